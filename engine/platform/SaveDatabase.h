@@ -1,0 +1,154 @@
+#pragma once
+// The progress database: one SQLite file holding the preference table (`prefs`) and the keyed save
+// table (`save`). Both tables have the shape `key TEXT PRIMARY KEY, type TEXT, value`, where `type` is
+// 'int', 'float', 'bool' or 'intlist'. On disk: int and bool are INTEGER (bool 0 or 1), float is REAL,
+// intlist is TEXT of decimal integers joined by commas ("3,-1,20"; "" is the empty list).
+//
+// Durability: WAL journal with synchronous=NORMAL, and every Set/Delete is its own committed
+// transaction before it returns, so a process killed at any moment keeps every write that returned
+// (a power cut may lose the last few; that is the price of not syncing per write).
+//
+// Cost: reads come from an in-memory copy loaded at open (the game reads keys every frame). SQLite's
+// automatic checkpoints are off, because they stall the writer for milliseconds; a WalCheckpointer
+// thread copies the log into the database in the background, and closing truncates the log.
+//
+// Damage: a file that cannot be opened, is not a database, fails `PRAGMA quick_check` or has tables of
+// the wrong shape is renamed to "<file>.damaged-<UTC time>" (with its -wal and -shm), reported with
+// Log::Error naming both paths, and a fresh database is started. If not even a fresh file can be made
+// (no data folder, read-only disk), the store runs in memory for this session and says so in the log.
+//
+// Types: a key holds one typed value; writing another type replaces it. Reading a key as a type other
+// than the stored one returns the caller's default and logs one warning per key and requested type
+// (never a silent conversion: an int read of a float life would hide a bug). Non-finite floats are
+// refused with a warning and leave the stored value unchanged.
+//
+// Threading: one thread (the game's main thread) uses an instance; the checkpointer has its own
+// connection. Not copyable or movable; the runtime owns one and makes it Current().
+
+#include <atomic>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+class WalCheckpointer;
+
+class SaveDatabase {
+public:
+    enum class Table { Prefs = 0, Save = 1 };
+    /// Order matches the alternatives of Value.
+    enum class Type { Int = 0, Float = 1, Bool = 2, IntList = 3 };
+    using Value = std::variant<int, float, bool, std::vector<int>>;
+
+    struct Options {
+        std::string fileName = "brakvale.db";
+        /// Background checkpoint after this many writes (the log grows about 1 page per write).
+        int checkpointEveryWrites = 256;
+        /// ...or after this long with any write pending, in milliseconds.
+        int checkpointIntervalMs = 1000;
+    };
+
+    /// Opens (creating folder and file if missing) `folder`/options.fileName. Never throws on bad data:
+    /// a damaged file is moved aside (see movedAsidePath) and a fresh one started.
+    explicit SaveDatabase(const std::filesystem::path& folder);
+    SaveDatabase(const std::filesystem::path& folder, Options options);
+    /// Stops the checkpointer, truncates the log into the database and closes. Clears Current() if
+    /// it points here.
+    ~SaveDatabase();
+    SaveDatabase(const SaveDatabase&) = delete;
+    SaveDatabase& operator=(const SaveDatabase&) = delete;
+
+    /// The instance the PlayerPrefs and SaveStore facades use; null until the runtime sets one.
+    static SaveDatabase* Current();
+    static void SetCurrent(SaveDatabase* database);
+
+    // Writes: cache and database together; each is committed before it returns.
+    void SetInt(Table table, std::string_view key, int value);
+    void SetFloat(Table table, std::string_view key, float value);
+    void SetBool(Table table, std::string_view key, bool value);
+    void SetIntList(Table table, std::string_view key, const std::vector<int>& value);
+    void Delete(Table table, std::string_view key);
+    void DeleteAll(Table table);
+
+    // Reads: from the cache; the default when absent or stored as another type.
+    int GetInt(Table table, std::string_view key, int defaultValue) const;
+    float GetFloat(Table table, std::string_view key, float defaultValue) const;
+    bool GetBool(Table table, std::string_view key, bool defaultValue) const;
+    std::vector<int> GetIntList(Table table, std::string_view key, const std::vector<int>& defaultValue) const;
+    bool Has(Table table, std::string_view key) const;
+    std::optional<Type> TypeOf(Table table, std::string_view key) const;
+    std::size_t Count(Table table) const;
+
+    /// The database file (empty when running in memory).
+    const std::filesystem::path& path() const { return path_; }
+    /// False when no file could be made and the store lives in memory for this session.
+    bool persistent() const { return persistent_; }
+    /// Where a damaged file found at open was moved, if one was.
+    const std::optional<std::filesystem::path>& movedAsidePath() const { return movedAside_; }
+    /// Writes that SQLite refused since open (each was logged; the cache still holds the value).
+    int failedWrites() const { return failedWrites_; }
+
+    static const char* TypeName(Type type);
+    static std::optional<Type> ParseTypeName(std::string_view name);
+    /// The intlist text form: "1,2,3"; ParseIntList returns nullopt for anything else.
+    static std::string FormatIntList(const std::vector<int>& list);
+    static std::optional<std::vector<int>> ParseIntList(std::string_view text);
+
+private:
+    struct KeyHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+    };
+    using Cache = std::unordered_map<std::string, Value, KeyHash, std::equal_to<>>;
+
+    struct TableStatements {
+        sqlite3_stmt* upsert = nullptr;
+        sqlite3_stmt* remove = nullptr;
+        sqlite3_stmt* clear = nullptr;
+    };
+
+    void Open(const std::filesystem::path& folder);
+    std::optional<std::string> TryOpenFile(const std::filesystem::path& file);
+    void OpenInMemory();
+    std::optional<std::string> Configure(bool wal);
+    std::optional<std::string> CheckIntegrity();
+    std::optional<std::string> EnsureTable(const char* name, bool create);
+    std::optional<std::string> Prepare();
+    void LoadCache(Table table);
+    void CloseConnection();
+    void MoveAside(const std::filesystem::path& file, const std::string& reason);
+
+    template <class T>
+    void Write(Table table, std::string_view key, T value);
+    bool Step(sqlite3_stmt* statement, Table table, std::string_view key, const char* what);
+    template <class T>
+    const T* Find(Table table, std::string_view key, Type wanted) const;
+    void WarnTypeOnce(Table table, std::string_view key, Type stored, Type wanted) const;
+    void AfterWrite();
+
+    Options options_;
+    std::filesystem::path path_;
+    bool persistent_ = false;
+    std::optional<std::filesystem::path> movedAside_;
+    sqlite3* db_ = nullptr;
+    TableStatements statements_[2];
+    Cache cache_[2];
+    int failedWrites_ = 0;
+    std::unique_ptr<WalCheckpointer> checkpointer_;
+    mutable std::set<std::pair<std::string, int>> typeWarnings_;
+};
+
+}  // namespace engine
