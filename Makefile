@@ -1,0 +1,53 @@
+# Brakvale: every target does its own set-up on a fresh Debian 12 machine.
+#   make play   builds and starts the desktop game
+#   make test   builds and runs every test
+#   make bench  builds and runs the benchmarks
+#   make deps   installs the Debian packages the build, tests and front end need
+
+PACKAGES := build-essential cmake pkg-config ccache git \
+  libsqlite3-dev nlohmann-json3-dev libbullet-dev librecast-dev \
+  libsdl2-dev libimgui-dev libgl-dev libglew-dev \
+  libgtest-dev libgmock-dev libbenchmark-dev \
+  xvfb xauth fonts-noto-cjk
+
+JOBS ?= $(shell nproc)
+BUILD := build/release
+DATA_DIR ?= $(HOME)/.local/share/brakvale
+
+.PHONY: deps configure build play test bench headless clean
+
+deps:
+	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; done); \
+	if [ -z "$$missing" ]; then echo "deps: all packages present"; \
+	elif [ "$$(id -u)" = 0 ]; then \
+	  echo "deps: installing $$missing"; \
+	  DEBIAN_FRONTEND=noninteractive apt-get update -q && \
+	  DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends $$missing; \
+	else \
+	  echo "deps: missing packages; run:"; echo "  sudo apt-get install -y $$missing"; exit 1; \
+	fi
+
+configure: deps
+	@cmake --preset release >/dev/null
+
+build: configure
+	cmake --build $(BUILD) -j $(JOBS)
+
+play: build
+	$(BUILD)/app/desktop/brakvale --data-dir "$(DATA_DIR)"
+
+headless: build
+	@echo "$(BUILD)/app/headless/brakvale-headless --help"
+
+test: build
+	@if command -v xvfb-run >/dev/null 2>&1 && [ -z "$$DISPLAY" ]; then \
+	  xvfb-run -a -s "-screen 0 1280x720x24" ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure; \
+	else \
+	  ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure; \
+	fi
+
+bench: build
+	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && echo "== $$b" && "$$b" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true; done
+
+clean:
+	rm -rf build

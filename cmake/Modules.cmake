@@ -1,0 +1,61 @@
+# Module helpers. Each subsystem folder is one static library; public headers are reached as
+# <engine/sub/File.h> or <game/sub/File.h> through include roots that expose only that layer, so
+# engine code cannot include game headers and game code cannot include app headers.
+
+set(BRAKVALE_INCLUDE_ENGINE "${CMAKE_BINARY_DIR}/include_roots/engine_only")
+set(BRAKVALE_INCLUDE_GAME "${CMAKE_BINARY_DIR}/include_roots/game_only")
+file(MAKE_DIRECTORY "${BRAKVALE_INCLUDE_ENGINE}" "${BRAKVALE_INCLUDE_GAME}")
+if(NOT EXISTS "${BRAKVALE_INCLUDE_ENGINE}/engine")
+  file(CREATE_LINK "${CMAKE_SOURCE_DIR}/engine" "${BRAKVALE_INCLUDE_ENGINE}/engine" SYMBOLIC)
+endif()
+if(NOT EXISTS "${BRAKVALE_INCLUDE_GAME}/game")
+  file(CREATE_LINK "${CMAKE_SOURCE_DIR}/game" "${BRAKVALE_INCLUDE_GAME}/game" SYMBOLIC)
+endif()
+
+set(BRAKVALE_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast
+    -Wcast-align -Woverloaded-virtual -Wnull-dereference -Wdouble-promotion -Wformat=2)
+
+# brakvale_module(<target> LAYER engine|game [DEPS targets...] [PRIVATE_DEPS targets...])
+# Compiles every .cpp of the calling folder into a static library.
+function(brakvale_module target)
+  cmake_parse_arguments(M "" "LAYER" "DEPS;PRIVATE_DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  file(GLOB headers CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
+  if(sources)
+    add_library(${target} STATIC ${sources} ${headers})
+    set(scope PUBLIC)
+  else()
+    add_library(${target} INTERFACE)
+    set(scope INTERFACE)
+  endif()
+  if(M_LAYER STREQUAL "game")
+    target_include_directories(${target} ${scope} "${BRAKVALE_INCLUDE_GAME}")
+  else()
+    target_include_directories(${target} ${scope} "${BRAKVALE_INCLUDE_ENGINE}")
+  endif()
+  if(M_DEPS)
+    target_link_libraries(${target} ${scope} ${M_DEPS})
+  endif()
+  if(M_PRIVATE_DEPS AND sources)
+    target_link_libraries(${target} PRIVATE ${M_PRIVATE_DEPS})
+  endif()
+  if(sources)
+    target_compile_options(${target} PRIVATE ${BRAKVALE_WARNINGS})
+  endif()
+endfunction()
+
+# brakvale_test(<name> DEPS targets...): one GoogleTest executable from every .cpp of the folder.
+function(brakvale_test name)
+  cmake_parse_arguments(T "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE ${T_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_include_directories(${name} PRIVATE "${CMAKE_SOURCE_DIR}")
+  target_compile_options(${name} PRIVATE ${BRAKVALE_WARNINGS})
+  target_compile_definitions(${name} PRIVATE BRAKVALE_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+                             BRAKVALE_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+endfunction()

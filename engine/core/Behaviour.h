@@ -1,0 +1,70 @@
+#pragma once
+// Behaviour: a component with per-frame hooks, delayed calls and timed routines.
+//
+// Frame order (see Runtime::Frame): pending Starts; fixed steps (FixedUpdate, physics, trigger and
+// contact callbacks); Update; due Invokes and routines; navigation and animation; LateUpdate; render;
+// destroys and scene loads. A behaviour receives the per-frame hooks only after its Start, and only
+// while it is enabled and its object is active in the hierarchy.
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+
+class Collider;
+struct Collision;
+struct ControllerColliderHit;
+
+/// Identifies a started routine for StopCoroutine; 0 is "none".
+using RoutineId = unsigned long;
+
+class Behaviour : public Component {
+public:
+    ~Behaviour() override;
+
+    // --- Delayed calls (game time; dropped when this behaviour is destroyed) ---
+    /// Calls `fn` after `seconds` of game time, under `name` so it can be cancelled.
+    void Invoke(std::string name, std::function<void()> fn, float seconds);
+    /// Calls `fn` after `delay`, then every `rate` seconds (rate > 0) until cancelled.
+    void InvokeRepeating(std::string name, std::function<void()> fn, float delay, float rate);
+    void CancelInvoke(std::string_view name);
+    void CancelInvoke();
+    bool IsInvoking(std::string_view name) const;
+
+    // --- Timed routines ---
+    /// Runs the routine at once up to its first wait; returns an id for StopCoroutine.
+    RoutineId StartCoroutine(Routine routine);
+    void StopCoroutine(RoutineId id);
+    void StopAllCoroutines();
+
+    // --- Named messages (animation events and other by-name calls) ---
+    using MessageHandler = std::function<void(std::string_view argument)>;
+    /// Registers the handler that GameObject::SendMessage(name, arg) calls on this behaviour.
+    void OnMessage(std::string name, MessageHandler handler);
+    /// Calls this behaviour's handler for `name`; false when it has none.
+    bool ReceiveMessage(std::string_view name, std::string_view argument);
+
+    // --- Hooks called by the runtime and by the physics world ---
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+    virtual void OnTriggerStay(Collider& /*other*/) {}
+    virtual void OnTriggerExit(Collider& /*other*/) {}
+    virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+    virtual void OnCollisionExit(const Collision& /*collision*/) {}
+    virtual void OnControllerColliderHit(const ControllerColliderHit& /*hit*/) {}
+
+protected:
+    Behaviour() = default;
+
+private:
+    std::unordered_map<std::string, MessageHandler> messages_;
+};
+
+}  // namespace engine

@@ -1,0 +1,171 @@
+#include "engine/core/Transform.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/math/Mathf.h"
+
+namespace engine {
+
+namespace {
+Vector3 SafeDivide(const Vector3& a, const Vector3& b) {
+    auto div = [](float x, float y) { return Mathf::Abs(y) > 1e-8f ? x / y : 0.0f; };
+    return {div(a.x, b.x), div(a.y, b.y), div(a.z, b.z)};
+}
+}  // namespace
+
+void Transform::SetLocalPosition(const Vector3& p) {
+    localPosition_ = p;
+    MarkChanged();
+}
+
+void Transform::SetLocalRotation(const Quaternion& q) {
+    localRotation_ = q.normalized();
+    MarkChanged();
+}
+
+void Transform::SetLocalScale(const Vector3& s) {
+    localScale_ = s;
+    MarkChanged();
+}
+
+Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+
+Quaternion Transform::rotation() const {
+    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+}
+
+Vector3 Transform::lossyScale() const {
+    return parent_ ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
+}
+
+void Transform::SetPosition(const Vector3& p) {
+    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p);
+}
+
+void Transform::SetRotation(const Quaternion& q) {
+    SetLocalRotation(parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q);
+}
+
+void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
+    SetPosition(p);
+    SetRotation(q);
+}
+
+void Transform::SetForward(const Vector3& direction) { SetRotation(Quaternion::LookRotation(direction)); }
+
+Vector3 Transform::TransformPoint(const Vector3& local) const {
+    const Vector3 inParent = localPosition_ + localRotation_ * Vector3::Scale(localScale_, local);
+    return parent_ ? parent_->TransformPoint(inParent) : inParent;
+}
+
+Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
+    const Vector3 inParent = parent_ ? parent_->InverseTransformPoint(world) : world;
+    return SafeDivide(Quaternion::Inverse(localRotation_) * (inParent - localPosition_), localScale_);
+}
+
+Vector3 Transform::InverseTransformDirection(const Vector3& world) const {
+    return Quaternion::Inverse(rotation()) * world;
+}
+
+Vector3 Transform::TransformVector(const Vector3& local) const {
+    const Vector3 inParent = localRotation_ * Vector3::Scale(localScale_, local);
+    return parent_ ? parent_->TransformVector(inParent) : inParent;
+}
+
+void Transform::Translate(const Vector3& delta, Space relativeTo) {
+    SetPosition(position() + (relativeTo == Space::Self ? TransformDirection(delta) : delta));
+}
+
+void Transform::Rotate(const Vector3& eulerDegrees, Space relativeTo) {
+    const Quaternion turn = Quaternion::Euler(eulerDegrees);
+    if (relativeTo == Space::Self) {
+        SetLocalRotation(localRotation_ * turn);
+    } else {
+        SetRotation(turn * rotation());
+    }
+}
+
+void Transform::RotateAround(const Vector3& point, const Vector3& axis, float degrees) {
+    const Quaternion turn = Quaternion::AngleAxis(degrees, axis);
+    SetPosition(point + turn * (position() - point));
+    SetRotation(turn * rotation());
+}
+
+void Transform::LookAt(const Vector3& worldTarget, const Vector3& worldUp) {
+    const Vector3 direction = worldTarget - position();
+    if (direction.sqrMagnitude() < 1e-12f) return;
+    SetRotation(Quaternion::LookRotation(direction, worldUp));
+}
+
+void Transform::SetParent(Transform* newParent, bool keepWorld) {
+    if (newParent == parent_) return;
+    for (Transform* t = newParent; t; t = t->parent_) {
+        if (t == this) {
+            Log::Error("SetParent: '", gameObject().name, "' cannot become a child of its own descendant");
+            return;
+        }
+    }
+    const Vector3 worldPos = position();
+    const Quaternion worldRot = rotation();
+    const Vector3 worldScale = lossyScale();
+    DetachFromParent();
+    parent_ = newParent;
+    if (parent_) parent_->children_.push_back(this);
+    if (keepWorld) {
+        localPosition_ = parent_ ? parent_->InverseTransformPoint(worldPos) : worldPos;
+        localRotation_ = parent_ ? (Quaternion::Inverse(parent_->rotation()) * worldRot).normalized() : worldRot;
+        localScale_ = parent_ ? SafeDivide(worldScale, parent_->lossyScale()) : worldScale;
+    }
+    MarkChanged();
+    gameObject().RefreshActiveInHierarchy();
+}
+
+Transform* Transform::GetChild(int index) const {
+    if (index < 0 || index >= childCount()) return nullptr;
+    return children_[static_cast<size_t>(index)];
+}
+
+Transform* Transform::Find(std::string_view path) const {
+    const auto slash = path.find('/');
+    const std::string_view head = path.substr(0, slash);
+    for (Transform* child : children_) {
+        if (child->gameObject().name != head) continue;
+        if (slash == std::string_view::npos) return child;
+        if (Transform* found = child->Find(path.substr(slash + 1))) return found;
+    }
+    return nullptr;
+}
+
+Transform& Transform::root() {
+    Transform* t = this;
+    while (t->parent_) t = t->parent_;
+    return *t;
+}
+
+bool Transform::IsChildOf(const Transform& ancestor) const {
+    for (const Transform* t = this; t; t = t->parent_) {
+        if (t == &ancestor) return true;
+    }
+    return false;
+}
+
+int Transform::GetSiblingIndex() const {
+    if (!parent_) return 0;
+    const auto& siblings = parent_->children_;
+    return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
+}
+
+void Transform::MarkChanged() {
+    hasChanged = true;
+    for (Transform* child : children_) child->MarkChanged();
+}
+
+void Transform::DetachFromParent() {
+    if (!parent_) return;
+    std::erase(parent_->children_, this);
+    parent_ = nullptr;
+}
+
+}  // namespace engine

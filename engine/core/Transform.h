@@ -1,0 +1,92 @@
+#pragma once
+// Transform: position, rotation and scale of a GameObject relative to its parent, and the hierarchy.
+// World values are derived from the chain of parents on every read, so they are always current.
+// Space: left-handed, y up, z forward, x right; metres; rotations as quaternions, Euler in degrees.
+
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+
+namespace engine {
+
+class Transform final : public Component {
+public:
+    enum class Space { World, Self };
+
+    // --- Local values (relative to the parent) ---
+    const Vector3& localPosition() const { return localPosition_; }
+    const Quaternion& localRotation() const { return localRotation_; }
+    const Vector3& localScale() const { return localScale_; }
+    void SetLocalPosition(const Vector3& p);
+    void SetLocalRotation(const Quaternion& q);
+    void SetLocalScale(const Vector3& s);
+    Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
+    void SetLocalEulerAngles(const Vector3& euler) { SetLocalRotation(Quaternion::Euler(euler)); }
+
+    // --- World values ---
+    Vector3 position() const;
+    Quaternion rotation() const;
+    Vector3 lossyScale() const;
+    void SetPosition(const Vector3& p);
+    void SetRotation(const Quaternion& q);
+    void SetPositionAndRotation(const Vector3& p, const Quaternion& q);
+    Vector3 eulerAngles() const { return rotation().eulerAngles(); }
+    void SetEulerAngles(const Vector3& euler) { SetRotation(Quaternion::Euler(euler)); }
+
+    Vector3 forward() const { return rotation() * Vector3::forward; }
+    Vector3 right() const { return rotation() * Vector3::right; }
+    Vector3 up() const { return rotation() * Vector3::up; }
+    /// Turns the object so its forward axis points along `direction` (world).
+    void SetForward(const Vector3& direction);
+
+    // --- Conversions ---
+    Vector3 TransformPoint(const Vector3& local) const;
+    Vector3 InverseTransformPoint(const Vector3& world) const;
+    /// Rotation only (no scale).
+    Vector3 TransformDirection(const Vector3& local) const { return rotation() * local; }
+    Vector3 InverseTransformDirection(const Vector3& world) const;
+    /// Rotation and scale, no translation.
+    Vector3 TransformVector(const Vector3& local) const;
+
+    // --- Movement helpers ---
+    void Translate(const Vector3& delta, Space relativeTo = Space::Self);
+    void Rotate(const Vector3& eulerDegrees, Space relativeTo = Space::Self);
+    void RotateAround(const Vector3& point, const Vector3& axis, float degrees);
+    void LookAt(const Vector3& worldTarget, const Vector3& worldUp = Vector3::up);
+
+    // --- Hierarchy ---
+    Transform* parent() const { return parent_; }
+    /// Moves under `newParent` (null: the scene root). With keepWorld the world position, rotation
+    /// and (as far as it can be expressed) scale stay; otherwise the local values stay.
+    void SetParent(Transform* newParent, bool keepWorld = true);
+    const std::vector<Transform*>& children() const { return children_; }
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Transform* GetChild(int index) const;
+    /// A descendant by name, or a "/"-separated path of names; null when none.
+    Transform* Find(std::string_view path) const;
+    Transform& root();
+    bool IsChildOf(const Transform& ancestor) const;
+    int GetSiblingIndex() const;
+
+    /// Set whenever this transform or an ancestor changes; cleared by whoever reads it.
+    bool hasChanged = true;
+
+private:
+    friend class GameObject;
+    friend class Runtime;
+    Transform() = default;
+
+    void MarkChanged();
+    void DetachFromParent();
+
+    Vector3 localPosition_ = Vector3::zero;
+    Quaternion localRotation_ = Quaternion::identity;
+    Vector3 localScale_ = Vector3::one;
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+};
+
+}  // namespace engine
