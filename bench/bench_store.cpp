@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -22,9 +23,10 @@ namespace {
 using engine::SaveDatabase;
 
 class BenchFolder {
-public:
+  public:
     BenchFolder()
-        : path_(std::filesystem::temp_directory_path() / ("brakvale-bench-store-" + std::to_string(getpid()))) {
+        : path_(std::filesystem::temp_directory_path() /
+                ("brakvale-bench-store-" + std::to_string(getpid()))) {
         std::filesystem::remove_all(path_);
     }
     ~BenchFolder() {
@@ -35,7 +37,7 @@ public:
     BenchFolder& operator=(const BenchFolder&) = delete;
     const std::filesystem::path& path() const { return path_; }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 
@@ -53,9 +55,10 @@ void BM_StoreWrite(benchmark::State& state) {
 }
 BENCHMARK(BM_StoreWrite)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
+// Nearest-rank percentile of an ascending list.
 double Percentile(const std::vector<double>& sorted, double p) {
-    const auto index = static_cast<std::size_t>(p * static_cast<double>(sorted.size() - 1) + 0.5);
-    return sorted[std::min(index, sorted.size() - 1)];
+    const auto rank = static_cast<std::size_t>(std::ceil(p * static_cast<double>(sorted.size())));
+    return sorted[std::clamp<std::size_t>(rank, 1, sorted.size()) - 1];
 }
 
 void BM_StoreWriteLatency(benchmark::State& state) {
@@ -80,10 +83,11 @@ void BM_StoreWriteLatency(benchmark::State& state) {
     state.counters["p999_us"] = Percentile(micros, 0.999);
     state.counters["max_us"] = micros.back();
     state.counters["over_2ms"] = static_cast<double>(over2ms);
-    std::printf("store write latency over %d writes: median %.1f us, p99 %.1f us, p99.9 %.1f us, max %.1f us, "
-                "%ld over 2 ms\n",
-                kWrites, Percentile(micros, 0.5), Percentile(micros, 0.99), Percentile(micros, 0.999), micros.back(),
-                static_cast<long>(over2ms));
+    std::printf(
+        "store write latency over %d writes: median %.1f us, p99 %.1f us, p99.9 %.1f us, max %.1f us, "
+        "%ld over 2 ms\n",
+        kWrites, Percentile(micros, 0.5), Percentile(micros, 0.99), Percentile(micros, 0.999), micros.back(),
+        static_cast<long>(over2ms));
 }
 BENCHMARK(BM_StoreWriteLatency)->Iterations(1)->Unit(benchmark::kMillisecond);
 

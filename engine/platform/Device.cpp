@@ -37,49 +37,69 @@ const char* BuildPlatform() {
 
 std::string Lower(std::string_view text) {
     std::string out(text);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : out) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
     return out;
 }
 
 std::string Trim(std::string text) {
     const auto notSpace = [](unsigned char c) { return std::isspace(c) == 0; };
-    while (!text.empty() && !notSpace(static_cast<unsigned char>(text.back()))) text.pop_back();
+    while (!text.empty() && !notSpace(static_cast<unsigned char>(text.back()))) {
+        text.pop_back();
+    }
     std::size_t start = 0;
-    while (start < text.size() && !notSpace(static_cast<unsigned char>(text[start]))) ++start;
+    while (start < text.size() && !notSpace(static_cast<unsigned char>(text[start]))) {
+        ++start;
+    }
     return text.substr(start);
 }
 
 std::string ReadProductName() {
     std::ifstream in("/sys/devices/virtual/dmi/id/product_name");
     std::string line;
-    if (in) std::getline(in, line);
+    if (in) {
+        std::getline(in, line);
+    }
     line = Trim(line);
     return line.empty() ? "PC" : line;
 }
 
 std::string ReadHostName() {
     std::array<char, 256> buffer{};
-    if (gethostname(buffer.data(), buffer.size() - 1) != 0) return "unknown";
+    if (gethostname(buffer.data(), buffer.size() - 1) != 0) {
+        return "unknown";
+    }
     return buffer.data();
 }
 
 }  // namespace
 
-std::string Device::platform() { return State().platform.value_or(BuildPlatform()); }
-void Device::SetPlatform(std::string name) { State().platform = std::move(name); }
+std::string Device::platform() {
+    return State().platform.value_or(BuildPlatform());
+}
+void Device::SetPlatform(std::string name) {
+    State().platform = std::move(name);
+}
 
 Device::Language Device::systemLanguage() {
     const DeviceState& s = State();
     return s.language ? *s.language : LanguageFromEnvironment();
 }
 
-void Device::SetSystemLanguage(Language language) { State().language = language; }
-void Device::ClearSystemLanguage() { State().language.reset(); }
+void Device::SetSystemLanguage(Language language) {
+    State().language = language;
+}
+void Device::ClearSystemLanguage() {
+    State().language.reset();
+}
 
 Device::Language Device::LanguageFromEnvironment() {
     for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* value = std::getenv(variable);
-        if (value != nullptr && value[0] != '\0') return LanguageFromLocale(value);
+        if (value != nullptr && value[0] != '\0') {
+            return LanguageFromLocale(value);
+        }
     }
     return Language::English;
 }
@@ -87,7 +107,9 @@ Device::Language Device::LanguageFromEnvironment() {
 Device::Language Device::LanguageFromLocale(std::string_view locale) {
     // The language is what comes before the territory, codeset or modifier; a list uses its first
     // non-empty entry.
-    while (!locale.empty() && locale.front() == ':') locale.remove_prefix(1);
+    while (!locale.empty() && locale.front() == ':') {
+        locale.remove_prefix(1);
+    }
     const std::size_t cut = locale.find_first_of(":_.@-");
     const std::string code = Lower(locale.substr(0, cut));
     struct Entry {
@@ -95,22 +117,28 @@ Device::Language Device::LanguageFromLocale(std::string_view locale) {
         Language language;
     };
     static constexpr Entry table[] = {
-        {"en", Language::English},  {"english", Language::English}, {"c", Language::English},
-        {"posix", Language::English}, {"ja", Language::Japanese}, {"japanese", Language::Japanese},
-        {"es", Language::Spanish},  {"spanish", Language::Spanish},
+        {"en", Language::English},    {"english", Language::English}, {"c", Language::English},
+        {"posix", Language::English}, {"ja", Language::Japanese},     {"japanese", Language::Japanese},
+        {"es", Language::Spanish},    {"spanish", Language::Spanish},
     };
     for (const Entry& entry : table) {
-        if (code == entry.name) return entry.language;
+        if (code == entry.name) {
+            return entry.language;
+        }
     }
     return Language::Other;
 }
 
 const char* Device::LanguageName(Language language) {
     switch (language) {
-        case Language::English: return "English";
-        case Language::Japanese: return "Japanese";
-        case Language::Spanish: return "Spanish";
-        case Language::Other: return "Other";
+        case Language::English:
+            return "English";
+        case Language::Japanese:
+            return "Japanese";
+        case Language::Spanish:
+            return "Spanish";
+        case Language::Other:
+            return "Other";
     }
     return "Other";
 }
@@ -120,19 +148,31 @@ std::string Device::deviceName() {
     return s.name ? *s.name : ReadHostName();
 }
 
-void Device::SetDeviceName(std::string name) { State().name = std::move(name); }
+void Device::SetDeviceName(std::string name) {
+    State().name = std::move(name);
+}
 
 std::string Device::deviceModel() {
     DeviceState& s = State();
-    if (!s.model) s.model = ReadProductName();
+    if (!s.model) {
+        s.model = ReadProductName();
+    }
     return *s.model;
 }
 
-void Device::SetDeviceModel(std::string model) { State().model = std::move(model); }
+void Device::SetDeviceModel(std::string model) {
+    State().model = std::move(model);
+}
 
-bool Device::isEditor() { return State().editor; }
-void Device::SetEditor(bool editor) { State().editor = editor; }
+bool Device::isEditor() {
+    return State().editor;
+}
+void Device::SetEditor(bool editor) {
+    State().editor = editor;
+}
 
-void Device::ResetForTests() { State() = DeviceState{}; }
+void Device::ResetForTests() {
+    State() = DeviceState{};
+}
 
 }  // namespace engine

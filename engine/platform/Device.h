@@ -9,7 +9,7 @@
 namespace engine {
 
 class Device {
-public:
+  public:
     enum class Language { English, Japanese, Spanish, Other };
 
     /// "Linux", "Windows" or "macOS" (the build's platform unless set).

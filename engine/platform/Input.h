@@ -10,7 +10,7 @@
 namespace engine {
 
 class Input {
-public:
+  public:
     static bool GetKey(std::string_view name);
     static bool GetKeyDown(std::string_view name);
     static bool GetKeyUp(std::string_view name);

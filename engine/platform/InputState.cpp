@@ -9,19 +9,26 @@ namespace {
 InputState* g_current = nullptr;
 
 bool HasUpper(std::string_view name) {
-    return std::any_of(name.begin(), name.end(), [](char c) { return std::isupper(static_cast<unsigned char>(c)) != 0; });
+    return std::any_of(name.begin(), name.end(),
+                       [](char c) { return std::isupper(static_cast<unsigned char>(c)) != 0; });
 }
 
 std::string Lower(std::string_view name) {
     std::string out(name);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : out) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
     return out;
 }
 
 }  // namespace
 
-InputState* InputState::Current() { return g_current; }
-void InputState::SetCurrent(InputState* state) { g_current = state; }
+InputState* InputState::Current() {
+    return g_current;
+}
+void InputState::SetCurrent(InputState* state) {
+    g_current = state;
+}
 
 void InputState::SetKey(std::string_view name, bool down) {
     auto found = keys_.find(name);
@@ -30,7 +37,9 @@ void InputState::SetKey(std::string_view name, bool down) {
         found = keys_.try_emplace(std::move(key)).first;
     }
     KeyRecord& key = found->second;
-    if (key.raw == down) return;  // auto-repeat or a duplicate report is not an edge
+    if (key.raw == down) {
+        return;  // auto-repeat or a duplicate report is not an edge
+    }
     key.raw = down;
     (down ? key.pressed : key.released) = true;
 }
@@ -40,9 +49,13 @@ void InputState::SetPointer(Vector2 position, bool down) {
     SetKey("mouse0", down);
 }
 
-void InputState::SetPointerPosition(Vector2 position) { rawPosition_ = position; }
+void InputState::SetPointerPosition(Vector2 position) {
+    rawPosition_ = position;
+}
 
-void InputState::AddScroll(Vector2 delta) { rawScroll_ += delta; }
+void InputState::AddScroll(Vector2 delta) {
+    rawScroll_ += delta;
+}
 
 void InputState::ReleaseAll() {
     for (auto& [name, key] : keys_) {
@@ -75,7 +88,9 @@ const InputState::KeyRecord* InputState::Find(std::string_view name) const {
     return found != keys_.end() ? &found->second : nullptr;
 }
 
-std::string InputState::MouseName(int button) { return "mouse" + std::to_string(button); }
+std::string InputState::MouseName(int button) {
+    return "mouse" + std::to_string(button);
+}
 
 bool InputState::GetKey(std::string_view name) const {
     const KeyRecord* key = Find(name);
@@ -92,10 +107,20 @@ bool InputState::GetKeyUp(std::string_view name) const {
     return key != nullptr && key->up;
 }
 
-bool InputState::GetMouseButton(int button) const { return GetKey(MouseName(button)); }
-bool InputState::GetMouseButtonDown(int button) const { return GetKeyDown(MouseName(button)); }
-bool InputState::GetMouseButtonUp(int button) const { return GetKeyUp(MouseName(button)); }
-bool InputState::anyKey() const { return anyHeld_; }
-bool InputState::anyKeyDown() const { return anyDown_; }
+bool InputState::GetMouseButton(int button) const {
+    return GetKey(MouseName(button));
+}
+bool InputState::GetMouseButtonDown(int button) const {
+    return GetKeyDown(MouseName(button));
+}
+bool InputState::GetMouseButtonUp(int button) const {
+    return GetKeyUp(MouseName(button));
+}
+bool InputState::anyKey() const {
+    return anyHeld_;
+}
+bool InputState::anyKeyDown() const {
+    return anyDown_;
+}
 
 }  // namespace engine

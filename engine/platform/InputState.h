@@ -19,7 +19,7 @@
 namespace engine {
 
 class InputState {
-public:
+  public:
     static InputState* Current();
     static void SetCurrent(InputState* state);
 
@@ -50,7 +50,7 @@ public:
     /// Some key or button went down since the previous latch.
     bool anyKeyDown() const;
 
-private:
+  private:
     struct KeyRecord {
         bool raw = false;       // the feeder's latest state
         bool pressed = false;   // went down since the last latch

@@ -16,16 +16,28 @@ SaveDatabase& Db() {
 
 }  // namespace
 
-void PlayerPrefs::SetInt(std::string_view key, int value) { Db().SetInt(kTable, key, value); }
-int PlayerPrefs::GetInt(std::string_view key, int defaultValue) { return Db().GetInt(kTable, key, defaultValue); }
-void PlayerPrefs::SetFloat(std::string_view key, float value) { Db().SetFloat(kTable, key, value); }
+void PlayerPrefs::SetInt(std::string_view key, int value) {
+    Db().SetInt(kTable, key, value);
+}
+int PlayerPrefs::GetInt(std::string_view key, int defaultValue) {
+    return Db().GetInt(kTable, key, defaultValue);
+}
+void PlayerPrefs::SetFloat(std::string_view key, float value) {
+    Db().SetFloat(kTable, key, value);
+}
 
 float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) {
     return Db().GetFloat(kTable, key, defaultValue);
 }
 
-bool PlayerPrefs::HasKey(std::string_view key) { return Db().Has(kTable, key); }
-void PlayerPrefs::DeleteKey(std::string_view key) { Db().Delete(kTable, key); }
-void PlayerPrefs::DeleteAll() { Db().DeleteAll(kTable); }
+bool PlayerPrefs::HasKey(std::string_view key) {
+    return Db().Has(kTable, key);
+}
+void PlayerPrefs::DeleteKey(std::string_view key) {
+    Db().Delete(kTable, key);
+}
+void PlayerPrefs::DeleteAll() {
+    Db().DeleteAll(kTable);
+}
 
 }  // namespace engine

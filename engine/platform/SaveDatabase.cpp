@@ -18,9 +18,13 @@ SaveDatabase* g_current = nullptr;
 
 constexpr const char* kTableNames[2] = {"prefs", "save"};
 
-const char* TableName(SaveDatabase::Table table) { return kTableNames[static_cast<int>(table)]; }
+const char* TableName(SaveDatabase::Table table) {
+    return kTableNames[static_cast<int>(table)];
+}
 
-int TableIndex(SaveDatabase::Table table) { return static_cast<int>(table); }
+int TableIndex(SaveDatabase::Table table) {
+    return static_cast<int>(table);
+}
 
 std::string UtcStamp() {
     const std::time_t now = std::time(nullptr);
@@ -47,7 +51,9 @@ std::string ErrorText(sqlite3* db, int rc) {
 // Runs one statement that returns no rows of interest.
 std::optional<std::string> Exec(sqlite3* db, const char* sql) {
     char* message = nullptr;
-    if (sqlite3_exec(db, sql, nullptr, nullptr, &message) == SQLITE_OK) return std::nullopt;
+    if (sqlite3_exec(db, sql, nullptr, nullptr, &message) == SQLITE_OK) {
+        return std::nullopt;
+    }
     std::string text = message != nullptr ? message : "unknown error";
     sqlite3_free(message);
     return std::string(sql) + ": " + text;
@@ -59,15 +65,25 @@ std::string ColumnText(sqlite3_stmt* statement, int column) {
 }
 
 // An empty view may carry a null pointer, which SQLite would bind as NULL rather than "".
-const char* TextOf(std::string_view text) { return text.data() != nullptr ? text.data() : ""; }
+const char* TextOf(std::string_view text) {
+    return text.data() != nullptr ? text.data() : "";
+}
 
-bool SameName(const std::string& a, const char* b) { return sqlite3_stricmp(a.c_str(), b) == 0; }
+bool SameName(const std::string& a, const char* b) {
+    return sqlite3_stricmp(a.c_str(), b) == 0;
+}
 
 template <class T>
 constexpr SaveDatabase::Type TypeOfValue() {
-    if constexpr (std::is_same_v<T, int>) return SaveDatabase::Type::Int;
-    if constexpr (std::is_same_v<T, float>) return SaveDatabase::Type::Float;
-    if constexpr (std::is_same_v<T, bool>) return SaveDatabase::Type::Bool;
+    if constexpr (std::is_same_v<T, int>) {
+        return SaveDatabase::Type::Int;
+    }
+    if constexpr (std::is_same_v<T, float>) {
+        return SaveDatabase::Type::Float;
+    }
+    if constexpr (std::is_same_v<T, bool>) {
+        return SaveDatabase::Type::Bool;
+    }
     return SaveDatabase::Type::IntList;
 }
 
@@ -77,17 +93,23 @@ constexpr SaveDatabase::Type TypeOfValue() {
 
 const char* SaveDatabase::TypeName(Type type) {
     switch (type) {
-        case Type::Int: return "int";
-        case Type::Float: return "float";
-        case Type::Bool: return "bool";
-        case Type::IntList: return "intlist";
+        case Type::Int:
+            return "int";
+        case Type::Float:
+            return "float";
+        case Type::Bool:
+            return "bool";
+        case Type::IntList:
+            return "intlist";
     }
     return "?";
 }
 
 std::optional<SaveDatabase::Type> SaveDatabase::ParseTypeName(std::string_view name) {
     for (Type type : {Type::Int, Type::Float, Type::Bool, Type::IntList}) {
-        if (name == TypeName(type)) return type;
+        if (name == TypeName(type)) {
+            return type;
+        }
     }
     return std::nullopt;
 }
@@ -95,7 +117,9 @@ std::optional<SaveDatabase::Type> SaveDatabase::ParseTypeName(std::string_view n
 std::string SaveDatabase::FormatIntList(const std::vector<int>& list) {
     std::string text;
     for (std::size_t i = 0; i < list.size(); ++i) {
-        if (i > 0) text += ',';
+        if (i > 0) {
+            text += ',';
+        }
         text += std::to_string(list[i]);
     }
     return text;
@@ -103,37 +127,54 @@ std::string SaveDatabase::FormatIntList(const std::vector<int>& list) {
 
 std::optional<std::vector<int>> SaveDatabase::ParseIntList(std::string_view text) {
     std::vector<int> list;
-    if (text.empty()) return list;
+    if (text.empty()) {
+        return list;
+    }
     const char* at = text.data();
     const char* end = text.data() + text.size();
     while (true) {
         int value = 0;
         auto [next, ec] = std::from_chars(at, end, value);
-        if (ec != std::errc() || next == at) return std::nullopt;
+        if (ec != std::errc() || next == at) {
+            return std::nullopt;
+        }
         list.push_back(value);
-        if (next == end) return list;
-        if (*next != ',') return std::nullopt;
+        if (next == end) {
+            return list;
+        }
+        if (*next != ',') {
+            return std::nullopt;
+        }
         at = next + 1;
     }
 }
 
 // [SECTION] current instance, open and close
 
-SaveDatabase* SaveDatabase::Current() { return g_current; }
-void SaveDatabase::SetCurrent(SaveDatabase* database) { g_current = database; }
+SaveDatabase* SaveDatabase::Current() {
+    return g_current;
+}
+void SaveDatabase::SetCurrent(SaveDatabase* database) {
+    g_current = database;
+}
 
 SaveDatabase::SaveDatabase(const std::filesystem::path& folder) : SaveDatabase(folder, Options{}) {}
 
-SaveDatabase::SaveDatabase(const std::filesystem::path& folder, Options options) : options_(std::move(options)) {
+SaveDatabase::SaveDatabase(const std::filesystem::path& folder, Options options)
+    : options_(std::move(options)) {
     Open(folder);
 }
 
 SaveDatabase::~SaveDatabase() {
-    if (g_current == this) g_current = nullptr;
+    if (g_current == this) {
+        g_current = nullptr;
+    }
     checkpointer_.reset();
     if (db_ != nullptr && persistent_) {
         const int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
-        if (rc != SQLITE_OK) Log::Warning("save database ", path_.string(), ": final checkpoint failed: ", ErrorText(db_, rc));
+        if (rc != SQLITE_OK) {
+            Log::Warning("save database ", path_.string(), ": final checkpoint failed: ", ErrorText(db_, rc));
+        }
     }
     CloseConnection();
 }
@@ -164,7 +205,8 @@ void SaveDatabase::Open(const std::filesystem::path& folder) {
     checkpointer_ = std::make_unique<WalCheckpointer>(file, options_.checkpointEveryWrites,
                                                       options_.checkpointIntervalMs);
     if (!checkpointer_->ok()) {
-        Log::Warning("save database ", file.string(), ": background checkpoints unavailable; the log is "
+        Log::Warning("save database ", file.string(),
+                     ": background checkpoints unavailable; the log is "
                      "folded in at close only");
         checkpointer_.reset();
     }
@@ -177,18 +219,34 @@ std::optional<std::string> SaveDatabase::TryOpenFile(const std::filesystem::path
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
     const int rc = sqlite3_open_v2(file.c_str(), &db_, flags, nullptr);
     std::optional<std::string> problem;
-    if (rc != SQLITE_OK) problem = "cannot open: " + ErrorText(db_, rc);
+    if (rc != SQLITE_OK) {
+        problem = "cannot open: " + ErrorText(db_, rc);
+    }
     if (!problem) {
         sqlite3_busy_timeout(db_, 100);
         sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     }
-    if (!problem) problem = CheckIntegrity();
-    if (!problem) problem = EnsureTable("prefs", false);
-    if (!problem) problem = EnsureTable("save", false);
-    if (!problem) problem = Configure(true);
-    if (!problem) problem = EnsureTable("prefs", true);
-    if (!problem) problem = EnsureTable("save", true);
-    if (!problem) problem = Prepare();
+    if (!problem) {
+        problem = CheckIntegrity();
+    }
+    if (!problem) {
+        problem = EnsureTable("prefs", false);
+    }
+    if (!problem) {
+        problem = EnsureTable("save", false);
+    }
+    if (!problem) {
+        problem = Configure(true);
+    }
+    if (!problem) {
+        problem = EnsureTable("prefs", true);
+    }
+    if (!problem) {
+        problem = EnsureTable("save", true);
+    }
+    if (!problem) {
+        problem = Prepare();
+    }
     if (problem) {
         CloseConnection();
         return problem;
@@ -206,10 +264,18 @@ void SaveDatabase::OpenInMemory() {
     if (sqlite3_open_v2(":memory:", &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
         problem = "cannot open an in-memory database";
     }
-    if (!problem) problem = Configure(false);
-    if (!problem) problem = EnsureTable("prefs", true);
-    if (!problem) problem = EnsureTable("save", true);
-    if (!problem) problem = Prepare();
+    if (!problem) {
+        problem = Configure(false);
+    }
+    if (!problem) {
+        problem = EnsureTable("prefs", true);
+    }
+    if (!problem) {
+        problem = EnsureTable("save", true);
+    }
+    if (!problem) {
+        problem = Prepare();
+    }
     if (problem) {
         // Only the cache is left; writes still work for this session, they just go nowhere.
         Log::Error("save database: ", *problem);
@@ -226,10 +292,16 @@ std::optional<std::string> SaveDatabase::Configure(bool wal) {
         const int rc = sqlite3_step(statement);
         const std::string mode = rc == SQLITE_ROW ? ColumnText(statement, 0) : "";
         sqlite3_finalize(statement);
-        if (rc != SQLITE_ROW) return "not a usable database: " + ErrorText(db_, rc);
-        if (!SameName(mode, "wal")) return "cannot switch to the WAL journal (mode " + mode + ")";
+        if (rc != SQLITE_ROW) {
+            return "not a usable database: " + ErrorText(db_, rc);
+        }
+        if (!SameName(mode, "wal")) {
+            return "cannot switch to the WAL journal (mode " + mode + ")";
+        }
     }
-    if (auto problem = Exec(db_, "PRAGMA synchronous=NORMAL")) return problem;
+    if (auto problem = Exec(db_, "PRAGMA synchronous=NORMAL")) {
+        return problem;
+    }
     return Exec(db_, "PRAGMA wal_autocheckpoint=0");
 }
 
@@ -241,12 +313,18 @@ std::optional<std::string> SaveDatabase::CheckIntegrity() {
     std::string report;
     int rc = SQLITE_ROW;
     while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
-        if (!report.empty()) report += "; ";
+        if (!report.empty()) {
+            report += "; ";
+        }
         report += ColumnText(statement, 0);
     }
     sqlite3_finalize(statement);
-    if (rc != SQLITE_DONE) return "integrity check failed: " + ErrorText(db_, rc);
-    if (report != "ok") return "integrity check failed: " + report;
+    if (rc != SQLITE_DONE) {
+        return "integrity check failed: " + ErrorText(db_, rc);
+    }
+    if (report != "ok") {
+        return "integrity check failed: " + report;
+    }
     return std::nullopt;
 }
 
@@ -270,17 +348,23 @@ std::optional<std::string> SaveDatabase::EnsureTable(const char* name, bool crea
         if (count < 3) {
             const Column& want = expected[count];
             shapeOk = shapeOk && SameName(ColumnText(statement, 1), want.name) &&
-                      SameName(ColumnText(statement, 2), want.type) && sqlite3_column_int(statement, 5) == want.pk;
+                      SameName(ColumnText(statement, 2), want.type) &&
+                      sqlite3_column_int(statement, 5) == want.pk;
         }
         ++count;
     }
     sqlite3_finalize(statement);
     if (count == 0) {
-        if (!create) return std::nullopt;
-        const std::string sql = std::string("CREATE TABLE ") + name + " (key TEXT PRIMARY KEY, type TEXT, value)";
+        if (!create) {
+            return std::nullopt;
+        }
+        const std::string sql =
+            std::string("CREATE TABLE ") + name + " (key TEXT PRIMARY KEY, type TEXT, value)";
         return Exec(db_, sql.c_str());
     }
-    if (count != 3 || !shapeOk) return "table " + std::string(name) + " has the wrong columns";
+    if (count != 3 || !shapeOk) {
+        return "table " + std::string(name) + " has the wrong columns";
+    }
     return std::nullopt;
 }
 
@@ -288,8 +372,9 @@ std::optional<std::string> SaveDatabase::Prepare() {
     for (Table table : {Table::Prefs, Table::Save}) {
         const std::string name = TableName(table);
         const std::string sql[3] = {
-            "INSERT INTO " + name + " (key, type, value) VALUES (?1, ?2, ?3) "
-                                    "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value",
+            "INSERT INTO " + name +
+                " (key, type, value) VALUES (?1, ?2, ?3) "
+                "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value",
             "DELETE FROM " + name + " WHERE key = ?1",
             "DELETE FROM " + name,
         };
@@ -318,7 +403,9 @@ void SaveDatabase::CloseConnection() {
 
 void SaveDatabase::MoveAside(const std::filesystem::path& file, const std::string& reason) {
     std::filesystem::path aside = WithSuffix(file, ".damaged-" + UtcStamp());
-    for (int n = 2; Exists(aside); ++n) aside = WithSuffix(file, ".damaged-" + UtcStamp() + "-" + std::to_string(n));
+    for (int n = 2; Exists(aside); ++n) {
+        aside = WithSuffix(file, ".damaged-" + UtcStamp() + "-" + std::to_string(n));
+    }
     std::error_code ec;
     std::filesystem::rename(file, aside, ec);
     if (ec) {
@@ -328,7 +415,9 @@ void SaveDatabase::MoveAside(const std::filesystem::path& file, const std::strin
     }
     for (const char* side : {"-wal", "-shm"}) {
         std::error_code sideEc;
-        if (Exists(WithSuffix(file, side))) std::filesystem::rename(WithSuffix(file, side), WithSuffix(aside, side), sideEc);
+        if (Exists(WithSuffix(file, side))) {
+            std::filesystem::rename(WithSuffix(file, side), WithSuffix(aside, side), sideEc);
+        }
     }
     movedAside_ = aside;
     Log::Error("save database ", file.string(), " is damaged (", reason, "); moved it to ", aside.string(),
@@ -342,7 +431,9 @@ void SaveDatabase::LoadCache(Table table) {
     cache.clear();
     const std::string sql = std::string("SELECT key, type, value FROM ") + TableName(table);
     sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) return;
+    if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
+        return;
+    }
     while (sqlite3_step(statement) == SQLITE_ROW) {
         const std::string key = ColumnText(statement, 0);
         const std::string typeName = ColumnText(statement, 1);
@@ -351,14 +442,20 @@ void SaveDatabase::LoadCache(Table table) {
         std::optional<Value> value;
         if (type == Type::Int && storage == SQLITE_INTEGER) {
             const sqlite3_int64 v = sqlite3_column_int64(statement, 2);
-            if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max()) value = static_cast<int>(v);
+            if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max()) {
+                value = static_cast<int>(v);
+            }
         } else if (type == Type::Float && (storage == SQLITE_FLOAT || storage == SQLITE_INTEGER)) {
             value = static_cast<float>(sqlite3_column_double(statement, 2));
         } else if (type == Type::Bool && storage == SQLITE_INTEGER) {
             const sqlite3_int64 v = sqlite3_column_int64(statement, 2);
-            if (v == 0 || v == 1) value = v == 1;
+            if (v == 0 || v == 1) {
+                value = v == 1;
+            }
         } else if (type == Type::IntList && storage == SQLITE_TEXT) {
-            if (auto list = ParseIntList(ColumnText(statement, 2))) value = std::move(*list);
+            if (auto list = ParseIntList(ColumnText(statement, 2))) {
+                value = std::move(*list);
+            }
         }
         if (!value) {
             Log::Warning("save database ", path_.string(), ": entry '", key, "' in table ", TableName(table),
@@ -412,7 +509,9 @@ bool SaveDatabase::Step(sqlite3_stmt* statement, Table table, std::string_view k
 }
 
 void SaveDatabase::AfterWrite() {
-    if (!checkpointer_) return;
+    if (!checkpointer_) {
+        return;
+    }
     checkpointer_->NoteWrite();
     if (checkpointer_->hasError()) {
         if (auto error = checkpointer_->TakeError()) {
@@ -421,7 +520,9 @@ void SaveDatabase::AfterWrite() {
     }
 }
 
-void SaveDatabase::SetInt(Table table, std::string_view key, int value) { Write(table, key, value); }
+void SaveDatabase::SetInt(Table table, std::string_view key, int value) {
+    Write(table, key, value);
+}
 
 void SaveDatabase::SetFloat(Table table, std::string_view key, float value) {
     if (!std::isfinite(value)) {
@@ -431,7 +532,9 @@ void SaveDatabase::SetFloat(Table table, std::string_view key, float value) {
     Write(table, key, value);
 }
 
-void SaveDatabase::SetBool(Table table, std::string_view key, bool value) { Write(table, key, value); }
+void SaveDatabase::SetBool(Table table, std::string_view key, bool value) {
+    Write(table, key, value);
+}
 
 void SaveDatabase::SetIntList(Table table, std::string_view key, const std::vector<int>& value) {
     Write(table, key, value);
@@ -439,9 +542,13 @@ void SaveDatabase::SetIntList(Table table, std::string_view key, const std::vect
 
 void SaveDatabase::Delete(Table table, std::string_view key) {
     Cache& cache = cache_[TableIndex(table)];
-    if (auto found = cache.find(key); found != cache.end()) cache.erase(found);
+    if (auto found = cache.find(key); found != cache.end()) {
+        cache.erase(found);
+    }
     sqlite3_stmt* remove = statements_[TableIndex(table)].remove;
-    if (remove == nullptr) return;
+    if (remove == nullptr) {
+        return;
+    }
     sqlite3_bind_text(remove, 1, TextOf(key), static_cast<int>(key.size()), SQLITE_STATIC);
     Step(remove, table, key, "delete");
 }
@@ -449,7 +556,9 @@ void SaveDatabase::Delete(Table table, std::string_view key) {
 void SaveDatabase::DeleteAll(Table table) {
     cache_[TableIndex(table)].clear();
     sqlite3_stmt* clear = statements_[TableIndex(table)].clear;
-    if (clear != nullptr) Step(clear, table, "*", "delete of every key");
+    if (clear != nullptr) {
+        Step(clear, table, "*", "delete of every key");
+    }
 }
 
 // [SECTION] reads
@@ -458,15 +567,21 @@ template <class T>
 const T* SaveDatabase::Find(Table table, std::string_view key, Type wanted) const {
     const Cache& cache = cache_[TableIndex(table)];
     auto found = cache.find(key);
-    if (found == cache.end()) return nullptr;
-    if (const T* value = std::get_if<T>(&found->second)) return value;
+    if (found == cache.end()) {
+        return nullptr;
+    }
+    if (const T* value = std::get_if<T>(&found->second)) {
+        return value;
+    }
     WarnTypeOnce(table, key, static_cast<Type>(found->second.index()), wanted);
     return nullptr;
 }
 
 void SaveDatabase::WarnTypeOnce(Table table, std::string_view key, Type stored, Type wanted) const {
     const int tag = TableIndex(table) * 8 + static_cast<int>(wanted);
-    if (!typeWarnings_.emplace(std::string(key), tag).second) return;
+    if (!typeWarnings_.emplace(std::string(key), tag).second) {
+        return;
+    }
     Log::Warning("save database: '", key, "' in table ", TableName(table), " holds ", TypeName(stored),
                  " but was read as ", TypeName(wanted), "; using the default");
 }
@@ -500,10 +615,14 @@ bool SaveDatabase::Has(Table table, std::string_view key) const {
 std::optional<SaveDatabase::Type> SaveDatabase::TypeOf(Table table, std::string_view key) const {
     const Cache& cache = cache_[TableIndex(table)];
     auto found = cache.find(key);
-    if (found == cache.end()) return std::nullopt;
+    if (found == cache.end()) {
+        return std::nullopt;
+    }
     return static_cast<Type>(found->second.index());
 }
 
-std::size_t SaveDatabase::Count(Table table) const { return cache_[TableIndex(table)].size(); }
+std::size_t SaveDatabase::Count(Table table) const {
+    return cache_[TableIndex(table)].size();
+}
 
 }  // namespace engine

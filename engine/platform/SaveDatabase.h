@@ -47,7 +47,7 @@ namespace engine {
 class WalCheckpointer;
 
 class SaveDatabase {
-public:
+  public:
     enum class Table { Prefs = 0, Save = 1 };
     /// Order matches the alternatives of Value.
     enum class Type { Int = 0, Float = 1, Bool = 2, IntList = 3 };
@@ -87,7 +87,8 @@ public:
     int GetInt(Table table, std::string_view key, int defaultValue) const;
     float GetFloat(Table table, std::string_view key, float defaultValue) const;
     bool GetBool(Table table, std::string_view key, bool defaultValue) const;
-    std::vector<int> GetIntList(Table table, std::string_view key, const std::vector<int>& defaultValue) const;
+    std::vector<int> GetIntList(Table table, std::string_view key,
+                                const std::vector<int>& defaultValue) const;
     bool Has(Table table, std::string_view key) const;
     std::optional<Type> TypeOf(Table table, std::string_view key) const;
     std::size_t Count(Table table) const;
@@ -107,7 +108,7 @@ public:
     static std::string FormatIntList(const std::vector<int>& list);
     static std::optional<std::vector<int>> ParseIntList(std::string_view text);
 
-private:
+  private:
     struct KeyHash {
         using is_transparent = void;
         std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }

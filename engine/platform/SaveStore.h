@@ -14,7 +14,7 @@
 namespace engine {
 
 class SaveStore {
-public:
+  public:
     static void Save(std::string_view key, int value);
     static void Save(std::string_view key, float value);
     static void Save(std::string_view key, double value) { Save(key, static_cast<float>(value)); }

@@ -40,7 +40,9 @@ void WalCheckpointer::NoteWrite() {
 }
 
 std::optional<std::string> WalCheckpointer::TakeError() {
-    if (!hasError_.exchange(false)) return std::nullopt;
+    if (!hasError_.exchange(false)) {
+        return std::nullopt;
+    }
     std::lock_guard lock(mutex_);
     std::string message = std::move(error_);
     error_.clear();
@@ -50,11 +52,14 @@ std::optional<std::string> WalCheckpointer::TakeError() {
 void WalCheckpointer::Run() {
     std::unique_lock lock(mutex_);
     while (!stop_) {
-        wake_.wait_for(lock, std::chrono::milliseconds(intervalMs_), [this] {
-            return stop_ || pending_.load(std::memory_order_relaxed) >= everyWrites_;
-        });
-        if (stop_) break;
-        if (pending_.exchange(0, std::memory_order_relaxed) == 0) continue;
+        wake_.wait_for(lock, std::chrono::milliseconds(intervalMs_),
+                       [this] { return stop_ || pending_.load(std::memory_order_relaxed) >= everyWrites_; });
+        if (stop_) {
+            break;
+        }
+        if (pending_.exchange(0, std::memory_order_relaxed) == 0) {
+            continue;
+        }
         lock.unlock();
         Checkpoint();
         lock.lock();
@@ -64,14 +69,19 @@ void WalCheckpointer::Run() {
 void WalCheckpointer::Checkpoint() {
     int logFrames = 0;
     int copiedFrames = 0;
-    const int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logFrames, &copiedFrames);
+    const int rc =
+        sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logFrames, &copiedFrames);
     if (rc == SQLITE_OK) {
         runs_.fetch_add(1, std::memory_order_relaxed);
         return;
     }
-    if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) return;  // someone else checkpoints; try next time
+    if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) {
+        return;  // someone else checkpoints; try next time
+    }
     std::lock_guard lock(mutex_);
-    if (error_.empty()) error_ = sqlite3_errmsg(db_);
+    if (error_.empty()) {
+        error_ = sqlite3_errmsg(db_);
+    }
     hasError_.store(true);
 }
 

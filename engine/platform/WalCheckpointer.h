@@ -22,7 +22,7 @@ struct sqlite3;
 namespace engine {
 
 class WalCheckpointer {
-public:
+  public:
     /// Opens its own connection to `file`; check ok() afterwards.
     WalCheckpointer(const std::filesystem::path& file, int everyWrites, int intervalMs);
     ~WalCheckpointer();
@@ -38,7 +38,7 @@ public:
     /// Checkpoints that ran to completion or partly (for tests and measurement).
     int checkpointsRun() const { return runs_.load(std::memory_order_relaxed); }
 
-private:
+  private:
     void Run();
     void Checkpoint();
 

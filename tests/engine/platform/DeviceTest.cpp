@@ -20,12 +20,24 @@ TEST(Device, LanguageFromLocaleNames) {
         Language language;
     };
     const Case cases[] = {
-        {"ja_JP.UTF-8", Language::Japanese}, {"ja", Language::Japanese},     {"JA_jp", Language::Japanese},
-        {"Japanese_Japan.932", Language::Japanese}, {"es_ES.UTF-8", Language::Spanish}, {"es-419", Language::Spanish},
-        {"es_MX@euro", Language::Spanish},   {"en_US.UTF-8", Language::English}, {"en", Language::English},
-        {"C", Language::English},            {"C.UTF-8", Language::English},  {"POSIX", Language::English},
-        {"ja:en_US", Language::Japanese},    {":es:en", Language::Spanish},   {"fr_FR.UTF-8", Language::Other},
-        {"de", Language::Other},             {"", Language::Other},           {"jav_ID", Language::Other},
+        {"ja_JP.UTF-8", Language::Japanese},
+        {"ja", Language::Japanese},
+        {"JA_jp", Language::Japanese},
+        {"Japanese_Japan.932", Language::Japanese},
+        {"es_ES.UTF-8", Language::Spanish},
+        {"es-419", Language::Spanish},
+        {"es_MX@euro", Language::Spanish},
+        {"en_US.UTF-8", Language::English},
+        {"en", Language::English},
+        {"C", Language::English},
+        {"C.UTF-8", Language::English},
+        {"POSIX", Language::English},
+        {"ja:en_US", Language::Japanese},
+        {":es:en", Language::Spanish},
+        {"fr_FR.UTF-8", Language::Other},
+        {"de", Language::Other},
+        {"", Language::Other},
+        {"jav_ID", Language::Other},
         {"esperanto", Language::Other},
     };
     for (const Case& c : cases) {
@@ -35,7 +47,7 @@ TEST(Device, LanguageFromLocaleNames) {
 
 // Sets the four locale variables for a test and puts the old values back.
 class LocaleEnvironment {
-public:
+  public:
     static constexpr const char* kNames[4] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
     LocaleEnvironment() {
         for (const char* name : kNames) {
@@ -46,15 +58,18 @@ public:
     }
     ~LocaleEnvironment() {
         for (const auto& [name, value] : saved_) {
-            if (value) setenv(name.c_str(), value->c_str(), 1);
-            else unsetenv(name.c_str());
+            if (value) {
+                setenv(name.c_str(), value->c_str(), 1);
+            } else {
+                unsetenv(name.c_str());
+            }
         }
     }
     LocaleEnvironment(const LocaleEnvironment&) = delete;
     LocaleEnvironment& operator=(const LocaleEnvironment&) = delete;
     void Set(const char* name, const char* value) { setenv(name, value, 1); }
 
-private:
+  private:
     std::map<std::string, std::optional<std::string>> saved_;
 };
 

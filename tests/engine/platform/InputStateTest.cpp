@@ -8,7 +8,6 @@
 
 using engine::Input;
 using engine::InputState;
-using engine::Vector2;
 
 namespace {
 
@@ -16,7 +15,9 @@ struct Frame {
     bool held, down, up;
 };
 
-Frame Read(const InputState& in, const char* key) { return {in.GetKey(key), in.GetKeyDown(key), in.GetKeyUp(key)}; }
+Frame Read(const InputState& in, const char* key) {
+    return {in.GetKey(key), in.GetKeyDown(key), in.GetKeyUp(key)};
+}
 
 void ExpectFrame(const InputState& in, const char* key, Frame want, const char* when) {
     const Frame got = Read(in, key);

@@ -9,7 +9,7 @@
 namespace platform_test {
 
 class LogCapture {
-public:
+  public:
     LogCapture() {
         engine::Log::SetStderr(false);
         id_ = engine::Log::AddSink([this](engine::Log::Level level, std::string_view text) {
@@ -26,12 +26,14 @@ public:
     std::vector<std::string> At(engine::Log::Level level) const {
         std::vector<std::string> out;
         for (const auto& line : lines_) {
-            if (line.level == level) out.push_back(line.text);
+            if (line.level == level) {
+                out.push_back(line.text);
+            }
         }
         return out;
     }
 
-private:
+  private:
     struct Line {
         engine::Log::Level level;
         std::string text;

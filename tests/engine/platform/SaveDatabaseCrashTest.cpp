@@ -20,7 +20,9 @@ namespace {
 
 using Table = SaveDatabase::Table;
 
-std::string KeyOf(std::int32_t i) { return "Ammo?tag=" + std::to_string(i); }
+std::string KeyOf(std::int32_t i) {
+    return "Ammo?tag=" + std::to_string(i);
+}
 
 // The child writes key i = i, the pref "LAST" = i and the list "Recent" = {i, i+1}, and reports i on
 // the pipe after the three writes returned. Small checkpoint settings keep background checkpoints
@@ -35,7 +37,9 @@ std::string KeyOf(std::int32_t i) { return "Ammo?tag=" + std::to_string(i); }
         db.SetInt(Table::Save, KeyOf(i), i);
         db.SetInt(Table::Prefs, "LAST", i);
         db.SetIntList(Table::Save, "Recent", {i, i + 1});
-        if (write(reportFd, &i, sizeof i) != static_cast<ssize_t>(sizeof i)) _exit(3);
+        if (write(reportFd, &i, sizeof i) != static_cast<ssize_t>(sizeof i)) {
+            _exit(3);
+        }
     }
     _exit(0);
 }
@@ -45,8 +49,12 @@ bool ReadReport(int fd, std::int32_t& value) {
     auto* bytes = reinterpret_cast<char*>(&value);
     while (got < sizeof value) {
         const ssize_t n = read(fd, bytes + got, sizeof value - got);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            return false;
+        }
         got += static_cast<std::size_t>(n);
     }
     return true;
@@ -66,20 +74,25 @@ TEST(SaveDatabaseCrash, SigkillMidRunKeepsEveryReportedWrite) {
 
     std::vector<std::int32_t> reported;
     std::int32_t value = 0;
-    while (reported.size() < 3000 && ReadReport(fds[0], value)) reported.push_back(value);
+    while (reported.size() < 3000 && ReadReport(fds[0], value)) {
+        reported.push_back(value);
+    }
     ASSERT_EQ(reported.size(), 3000u) << "the writer stopped early";
     ASSERT_EQ(kill(child, SIGKILL), 0);
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
-    while (ReadReport(fds[0], value)) reported.push_back(value);  // reports in flight when it died
+    while (ReadReport(fds[0], value)) {
+        reported.push_back(value);  // reports in flight when it died
+    }
     close(fds[0]);
 
     SaveDatabase db(folder.path());
     ASSERT_EQ(db.movedAsidePath(), std::nullopt) << "a killed writer leaves a healthy database";
     for (std::size_t n = 0; n < reported.size(); ++n) {
         ASSERT_EQ(reported[n], static_cast<std::int32_t>(n));
-        ASSERT_EQ(db.GetInt(Table::Save, KeyOf(reported[n]), -1), reported[n]) << "lost key " << KeyOf(reported[n]);
+        ASSERT_EQ(db.GetInt(Table::Save, KeyOf(reported[n]), -1), reported[n])
+            << "lost key " << KeyOf(reported[n]);
     }
     const std::int32_t last = reported.back();
     const int stored = db.GetInt(Table::Prefs, "LAST", -1);

@@ -22,7 +22,9 @@ using Table = SaveDatabase::Table;
 std::string ReadAll(const std::filesystem::path& file) {
     std::error_code ec;
     const auto size = std::filesystem::file_size(file, ec);
-    if (ec) return "<missing>";
+    if (ec) {
+        return "<missing>";
+    }
     std::string bytes(size, '\0');
     std::ifstream in(file, std::ios::binary);
     in.read(bytes.data(), static_cast<std::streamsize>(size));
@@ -44,7 +46,9 @@ void RunSql(const std::filesystem::path& file, const char* sql) {
 void MakeTruncated(const std::filesystem::path& file) {
     {
         SaveDatabase db(file.parent_path());
-        for (int i = 0; i < 2000; ++i) db.SetInt(Table::Save, "Mission/M" + std::to_string(i) + "?tag=ClearCount", i);
+        for (int i = 0; i < 2000; ++i) {
+            db.SetInt(Table::Save, "Mission/M" + std::to_string(i) + "?tag=ClearCount", i);
+        }
     }
     std::filesystem::resize_file(file, std::filesystem::file_size(file) / 3);
 }
@@ -92,23 +96,26 @@ TEST_P(SaveDatabaseDamage, IsMovedAsideReportedAndReplacedByAWorkingStore) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, SaveDatabaseDamage,
-    ::testing::Values(
-        DamageCase{"GarbageBytes",
-                   [](const std::filesystem::path& f) {
-                       std::string bytes(8192, '\0');
-                       for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7919 % 251);
-                       WriteAll(f, bytes);
-                   }},
-        DamageCase{"TruncatedDatabase", MakeTruncated},
-        DamageCase{"WrongTableShape",
-                   [](const std::filesystem::path& f) {
-                       RunSql(f, "CREATE TABLE prefs (key TEXT PRIMARY KEY, value INTEGER)");
-                   }},
-        DamageCase{"KeyIsNotThePrimaryKey",
-                   [](const std::filesystem::path& f) {
-                       RunSql(f, "CREATE TABLE save (key TEXT, type TEXT, value)");
-                   }},
-        DamageCase{"CannotBeOpened", [](const std::filesystem::path& f) { std::filesystem::create_directory(f); }}),
+    ::testing::Values(DamageCase{"GarbageBytes",
+                                 [](const std::filesystem::path& f) {
+                                     std::string bytes(8192, '\0');
+                                     for (std::size_t i = 0; i < bytes.size(); ++i) {
+                                         bytes[i] = static_cast<char>(i * 7919 % 251);
+                                     }
+                                     WriteAll(f, bytes);
+                                 }},
+                      DamageCase{"TruncatedDatabase", MakeTruncated},
+                      DamageCase{"WrongTableShape",
+                                 [](const std::filesystem::path& f) {
+                                     RunSql(f, "CREATE TABLE prefs (key TEXT PRIMARY KEY, value INTEGER)");
+                                 }},
+                      DamageCase{"KeyIsNotThePrimaryKey",
+                                 [](const std::filesystem::path& f) {
+                                     RunSql(f, "CREATE TABLE save (key TEXT, type TEXT, value)");
+                                 }},
+                      DamageCase{
+                          "CannotBeOpened",
+                          [](const std::filesystem::path& f) { std::filesystem::create_directory(f); }}),
     [](const ::testing::TestParamInfo<DamageCase>& param) { return std::string(param.param.name); });
 
 TEST(SaveDatabaseDamageSideFiles, LogIsKeptUntouchedBesideTheMovedDatabase) {

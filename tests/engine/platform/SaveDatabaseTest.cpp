@@ -24,7 +24,7 @@ using platform_test::TempFolder;
 namespace {
 
 class SaveDatabaseTest : public ::testing::Test {
-protected:
+  protected:
     void Open() {
         db_ = std::make_unique<SaveDatabase>(folder_.path());
         SaveDatabase::SetCurrent(db_.get());
@@ -39,13 +39,16 @@ protected:
     // Rows as SQLite holds them: key -> (type column, value as text).
     std::map<std::string, std::pair<std::string, std::string>> RawRows(const char* table) {
         sqlite3* raw = nullptr;
-        EXPECT_EQ(sqlite3_open_v2((folder_ / "brakvale.db").c_str(), &raw, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+        EXPECT_EQ(sqlite3_open_v2((folder_ / "brakvale.db").c_str(), &raw, SQLITE_OPEN_READONLY, nullptr),
+                  SQLITE_OK);
         std::map<std::string, std::pair<std::string, std::string>> rows;
         sqlite3_stmt* statement = nullptr;
         const std::string sql = std::string("SELECT key, type, typeof(value) || ':' || value FROM ") + table;
         EXPECT_EQ(sqlite3_prepare_v2(raw, sql.c_str(), -1, &statement, nullptr), SQLITE_OK);
         while (sqlite3_step(statement) == SQLITE_ROW) {
-            auto text = [&](int i) { return std::string(reinterpret_cast<const char*>(sqlite3_column_text(statement, i))); };
+            auto text = [&](int i) {
+                return std::string(reinterpret_cast<const char*>(sqlite3_column_text(statement, i)));
+            };
             rows[text(0)] = {text(1), text(2)};
         }
         sqlite3_finalize(statement);
@@ -78,7 +81,8 @@ TEST_F(SaveDatabaseTest, EveryTypeSurvivesCloseAndReopenInBothTables) {
     EXPECT_EQ(SaveStore::LoadInt("PlayerParam?tag=Chara", -5), 2);
     EXPECT_TRUE(SaveStore::LoadBool("HaveChara?tag=2", false));
     EXPECT_FALSE(SaveStore::LoadBool("HaveChara?tag=3", true));
-    EXPECT_EQ(SaveStore::LoadIntList("List?tag=Order"), (std::vector<int>{3, -1, 2147483647, -2147483647 - 1}));
+    EXPECT_EQ(SaveStore::LoadIntList("List?tag=Order"),
+              (std::vector<int>{3, -1, 2147483647, -2147483647 - 1}));
     EXPECT_TRUE(SaveStore::Exists("List?tag=Empty"));
     EXPECT_EQ(SaveStore::LoadIntList("List?tag=Empty", {9}), std::vector<int>{});
     EXPECT_EQ(SaveStore::LoadInt("It's \"quoted\"; DROP TABLE save; --"), 7);
@@ -130,10 +134,14 @@ TEST_F(SaveDatabaseTest, TablesAreSeparateAndDeletesPersist) {
 // The first-start routine writes a default only where a key is missing.
 TEST_F(SaveDatabaseTest, CreateIfAbsentKeepsExistingValues) {
     auto makeInt = [](const char* key, int value) {
-        if (!SaveStore::Exists(key)) SaveStore::Save(key, value);
+        if (!SaveStore::Exists(key)) {
+            SaveStore::Save(key, value);
+        }
     };
     auto makePref = [](const char* key, int value) {
-        if (!PlayerPrefs::HasKey(key)) PlayerPrefs::SetInt(key, value);
+        if (!PlayerPrefs::HasKey(key)) {
+            PlayerPrefs::SetInt(key, value);
+        }
     };
     EXPECT_FALSE(SaveStore::Exists("Ammo?tag=1"));
     EXPECT_FALSE(PlayerPrefs::HasKey("MONEY"));
@@ -148,7 +156,9 @@ TEST_F(SaveDatabaseTest, CreateIfAbsentKeepsExistingValues) {
     Reopen();
     makeInt("Ammo?tag=1", 24);
     makePref("MONEY", 0);
-    if (!SaveStore::Exists("HaveChara?tag=2")) SaveStore::Save("HaveChara?tag=2", true);
+    if (!SaveStore::Exists("HaveChara?tag=2")) {
+        SaveStore::Save("HaveChara?tag=2", true);
+    }
     EXPECT_EQ(SaveStore::LoadInt("Ammo?tag=1"), 3);
     EXPECT_EQ(PlayerPrefs::GetInt("MONEY"), 5000);
     EXPECT_FALSE(SaveStore::LoadBool("HaveChara?tag=2", true));
@@ -198,7 +208,9 @@ TEST_F(SaveDatabaseTest, UnreadableRowsReadAsAbsentAndTheRestLoads) {
     Open();
     EXPECT_EQ(db_->movedAsidePath(), std::nullopt);
     EXPECT_EQ(SaveStore::LoadInt("Good"), 1);
-    for (const char* key : {"BadList", "BadBool", "BadInt", "BadType", "Big"}) EXPECT_FALSE(SaveStore::Exists(key)) << key;
+    for (const char* key : {"BadList", "BadBool", "BadInt", "BadType", "Big"}) {
+        EXPECT_FALSE(SaveStore::Exists(key)) << key;
+    }
     EXPECT_EQ(log.At(engine::Log::Level::Warning).size(), 5u);
 }
 
@@ -208,12 +220,14 @@ TEST(SaveDatabaseIntList, TextFormParsesOnlyCommaSeparatedIntegers) {
         std::optional<std::vector<int>> list;
     };
     const Case cases[] = {
-        {"", std::vector<int>{}},      {"5", std::vector<int>{5}}, {"1,-2,3", std::vector<int>{1, -2, 3}},
-        {"1,", std::nullopt},          {",1", std::nullopt},       {"1,,2", std::nullopt},
-        {"1, 2", std::nullopt},        {"x", std::nullopt},        {"99999999999", std::nullopt},
+        {"", std::vector<int>{}}, {"5", std::vector<int>{5}}, {"1,-2,3", std::vector<int>{1, -2, 3}},
+        {"1,", std::nullopt},     {",1", std::nullopt},       {"1,,2", std::nullopt},
+        {"1, 2", std::nullopt},   {"x", std::nullopt},        {"99999999999", std::nullopt},
         {"[1,2]", std::nullopt},
     };
-    for (const Case& c : cases) EXPECT_EQ(SaveDatabase::ParseIntList(c.text), c.list) << '"' << c.text << '"';
+    for (const Case& c : cases) {
+        EXPECT_EQ(SaveDatabase::ParseIntList(c.text), c.list) << '"' << c.text << '"';
+    }
     EXPECT_EQ(SaveDatabase::FormatIntList({1, -2, 3}), "1,-2,3");
 }
 
