@@ -190,6 +190,13 @@ void SaveDatabase::Open(const std::filesystem::path& folder) {
     }
     const std::filesystem::path file = folder / options_.fileName;
     std::optional<std::string> problem = TryOpenFile(file);
+    if (problem && openBusy_) {
+        // Another process holds the file: it is not damaged, so it must not be moved.
+        Log::Error("save database ", file.string(), " is in use by another process (", *problem,
+                   "); progress is kept in memory only for this session");
+        OpenInMemory();
+        return;
+    }
     if (problem && Exists(file)) {
         MoveAside(file, *problem);
         problem = TryOpenFile(file);
@@ -248,6 +255,8 @@ std::optional<std::string> SaveDatabase::TryOpenFile(const std::filesystem::path
         problem = Prepare();
     }
     if (problem) {
+        const int code = db_ != nullptr ? (sqlite3_extended_errcode(db_) & 0xff) : SQLITE_OK;
+        openBusy_ = code == SQLITE_BUSY || code == SQLITE_LOCKED;
         CloseConnection();
         return problem;
     }

@@ -15,7 +15,8 @@
 // Damage: a file that cannot be opened, is not a database, fails `PRAGMA quick_check` or has tables of
 // the wrong shape is renamed to "<file>.damaged-<UTC time>" (with its -wal and -shm), reported with
 // Log::Error naming both paths, and a fresh database is started. If not even a fresh file can be made
-// (no data folder, read-only disk), the store runs in memory for this session and says so in the log.
+// (no data folder, read-only disk), or another process holds the file locked (it is then left alone),
+// the store runs in memory for this session and says so in the log.
 //
 // Types: a key holds one typed value; writing another type replaces it. Reading a key as a type other
 // than the stored one returns the caller's default and logs one warning per key and requested type
@@ -148,6 +149,7 @@ class SaveDatabase {
     TableStatements statements_[2];
     Cache cache_[2];
     int failedWrites_ = 0;
+    bool openBusy_ = false;  // the last failed open was another connection's lock, not damage
     std::unique_ptr<WalCheckpointer> checkpointer_;
     mutable std::set<std::pair<std::string, int>> typeWarnings_;
 };

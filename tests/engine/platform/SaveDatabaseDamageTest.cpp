@@ -147,3 +147,29 @@ TEST(SaveDatabaseDamageSideFiles, ASecondDamageKeepsTheFirstCopy) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SaveDatabaseLocked, AFileLockedByAnotherConnectionIsNotMovedAside) {
+    TempFolder folder;
+    { SaveDatabase(folder.path()).SetInt(Table::Prefs, "MONEY", 70); }
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(sqlite3_open((folder / "brakvale.db").c_str(), &holder), SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(holder, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    {
+        LogCapture log;
+        SaveDatabase blocked(folder.path());
+        EXPECT_FALSE(blocked.persistent());
+        EXPECT_EQ(blocked.movedAsidePath(), std::nullopt);
+        ASSERT_EQ(log.At(engine::Log::Level::Error).size(), 1u);
+        EXPECT_NE(log.At(engine::Log::Level::Error)[0].find("in use"), std::string::npos);
+    }
+    sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(holder);
+    SaveDatabase reopened(folder.path());
+    EXPECT_EQ(reopened.GetInt(Table::Prefs, "MONEY", 0), 70);
+}
+
+}  // namespace
