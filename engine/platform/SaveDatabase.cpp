@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cmath>
 #include <ctime>
+#include <functional>
+#include <initializer_list>
 #include <limits>
 #include <system_error>
 
@@ -67,6 +69,17 @@ std::string ColumnText(sqlite3_stmt* statement, int column) {
 // An empty view may carry a null pointer, which SQLite would bind as NULL rather than "".
 const char* TextOf(std::string_view text) {
     return text.data() != nullptr ? text.data() : "";
+}
+
+// Runs the steps in order and returns the first failure.
+std::optional<std::string> FirstProblem(
+    std::initializer_list<std::function<std::optional<std::string>()>> steps) {
+    for (const auto& step : steps) {
+        if (auto problem = step()) {
+            return problem;
+        }
+    }
+    return std::nullopt;
 }
 
 bool SameName(const std::string& a, const char* b) {
@@ -213,8 +226,7 @@ void SaveDatabase::Open(const std::filesystem::path& folder) {
                                                       options_.checkpointIntervalMs);
     if (!checkpointer_->ok()) {
         Log::Warning("save database ", file.string(),
-                     ": background checkpoints unavailable; the log is "
-                     "folded in at close only");
+                     ": background checkpoints unavailable; the log is folded in at close only");
         checkpointer_.reset();
     }
 }
@@ -232,27 +244,16 @@ std::optional<std::string> SaveDatabase::TryOpenFile(const std::filesystem::path
     if (!problem) {
         sqlite3_busy_timeout(db_, 100);
         sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    }
-    if (!problem) {
-        problem = CheckIntegrity();
-    }
-    if (!problem) {
-        problem = EnsureTable("prefs", false);
-    }
-    if (!problem) {
-        problem = EnsureTable("save", false);
-    }
-    if (!problem) {
-        problem = Configure(true);
-    }
-    if (!problem) {
-        problem = EnsureTable("prefs", true);
-    }
-    if (!problem) {
-        problem = EnsureTable("save", true);
-    }
-    if (!problem) {
-        problem = Prepare();
+        // Checks that only read come first; the journal switch and table creation write.
+        problem = FirstProblem({
+            [this] { return CheckIntegrity(); },
+            [this] { return EnsureTable("prefs", false); },
+            [this] { return EnsureTable("save", false); },
+            [this] { return Configure(true); },
+            [this] { return EnsureTable("prefs", true); },
+            [this] { return EnsureTable("save", true); },
+            [this] { return Prepare(); },
+        });
     }
     if (problem) {
         const int code = db_ != nullptr ? (sqlite3_extended_errcode(db_) & 0xff) : SQLITE_OK;
@@ -274,16 +275,12 @@ void SaveDatabase::OpenInMemory() {
         problem = "cannot open an in-memory database";
     }
     if (!problem) {
-        problem = Configure(false);
-    }
-    if (!problem) {
-        problem = EnsureTable("prefs", true);
-    }
-    if (!problem) {
-        problem = EnsureTable("save", true);
-    }
-    if (!problem) {
-        problem = Prepare();
+        problem = FirstProblem({
+            [this] { return Configure(false); },
+            [this] { return EnsureTable("prefs", true); },
+            [this] { return EnsureTable("save", true); },
+            [this] { return Prepare(); },
+        });
     }
     if (problem) {
         // Only the cache is left; writes still work for this session, they just go nowhere.
