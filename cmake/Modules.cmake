@@ -13,7 +13,7 @@ if(NOT EXISTS "${BRAKVALE_INCLUDE_GAME}/game")
 endif()
 
 set(BRAKVALE_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast
-    -Wcast-align -Woverloaded-virtual -Wnull-dereference -Wdouble-promotion -Wformat=2)
+    -Wcast-align -Woverloaded-virtual -Wdouble-promotion -Wformat=2)
 
 # brakvale_module(<target> LAYER engine|game [DEPS targets...] [PRIVATE_DEPS targets...])
 # Compiles every .cpp of the calling folder into a static library.

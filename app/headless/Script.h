@@ -1,0 +1,34 @@
+#pragma once
+// A script of timed input for the headless runner, one command per line:
+//   wait SECONDS            let SECONDS of frames run before the next command
+//   key down|up NAME        press or release a key ("a", "space", "escape", ...)
+//   stick NAME X Y          set the axes (-1..1) of the stick object NAME
+//   press NAME              click the UI button object NAME (down and up within one frame)
+//   tap NAME                pointer down on NAME now, up after the next frame
+//   hold NAME / release NAME  pointer down / up on NAME (for buttons read while held)
+//   # comment               blank lines and comments are ignored
+// Parsing checks every line before the run starts and names the line of the first fault.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace headless {
+
+struct ScriptCommand {
+    enum class Kind { Wait, KeyDown, KeyUp, Stick, Press, Tap, Hold, Release };
+    Kind kind = Kind::Wait;
+    std::string target;  // key or object name
+    float seconds = 0.0f;
+    float x = 0.0f, y = 0.0f;
+    int line = 0;
+};
+
+struct ScriptParse {
+    std::vector<ScriptCommand> commands;
+    std::string error;  // "file:line: message"; empty when the script is good
+};
+
+ScriptParse ParseScript(const std::string& text, const std::string& fileName);
+
+}  // namespace headless

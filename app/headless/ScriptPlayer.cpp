@@ -1,0 +1,77 @@
+#include "ScriptPlayer.h"
+
+#include <cmath>
+
+#include "engine/core/PointerTarget.h"
+#include "engine/core/Runtime.h"
+#include "engine/platform/InputState.h"
+
+namespace headless {
+
+namespace {
+
+engine::PointerTarget* FindTarget(engine::GameObject& object) {
+    for (auto& c : object.components()) {
+        if (auto* target = dynamic_cast<engine::PointerTarget*>(c.get())) return target;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+std::string ScriptPlayer::BeforeFrame() {
+    while (waitFrames_ == 0 && next_ < commands_.size()) {
+        const ScriptCommand& cmd = commands_[next_++];
+        if (std::string error = Apply(cmd); !error.empty()) return "line " + std::to_string(cmd.line) + ": " + error;
+    }
+    return {};
+}
+
+void ScriptPlayer::AfterFrame() {
+    for (auto& tapped : taps_) {
+        if (!tapped) continue;
+        if (auto* target = FindTarget(*tapped)) {
+            target->OnPointerUp({});
+            target->OnPointerClick();
+        }
+    }
+    taps_.clear();
+    if (waitFrames_ > 0) --waitFrames_;
+}
+
+std::string ScriptPlayer::Apply(const ScriptCommand& cmd) {
+    using Kind = ScriptCommand::Kind;
+    switch (cmd.kind) {
+        case Kind::Wait:
+            waitFrames_ = std::lround(static_cast<double>(cmd.seconds) / static_cast<double>(engine::Runtime::kFixedRealStep));
+            return {};
+        case Kind::KeyDown:
+        case Kind::KeyUp:
+            if (auto* input = engine::InputState::Current()) input->SetKey(cmd.target, cmd.kind == Kind::KeyDown);
+            return {};
+        default: break;
+    }
+    engine::GameObject* object = engine::GameObject::Find(cmd.target);
+    if (!object) return "no active object named '" + cmd.target + "'";
+    engine::PointerTarget* target = FindTarget(*object);
+    if (!target) return "object '" + cmd.target + "' takes no pointer input";
+    switch (cmd.kind) {
+        case Kind::Stick:
+            if (!target->SetStickAxes({cmd.x, cmd.y})) return "object '" + cmd.target + "' is not a stick";
+            return {};
+        case Kind::Press:
+            target->OnPointerDown({});
+            target->OnPointerUp({});
+            target->OnPointerClick();
+            return {};
+        case Kind::Tap:
+            target->OnPointerDown({});
+            taps_.emplace_back(*object);
+            return {};
+        case Kind::Hold: target->OnPointerDown({}); return {};
+        case Kind::Release: target->OnPointerUp({}); return {};
+        default: return {};
+    }
+}
+
+}  // namespace headless

@@ -1,0 +1,129 @@
+// The headless runner: script parsing, applying input to a scene, and the executable's exits.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "Options.h"
+#include "Script.h"
+#include "ScriptPlayer.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/PointerTarget.h"
+#include "engine/core/Runtime.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/PlatformService.h"
+#include "tests/common/TempDir.h"
+
+using namespace headless;
+
+TEST(HeadlessScript, ParsesEveryCommandAndSkipsCommentsAndBlankLines) {
+    const auto parsed = ParseScript("# start\n\nwait 0.5\nkey down space  # jump\nkey up space\n"
+                                    "stick MoveStick 0 -1\npress StartBtn\ntap SprintBtn\nhold AimBtn\nrelease AimBtn\n",
+                                    "s.txt");
+    ASSERT_EQ(parsed.error, "");
+    ASSERT_EQ(parsed.commands.size(), 8u);
+    EXPECT_EQ(parsed.commands[0].kind, ScriptCommand::Kind::Wait);
+    EXPECT_FLOAT_EQ(parsed.commands[0].seconds, 0.5f);
+    EXPECT_EQ(parsed.commands[0].line, 3);
+    EXPECT_EQ(parsed.commands[1].target, "space");
+    EXPECT_FLOAT_EQ(parsed.commands[3].y, -1.0f);
+    EXPECT_EQ(parsed.commands[7].kind, ScriptCommand::Kind::Release);
+}
+
+TEST(HeadlessScript, RefusesBadLinesNamingFileAndLine) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"wait 1\nwiat 2\n", "s.txt:2: unknown command 'wiat'"},
+        {"wait -1\n", "s.txt:1: wait needs"},
+        {"wait soon\n", "s.txt:1: wait needs"},
+        {"key press a\n", "s.txt:1: usage: key down|up NAME"},
+        {"stick MoveStick 2 0\n", "s.txt:1: stick axes"},
+        {"stick MoveStick 0\n", "s.txt:1: usage: stick"},
+        {"press\n", "s.txt:1: usage: press"},
+        {"\n\n\ntap a b\n", "s.txt:4: usage: tap"},
+    };
+    for (auto [text, expected] : cases) {
+        const auto parsed = ParseScript(text, "s.txt");
+        EXPECT_EQ(parsed.error.rfind(expected, 0), 0u) << parsed.error;
+        EXPECT_TRUE(parsed.commands.empty());
+    }
+}
+
+TEST(HeadlessOptions, RequiresASceneAndOneLengthAndChecksValues) {
+    auto parse = [](std::vector<const char*> args) {
+        args.insert(args.begin(), "brakvale-headless");
+        return ParseOptions(static_cast<int>(args.size()), args.data());
+    };
+    EXPECT_EQ(parse({"--scene", "Demo", "--frames", "10"}).error, "");
+    EXPECT_EQ(*parse({"--scene", "Demo", "--seconds", "2.5"}).options.seconds, 2.5f);
+    EXPECT_NE(parse({"--frames", "10"}).error, "");
+    EXPECT_NE(parse({"--scene", "Demo"}).error, "");
+    EXPECT_NE(parse({"--scene", "Demo", "--frames", "1", "--seconds", "1"}).error, "");
+    EXPECT_NE(parse({"--scene", "Demo", "--frames", "-3"}).error, "");
+    EXPECT_NE(parse({"--scene", "Demo", "--frames", "10", "--lang", "fr"}).error, "");
+    EXPECT_NE(parse({"--scene", "Demo", "--frames"}).error, "");
+    EXPECT_NE(parse({"--scene", "Demo", "--frams", "3"}).error, "");
+    EXPECT_TRUE(parse({"--list-scenes"}).options.listScenes);
+}
+
+namespace {
+struct FakeButton : engine::Behaviour, engine::PointerTarget {
+    int downs = 0, ups = 0, clicks = 0;
+    engine::Vector2 stick;
+    void OnPointerDown(const engine::Vector2&) override { ++downs; }
+    void OnPointerUp(const engine::Vector2&) override { ++ups; }
+    void OnPointerClick() override { ++clicks; }
+    bool SetStickAxes(const engine::Vector2& axes) override {
+        stick = axes;
+        return true;
+    }
+};
+}  // namespace
+
+TEST(HeadlessScriptPlayer, AppliesInputAtItsTimesAndReportsUnknownObjects) {
+    engine::Runtime runtime;
+    runtime.Get<engine::PlatformService>();
+    auto& button = engine::GameObject::Create("Btn").AddComponent<FakeButton>();
+    ScriptPlayer player(ParseScript("tap Btn\nwait 0.1\nkey down space\nstick Btn 0.5 -0.5\npress Btn\nwait 0.05\npress Nobody\n",
+                                    "s").commands);
+    int frames = 0;
+    bool spaceSeenOnFrame = false;
+    std::string error;
+    while (!player.finished() && frames < 100) {
+        error = player.BeforeFrame();
+        if (!error.empty()) break;
+        runtime.Frame();
+        if (engine::Input::GetKeyDown("space")) spaceSeenOnFrame = frames == 6;
+        player.AfterFrame();
+        ++frames;
+    }
+    EXPECT_TRUE(spaceSeenOnFrame) << "0.1 s of waiting is six frames";
+    EXPECT_EQ(button.downs, 2);
+    EXPECT_EQ(button.ups, 2);
+    EXPECT_EQ(button.clicks, 2);
+    EXPECT_FLOAT_EQ(button.stick.x, 0.5f);
+    EXPECT_EQ(error, "line 7: no active object named 'Nobody'");
+}
+
+TEST(HeadlessRunner, RunsDemoWritesDumpAndRefusesTyposAndUnknownScenes) {
+    testing_support::TempDir dir;
+    const std::string exe = BRAKVALE_HEADLESS_EXE;
+    const std::string data = " --data-dir " + (dir.path() / "data").string();
+    const auto dump = dir.path() / "out.json";
+    auto run = [&](const std::string& args) {
+        const int status = std::system((exe + data + " " + args + " >/dev/null 2>&1").c_str());
+        return WEXITSTATUS(status);
+    };
+    EXPECT_EQ(run("--scene Demo --frames 600 --dump " + dump.string()), 0);
+    std::ifstream in(dump);
+    const auto json = nlohmann::json::parse(in);
+    EXPECT_EQ(json["scene"], "Demo");
+    EXPECT_EQ(json["frame"], 600);
+    const auto script = dir.path() / "typo.txt";
+    std::ofstream(script) << "wait 1\nkey dwon a\n";
+    EXPECT_EQ(run("--scene Demo --script " + script.string()), 3);
+    EXPECT_EQ(run("--scene NoSuchScene --frames 1"), 4);
+    EXPECT_EQ(run("--scene Demo"), 2);
+}
