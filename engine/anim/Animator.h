@@ -1,0 +1,97 @@
+#pragma once
+// Animator: plays an AnimatorController on its object (the body) and fires the controller's events as
+// named messages to that object's behaviours (GameObject::SendMessage(handler, argument)).
+//
+// Timing: animators advance once per frame in the animation service (after Update and the due
+// delayed calls, before LateUpdate) by Time::deltaTime × speed × the state's speed, so they freeze at
+// timeScale 0 and slow down with it. Triggers set during a frame are applied, in the order they were
+// set, at the start of the next advance, and then consumed whether or not a state used them.
+// Play(state) switches at once. An event fires when playback crosses its time (each cycle again for
+// looping states); the events of a blend fire from every clip with a non-zero weight.
+//
+// Without a controller (or with an invalid one, which is logged) the animator ignores every call and
+// reads as having no state. A disabled animator neither advances nor fires nor takes triggers.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/anim/AnimatorController.h"
+#include "engine/core/Behaviour.h"
+
+namespace engine {
+
+class Animator : public Behaviour {
+public:
+    Animator() = default;
+    explicit Animator(std::shared_ptr<const AnimatorController> c) : controller(std::move(c)) {}
+
+    /// The played controller; may be replaced at any time (the animator then restarts in the default
+    /// states of the new one).
+    std::shared_ptr<const AnimatorController> controller;
+    /// Playback rate of the whole animator (>= 0).
+    float speed = 1.0f;
+
+    void SetTrigger(std::string_view trigger);
+    void ResetTrigger(std::string_view trigger);
+    void SetFloat(std::string_view parameter, float value);
+    float GetFloat(std::string_view parameter) const;
+    void SetBool(std::string_view parameter, bool value);
+    bool GetBool(std::string_view parameter) const;
+    /// Enters `stateName` at its start in the first layer that has it; unknown names are logged.
+    void Play(std::string_view stateName);
+
+    /// Whether a valid controller is playing.
+    bool hasController() const;
+    /// The state playing in `layer`; empty without a controller.
+    std::string currentStateName(int layer = 0) const;
+    /// Phase of the state playing in `layer` within its current cycle, 0..1 (1 only at the end of a
+    /// non-looping state); 0 without a controller.
+    float normalizedTime(int layer = 0) const;
+    /// Completed cycles of the looping state playing in `layer` since it was entered.
+    int loopCount(int layer = 0) const;
+    /// Triggers set and not yet applied.
+    const std::vector<std::string>& pendingTriggers() const { return pendingTriggers_; }
+
+    /// Advances by `deltaTime` game seconds and fires the events crossed. Called by the animation
+    /// service; tests and tools may call it directly.
+    void Advance(float deltaTime);
+
+    void Inspect(Inspector& out) const override;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    struct Playback {
+        int state = -1;
+        float phase = 0.0f;  // 0..1 of the current cycle
+        int loops = 0;
+    };
+    struct FiredEvent {
+        const AnimationEvent* event;
+    };
+
+    const AnimatorController* Active() const;
+    void Sync() const;
+    void Enter(size_t layer, int state);
+    void ApplyTriggers();
+    void AdvanceLayer(size_t layer, float deltaTime, std::vector<FiredEvent>& fired);
+    float CycleLength(const AnimatorState& state) const;
+    void CollectEvents(const AnimatorState& state, float from, float to, bool endInclusive,
+                       std::vector<FiredEvent>& fired) const;
+    void Dispatch(const std::vector<FiredEvent>& fired);
+
+    // Synchronised lazily with `controller` (from const readers too).
+    mutable std::shared_ptr<const AnimatorController> synced_;
+    mutable bool valid_ = false;
+    mutable std::vector<Playback> playback_;
+    std::vector<std::string> pendingTriggers_;
+    std::unordered_map<std::string, float> floats_;
+    std::unordered_map<std::string, bool> bools_;
+};
+
+}  // namespace engine

@@ -1,0 +1,271 @@
+#include "engine/anim/HumanoidPose.h"
+
+#include <array>
+#include <cmath>
+
+#include "engine/anim/FullBodyIK.h"
+#include "engine/math/Mathf.h"
+#include "engine/math/Quaternion.h"
+
+namespace engine {
+
+namespace {
+
+using Bone = HumanoidSkeleton::Bone;
+
+// Angles in degrees about the bone's local axes. In the rest pose limbs hang along -y, so a negative
+// x angle swings a limb forward and a positive one swings it back; z spreads arms sideways.
+void Rot(const HumanoidSkeleton& s, Bone b, float x, float y = 0.0f, float z = 0.0f) {
+    if (Transform* t = s[b]) t->SetLocalRotation(Quaternion::Euler(x, y, z));
+}
+
+void HipsOffset(const HumanoidSkeleton& s, const Vector3& offset) {
+    if (Transform* t = s[Bone::Hips]) t->SetLocalPosition(HumanoidSkeleton::RestPosition(Bone::Hips) + offset);
+}
+
+float Wave(float phase) { return std::sin(phase * 2.0f * Mathf::PI); }
+float Bump(float phase) { return std::sin(Mathf::Clamp01(phase) * Mathf::PI); }
+
+void Locomotion(const HumanoidSkeleton& s, float t, float speed) {
+    const float moving = Mathf::Clamp01(speed / 0.3f);
+    const float run = Mathf::Clamp01((speed - 0.3f) / 0.7f);
+    const float swing = moving * (25.0f + 20.0f * run);
+    const float w = Wave(t);
+    Rot(s, Bone::LeftUpperLeg, -swing * w);
+    Rot(s, Bone::RightUpperLeg, swing * w);
+    // The knee bends while its leg swings forward (first half of its cycle).
+    Rot(s, Bone::LeftLowerLeg, moving * (10.0f + (30.0f + 40.0f * run) * Mathf::Max(0.0f, w)));
+    Rot(s, Bone::RightLowerLeg, moving * (10.0f + (30.0f + 40.0f * run) * Mathf::Max(0.0f, -w)));
+    Rot(s, Bone::LeftUpperArm, swing * 0.8f * w, 0.0f, -6.0f);
+    Rot(s, Bone::RightUpperArm, -swing * 0.8f * w, 0.0f, 6.0f);
+    Rot(s, Bone::LeftLowerArm, -15.0f - 45.0f * run);
+    Rot(s, Bone::RightLowerArm, -15.0f - 45.0f * run);
+    Rot(s, Bone::Spine, 12.0f * run);
+    // Idle breathing, and a bob of two beats per cycle while moving.
+    const float bob = moving > 0.0f ? -0.03f * moving * std::fabs(w) : 0.01f * Wave(t);
+    HipsOffset(s, {0.0f, bob, 0.0f});
+}
+
+void Aim(const HumanoidSkeleton& s, float, float) {
+    Locomotion(s, 0.0f, 0.0f);
+    Rot(s, Bone::RightUpperArm, -85.0f, 0.0f, 0.0f);
+    Rot(s, Bone::RightLowerArm, -5.0f);
+    Rot(s, Bone::LeftUpperArm, -70.0f, 0.0f, 25.0f);
+    Rot(s, Bone::LeftLowerArm, -40.0f);
+    Rot(s, Bone::Head, 5.0f);
+}
+
+void Punch(const HumanoidSkeleton& s, float t, float) {
+    const float jab = Bump(t * 1.4f);
+    Rot(s, Bone::RightUpperArm, -20.0f - 65.0f * jab);
+    Rot(s, Bone::RightLowerArm, -90.0f * (1.0f - jab));
+    Rot(s, Bone::LeftUpperArm, -30.0f);
+    Rot(s, Bone::LeftLowerArm, -100.0f);
+    Rot(s, Bone::Chest, 0.0f, -25.0f * jab);
+}
+
+void Bat(const HumanoidSkeleton& s, float t, float) {
+    const float sweep = Mathf::Lerp(60.0f, -70.0f, Mathf::SmoothStep(0.0f, 1.0f, t * 1.5f));
+    Rot(s, Bone::Chest, 0.0f, sweep * 0.5f);
+    Rot(s, Bone::RightUpperArm, -80.0f, sweep, 0.0f);
+    Rot(s, Bone::LeftUpperArm, -80.0f, sweep, 0.0f);
+    Rot(s, Bone::RightLowerArm, -20.0f);
+    Rot(s, Bone::LeftLowerArm, -20.0f);
+}
+
+void Crouch(const HumanoidSkeleton& s, float t, float speed) {
+    Locomotion(s, t, speed * 0.5f);
+    Rot(s, Bone::LeftUpperLeg, -75.0f);
+    Rot(s, Bone::RightUpperLeg, -75.0f);
+    Rot(s, Bone::LeftLowerLeg, 115.0f);
+    Rot(s, Bone::RightLowerLeg, 115.0f);
+    Rot(s, Bone::Spine, 25.0f);
+    HipsOffset(s, {0.0f, -0.38f, 0.0f});
+}
+
+void Jump(const HumanoidSkeleton& s, float t, float) {
+    const float tuck = Bump(t);
+    Rot(s, Bone::LeftUpperLeg, -40.0f * tuck);
+    Rot(s, Bone::RightUpperLeg, -20.0f * tuck);
+    Rot(s, Bone::LeftLowerLeg, 70.0f * tuck);
+    Rot(s, Bone::RightLowerLeg, 50.0f * tuck);
+    Rot(s, Bone::LeftUpperArm, -30.0f * tuck, 0.0f, -60.0f * tuck);
+    Rot(s, Bone::RightUpperArm, -30.0f * tuck, 0.0f, 60.0f * tuck);
+}
+
+void Damage(const HumanoidSkeleton& s, float t, float) {
+    const float hit = Bump(t);
+    Rot(s, Bone::Spine, -20.0f * hit);
+    Rot(s, Bone::Head, -25.0f * hit);
+    Rot(s, Bone::LeftUpperArm, 20.0f * hit, 0.0f, -30.0f * hit);
+    Rot(s, Bone::RightUpperArm, 20.0f * hit, 0.0f, 30.0f * hit);
+}
+
+void Lie(const HumanoidSkeleton& s, float t, float) {
+    if (Transform* hips = s[Bone::Hips]) hips->SetLocalRotation(Quaternion::Euler(-90.0f, 0.0f, 0.0f));
+    HipsOffset(s, {0.0f, -0.86f, 0.0f});
+    Rot(s, Bone::Chest, 2.0f * Wave(t * 0.5f));
+    Rot(s, Bone::LeftUpperArm, 0.0f, 0.0f, -15.0f);
+    Rot(s, Bone::RightUpperArm, 0.0f, 0.0f, 15.0f);
+}
+
+void Sit(const HumanoidSkeleton& s, float t, float) {
+    Rot(s, Bone::LeftUpperLeg, -90.0f);
+    Rot(s, Bone::RightUpperLeg, -90.0f);
+    Rot(s, Bone::LeftLowerLeg, 90.0f);
+    Rot(s, Bone::RightLowerLeg, 90.0f);
+    Rot(s, Bone::LeftUpperArm, -30.0f);
+    Rot(s, Bone::RightUpperArm, -30.0f);
+    Rot(s, Bone::Head, 3.0f * Wave(t));
+    HipsOffset(s, {0.0f, -0.5f, 0.0f});
+}
+
+void Throw(const HumanoidSkeleton& s, float t, float) {
+    const float arc = Mathf::Lerp(40.0f, -160.0f, Mathf::SmoothStep(0.0f, 1.0f, t * 1.3f));
+    Rot(s, Bone::RightUpperArm, arc);
+    Rot(s, Bone::RightLowerArm, -30.0f);
+    Rot(s, Bone::Chest, 0.0f, -20.0f * Bump(t));
+}
+
+void Bend(const HumanoidSkeleton& s, float t, float) {
+    const float bend = Bump(t);
+    Rot(s, Bone::Spine, 40.0f * bend);
+    Rot(s, Bone::Chest, 25.0f * bend);
+    Rot(s, Bone::RightUpperArm, -50.0f * bend);
+    Rot(s, Bone::LeftLowerLeg, 40.0f * bend);
+    Rot(s, Bone::RightLowerLeg, 40.0f * bend);
+    Rot(s, Bone::LeftUpperLeg, -30.0f * bend);
+    Rot(s, Bone::RightUpperLeg, -30.0f * bend);
+    HipsOffset(s, {0.0f, -0.12f * bend, 0.0f});
+}
+
+void HandToMouth(const HumanoidSkeleton& s, float t, float) {
+    const float lift = Bump(t);
+    Rot(s, Bone::RightUpperArm, -35.0f * lift, 0.0f, 10.0f * lift);
+    Rot(s, Bone::RightLowerArm, -130.0f * lift);
+    Rot(s, Bone::Head, -15.0f * lift);
+}
+
+void Cheer(const HumanoidSkeleton& s, float t, float) {
+    const float wave = 10.0f * Wave(t * 2.0f);
+    Rot(s, Bone::LeftUpperArm, 0.0f, 0.0f, -150.0f + wave);
+    Rot(s, Bone::RightUpperArm, 0.0f, 0.0f, 150.0f - wave);
+    Rot(s, Bone::Head, -10.0f);
+}
+
+using PoseFn = void (*)(const HumanoidSkeleton&, float, float);
+struct PoseFamily {
+    std::string_view prefix;
+    PoseFn pose;
+};
+
+// First match wins; the empty prefix at the end catches locomotion, idle and unknown states.
+constexpr std::array<PoseFamily, 16> kFamilies{{
+    {"Aim", Aim},
+    {"UnAim", Locomotion},
+    {"Punch", Punch},
+    {"Kick", Punch},
+    {"Bat", Bat},
+    {"Crouch", Crouch},
+    {"Jump", Jump},
+    {"Damage", Damage},
+    {"Lie", Lie},
+    {"Down", Lie},
+    {"Sit", Sit},
+    {"Throw", Throw},
+    {"PickUp", Bend},
+    {"PutDown", Bend},
+    {"Eat", HandToMouth},
+    {"", Locomotion},
+}};
+
+PoseFn FamilyOf(std::string_view stateName) {
+    if (stateName.starts_with("Drink")) return HandToMouth;
+    if (stateName.starts_with("Pose") || stateName.starts_with("Recover")) return Cheer;
+    for (const PoseFamily& f : kFamilies) {
+        if (stateName.starts_with(f.prefix)) return f.pose;
+    }
+    return Locomotion;
+}
+
+void ResetToRest(const HumanoidSkeleton& s) {
+    for (int i = 0; i < HumanoidSkeleton::kBoneCount; ++i) {
+        const Bone b = static_cast<Bone>(i);
+        if (Transform* t = s[b]) {
+            t->SetLocalPosition(HumanoidSkeleton::RestPosition(b));
+            t->SetLocalRotation(Quaternion::identity);
+        }
+    }
+}
+
+void Turn(Transform& bone, const Quaternion& worldDelta) { bone.SetRotation(worldDelta * bone.rotation()); }
+
+// Turns `bone` so that `pointer` (a world direction that moves with it) heads for `to`, by `weight`.
+void TurnToward(Transform& bone, const Vector3& pointer, const Vector3& to, float weight) {
+    if (pointer.sqrMagnitude() < 1e-8f || to.sqrMagnitude() < 1e-8f) return;
+    Turn(bone, Quaternion::Slerp(Quaternion::identity, Quaternion::FromToRotation(pointer, to), weight));
+}
+
+void ReachHand(const FullBodyIK& ik, const IKPart& part, const Ref<Transform>& upper, const Ref<Transform>& lower,
+               const Ref<Transform>& hand) {
+    if (!part.active() || !upper || !lower || !hand) return;
+    const Vector3 hint = ik.chest ? ik.chest->forward() : Vector3::forward;
+    SolveTwoBone(*upper, *lower, *hand, part.TargetPosition(), hint, Mathf::Clamp01(part.positionWeight));
+    if (part.target && part.rotationWeight > 0.0f) {
+        hand->SetRotation(Quaternion::Slerp(hand->rotation(), part.target->rotation(), part.rotationWeight));
+    }
+}
+
+}  // namespace
+
+void PoseSkeleton(const HumanoidSkeleton& skeleton, std::string_view stateName, float normalizedTime, float speed) {
+    ResetToRest(skeleton);
+    const float t = Mathf::IsFinite(normalizedTime) ? Mathf::Repeat(normalizedTime, 1.0f) : 0.0f;
+    const float v = Mathf::IsFinite(speed) ? Mathf::Max(speed, 0.0f) : 0.0f;
+    FamilyOf(stateName)(skeleton, t, v);
+}
+
+void ApplyIK(const FullBodyIK& ik) {
+    if (ik.aim.active() && ik.chest) {
+        const Vector3 from = ik.aimTransform ? ik.aimTransform->position() : ik.chest->position();
+        const Vector3 pointer = ik.aimTransform ? ik.aimTransform->forward() : ik.chest->forward();
+        TurnToward(*ik.chest, pointer, ik.aim.TargetPosition() - from, Mathf::Clamp01(ik.aim.positionWeight));
+    }
+    if (ik.lookAt.active() && ik.head) {
+        const Vector3 to = ik.lookAt.TargetPosition() - ik.head->position();
+        TurnToward(*ik.head, ik.head->forward(), to, Mathf::Clamp01(ik.lookAt.positionWeight));
+    }
+    ReachHand(ik, ik.leftHand, ik.leftUpperArm, ik.leftLowerArm, ik.leftHandBone);
+    ReachHand(ik, ik.rightHand, ik.rightUpperArm, ik.rightLowerArm, ik.rightHandBone);
+}
+
+void SolveTwoBone(Transform& upper, Transform& lower, Transform& end, const Vector3& target, const Vector3& bendHint,
+                  float weight) {
+    const float w = Mathf::Clamp01(weight);
+    if (w <= 0.0f) return;
+    const Vector3 a = upper.position();
+    const Vector3 b = lower.position();
+    const Vector3 c = end.position();
+    const float l1 = (b - a).magnitude();
+    const float l2 = (c - b).magnitude();
+    if (l1 < 1e-5f || l2 < 1e-5f) return;
+    const Vector3 goal = Vector3::Lerp(c, target, w);
+    const float reach = Mathf::Clamp((goal - a).magnitude(), Mathf::Abs(l1 - l2) + 1e-4f, l1 + l2 - 1e-4f);
+
+    // Elbow: set the inner angle between the bones from the law of cosines, bending in the plane of
+    // the chain (or toward the hint when the chain is straight).
+    const Vector3 toUpper = (a - b) / l1;
+    const Vector3 toEnd = c - b;
+    Vector3 side = Vector3::ProjectOnPlane(toEnd, toUpper);
+    if (side.sqrMagnitude() < 1e-6f * l2 * l2) side = Vector3::ProjectOnPlane(bendHint, toUpper);
+    if (side.sqrMagnitude() < 1e-10f) return;
+    side = side.normalized();
+    const float inner = std::acos(Mathf::Clamp((l1 * l1 + l2 * l2 - reach * reach) / (2.0f * l1 * l2), -1.0f, 1.0f));
+    const Vector3 wanted = (toUpper * std::cos(inner) + side * std::sin(inner)) * l2;
+    Turn(lower, Quaternion::FromToRotation(toEnd, wanted));
+
+    // Shoulder: swing the whole chain so the end points at the goal.
+    Turn(upper, Quaternion::FromToRotation(end.position() - a, goal - a));
+}
+
+}  // namespace engine

@@ -1,0 +1,90 @@
+// Humanoid skeleton proportions, procedural poses and the IK parts acting on the bones.
+
+#include <gtest/gtest.h>
+
+#include "engine/anim/FullBodyIK.h"
+#include "engine/anim/HumanoidPose.h"
+#include "engine/anim/HumanoidSkeleton.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+
+using namespace engine;
+using Bone = HumanoidSkeleton::Bone;
+
+namespace {
+
+struct SkeletonTest : ::testing::Test {
+    Runtime runtime;
+    GameObject& figure = GameObject::Create("Figure");
+    HumanoidSkeleton skeleton = HumanoidSkeleton::Build(figure.transform());
+
+    Vector3 At(Bone b) const { return skeleton[b]->position(); }
+};
+
+}  // namespace
+
+TEST_F(SkeletonTest, RestPoseHasTheProportionsOfAStandingAdultAndCanBeFoundAgain) {
+    ASSERT_TRUE(skeleton.complete());
+    EXPECT_NEAR(At(Bone::Head).y, 1.65f, 0.1f);
+    EXPECT_NEAR(At(Bone::LeftFoot).y, 0.06f, 0.06f);
+    EXPECT_NEAR(At(Bone::RightHand).y, 0.9f, 0.1f);
+    EXPECT_GT(At(Bone::RightHand).x, 0.1f) << "+x is the figure's right";
+    EXPECT_LT(At(Bone::LeftHand).x, -0.1f);
+
+    figure.transform().SetPosition({10.0f, 0.0f, 5.0f});
+    const HumanoidSkeleton found = HumanoidSkeleton::Find(figure.transform());
+    for (int i = 0; i < HumanoidSkeleton::kBoneCount; ++i) EXPECT_EQ(found.bones[i].get(), skeleton.bones[i].get()) << i;
+    EXPECT_NEAR(At(Bone::Head).x, 10.0f, 1e-4f);
+}
+
+TEST_F(SkeletonTest, PosesMoveHandsAndFeetAsTheStateSays) {
+    PoseSkeleton(skeleton, "Locomotion", 0.25f, 1.0f);
+    const Vector3 leftFootA = At(Bone::LeftFoot), rightHandA = At(Bone::RightHand);
+    PoseSkeleton(skeleton, "Locomotion", 0.75f, 1.0f);
+    EXPECT_GT(leftFootA.z - At(Bone::LeftFoot).z, 0.3f) << "the left foot swings forward then back";
+    EXPECT_GT(rightHandA.z - At(Bone::RightHand).z, 0.2f) << "the right arm swings with the left leg";
+
+    PoseSkeleton(skeleton, "Locomotion", 0.25f, 0.0f);
+    EXPECT_NEAR(At(Bone::LeftFoot).z, 0.0f, 1e-4f) << "standing still keeps the feet together";
+
+    PoseSkeleton(skeleton, "AimPistol", 0.0f, 0.0f);
+    EXPECT_GT(At(Bone::RightHand).z, 0.4f) << "aiming raises the right hand forward";
+    EXPECT_NEAR(At(Bone::RightHand).y, At(Bone::RightUpperArm).y, 0.15f);
+
+    PoseSkeleton(skeleton, "Crouch", 0.0f, 0.0f);
+    EXPECT_LT(At(Bone::Head).y, 1.4f);
+    PoseSkeleton(skeleton, "Lie", 0.0f, 0.0f);
+    EXPECT_LT(At(Bone::Head).y, 0.4f);
+    PoseSkeleton(skeleton, "Idle", 0.0f, 0.0f);
+    EXPECT_NEAR(At(Bone::Head).y, 1.65f, 0.1f) << "each pose starts from the rest pose";
+}
+
+TEST_F(SkeletonTest, HandPartsReachTheirTargetsByWeightAndLookAtTurnsTheHead) {
+    auto& ik = figure.AddComponent<FullBodyIK>();
+    skeleton.ConnectIK(ik);
+    PoseSkeleton(skeleton, "Idle", 0.0f, 0.0f);
+    const Vector3 restHand = At(Bone::RightHand);
+    GameObject& goal = GameObject::Create("Goal");
+    goal.transform().SetPosition({0.3f, 1.3f, 0.35f});
+
+    struct Case {
+        float weight;
+        float distanceToGoal;  // expected, metres
+    };
+    const float full = Vector3::Distance(restHand, goal.transform().position());
+    for (const Case c : {Case{0.0f, full}, Case{1.0f, 0.0f}, Case{0.5f, full * 0.5f}}) {
+        PoseSkeleton(skeleton, "Idle", 0.0f, 0.0f);
+        ik.rightHand.target = &goal.transform();
+        ik.rightHand.SetWeight(c.weight);
+        ApplyIK(ik);
+        EXPECT_NEAR(Vector3::Distance(At(Bone::RightHand), goal.transform().position()), c.distanceToGoal, 0.02f) << c.weight;
+        EXPECT_NEAR(Vector3::Distance(At(Bone::RightHand), At(Bone::RightLowerArm)), 0.26f, 1e-3f) << "bones keep their lengths";
+    }
+
+    ik.rightHand.SetWeight(0.0f);
+    ik.lookAt.position = At(Bone::Head) + Vector3{1.0f, 0.0f, 0.0f};
+    ik.lookAt.SetWeight(1.0f);
+    PoseSkeleton(skeleton, "Idle", 0.0f, 0.0f);
+    ApplyIK(ik);
+    EXPECT_GT(Vector3::Dot(skeleton[Bone::Head]->forward(), Vector3::right), 0.99f);
+}
