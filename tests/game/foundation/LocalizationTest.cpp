@@ -1,0 +1,112 @@
+// Language index from the device (or the development override), and the fallbacks to English.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+
+#include "engine/core/Runtime.h"
+#include "engine/platform/Device.h"
+#include "game/foundation/DynamicLocalizer.h"
+#include "game/foundation/LangNum.h"
+#include "game/foundation/LocTxt.h"
+#include "tests/common/TempDir.h"
+
+using engine::Device;
+using game::DynamicLocalizer;
+using game::LangNum;
+using Language = engine::Device::Language;
+
+namespace {
+
+struct LocalizationTest : ::testing::Test {
+    std::unique_ptr<engine::Runtime> runtime = std::make_unique<engine::Runtime>();
+    ~LocalizationTest() override { Device::ResetForTests(); }
+
+    // A runtime whose assets folder holds only the given DataInResource text.
+    testing_support::TempDir assets{"brakvale-loc-assets"};
+    void UseDevelopmentAsset(const char* json) {
+        std::ofstream(assets.path() / "DataInResource.json") << json;
+        runtime.reset();
+        engine::RuntimeDef def = engine::DefaultRuntimeDef();
+        def.assetsDir = assets.path();
+        runtime = std::make_unique<engine::Runtime>(def);
+    }
+};
+
+TEST_F(LocalizationTest, SystemLanguagePicksTheIndexWithEnglishForEverythingElse) {
+    const std::pair<Language, int> cases[] = {
+        {Language::English, 0}, {Language::Japanese, 1}, {Language::Spanish, 2}, {Language::Other, 0}};
+    for (auto [language, index] : cases) {
+        Device::SetSystemLanguage(language);
+        EXPECT_EQ(LangNum::Get(), index) << Device::LanguageName(language);
+    }
+    // A French locale reaches the game as Other, so English everywhere.
+    Device::SetSystemLanguage(Device::LanguageFromLocale("fr_FR.UTF-8"));
+    EXPECT_EQ(DynamicLocalizer::Get("Pistol", "ピストル", "Pistola"), "Pistol");
+}
+
+TEST_F(LocalizationTest, EachCallFollowsTheCurrentSystemLanguage) {
+    Device::SetSystemLanguage(Language::Spanish);
+    EXPECT_EQ(DynamicLocalizer::Get("Shotgun", "ショットガン", "Escopeta"), "Escopeta");
+    Device::SetSystemLanguage(Language::Japanese);
+    EXPECT_EQ(DynamicLocalizer::Get("Shotgun", "ショットガン", "Escopeta"), "ショットガン");
+}
+
+TEST_F(LocalizationTest, EmptyTranslationsFallBackToEnglishAndUnknownIndicesGiveNothing) {
+    struct Case {
+        int lang;
+        const char* jp;
+        const char* es;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {0, "日本", "España", "en"}, {1, "日本", "España", "日本"}, {2, "日本", "España", "España"},
+        {1, "", "España", "en"},     {2, "日本", "", "en"},        {0, "", "", "en"},
+        {3, "日本", "España", ""},   {-1, "日本", "España", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(DynamicLocalizer::Pick(c.lang, "en", c.jp, c.es), c.expected) << c.lang << " " << c.jp << c.es;
+    }
+    // An empty English text stays empty: there is nothing further to fall back to.
+    EXPECT_EQ(DynamicLocalizer::Pick(1, "", "", "x"), "");
+}
+
+TEST_F(LocalizationTest, LocTxtReadsItsEntryOrTheEnglishOne) {
+    game::LocTxt line;
+    line.word = {"Hello", "", "Hola"};
+    EXPECT_EQ(line.Get(0), "Hello");
+    EXPECT_EQ(line.Get(1), "Hello");
+    EXPECT_EQ(line.Get(2), "Hola");
+    Device::SetSystemLanguage(Language::Japanese);
+    EXPECT_EQ(line.Get(), "Hello");
+    EXPECT_TRUE(game::LocTxt{}.Get(2).empty());  // created with three empty entries
+}
+
+TEST_F(LocalizationTest, DevelopmentToolsUseTheOverrideAsset) {
+    UseDevelopmentAsset(R"({"langNumInEditor": 2})");
+    Device::SetSystemLanguage(Language::Japanese);
+    EXPECT_EQ(LangNum::Get(), 1);  // not in development tools: the device decides
+    Device::SetEditor(true);
+    EXPECT_EQ(LangNum::Get(), 2);
+    EXPECT_EQ(DynamicLocalizer::Get("Grenade", "手榴弾", "Granada"), "Granada");
+}
+
+TEST_F(LocalizationTest, ShippedOverrideAssetLoadsAsEnglish) {
+    Device::SetEditor(true);
+    Device::SetSystemLanguage(Language::Spanish);
+    EXPECT_EQ(LangNum::Get(), 0);
+}
+
+TEST_F(LocalizationTest, ABadOverrideFallsBackToTheDeviceLanguage) {
+    const char* bad[] = {R"({"langNumInEditor": 3})", R"({"langNumInEditor": -1})", R"({"langNumInEditor": "ja"})",
+                         R"({})", "not json"};
+    for (const char* text : bad) {
+        UseDevelopmentAsset(text);
+        Device::SetEditor(true);
+        Device::SetSystemLanguage(Language::Spanish);
+        EXPECT_EQ(LangNum::Get(), 2) << text;
+    }
+}
+
+}  // namespace
