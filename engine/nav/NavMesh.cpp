@@ -1,0 +1,362 @@
+#include "engine/nav/NavMesh.h"
+
+#include <DetourCommon.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <thread>
+
+#include "engine/core/Log.h"
+#include "engine/nav/NavMeshImpl.h"
+#include "engine/nav/NavMeshTileBuilder.h"
+
+namespace engine {
+
+namespace {
+
+// [SECTION] Helpers
+
+constexpr int kMaxPathPolys = 2048;
+constexpr int kMaxCorners = 512;
+constexpr unsigned int kFileMagic = 0x564E4B42;  // "BKNV"
+constexpr unsigned int kFileVersion = 1;
+
+void ToArray(const Vector3& v, float out[3]) {
+    out[0] = v.x;
+    out[1] = v.y;
+    out[2] = v.z;
+}
+Vector3 FromArray(const float* a) { return {a[0], a[1], a[2]}; }
+
+/// Empty when the settings are within their limits, else what is wrong.
+std::string CheckSettings(const NavMeshBuildSettings& s) {
+    if (!(s.cellSize > 0.0f) || !(s.cellHeight > 0.0f)) return "cell size and height must be > 0";
+    if (!(s.agentRadius > 0.0f) || !(s.agentHeight > 0.0f)) return "agent radius and height must be > 0";
+    if (s.agentMaxClimb < 0.0f || s.agentMaxClimb >= s.agentHeight) return "agent climb must be 0..height";
+    if (s.agentMaxSlope < 0.0f || s.agentMaxSlope > 90.0f) return "agent slope must be 0..90 degrees";
+    if (s.tileSize < 16 || s.tileSize > 1024) return "tile size must be 16..1024 cells";
+    if (s.vertsPerPoly < 3 || s.vertsPerPoly > DT_VERTS_PER_POLYGON) return "vertices per polygon must be 3..6";
+    if (s.workerThreads < 0) return "worker threads must be >= 0";
+    return {};
+}
+
+struct TileResult {
+    unsigned char* data = nullptr;
+    int size = 0;
+};
+
+/// Builds every tile on `threads` workers; tile (x, z) lands at index z * tilesX + x.
+std::vector<TileResult> BuildTiles(const NavMeshTileBuilder& builder, int threads) {
+    const int count = builder.tilesX() * builder.tilesZ();
+    std::vector<TileResult> results(static_cast<std::size_t>(count));
+    std::atomic<int> next{0};
+    auto work = [&] {
+        for (int i = next++; i < count; i = next++) {
+            TileResult& r = results[static_cast<std::size_t>(i)];
+            r.data = builder.BuildTile(i % builder.tilesX(), i / builder.tilesX(), r.size);
+        }
+    };
+    std::vector<std::thread> pool;
+    const int workers = std::min(threads, count);
+    for (int i = 1; i < workers; ++i) pool.emplace_back(work);
+    work();  // the calling thread takes a share too
+    for (std::thread& t : pool) t.join();
+    return results;
+}
+
+int WorkerCount(const NavMeshBuildSettings& s) {
+    if (s.workerThreads > 0) return s.workerThreads;
+    return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+}
+
+template <class T>
+void WriteValue(std::ofstream& out, const T& value) {
+    out.write(reinterpret_cast<const char*>(&value), sizeof(T));
+}
+template <class T>
+bool ReadValue(std::ifstream& in, T& value) {
+    return static_cast<bool>(in.read(reinterpret_cast<char*>(&value), sizeof(T)));
+}
+
+}  // namespace
+
+// [SECTION] Impl
+
+bool NavMesh::Impl::InitQuery() {
+    query.reset(dtAllocNavMeshQuery());
+    if (!query || dtStatusFailed(query->init(mesh.get(), kQueryNodes))) {
+        query.reset();
+        return false;
+    }
+    filter.setIncludeFlags(kWalkFlag);
+    filter.setExcludeFlags(0);
+    return true;
+}
+
+void NavMesh::Impl::PointSearchExtents(float out[3]) const {
+    out[0] = 2.0f;
+    out[1] = settings.agentHeight;
+    out[2] = 2.0f;
+}
+
+dtPolyRef NavMesh::Impl::Nearest(const Vector3& p, const float halfExtents[3], float nearest[3]) const {
+    if (!query) return 0;
+    float pos[3];
+    ToArray(p, pos);
+    dtPolyRef ref = 0;
+    if (dtStatusFailed(query->findNearestPoly(pos, halfExtents, &filter, &ref, nearest))) return 0;
+    return ref;
+}
+
+float NavMeshPath::Length() const {
+    float total = 0.0f;
+    for (std::size_t i = 1; i < corners.size(); ++i) total += Vector3::Distance(corners[i - 1], corners[i]);
+    return total;
+}
+
+// [SECTION] Building and files
+
+NavMesh::NavMesh() : impl_(std::make_unique<Impl>()) {}
+NavMesh::~NavMesh() = default;
+
+void NavMesh::Clear() {
+    impl_->query.reset();
+    impl_->mesh.reset();
+    impl_->links.clear();
+}
+
+bool NavMesh::Build(const NavMeshInput& input, const NavMeshBuildSettings& settings) {
+    Clear();
+    const std::string problem = CheckSettings(settings);
+    if (!problem.empty()) {
+        Log::Error("NavMesh: build settings refused: ", problem);
+        return false;
+    }
+    if (input.triangleCount() == 0) {
+        Log::Warning("NavMesh: nothing to build (no triangles)");
+        return false;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    const Bounds bounds = input.bounds();
+    // Voxel tops round up to whole cells, so align the grid just under a cell boundary: floors at
+    // multiples of cellHeight (y = 0 among them) come out exact instead of one cell high.
+    Vector3 origin = bounds.min();
+    origin.y = std::floor((origin.y - settings.agentMaxClimb) / settings.cellHeight) * settings.cellHeight + 0.001f;
+    const Vector3 top = bounds.max() + Vector3{0.0f, settings.agentHeight, 0.0f};
+    const NavMeshTileBuilder builder(input, settings, origin, top);
+
+    const unsigned int tileBits = dtIlog2(dtNextPow2(static_cast<unsigned int>(builder.tilesX() * builder.tilesZ())));
+    if (tileBits > 14) {
+        Log::Error("NavMesh: ", builder.tilesX(), " x ", builder.tilesZ(), " tiles is too many; raise tileSize");
+        return false;
+    }
+    dtNavMeshParams params{};
+    ToArray(origin, params.orig);
+    params.tileWidth = builder.tileWorldSize();
+    params.tileHeight = builder.tileWorldSize();
+    params.maxTiles = 1 << tileBits;
+    params.maxPolys = 1 << (22 - tileBits);
+    impl_->mesh.reset(dtAllocNavMesh());
+    if (!impl_->mesh || dtStatusFailed(impl_->mesh->init(&params))) {
+        Log::Error("NavMesh: Detour refused the mesh parameters");
+        Clear();
+        return false;
+    }
+    const int threads = WorkerCount(settings);
+    for (const TileResult& tile : BuildTiles(builder, threads)) {
+        if (tile.data && dtStatusFailed(impl_->mesh->addTile(tile.data, tile.size, DT_TILE_FREE_DATA, 0, nullptr))) {
+            dtFree(tile.data);
+        }
+    }
+    impl_->settings = settings;
+    impl_->links = input.links();
+    if (!impl_->InitQuery()) {
+        Clear();
+        return false;
+    }
+    impl_->buildMs =
+        std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count();
+    Log::Info("NavMesh: built ", tileCount(), " tiles, ", polygonCount(), " polygons in ", impl_->buildMs,
+              " ms on ", threads, " threads");
+    return true;
+}
+
+bool NavMesh::Save(const std::filesystem::path& file) const {
+    if (empty()) return false;
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    if (!out) {
+        Log::Error("NavMesh: cannot write ", file.string());
+        return false;
+    }
+    const dtNavMesh& mesh = *impl_->mesh;
+    WriteValue(out, kFileMagic);
+    WriteValue(out, kFileVersion);
+    WriteValue(out, impl_->settings);
+    WriteValue(out, *mesh.getParams());
+    WriteValue(out, static_cast<int>(impl_->links.size()));
+    for (const OffMeshLinkDef& link : impl_->links) WriteValue(out, link);
+    WriteValue(out, tileCount());
+    for (int i = 0; i < mesh.getMaxTiles(); ++i) {
+        const dtMeshTile* tile = mesh.getTile(i);
+        if (!tile || !tile->header || !tile->dataSize) continue;
+        WriteValue(out, tile->dataSize);
+        out.write(reinterpret_cast<const char*>(tile->data), tile->dataSize);
+    }
+    return static_cast<bool>(out);
+}
+
+bool NavMesh::Load(const std::filesystem::path& file) {
+    Clear();
+    const auto start = std::chrono::steady_clock::now();
+    std::ifstream in(file, std::ios::binary);
+    auto refuse = [&](const char* why) {
+        Log::Error("NavMesh: ", file.string(), ": ", why);
+        Clear();
+        return false;
+    };
+    if (!in) return refuse("cannot open");
+    unsigned int magic = 0, version = 0;
+    NavMeshBuildSettings settings;
+    dtNavMeshParams params{};
+    int linkCount = 0;
+    if (!ReadValue(in, magic) || magic != kFileMagic) return refuse("not a navigation mesh file");
+    if (!ReadValue(in, version) || version != kFileVersion) return refuse("unsupported version");
+    if (!ReadValue(in, settings) || !ReadValue(in, params) || !ReadValue(in, linkCount)) return refuse("truncated header");
+    if (linkCount < 0 || linkCount > 1 << 20) return refuse("bad link count");
+    std::vector<OffMeshLinkDef> links(static_cast<std::size_t>(linkCount));
+    for (OffMeshLinkDef& link : links) {
+        if (!ReadValue(in, link)) return refuse("truncated links");
+    }
+    int tiles = 0;
+    if (!ReadValue(in, tiles) || tiles < 0 || tiles > params.maxTiles) return refuse("bad tile count");
+    impl_->mesh.reset(dtAllocNavMesh());
+    if (!impl_->mesh || dtStatusFailed(impl_->mesh->init(&params))) return refuse("bad mesh parameters");
+    for (int i = 0; i < tiles; ++i) {
+        int size = 0;
+        if (!ReadValue(in, size) || size <= 0 || size > 1 << 28) return refuse("bad tile size");
+        auto* data = static_cast<unsigned char*>(dtAlloc(size, DT_ALLOC_PERM));
+        if (!in.read(reinterpret_cast<char*>(data), size) ||
+            dtStatusFailed(impl_->mesh->addTile(data, size, DT_TILE_FREE_DATA, 0, nullptr))) {
+            dtFree(data);
+            return refuse("damaged tile");
+        }
+    }
+    impl_->settings = settings;
+    impl_->links = std::move(links);
+    if (!impl_->InitQuery()) return refuse("query set-up failed");
+    impl_->buildMs = std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count();
+    Log::Info("NavMesh: loaded ", tileCount(), " tiles from ", file.string(), " in ", impl_->buildMs, " ms");
+    return true;
+}
+
+// [SECTION] State
+
+bool NavMesh::empty() const { return !impl_->mesh; }
+float NavMesh::buildMilliseconds() const { return impl_->buildMs; }
+const NavMeshBuildSettings& NavMesh::settings() const { return impl_->settings; }
+const std::vector<OffMeshLinkDef>& NavMesh::offMeshLinks() const { return impl_->links; }
+
+int NavMesh::tileCount() const {
+    if (empty()) return 0;
+    const dtNavMesh& mesh = *impl_->mesh;
+    int count = 0;
+    for (int i = 0; i < mesh.getMaxTiles(); ++i) {
+        const dtMeshTile* tile = mesh.getTile(i);
+        if (tile && tile->header) ++count;
+    }
+    return count;
+}
+
+int NavMesh::polygonCount() const {
+    if (empty()) return 0;
+    const dtNavMesh& mesh = *impl_->mesh;
+    int count = 0;
+    for (int i = 0; i < mesh.getMaxTiles(); ++i) {
+        const dtMeshTile* tile = mesh.getTile(i);
+        if (tile && tile->header) count += tile->header->polyCount;
+    }
+    return count;
+}
+
+// [SECTION] Queries
+
+bool NavMesh::SamplePosition(const Vector3& point, float maxDistance, NavMeshHit& hit) const {
+    hit = NavMeshHit{};
+    if (!(maxDistance >= 0.0f)) return false;
+    const float extents[3] = {maxDistance, maxDistance, maxDistance};
+    float nearest[3];
+    if (!impl_->Nearest(point, extents, nearest)) return false;
+    const Vector3 found = FromArray(nearest);
+    const float distance = Vector3::Distance(point, found);
+    if (distance > maxDistance) return false;
+    hit.position = found;
+    hit.distance = distance;
+    hit.hit = true;
+    return true;
+}
+
+bool NavMesh::CalculatePath(const Vector3& from, const Vector3& to, NavMeshPath& path) const {
+    path = NavMeshPath{};
+    float extents[3];
+    impl_->PointSearchExtents(extents);
+    float startPos[3], endPos[3];
+    const dtPolyRef startRef = impl_->Nearest(from, extents, startPos);
+    const dtPolyRef endRef = impl_->Nearest(to, extents, endPos);
+    if (!startRef || !endRef) return false;
+    std::vector<dtPolyRef> polys(kMaxPathPolys);
+    int polyCount = 0;
+    const dtNavMeshQuery& query = *impl_->query;
+    if (dtStatusFailed(query.findPath(startRef, endRef, startPos, endPos, &impl_->filter, polys.data(), &polyCount,
+                                      kMaxPathPolys)) ||
+        polyCount == 0) {
+        return false;
+    }
+    const bool partial = polys[static_cast<std::size_t>(polyCount - 1)] != endRef;
+    if (partial) query.closestPointOnPoly(polys[static_cast<std::size_t>(polyCount - 1)], endPos, endPos, nullptr);
+    std::vector<float> straight(kMaxCorners * 3);
+    int cornerCount = 0;
+    query.findStraightPath(startPos, endPos, polys.data(), polyCount, straight.data(), nullptr, nullptr, &cornerCount,
+                           kMaxCorners);
+    for (int i = 0; i < cornerCount; ++i) path.corners.push_back(FromArray(&straight[static_cast<std::size_t>(i) * 3]));
+    path.status = partial ? NavMeshPath::Status::Partial : NavMeshPath::Status::Complete;
+    return cornerCount > 0;
+}
+
+bool NavMesh::Raycast(const Vector3& from, const Vector3& to, NavMeshHit& hit) const {
+    hit = NavMeshHit{};
+    float extents[3];
+    impl_->PointSearchExtents(extents);
+    float startPos[3], endPos[3];
+    const dtPolyRef startRef = impl_->Nearest(from, extents, startPos);
+    if (!startRef) return false;
+    ToArray(to, endPos);
+    float t = 0.0f;
+    float normal[3] = {0.0f, 0.0f, 0.0f};
+    dtPolyRef polys[kMaxPathPolys];
+    int polyCount = 0;
+    if (dtStatusFailed(impl_->query->raycast(startRef, startPos, endPos, &impl_->filter, &t, normal, polys, &polyCount,
+                                             kMaxPathPolys))) {
+        return false;
+    }
+    const Vector3 a = FromArray(startPos);
+    const bool blocked = t <= 1.0f;
+    Vector3 end = blocked ? Vector3::LerpUnclamped(a, to, t) : to;
+    // The ray is flat; put the end on the surface of the last polygon it crossed.
+    if (polyCount > 0) {
+        float p[3], h = 0.0f;
+        ToArray(end, p);
+        if (dtStatusSucceed(impl_->query->getPolyHeight(polys[polyCount - 1], p, &h))) end.y = h;
+    }
+    hit.position = end;
+    hit.normal = blocked ? FromArray(normal) : Vector3::up;
+    hit.distance = Vector3::Distance(a, end);
+    hit.hit = blocked;
+    return blocked;
+}
+
+}  // namespace engine

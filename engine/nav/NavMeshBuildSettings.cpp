@@ -1,0 +1,7 @@
+#include "engine/nav/NavMeshBuildSettings.h"
+
+namespace engine {
+
+NavMeshBuildSettings DefaultNavMeshBuildSettings() { return NavMeshBuildSettings{}; }
+
+}  // namespace engine

@@ -1,0 +1,249 @@
+#include "engine/nav/NavMeshTileBuilder.h"
+
+#include <DetourNavMeshBuilder.h>
+#include <Recast.h>
+
+#include <cmath>
+#include <memory>
+
+#include "engine/core/Log.h"
+#include "engine/nav/NavMeshImpl.h"
+
+namespace engine {
+
+namespace {
+
+// [SECTION] Recast scratch owned per tile
+
+struct HeightfieldDeleter {
+    void operator()(rcHeightfield* p) const { rcFreeHeightField(p); }
+};
+struct CompactDeleter {
+    void operator()(rcCompactHeightfield* p) const { rcFreeCompactHeightfield(p); }
+};
+struct ContourDeleter {
+    void operator()(rcContourSet* p) const { rcFreeContourSet(p); }
+};
+struct PolyMeshDeleter {
+    void operator()(rcPolyMesh* p) const { rcFreePolyMesh(p); }
+};
+struct DetailDeleter {
+    void operator()(rcPolyMeshDetail* p) const { rcFreePolyMeshDetail(p); }
+};
+
+/// The settings in voxel units, for one tile.
+rcConfig MakeConfig(const NavMeshBuildSettings& s) {
+    rcConfig cfg{};
+    cfg.cs = s.cellSize;
+    cfg.ch = s.cellHeight;
+    cfg.walkableSlopeAngle = s.agentMaxSlope;
+    cfg.walkableHeight = static_cast<int>(std::ceil(s.agentHeight / s.cellHeight));
+    cfg.walkableClimb = static_cast<int>(std::floor(s.agentMaxClimb / s.cellHeight));
+    cfg.walkableRadius = static_cast<int>(std::ceil(s.agentRadius / s.cellSize));
+    cfg.maxEdgeLen = static_cast<int>(s.edgeMaxLength / s.cellSize);
+    cfg.maxSimplificationError = s.edgeMaxError;
+    cfg.minRegionArea = static_cast<int>(s.regionMinArea / (s.cellSize * s.cellSize));
+    cfg.mergeRegionArea = static_cast<int>(s.regionMergeArea / (s.cellSize * s.cellSize));
+    cfg.maxVertsPerPoly = s.vertsPerPoly;
+    cfg.tileSize = s.tileSize;
+    cfg.borderSize = cfg.walkableRadius + 3;  // enough for erosion and outline tracing at tile seams
+    cfg.width = cfg.tileSize + cfg.borderSize * 2;
+    cfg.height = cfg.tileSize + cfg.borderSize * 2;
+    cfg.detailSampleDist = s.detailSampleDistance;
+    cfg.detailSampleMaxError = s.detailSampleMaxError;
+    return cfg;
+}
+
+/// The links as the flat arrays Detour takes; user id = index in the input.
+struct LinkArrays {
+    std::vector<float> verts;
+    std::vector<float> radii;
+    std::vector<unsigned short> flags;
+    std::vector<unsigned char> areas;
+    std::vector<unsigned char> dirs;
+    std::vector<unsigned int> ids;
+
+    explicit LinkArrays(const std::vector<OffMeshLinkDef>& links) {
+        for (std::size_t i = 0; i < links.size(); ++i) {
+            const OffMeshLinkDef& l = links[i];
+            verts.insert(verts.end(), {l.start.x, l.start.y, l.start.z, l.end.x, l.end.y, l.end.z});
+            radii.push_back(l.radius);
+            flags.push_back(NavMesh::Impl::kWalkFlag);
+            areas.push_back(0);
+            dirs.push_back(l.bidirectional ? DT_OFFMESH_CON_BIDIR : 0);
+            ids.push_back(static_cast<unsigned int>(i));
+        }
+    }
+};
+
+// [SECTION] Voxel stages
+
+/// Rasterises the tile's triangles and drops spans an agent cannot stand on.
+bool Rasterise(rcContext& ctx, const rcConfig& cfg, const std::vector<float>& verts, const std::vector<int>& tris,
+               const std::vector<unsigned char>& areas, rcHeightfield& hf) {
+    if (!rcCreateHeightfield(&ctx, hf, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch)) return false;
+    const int nt = static_cast<int>(tris.size() / 3);
+    if (nt > 0 && !rcRasterizeTriangles(&ctx, verts.data(), static_cast<int>(verts.size() / 3), tris.data(),
+                                        areas.data(), nt, hf, cfg.walkableClimb)) {
+        return false;
+    }
+    rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, hf);
+    rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, hf);
+    rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, hf);
+    return true;
+}
+
+/// Clears the floors inside solid volumes (but not their tops), then erodes by the agent radius.
+void MarkSolidsAndErode(rcContext& ctx, const rcConfig& cfg, const NavMeshInput& input,
+                        const NavMeshBuildSettings& s, rcCompactHeightfield& chf) {
+    for (const NavMeshSolidVolume& solid : input.solids()) {
+        float verts[12];
+        for (std::size_t i = 0; i < 4 && i < solid.footprint.size(); ++i) {
+            verts[i * 3 + 0] = solid.footprint[i].x;
+            verts[i * 3 + 1] = solid.minY;
+            verts[i * 3 + 2] = solid.footprint[i].z;
+        }
+        const float hmin = solid.minY - s.agentMaxClimb;
+        const float hmax = solid.maxY - 2.0f * s.cellHeight;
+        if (hmax > hmin) rcMarkConvexPolyArea(&ctx, verts, 4, hmin, hmax, RC_NULL_AREA, chf);
+    }
+    rcErodeWalkableArea(&ctx, cfg.walkableRadius, chf);
+}
+
+/// Regions, outlines, polygons and height detail.
+bool Polygonise(rcContext& ctx, const rcConfig& cfg, rcCompactHeightfield& chf, rcPolyMesh& pmesh,
+                rcPolyMeshDetail& dmesh) {
+    if (!rcBuildDistanceField(&ctx, chf)) return false;
+    if (!rcBuildRegions(&ctx, chf, cfg.borderSize, cfg.minRegionArea, cfg.mergeRegionArea)) return false;
+    std::unique_ptr<rcContourSet, ContourDeleter> cset(rcAllocContourSet());
+    if (!cset || !rcBuildContours(&ctx, chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *cset)) return false;
+    if (cset->nconts == 0) return true;
+    if (!rcBuildPolyMesh(&ctx, *cset, cfg.maxVertsPerPoly, pmesh)) return false;
+    return rcBuildPolyMeshDetail(&ctx, pmesh, chf, cfg.detailSampleDist, cfg.detailSampleMaxError, dmesh);
+}
+
+/// Packs the polygons (all walkable, area 0) and the tile's links into Detour tile data.
+unsigned char* Pack(const rcConfig& cfg, const NavMeshBuildSettings& s, const LinkArrays& links, int tx, int tz,
+                    rcPolyMesh& pmesh, const rcPolyMeshDetail& dmesh, int& dataSize) {
+    std::vector<unsigned short> flags(static_cast<std::size_t>(pmesh.npolys), NavMesh::Impl::kWalkFlag);
+    for (int i = 0; i < pmesh.npolys; ++i) pmesh.areas[i] = 0;
+    dtNavMeshCreateParams p{};
+    p.verts = pmesh.verts;
+    p.vertCount = pmesh.nverts;
+    p.polys = pmesh.polys;
+    p.polyAreas = pmesh.areas;
+    p.polyFlags = flags.data();
+    p.polyCount = pmesh.npolys;
+    p.nvp = pmesh.nvp;
+    p.detailMeshes = dmesh.meshes;
+    p.detailVerts = dmesh.verts;
+    p.detailVertsCount = dmesh.nverts;
+    p.detailTris = dmesh.tris;
+    p.detailTriCount = dmesh.ntris;
+    p.offMeshConVerts = links.verts.data();
+    p.offMeshConRad = links.radii.data();
+    p.offMeshConFlags = links.flags.data();
+    p.offMeshConAreas = links.areas.data();
+    p.offMeshConDir = links.dirs.data();
+    p.offMeshConUserID = links.ids.data();
+    p.offMeshConCount = static_cast<int>(links.radii.size());
+    p.walkableHeight = s.agentHeight;
+    p.walkableRadius = s.agentRadius;
+    p.walkableClimb = s.agentMaxClimb;
+    p.tileX = tx;
+    p.tileY = tz;
+    p.tileLayer = 0;
+    rcVcopy(p.bmin, pmesh.bmin);
+    rcVcopy(p.bmax, pmesh.bmax);
+    p.cs = cfg.cs;
+    p.ch = cfg.ch;
+    p.buildBvTree = true;
+    unsigned char* data = nullptr;
+    if (!dtCreateNavMeshData(&p, &data, &dataSize)) return nullptr;
+    return data;
+}
+
+}  // namespace
+
+// [SECTION] NavMeshTileBuilder
+
+NavMeshTileBuilder::NavMeshTileBuilder(const NavMeshInput& input, const NavMeshBuildSettings& settings,
+                                       const Vector3& origin, const Vector3& top)
+    : input_(input), settings_(settings), origin_(origin), top_(top) {
+    tileWorld_ = static_cast<float>(settings.tileSize) * settings.cellSize;
+    tilesX_ = Mathf::Max(1, Mathf::CeilToInt((top.x - origin.x) / tileWorld_));
+    tilesZ_ = Mathf::Max(1, Mathf::CeilToInt((top.z - origin.z) / tileWorld_));
+    const std::vector<float>& v = input.vertices();
+    const std::vector<int>& idx = input.indices();
+    const float minUp = std::cos(settings.agentMaxSlope * Mathf::Deg2Rad);
+    const int nt = input.triangleCount();
+    spans_.resize(static_cast<std::size_t>(nt));
+    walkable_.resize(static_cast<std::size_t>(nt));
+    for (int t = 0; t < nt; ++t) {
+        const float* a = &v[static_cast<std::size_t>(idx[static_cast<std::size_t>(t * 3)]) * 3];
+        const float* b = &v[static_cast<std::size_t>(idx[static_cast<std::size_t>(t * 3 + 1)]) * 3];
+        const float* c = &v[static_cast<std::size_t>(idx[static_cast<std::size_t>(t * 3 + 2)]) * 3];
+        spans_[static_cast<std::size_t>(t)] = {Mathf::Min(a[0], Mathf::Min(b[0], c[0])),
+                                               Mathf::Min(a[2], Mathf::Min(b[2], c[2])),
+                                               Mathf::Max(a[0], Mathf::Max(b[0], c[0])),
+                                               Mathf::Max(a[2], Mathf::Max(b[2], c[2]))};
+        // Either face may be the floor: walkable when the unsigned normal is steep enough upwards.
+        const Vector3 n = Vector3::Cross(Vector3{b[0] - a[0], b[1] - a[1], b[2] - a[2]},
+                                         Vector3{c[0] - a[0], c[1] - a[1], c[2] - a[2]})
+                              .normalized();
+        walkable_[static_cast<std::size_t>(t)] = Mathf::Abs(n.y) >= minUp ? RC_WALKABLE_AREA : RC_NULL_AREA;
+    }
+}
+
+void NavMeshTileBuilder::CollectTriangles(const float bmin[3], const float bmax[3], std::vector<int>& tris,
+                                          std::vector<unsigned char>& areas) const {
+    const std::vector<int>& idx = input_.indices();
+    for (std::size_t t = 0; t < spans_.size(); ++t) {
+        const TriangleSpan& s = spans_[t];
+        if (s.maxX < bmin[0] || s.minX > bmax[0] || s.maxZ < bmin[2] || s.minZ > bmax[2]) continue;
+        tris.insert(tris.end(), {idx[t * 3], idx[t * 3 + 1], idx[t * 3 + 2]});
+        areas.push_back(walkable_[t]);
+    }
+}
+
+unsigned char* NavMeshTileBuilder::BuildTile(int tx, int tz, int& dataSize) const {
+    dataSize = 0;
+    rcContext ctx(false);
+    rcConfig cfg = MakeConfig(settings_);
+    const float border = static_cast<float>(cfg.borderSize) * cfg.cs;
+    cfg.bmin[0] = origin_.x + static_cast<float>(tx) * tileWorld_ - border;
+    cfg.bmin[1] = origin_.y;
+    cfg.bmin[2] = origin_.z + static_cast<float>(tz) * tileWorld_ - border;
+    cfg.bmax[0] = origin_.x + static_cast<float>(tx + 1) * tileWorld_ + border;
+    cfg.bmax[1] = top_.y;
+    cfg.bmax[2] = origin_.z + static_cast<float>(tz + 1) * tileWorld_ + border;
+
+    std::vector<int> tris;
+    std::vector<unsigned char> areas;
+    CollectTriangles(cfg.bmin, cfg.bmax, tris, areas);
+    if (tris.empty()) return nullptr;
+
+    std::unique_ptr<rcHeightfield, HeightfieldDeleter> hf(rcAllocHeightfield());
+    std::unique_ptr<rcCompactHeightfield, CompactDeleter> chf(rcAllocCompactHeightfield());
+    std::unique_ptr<rcPolyMesh, PolyMeshDeleter> pmesh(rcAllocPolyMesh());
+    std::unique_ptr<rcPolyMeshDetail, DetailDeleter> dmesh(rcAllocPolyMeshDetail());
+    if (!hf || !chf || !pmesh || !dmesh) return nullptr;
+    if (!Rasterise(ctx, cfg, input_.vertices(), tris, areas, *hf) ||
+        !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *hf, *chf)) {
+        Log::Error("NavMesh: voxelising tile (", tx, ", ", tz, ") failed");
+        return nullptr;
+    }
+    hf.reset();
+    MarkSolidsAndErode(ctx, cfg, input_, settings_, *chf);
+    if (!Polygonise(ctx, cfg, *chf, *pmesh, *dmesh)) {
+        Log::Error("NavMesh: polygonising tile (", tx, ", ", tz, ") failed");
+        return nullptr;
+    }
+    if (pmesh->npolys == 0) return nullptr;
+    const LinkArrays links(input_.links());
+    unsigned char* data = Pack(cfg, settings_, links, tx, tz, *pmesh, *dmesh, dataSize);
+    if (!data) Log::Error("NavMesh: packing tile (", tx, ", ", tz, ") failed");
+    return data;
+}
+
+}  // namespace engine

@@ -1,0 +1,163 @@
+// The navigation mesh: tiled build from boxes, solid boxes, queries, save and load.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/core/Log.h"
+#include "engine/nav/NavMesh.h"
+#include "tests/common/TempDir.h"
+#include "tests/engine/nav/NavTestWorlds.h"
+
+using namespace engine;
+
+namespace {
+
+NavMesh& Built(NavMesh& mesh, const NavMeshInput& input) {
+    EXPECT_TRUE(mesh.Build(input, DefaultNavMeshBuildSettings()));
+    return mesh;
+}
+
+}  // namespace
+
+TEST(NavMeshBuild, RefusesEmptyInputAndBadSettings) {
+    NavMesh mesh;
+    EXPECT_FALSE(mesh.Build(NavMeshInput{}, DefaultNavMeshBuildSettings()));
+    NavMeshBuildSettings bad = DefaultNavMeshBuildSettings();
+    bad.cellSize = 0.0f;
+    EXPECT_FALSE(mesh.Build(nav_test::WallWorld(), bad));
+    EXPECT_TRUE(mesh.empty());
+}
+
+TEST(NavMeshBuild, PathAcrossManyTilesIsCompleteAndStraight) {
+    NavMeshInput input;
+    input.AddGround(0.0f, 0.0f, 100.0f, 100.0f);
+    NavMesh mesh;
+    Built(mesh, input);
+    EXPECT_GT(mesh.tileCount(), 16);  // 19.2 m tiles over 100 m
+    EXPECT_GT(mesh.buildMilliseconds(), 0.0f);
+    NavMeshPath path;
+    ASSERT_TRUE(mesh.CalculatePath({2.0f, 0.0f, 2.0f}, {98.0f, 0.0f, 98.0f}, path));
+    EXPECT_EQ(path.status, NavMeshPath::Status::Complete);
+    EXPECT_NEAR(path.Length(), Vector3::Distance({2.0f, 0.0f, 2.0f}, {98.0f, 0.0f, 98.0f}), 0.5f);
+}
+
+TEST(NavMeshBuild, SolidBoxHasWalkableTopButNoFloorInside) {
+    NavMeshInput input;
+    input.AddGround(-20.0f, -20.0f, 20.0f, 20.0f);
+    input.AddBox(Bounds::FromMinMax({-5.0f, 0.0f, -5.0f}, {5.0f, 4.0f, 5.0f}));
+    NavMesh mesh;
+    Built(mesh, input);
+    NavMeshHit hit;
+    EXPECT_FALSE(mesh.SamplePosition({0.0f, 0.5f, 0.0f}, 1.0f, hit)) << "floor inside the box at " << hit.position.y;
+    ASSERT_TRUE(mesh.SamplePosition({0.0f, 4.5f, 0.0f}, 1.0f, hit));
+    EXPECT_NEAR(hit.position.y, 4.0f, 0.02f);
+    ASSERT_TRUE(mesh.SamplePosition({-10.0f, 0.5f, 0.0f}, 1.0f, hit));
+    EXPECT_NEAR(hit.position.y, 0.0f, 0.02f);
+}
+
+TEST(NavMeshBuild, TurnedBoxIsAnObstacle) {
+    NavMeshInput input;
+    input.AddGround(-10.0f, -10.0f, 10.0f, 10.0f);
+    // A 10 m wall turned 45 degrees about the vertical axis, through the origin.
+    input.AddBox({0.0f, 1.0f, 0.0f}, {5.0f, 1.0f, 0.25f}, Quaternion::Euler(0.0f, 45.0f, 0.0f));
+    NavMesh mesh;
+    Built(mesh, input);
+    NavMeshHit hit;
+    EXPECT_TRUE(mesh.Raycast({-2.0f, 0.0f, 2.0f}, {2.0f, 0.0f, -2.0f}, hit));
+    EXPECT_FALSE(mesh.SamplePosition({0.0f, 0.0f, 0.0f}, 0.3f, hit));
+}
+
+TEST(NavMeshQueries, SamplePositionFindsNearestPointWithinDistance) {
+    NavMesh mesh;
+    Built(mesh, nav_test::WallWorld());
+    struct Case {
+        Vector3 point;
+        float maxDistance;
+        bool found;
+        float distance;
+    };
+    const Case cases[] = {
+        {{3.0f, 1.0f, 5.0f}, 2.0f, true, 1.0f},   // above the floor
+        {{3.0f, 0.0f, 5.0f}, 0.1f, true, 0.0f},   // on it
+        {{3.0f, 3.0f, 5.0f}, 2.0f, false, 0.0f},  // too high for the range
+        {{30.0f, 0.0f, 0.0f}, 5.0f, false, 0.0f}, // far off the edge
+    };
+    for (const Case& c : cases) {
+        NavMeshHit hit;
+        EXPECT_EQ(mesh.SamplePosition(c.point, c.maxDistance, hit), c.found) << c.point.x << "," << c.point.y;
+        EXPECT_EQ(hit.hit, c.found);
+        if (c.found) {
+            EXPECT_NEAR(hit.distance, c.distance, 0.02f);
+        }
+    }
+}
+
+TEST(NavMeshQueries, PathGoesAroundTheWallAndRaycastStopsAtIt) {
+    NavMesh mesh;
+    Built(mesh, nav_test::WallWorld());
+    NavMeshPath path;
+    ASSERT_TRUE(mesh.CalculatePath({0.0f, 0.0f, -5.0f}, {0.0f, 0.0f, 5.0f}, path));
+    EXPECT_EQ(path.status, NavMeshPath::Status::Complete);
+    // Round an end of the wall: at least twice the hypotenuse to (6.4, 0).
+    EXPECT_GT(path.Length(), 2.0f * Vector3::Distance({0.0f, 0.0f, -5.0f}, {6.4f, 0.0f, 0.0f}) - 0.1f);
+
+    NavMeshHit hit;
+    EXPECT_TRUE(mesh.Raycast({0.0f, 0.0f, -5.0f}, {0.0f, 0.0f, 5.0f}, hit));
+    EXPECT_NEAR(hit.position.z, -0.65f, 0.25f);  // wall face minus the agent radius
+    EXPECT_NEAR(hit.normal.z, -1.0f, 0.01f);
+    EXPECT_FALSE(mesh.Raycast({-8.0f, 0.0f, -5.0f}, {-8.0f, 0.0f, 5.0f}, hit));
+    EXPECT_NEAR(hit.position.z, 5.0f, 0.01f);
+}
+
+TEST(NavMeshQueries, GapIsCrossedOnlyThroughTheLink) {
+    struct Case {
+        bool link;
+        NavMeshPath::Status status;
+    };
+    for (const Case c : {Case{false, NavMeshPath::Status::Partial}, Case{true, NavMeshPath::Status::Complete}}) {
+        NavMesh mesh;
+        Built(mesh, nav_test::GapWorld(c.link));
+        NavMeshPath path;
+        ASSERT_TRUE(mesh.CalculatePath({-6.0f, 0.0f, 0.0f}, {6.0f, 0.0f, 0.0f}, path));
+        EXPECT_EQ(path.status, c.status) << "link " << c.link;
+    }
+}
+
+TEST(NavMeshFile, SavedMeshLoadsWithTheSameTilesAndPaths) {
+    testing_support::TempDir dir;
+    const auto file = dir.path() / "gap.navmesh";
+    NavMesh built;
+    Built(built, nav_test::GapWorld(true));
+    ASSERT_TRUE(built.Save(file));
+
+    NavMesh loaded;
+    ASSERT_TRUE(loaded.Load(file));
+    EXPECT_EQ(loaded.tileCount(), built.tileCount());
+    EXPECT_EQ(loaded.polygonCount(), built.polygonCount());
+    ASSERT_EQ(loaded.offMeshLinks().size(), 1u);
+    NavMeshPath a, b;
+    ASSERT_TRUE(built.CalculatePath({-6.0f, 0.0f, 1.0f}, {6.0f, 0.0f, -1.0f}, a));
+    ASSERT_TRUE(loaded.CalculatePath({-6.0f, 0.0f, 1.0f}, {6.0f, 0.0f, -1.0f}, b));
+    EXPECT_EQ(b.status, NavMeshPath::Status::Complete);
+    EXPECT_FLOAT_EQ(a.Length(), b.Length());
+}
+
+TEST(NavMeshFile, DamagedFileIsRefusedWithItsName) {
+    testing_support::TempDir dir;
+    NavMesh built;
+    Built(built, nav_test::WallWorld());
+    const auto file = dir.path() / "wall.navmesh";
+    ASSERT_TRUE(built.Save(file));
+    const auto size = std::filesystem::file_size(file);
+    std::filesystem::resize_file(file, size / 2);
+    std::string logged;
+    const int sink = Log::AddSink([&](Log::Level, std::string_view line) { logged += line; });
+    NavMesh loaded;
+    EXPECT_FALSE(loaded.Load(file));
+    EXPECT_FALSE(loaded.Load(dir.path() / "missing.navmesh"));
+    Log::RemoveSink(sink);
+    EXPECT_TRUE(loaded.empty());
+    EXPECT_NE(logged.find("wall.navmesh"), std::string::npos);
+    EXPECT_NE(logged.find("missing.navmesh"), std::string::npos);
+}
