@@ -11,7 +11,9 @@ constexpr std::array<WeaponData::Type, 3> kTypes = {WeaponData::Type::Gun, Weapo
 
 void ReadNonNegative(const engine::JsonReader& r, std::string_view field, int& out) {
     r.Field(field, out);
-    if (out < 0) r.Fail(field, "must not be negative");
+    if (out < 0) {
+        r.Fail(field, "must not be negative");
+    }
 }
 
 }  // namespace
@@ -38,9 +40,13 @@ void WeaponData::Read(const engine::JsonReader& r) {
             known = true;
         }
     }
-    if (!known) r.Fail("type", "expected \"Gun\", \"Melee\" or \"Bomb\"");
+    if (!known) {
+        r.Fail("type", "expected \"Gun\", \"Melee\" or \"Bomb\"");
+    }
     r.Field("id", id);
-    if (id < 0 || id > MAX_WEAPON_ID) r.Fail("id", "expected a weapon id from 0 to 15");
+    if (id < 0 || id > MAX_WEAPON_ID) {
+        r.Fail("id", "expected a weapon id from 0 to 15");
+    }
     r.Field("names", names);
     ReadNonNegative(r, "bodyPrice", bodyPrice);
     ReadNonNegative(r, "cartonContent", cartonContent);

@@ -26,7 +26,7 @@ class WeaponManager;
 class StarManager;
 
 class AssetContainer : public engine::Component {
-public:
+  public:
     using TemplatePtr = std::shared_ptr<const engine::Template>;
 
     /// Character body templates, indexed by body index.

@@ -8,7 +8,8 @@ std::string DynamicLocalizer::Get(std::string_view en, std::string_view jp, std:
     return Pick(LangNum::Get(), en, jp, es);
 }
 
-std::string DynamicLocalizer::Pick(int langNum, std::string_view en, std::string_view jp, std::string_view es) {
+std::string DynamicLocalizer::Pick(int langNum, std::string_view en, std::string_view jp,
+                                   std::string_view es) {
     switch (langNum) {
         case LangNum::English:
             return std::string(en);

@@ -8,7 +8,9 @@
 namespace game {
 
 int LangNum::Get() {
-    if (!engine::Device::isEditor()) return FromSystemLanguage();
+    if (!engine::Device::isEditor()) {
+        return FromSystemLanguage();
+    }
     if (auto settings = engine::Resources::Load<DataInResource>("DataInResource")) {
         return settings->langNumInEditor;
     }

@@ -5,11 +5,15 @@
 namespace game {
 
 const std::string& LocTxt::Get(int langNum) const {
-    if (langNum < 0 || langNum >= LangNum::LANGUAGE_COUNT) return word[0];
+    if (langNum < 0 || langNum >= LangNum::LANGUAGE_COUNT) {
+        return word[0];
+    }
     const std::string& entry = word[static_cast<std::size_t>(langNum)];
     return entry.empty() ? word[0] : entry;
 }
 
-const std::string& LocTxt::Get() const { return Get(LangNum::Get()); }
+const std::string& LocTxt::Get() const {
+    return Get(LangNum::Get());
+}
 
 }  // namespace game

@@ -13,23 +13,33 @@ using engine::PlayerPrefs;
 using engine::SaveStore;
 
 void MakeSaveKey::MakePrefKey_Int(std::string_view key, int def) {
-    if (!PlayerPrefs::HasKey(key)) PlayerPrefs::SetInt(key, def);
+    if (!PlayerPrefs::HasKey(key)) {
+        PlayerPrefs::SetInt(key, def);
+    }
 }
 
 void MakeSaveKey::MakePrefKey_Float(std::string_view key, float def) {
-    if (!PlayerPrefs::HasKey(key)) PlayerPrefs::SetFloat(key, def);
+    if (!PlayerPrefs::HasKey(key)) {
+        PlayerPrefs::SetFloat(key, def);
+    }
 }
 
 void MakeSaveKey::MakeESKey_bool(std::string_view key, bool value) {
-    if (!SaveStore::Exists(key)) SaveStore::Save(key, value);
+    if (!SaveStore::Exists(key)) {
+        SaveStore::Save(key, value);
+    }
 }
 
 void MakeSaveKey::MakeESKey_int(std::string_view key, int value) {
-    if (!SaveStore::Exists(key)) SaveStore::Save(key, value);
+    if (!SaveStore::Exists(key)) {
+        SaveStore::Save(key, value);
+    }
 }
 
 void MakeSaveKey::MakeESKey_float(std::string_view key, float value) {
-    if (!SaveStore::Exists(key)) SaveStore::Save(key, value);
+    if (!SaveStore::Exists(key)) {
+        SaveStore::Save(key, value);
+    }
 }
 
 void MakeSaveKey::MakeKeys() const {
@@ -67,14 +77,20 @@ void MakeSaveKey::MakeWeaponKeys() const {
     }
     // Gun counts start at one carton, then the bomb counts at 0.
     for (const WeaponKeyDef& weapon : WEAPON_KEYS) {
-        if (weapon.ammo != WeaponKeyDef::Ammo::Carton) continue;
+        if (weapon.ammo != WeaponKeyDef::Ammo::Carton) {
+            continue;
+        }
         const std::string key = SaveKey::WithId(SaveKey::Ammo, weapon.id);
-        if (SaveStore::Exists(key)) continue;  // the carton is only looked up when it is needed
+        if (SaveStore::Exists(key)) {
+            continue;  // the carton is only looked up when it is needed
+        }
         ENGINE_ASSERT(cartonContentOf, "MakeSaveKey needs cartonContentOf to make ammunition keys");
         SaveStore::Save(key, cartonContentOf(weapon.id));
     }
     for (const WeaponKeyDef& weapon : WEAPON_KEYS) {
-        if (weapon.ammo == WeaponKeyDef::Ammo::Zero) MakeESKey_int(SaveKey::WithId(SaveKey::Ammo, weapon.id), 0);
+        if (weapon.ammo == WeaponKeyDef::Ammo::Zero) {
+            MakeESKey_int(SaveKey::WithId(SaveKey::Ammo, weapon.id), 0);
+        }
     }
 }
 

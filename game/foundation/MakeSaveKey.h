@@ -19,7 +19,7 @@
 namespace game {
 
 class MakeSaveKey : public engine::Component {
-public:
+  public:
     /// Rounds in one carton of weapon `id` (one of the ids with an ammunition key). Required.
     std::function<int(int weaponId)> cartonContentOf;
 
@@ -53,10 +53,10 @@ public:
     static void MakeESKey_int(std::string_view key, int value);
     static void MakeESKey_float(std::string_view key, float value);
 
-protected:
+  protected:
     void Awake() override { MakeKeys(); }
 
-private:
+  private:
     static void MakePreferenceKeys();
     static void MakePlayerKeys();
     static void MakeCharacterKeys();

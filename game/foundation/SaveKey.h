@@ -45,8 +45,7 @@ struct SaveKey {
     /// The weapon-challenge suffixes indexed by challenge type: Unarmed 0, Pistol 1, Assault 2,
     /// Shotgun 3, Sniper 4, SMG 5, Grenade 6, C4 7.
     static constexpr std::array<std::string_view, 8> Only_ByChallengeType = {
-        Only_Unarmed, Only_Pistol, Only_Assault, Only_Shotgun,
-        Only_Sniper,  Only_SMG,    Only_Grenade, Only_C4,
+        Only_Unarmed, Only_Pistol, Only_Assault, Only_Shotgun, Only_Sniper, Only_SMG, Only_Grenade, Only_C4,
     };
 
     /// A prefix key completed by an id: WithId(HaveChara, 2) is "HaveChara?tag=2".

@@ -22,8 +22,8 @@ namespace {
 
 // Asset names under "WeaponData/" by weapon id; empty where the id has no asset.
 constexpr std::array<std::string_view, 16> kWeaponAssetNames = {
-    "None", "Pistol", "", "Assault1", "", "Shotgun1", "", "SniperRifle",
-    "SMG",  "",       "RPG", "",      "Grenade", "", "C4", "",
+    "None", "Pistol", "",    "Assault1", "",        "Shotgun1", "",   "SniperRifle",
+    "SMG",  "",       "RPG", "",         "Grenade", "",         "C4", "",
 };
 
 // The unlock table: mission `mission` opens when `need` holds for missions a and b.
@@ -34,6 +34,7 @@ struct UnlockRule {
     int a;
     int b;
 };
+// clang-format off
 constexpr UnlockRule kUnlockRules[] = {
     {0, UnlockRule::Need::Always, -1, -1},
     {2, UnlockRule::Need::Cleared, 0, -1},
@@ -46,6 +47,7 @@ constexpr UnlockRule kUnlockRules[] = {
     {13, UnlockRule::Need::EitherCleared, 3, 4},
     {12, UnlockRule::Need::BothCleared, 6, 7},
 };
+// clang-format on
 // The rule of every mission not in the table.
 constexpr UnlockRule kUnlockOthers = {-1, UnlockRule::Need::Cleared, 5, -1};
 
@@ -96,7 +98,9 @@ void TransMethod::AddAmmo(int id, int amount) {
 
 std::string TransMethod::GetAmmoTxt(int id) {
     const std::string key = SaveKey::WithId(SaveKey::Ammo, id);
-    if (!SaveStore::Exists(key)) return "-";
+    if (!SaveStore::Exists(key)) {
+        return "-";
+    }
     return std::to_string(SaveStore::LoadInt(key));
 }
 
@@ -105,7 +109,9 @@ int TransMethod::GetPlayerFigureIndex() {
     return stored < static_cast<int>(BuyItemData::price_chara.size()) ? stored : 0;
 }
 
-int TransMethod::GetPlayerMatIndex() { return SaveStore::LoadInt(SaveKey::PlayerMat); }
+int TransMethod::GetPlayerMatIndex() {
+    return SaveStore::LoadInt(SaveKey::PlayerMat);
+}
 
 bool TransMethod::IsClearedMission(int id) {
     return SaveStore::LoadInt(SaveKey::MissionKey(id, SaveKey::ClearCount)) != 0;
@@ -117,12 +123,16 @@ bool TransMethod::IsPlayedMission(int id) {
 
 bool TransMethod::IsCanPlay(int id) {
     for (const UnlockRule& rule : kUnlockRules) {
-        if (rule.mission == id) return Meets(rule);
+        if (rule.mission == id) {
+            return Meets(rule);
+        }
     }
     return Meets(kUnlockOthers);
 }
 
-bool TransMethod::IsNewMission(int id) { return IsCanPlay(id) && !IsClearedMission(id) && !IsPlayedMission(id); }
+bool TransMethod::IsNewMission(int id) {
+    return IsCanPlay(id) && !IsClearedMission(id) && !IsPlayedMission(id);
+}
 
 std::string TransMethod::GetMDFilePath(int id) {
     const std::string number = std::to_string(id);
@@ -130,13 +140,17 @@ std::string TransMethod::GetMDFilePath(int id) {
 }
 
 bool TransMethod::MeetRateDialogClearCondition() {
-    if (IsP20lite()) return false;
+    if (IsP20lite()) {
+        return false;
+    }
     return IsClearedMission(3) || IsClearedMission(4);
 }
 
 float TransMethod::GetWeaponRange(int id) {
     for (const WeaponRange& entry : kWeaponRanges) {
-        if (entry.id == id) return entry.range;
+        if (entry.id == id) {
+            return entry.range;
+        }
     }
     return 0.0f;
 }
@@ -145,10 +159,14 @@ bool TransMethod::IsRagdoll(const engine::GameObject& obj) {
     return engine::Layers::LayerToName(obj.layer()) == "Ragdoll";
 }
 
-bool TransMethod::IsHit(int rate) { return engine::Random::Range(0, 99) < rate; }
+bool TransMethod::IsHit(int rate) {
+    return engine::Random::Range(0, 99) < rate;
+}
 
 std::string_view TransMethod::GetWeaponAssetName(int id) {
-    if (id < 0 || id >= static_cast<int>(kWeaponAssetNames.size())) return {};
+    if (id < 0 || id >= static_cast<int>(kWeaponAssetNames.size())) {
+        return {};
+    }
     return kWeaponAssetNames[static_cast<std::size_t>(id)];
 }
 
@@ -157,18 +175,31 @@ int TransMethod::GetRandomFromList(const std::vector<int>& list) {
     return list[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(list.size())))];
 }
 
-float TransMethod::GetPatrolWPSpeed() { return engine::Random::Range(0.6f, 1.1f); }
+float TransMethod::GetPatrolWPSpeed() {
+    return engine::Random::Range(0.6f, 1.1f);
+}
 
-void TransMethod::StopTime() { engine::Time::timeScale = 0.0f; }
+void TransMethod::StopTime() {
+    engine::Time::timeScale = 0.0f;
+}
 
-void TransMethod::ResumeTime() { engine::Time::timeScale = 1.0f; }
+void TransMethod::ResumeTime() {
+    engine::Time::timeScale = 1.0f;
+}
 
-void TransMethod::ReloadScene() { engine::SceneManager::LoadScene(engine::SceneManager::ActiveSceneName()); }
+void TransMethod::ReloadScene() {
+    engine::SceneManager::LoadScene(engine::SceneManager::ActiveSceneName());
+}
 
 bool TransMethod::IsP20lite() {
-    if (engine::Device::platform() == kExcludedPlatform) return false;
-    if (engine::Device::systemLanguage() != engine::Device::Language::Japanese) return false;
-    return IsExcludedDeviceName(engine::Device::deviceName()) || IsExcludedDeviceName(engine::Device::deviceModel());
+    if (engine::Device::platform() == kExcludedPlatform) {
+        return false;
+    }
+    if (engine::Device::systemLanguage() != engine::Device::Language::Japanese) {
+        return false;
+    }
+    return IsExcludedDeviceName(engine::Device::deviceName()) ||
+           IsExcludedDeviceName(engine::Device::deviceModel());
 }
 
 }  // namespace game

@@ -29,7 +29,7 @@ struct MD_Requestor;
 struct MD_Act;
 
 class TransMethod {
-public:
+  public:
     // --- Progress and money ---
     /// Adds `amount` (may be negative) to the money; no bound either way: callers that charge check
     /// or bound the amount themselves.
@@ -89,7 +89,9 @@ public:
     template <class Record = WeaponData>
     static std::shared_ptr<const Record> GetWeaponData(int id) {
         const std::string_view name = GetWeaponAssetName(id);
-        if (name.empty()) return nullptr;
+        if (name.empty()) {
+            return nullptr;
+        }
         return engine::Resources::Load<Record>("WeaponData/" + std::string(name));
     }
 
@@ -108,7 +110,9 @@ public:
     template <class T>
     static void DestoryListObj(const std::vector<engine::Ref<T>>& list) {
         for (const engine::Ref<T>& entry : list) {
-            if (entry == nullptr) continue;
+            if (entry == nullptr) {
+                continue;
+            }
             if constexpr (std::is_same_v<T, engine::GameObject>) {
                 engine::Destroy(*entry.get());
             } else {
@@ -129,7 +133,9 @@ public:
     template <class T>
     static std::string OutputListContent(const std::vector<T>& list) {
         std::ostringstream text;
-        for (const T& element : list) text << element << ", ";
+        for (const T& element : list) {
+            text << element << ", ";
+        }
         engine::Log::Info(text.str());
         return text.str();
     }

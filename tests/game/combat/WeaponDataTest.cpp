@@ -27,10 +27,10 @@ struct Row {
 };
 // The weapon table: ids, asset names and the type each record must have.
 const Row kWeapons[] = {
-    {0, "None", Type::Melee, "Unarmed"},         {1, "Pistol", Type::Gun, "Pistol"},
-    {3, "Assault1", Type::Gun, "Assault rifle"}, {5, "Shotgun1", Type::Gun, "Shotgun"},
+    {0, "None", Type::Melee, "Unarmed"},           {1, "Pistol", Type::Gun, "Pistol"},
+    {3, "Assault1", Type::Gun, "Assault rifle"},   {5, "Shotgun1", Type::Gun, "Shotgun"},
     {7, "SniperRifle", Type::Gun, "Sniper rifle"}, {8, "SMG", Type::Gun, "SMG"},
-    {10, "RPG", Type::Gun, "Rocket launcher"},   {12, "Grenade", Type::Bomb, "Grenade"},
+    {10, "RPG", Type::Gun, "Rocket launcher"},     {12, "Grenade", Type::Bomb, "Grenade"},
     {14, "C4", Type::Bomb, "Remote control bomb"}, {15, "Bat", Type::Melee, "Bat"},
 };
 
@@ -106,7 +106,8 @@ TEST(WeaponDataRead, MalformedRecordsAreRefusedNamingTheField) {
          "names"},
         {R"({"type": "Gun", "id": 1, "names": ["a", "b", "c"], "bodyPrice": -1, "cartonContent": 2, "ammoPrice": 3})",
          "bodyPrice"},
-        {R"({"type": "Gun", "id": 1, "names": ["a", "b", "c"], "bodyPrice": 1, "ammoPrice": 3})", "cartonContent"},
+        {R"({"type": "Gun", "id": 1, "names": ["a", "b", "c"], "bodyPrice": 1, "ammoPrice": 3})",
+         "cartonContent"},
         {R"({"type": "Gun", "id": 1, "names": ["a", "b", "c"], "bodyPrice": 1, "cartonContent": 2.5, "ammoPrice": 3})",
          "cartonContent"},
         {std::string(R"({"type": "Gun", "id": 1, "template": 7, )") + good + "}", "template"},
@@ -123,7 +124,8 @@ TEST(WeaponDataRead, MalformedRecordsAreRefusedNamingTheField) {
         EXPECT_NE(error.find(std::string("'") + c.field), std::string::npos) << error;
     }
     // The same text with a valid type loads, so the cases above fail for the reason named.
-    std::ofstream(assets.path() / "WeaponData/Fine.json") << std::string(R"({"type": "Bomb", "id": 14, )") + good + "}";
+    std::ofstream(assets.path() / "WeaponData/Fine.json")
+        << std::string(R"({"type": "Bomb", "id": 14, )") + good + "}";
     auto fine = engine::Resources::Load<WeaponData>("WeaponData/Fine");
     ASSERT_NE(fine, nullptr) << engine::Resources::LastError();
     EXPECT_EQ(fine->type, Type::Bomb);

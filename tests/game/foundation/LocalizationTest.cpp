@@ -62,11 +62,12 @@ TEST_F(LocalizationTest, EmptyTranslationsFallBackToEnglishAndUnknownIndicesGive
     };
     const Case cases[] = {
         {0, "日本", "España", "en"}, {1, "日本", "España", "日本"}, {2, "日本", "España", "España"},
-        {1, "", "España", "en"},     {2, "日本", "", "en"},        {0, "", "", "en"},
+        {1, "", "España", "en"},     {2, "日本", "", "en"},         {0, "", "", "en"},
         {3, "日本", "España", ""},   {-1, "日本", "España", ""},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(DynamicLocalizer::Pick(c.lang, "en", c.jp, c.es), c.expected) << c.lang << " " << c.jp << c.es;
+        EXPECT_EQ(DynamicLocalizer::Pick(c.lang, "en", c.jp, c.es), c.expected)
+            << c.lang << " " << c.jp << c.es;
     }
     // An empty English text stays empty: there is nothing further to fall back to.
     EXPECT_EQ(DynamicLocalizer::Pick(1, "", "", "x"), "");
@@ -99,8 +100,8 @@ TEST_F(LocalizationTest, ShippedOverrideAssetLoadsAsEnglish) {
 }
 
 TEST_F(LocalizationTest, ABadOverrideFallsBackToTheDeviceLanguage) {
-    const char* bad[] = {R"({"langNumInEditor": 3})", R"({"langNumInEditor": -1})", R"({"langNumInEditor": "ja"})",
-                         R"({})", "not json"};
+    const char* bad[] = {R"({"langNumInEditor": 3})", R"({"langNumInEditor": -1})",
+                         R"({"langNumInEditor": "ja"})", R"({})", "not json"};
     for (const char* text : bad) {
         UseDevelopmentAsset(text);
         Device::SetEditor(true);

@@ -41,14 +41,15 @@ std::vector<Expected> AllDefaults(int (*carton)(int)) {
         {Table::Save, "PlayerParam?tag=Mat", 0},
     };
     for (int i = 0; i < 7; ++i) all.push_back({Table::Save, "HaveChara?tag=" + std::to_string(i), i == 2});
-    const std::pair<int, bool> owned[] = {{0, true},   {1, true},   {3, false},  {5, false}, {7, false},
-                                          {8, false},  {10, false}, {12, true},  {14, true}};
+    const std::pair<int, bool> owned[] = {{0, true},  {1, true},   {3, false}, {5, false}, {7, false},
+                                          {8, false}, {10, false}, {12, true}, {14, true}};
     for (auto [id, has] : owned) all.push_back({Table::Save, "HaveWeapon?tag=" + std::to_string(id), has});
-    for (int id : {1, 3, 5, 7, 8, 10}) all.push_back({Table::Save, "Ammo?tag=" + std::to_string(id), carton(id)});
+    for (int id : {1, 3, 5, 7, 8, 10})
+        all.push_back({Table::Save, "Ammo?tag=" + std::to_string(id), carton(id)});
     all.push_back({Table::Save, "Ammo?tag=12", 0});
     all.push_back({Table::Save, "Ammo?tag=14", 0});
-    const char* flags[] = {"Task_NoDamage",     "Task_Range_Long",  "Task_Only_Unarmed", "Task_Only_Pistol",
-                           "Task_Only_Assault", "Task_Only_Shotgun", "Task_Only_Sniper", "Task_Only_SMG",
+    const char* flags[] = {"Task_NoDamage",     "Task_Range_Long",   "Task_Only_Unarmed", "Task_Only_Pistol",
+                           "Task_Only_Assault", "Task_Only_Shotgun", "Task_Only_Sniper",  "Task_Only_SMG",
                            "Task_Only_Grenade", "Task_Only_C4"};
     for (int m = 0; m < 15; ++m) {
         const std::string mission = "Mission/M" + std::to_string(m) + "?tag=";

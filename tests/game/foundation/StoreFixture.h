@@ -18,7 +18,7 @@
 namespace foundation_test {
 
 class StoreFixture : public ::testing::Test {
-protected:
+  protected:
     StoreFixture() { Start(); }
     ~StoreFixture() override {
         runtime_.reset();
@@ -43,7 +43,7 @@ protected:
     }
     static int CartonOf(int id) { return game::TransMethod::GetWeaponData(id)->cartonContent; }
 
-private:
+  private:
     void Start() {
         engine::RuntimeDef def = engine::DefaultRuntimeDef();
         def.dataDir = folder_.path();

@@ -26,9 +26,11 @@ using game::TransMethod;
 namespace {
 
 class TransMethodTest : public foundation_test::StoreFixture {
-protected:
+  protected:
     TransMethodTest() { MakeKeys(); }
-    static void Clear(int mission) { SaveStore::Save("Mission/M" + std::to_string(mission) + "?tag=ClearCount", 1); }
+    static void Clear(int mission) {
+        SaveStore::Save("Mission/M" + std::to_string(mission) + "?tag=ClearCount", 1);
+    }
     static std::set<int> Unlocked() {
         std::set<int> open;
         for (int id = 0; id < 15; ++id) {
