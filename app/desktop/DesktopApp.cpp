@@ -1,0 +1,187 @@
+#include "app/desktop/DesktopApp.h"
+
+#include <iostream>
+
+#include <SDL.h>
+
+#include "app/common/AppSetup.h"
+#include "app/desktop/AudioOut.h"
+#include "app/desktop/PngWriter.h"
+#include "app/desktop/RenderTarget.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/MixerAudioBackend.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/PlatformService.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Screen.h"
+
+namespace desktop {
+
+namespace {
+
+enum ExitCode { kOk = 0, kRunError = 1, kUnknownScene = 4 };
+
+int Fail(const std::string& message) {
+    std::cerr << "brakvale: " << message << "\n";
+    return kRunError;
+}
+
+}  // namespace
+
+DesktopApp::DesktopApp(DesktopOptions options) : options_(std::move(options)) {}
+
+DesktopApp::~DesktopApp() {
+    // The sound device calls into the runtime's audio backend: stop it first.
+    audio_.reset();
+    if (runtime_) runtime_->onRender = nullptr;
+    runtime_.reset();
+    offscreen_.reset();
+    SDL_Quit();
+}
+
+bool DesktopApp::Start() {
+    const bool shot = !options_.screenshot.empty();
+    if (!window_.Open({"Brakvale", options_.width, options_.height, shot, !shot})) {
+        std::cerr << "brakvale: " << window_.error() << "\n";
+        return false;
+    }
+    if (!renderer_.Init()) {
+        std::cerr << "brakvale: " << renderer_.error() << "\n";
+        return false;
+    }
+    if (!ui_.Init(window_.sdl(), window_.glContext())) {
+        std::cerr << "brakvale: cannot start the UI drawer\n";
+        return false;
+    }
+    if (shot) {
+        offscreen_ = std::make_unique<RenderTarget>(options_.width, options_.height);
+        if (!offscreen_->complete()) {
+            std::cerr << "brakvale: cannot make the offscreen picture\n";
+            return false;
+        }
+    }
+    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+    runtime_ = app::MakeRuntime({options_.dataDir, options_.language, 1, options_.development});
+    inputState_ = &runtime_->Get<engine::PlatformService>().input();
+    if (!shot) {
+        auto backend = std::make_unique<engine::MixerAudioBackend>();
+        audio_ = std::make_unique<AudioOut>();
+        if (audio_->Open(*backend)) {
+            engine::AudioSystem::Current().SetBackend(std::move(backend));
+        } else {
+            engine::Log::Warning(audio_->error(), "; playing without sound");
+            audio_.reset();
+        }
+    }
+    runtime_->onRender = [this] { DrawFrame(); };
+    return true;
+}
+
+int DesktopApp::Run() {
+    if (SDL_Init(SDL_INIT_EVENTS) != 0) return Fail(std::string("cannot start SDL: ") + SDL_GetError());
+    if (!Start()) return kRunError;
+    if (!runtime_->LoadNow(options_.scene)) {
+        std::string names;
+        for (const auto& name : engine::SceneManager::Names()) names += (names.empty() ? "" : ", ") + name;
+        std::cerr << "brakvale: unknown scene '" << options_.scene << "' (known: " << names << ")\n";
+        return kUnknownScene;
+    }
+    const bool shot = !options_.screenshot.empty();
+    Uint64 last = SDL_GetPerformanceCounter();
+    for (int frame = 0; running_; ++frame) {
+        PollEvents();
+        input_.DriveSticks();
+        const Uint64 now = SDL_GetPerformanceCounter();
+        const float real = static_cast<float>(now - last) / static_cast<float>(SDL_GetPerformanceFrequency());
+        last = now;
+        runtime_->Frame(shot ? engine::Runtime::kFixedRealStep : real);
+        if (shot && frame + 1 >= options_.frames) return SaveScreenshot() ? kOk : kRunError;
+        if (!shot) window_.SwapBuffers();
+    }
+    return kOk;
+}
+
+void DesktopApp::PollEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) Apply(input_.Handle(event, *inputState_));
+    const int w = offscreen_ ? offscreen_->width() : window_.drawableWidth();
+    const int h = offscreen_ ? offscreen_->height() : window_.drawableHeight();
+    if (w != width_ || h != height_) {
+        width_ = w;
+        height_ = h;
+        engine::Screen::SetSize(w, h);
+        input_.SetScreenHeight(h);
+    }
+}
+
+void DesktopApp::Apply(WindowAction action) {
+    switch (action) {
+        case WindowAction::Quit:
+            running_ = false;
+            break;
+        case WindowAction::ToggleFullscreen:
+            window_.ToggleFullscreen();
+            break;
+        case WindowAction::TogglePause:
+            SetPaused(!paused_);
+            break;
+        case WindowAction::FocusLost:
+            input_.ReleaseAll(*inputState_);
+            if (options_.screenshot.empty()) SetPaused(true);
+            break;
+        case WindowAction::None:
+            break;
+    }
+}
+
+void DesktopApp::SetPaused(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    if (paused) {
+        scaleBeforePause_ = engine::Time::timeScale;
+        engine::Time::timeScale = 0.0f;
+    } else {
+        engine::Time::timeScale = scaleBeforePause_;
+    }
+}
+
+std::string DesktopApp::PauseNotice() const {
+    if (!paused_) return {};
+    switch (engine::Device::systemLanguage()) {
+        case engine::Device::Language::Japanese:
+            return "一時停止中 — Esc で再開";
+        case engine::Device::Language::Spanish:
+            return "En pausa — pulsa Esc para seguir";
+        default:
+            return "Paused — press Esc to resume";
+    }
+}
+
+void DesktopApp::DrawFrame() {
+    if (offscreen_) {
+        offscreen_->Bind();
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+    renderer_.Render(width_, height_);
+    ui_.Draw(engine::BuildDrawList(), PauseNotice());
+}
+
+bool DesktopApp::SaveScreenshot() {
+    offscreen_->Bind();
+    const auto pixels = RenderTarget::ReadRgb(width_, height_);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!PngWriter::WriteRgb(options_.screenshot, width_, height_, pixels)) {
+        std::cerr << "brakvale: cannot write '" << options_.screenshot.string() << "'\n";
+        return false;
+    }
+    std::cout << "saved " << options_.screenshot.string() << " (" << width_ << "x" << height_ << ", "
+              << options_.frames << " frames, " << renderer_.stats().drawCalls << " draw calls)\n";
+    return true;
+}
+
+}  // namespace desktop

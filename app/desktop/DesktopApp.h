@@ -1,0 +1,61 @@
+#pragma once
+// DesktopApp: the desktop game's main loop. Opens the window, starts the renderer, the UI drawer, the
+// sound device and the runtime (shared set-up with the headless runner), loads the first scene, then
+// each frame: events into input, sticks driven, one runtime frame (real time, or the fixed 1/60 s
+// step in screenshot runs), the scene and the UI drawn from Runtime::onRender, buffers swapped.
+//
+// Pausing: Esc (or losing the window's focus) sets Time::timeScale to 0 and shows a notice; Esc again
+// restores the scale the game had.
+
+#include <memory>
+#include <string>
+
+#include "app/desktop/DesktopOptions.h"
+#include "app/desktop/InputMapper.h"
+#include "app/desktop/SceneRenderer.h"
+#include "app/desktop/UiDrawer.h"
+#include "app/desktop/Window.h"
+
+namespace engine {
+class Runtime;
+class InputState;
+}  // namespace engine
+
+namespace desktop {
+
+class AudioOut;
+class RenderTarget;
+
+class DesktopApp {
+public:
+    explicit DesktopApp(DesktopOptions options);
+    ~DesktopApp();
+
+    /// Runs until the window closes (or the screenshot is saved); returns the process exit code.
+    int Run();
+
+private:
+    bool Start();
+    void PollEvents();
+    void Apply(WindowAction action);
+    void SetPaused(bool paused);
+    void DrawFrame();
+    bool SaveScreenshot();
+    std::string PauseNotice() const;
+
+    DesktopOptions options_;
+    Window window_;
+    SceneRenderer renderer_;
+    UiDrawer ui_;
+    InputMapper input_;
+    std::unique_ptr<AudioOut> audio_;
+    std::unique_ptr<RenderTarget> offscreen_;
+    std::unique_ptr<engine::Runtime> runtime_;
+    engine::InputState* inputState_ = nullptr;
+    bool running_ = true;
+    bool paused_ = false;
+    float scaleBeforePause_ = 1.0f;
+    int width_ = 0, height_ = 0;
+};
+
+}  // namespace desktop

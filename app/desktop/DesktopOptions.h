@@ -1,0 +1,30 @@
+#pragma once
+// Command line of brakvale (the desktop game).
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace desktop {
+
+struct DesktopOptions {
+    std::filesystem::path dataDir;         // empty: the game's default data folder
+    std::optional<std::string> language;   // en, ja or es; empty: the system's
+    std::string scene = "Demo";
+    std::filesystem::path screenshot;      // non-empty: render `frames` frames, save, exit
+    int frames = 60;
+    int width = 1280;                      // window size in pixels
+    int height = 720;
+    bool development = false;
+    bool help = false;
+};
+
+struct DesktopParse {
+    DesktopOptions options;
+    std::string error;  // empty when the command line is good
+};
+
+DesktopParse ParseDesktopOptions(int argc, const char* const* argv);
+std::string DesktopUsage();
+
+}  // namespace desktop

@@ -1,0 +1,58 @@
+#include "app/desktop/GlMesh.h"
+
+#include <vector>
+
+namespace desktop {
+
+GlMesh::GlMesh(const engine::Mesh& mesh) : indexCount_(static_cast<GLsizei>(mesh.triangles.size())) {
+    std::vector<float> interleaved;
+    interleaved.reserve(mesh.vertices.size() * 6);
+    for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
+        const engine::Vector3& p = mesh.vertices[i];
+        const engine::Vector3 n = i < mesh.normals.size() ? mesh.normals[i] : engine::Vector3::up;
+        interleaved.insert(interleaved.end(), {p.x, p.y, p.z, n.x, n.y, n.z});
+    }
+    glGenVertexArrays(1, &vao_);
+    glGenBuffers(1, &vbo_);
+    glGenBuffers(1, &ibo_);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(interleaved.size() * sizeof(float)), interleaved.data(),
+                 GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.triangles.size() * sizeof(std::uint32_t)),
+                 mesh.triangles.data(), GL_STATIC_DRAW);
+    constexpr GLsizei kStride = 6 * sizeof(float);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, kStride, nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, kStride, reinterpret_cast<const void*>(3 * sizeof(float)));
+    glBindVertexArray(0);
+}
+
+GlMesh::~GlMesh() {
+    glDeleteBuffers(1, &ibo_);
+    glDeleteBuffers(1, &vbo_);
+    glDeleteVertexArrays(1, &vao_);
+}
+
+void GlMesh::Draw() const {
+    glBindVertexArray(vao_);
+    glDrawElements(GL_TRIANGLES, indexCount_, GL_UNSIGNED_INT, nullptr);
+}
+
+const GlMesh& GlMeshCache::Get(const std::shared_ptr<const engine::Mesh>& mesh) {
+    auto it = entries_.find(mesh.get());
+    // A new Mesh may reuse the address of a dead one: the weak pointer tells them apart.
+    if (it != entries_.end() && it->second.source.lock() == mesh) return *it->second.gpu;
+    Entry entry{mesh, std::make_unique<GlMesh>(*mesh)};
+    auto& slot = entries_[mesh.get()];
+    slot = std::move(entry);
+    return *slot.gpu;
+}
+
+void GlMeshCache::Prune() {
+    std::erase_if(entries_, [](const auto& item) { return item.second.source.expired(); });
+}
+
+}  // namespace desktop

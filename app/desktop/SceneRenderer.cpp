@@ -1,0 +1,331 @@
+#include "app/desktop/SceneRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/desktop/Shaders.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+
+namespace desktop {
+
+using engine::Color;
+using engine::Material;
+using engine::Matrix4x4;
+using engine::Mesh;
+using engine::PrimitiveType;
+using engine::Quaternion;
+using engine::Vector3;
+
+namespace {
+
+const Material& DefaultMaterial() {
+    static const Material kGrey(Color(0.8f, 0.8f, 0.8f));
+    return kGrey;
+}
+
+Matrix4x4 WorldMatrix(const engine::Transform& t) {
+    return Matrix4x4::TRS(t.position(), t.rotation(), t.lossyScale());
+}
+
+Vector3 ToVector(const Color& c) { return {c.r, c.g, c.b}; }
+
+}  // namespace
+
+SceneRenderer::SceneRenderer(RendererSettings settings) : settings_(settings) {}
+
+SceneRenderer::~SceneRenderer() {
+    if (particleVbo_) glDeleteBuffers(1, &particleVbo_);
+    if (particleVao_) glDeleteVertexArrays(1, &particleVao_);
+    if (skyVao_) glDeleteVertexArrays(1, &skyVao_);
+}
+
+bool SceneRenderer::Init() {
+    namespace s = shaders;
+    for (auto [shader, name, vs, fs] : {std::tuple{&lit_, "lit", s::kLitVertex, s::kLitFragment},
+                                        std::tuple{&shadow_, "shadow", s::kShadowVertex, s::kShadowFragment},
+                                        std::tuple{&sky_, "sky", s::kSkyVertex, s::kSkyFragment},
+                                        std::tuple{&particle_, "particle", s::kParticleVertex, s::kParticleFragment}}) {
+        if (!shader->Build(name, vs, fs)) {
+            error_ = shader->error();
+            return false;
+        }
+    }
+    if (settings_.shadows) shadowMap_ = std::make_unique<ShadowMap>(settings_.shadowMapSize);
+    glGenVertexArrays(1, &skyVao_);
+    glGenVertexArrays(1, &particleVao_);
+    glGenBuffers(1, &particleVbo_);
+    glBindVertexArray(particleVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, particleVbo_);
+    constexpr GLsizei kStride = 9 * sizeof(float);  // position 3, colour 4, uv 2
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, kStride, nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, kStride, reinterpret_cast<const void*>(3 * sizeof(float)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, kStride, reinterpret_cast<const void*>(7 * sizeof(float)));
+    glBindVertexArray(0);
+    return true;
+}
+
+void SceneRenderer::Render(int width, int height) {
+    stats_ = {};
+    if (width <= 0 || height <= 0) return;
+    const View view = MakeView(width, height);
+
+    const engine::Light* sun = engine::Light::main();
+    sunDir_ = sun ? sun->transform().forward().normalized() : Vector3(0.3f, -1.0f, 0.4f).normalized();
+    sunColor_ = sun ? sun->color * sun->intensity : Color::black;
+
+    Gather(view);
+    DrawShadows(view);
+    glViewport(0, 0, width, height);
+    DrawSky(view);
+    DrawLit(view);
+    DrawParticles(view);
+    glBindVertexArray(0);
+    glUseProgram(0);
+}
+
+SceneRenderer::View SceneRenderer::MakeView(int width, int height) const {
+    View v;
+    const float aspect = static_cast<float>(width) / static_cast<float>(height);
+    if (const engine::Camera* cam = engine::Camera::main()) {
+        v.view = cam->worldToCameraMatrix();
+        v.proj = cam->projectionMatrix(aspect);
+        v.position = cam->transform().position();
+        v.forward = cam->transform().forward();
+    } else {
+        // No camera in the scene: look at the origin from behind and above, so something shows.
+        v.position = {0.0f, 6.0f, -12.0f};
+        v.view = Matrix4x4::LookAt(v.position, Vector3::zero, Vector3::up);
+        v.proj = Matrix4x4::Perspective(60.0f, aspect, 0.3f, 1000.0f);
+        v.forward = (Vector3::zero - v.position).normalized();
+    }
+    v.viewProj = v.proj * v.view;
+    return v;
+}
+
+// [SECTION] draw list
+
+void SceneRenderer::AddItem(const Matrix4x4& model, const std::shared_ptr<const Mesh>& mesh,
+                            const Material* material, bool castShadows, const View& view) {
+    if (!mesh || mesh->triangleCount() == 0) return;
+    const Material* m = material ? material : &DefaultMaterial();
+    const Vector3 centre = model.GetPosition();
+    DrawItem item{model, &meshes_.Get(mesh), m, castShadows, Vector3::Dot(centre - view.position, view.forward)};
+    (m->color.a < 0.999f ? blended_ : opaque_).push_back(item);
+}
+
+void SceneRenderer::Gather(const View& view) {
+    opaque_.clear();
+    blended_.clear();
+    for (const engine::MeshRenderer* r : engine::RenderWorld::Current().meshRenderers()) {
+        AddItem(WorldMatrix(r->transform()), r->mesh(), r->activeMaterial(), r->castShadows, view);
+    }
+    GatherSkinned(view);
+    std::sort(blended_.begin(), blended_.end(),
+              [](const DrawItem& a, const DrawItem& b) { return a.viewDepth > b.viewDepth; });
+}
+
+void SceneRenderer::GatherSkinned(const View& view) {
+    using Shape = engine::SkinnedMeshRenderer::Shape;
+    const auto sphere = Mesh::Primitive(PrimitiveType::Sphere);
+    const auto cylinder = Mesh::Primitive(PrimitiveType::Cylinder);
+    const auto box = Mesh::Primitive(PrimitiveType::Box);
+    for (const engine::SkinnedMeshRenderer* r : engine::RenderWorld::Current().skinnedRenderers()) {
+        for (const auto& seg : r->segments) {
+            if (!seg.start) continue;
+            const Material* m = seg.material ? seg.material.get() : r->activeMaterial();
+            const Vector3 a = seg.start->position();
+            const float d = seg.radius * 2.0f;
+            const Vector3 along = seg.end ? seg.end->position() - a : Vector3::zero;
+            const float length = along.magnitude();
+            if (seg.shape == Shape::Sphere || length < 1e-4f) {
+                AddItem(Matrix4x4::TRS(a, Quaternion::identity, {d, d, d}), sphere, m, r->castShadows, view);
+                continue;
+            }
+            const Vector3 mid = a + along * 0.5f;
+            const Quaternion turn = Quaternion::FromToRotation(Vector3::up, along);
+            if (seg.shape == Shape::Box) {
+                AddItem(Matrix4x4::TRS(mid, turn, {d, length, d}), box, m, r->castShadows, view);
+                continue;
+            }
+            // A capsule: a cylinder (2 m tall at unit scale) with a ball on each end.
+            AddItem(Matrix4x4::TRS(mid, turn, {d, length * 0.5f, d}), cylinder, m, r->castShadows, view);
+            AddItem(Matrix4x4::TRS(a, Quaternion::identity, {d, d, d}), sphere, m, r->castShadows, view);
+            AddItem(Matrix4x4::TRS(a + along, Quaternion::identity, {d, d, d}), sphere, m, r->castShadows, view);
+        }
+    }
+}
+
+// [SECTION] passes
+
+void SceneRenderer::DrawShadows(const View& view) {
+    shadowsThisFrame_ = shadowMap_ && sunColor_.maxColorComponent() > 0.01f && sunDir_.y < -0.05f;
+    if (!shadowsThisFrame_) return;
+    const float extent = settings_.shadowExtent;
+    const Vector3 focus = view.position + view.forward * (extent * 0.6f);
+    lightViewProj_ = shadowMap_->Begin(focus, sunDir_, extent);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_CULL_FACE);  // thin and open shapes cast too
+    glDisable(GL_BLEND);
+    shadow_.Use();
+    shadow_.Set("uLightViewProj", lightViewProj_);
+    for (const auto* list : {&opaque_, &blended_}) {
+        for (const DrawItem& item : *list) {
+            if (!item.castShadows) continue;
+            shadow_.Set("uModel", item.model);
+            item.mesh->Draw();
+            ++stats_.drawCalls;
+        }
+    }
+    shadowMap_->End();
+}
+
+void SceneRenderer::DrawSky(const View& view) {
+    const Material& sky = engine::RenderSettings::sky();
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT | GL_COLOR_BUFFER_BIT);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    sky_.Use();
+    sky_.Set("uInvViewProj", view.viewProj.inverse());
+    sky_.Set("uCameraPos", view.position);
+    sky_.Set("uTop", ToVector(sky.skyTop));
+    sky_.Set("uHorizon", ToVector(sky.skyHorizon));
+    sky_.Set("uBottom", ToVector(sky.skyBottom));
+    sky_.Set("uSunDir", sunDir_);
+    sky_.Set("uSunColor", ToVector(sunColor_));
+    sky_.Set("uFog", engine::RenderSettings::fog ? 1 : 0);
+    sky_.Set("uFogColor", ToVector(engine::RenderSettings::fogColor));
+    glBindVertexArray(skyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++stats_.drawCalls;
+}
+
+void SceneRenderer::SetFrameUniforms(const View& view) {
+    using engine::RenderSettings;
+    lit_.Set("uViewProj", view.viewProj);
+    lit_.Set("uCameraPos", view.position);
+    lit_.Set("uSunDir", sunDir_);
+    lit_.Set("uSunColor", ToVector(sunColor_));
+    lit_.Set("uAmbient", ToVector(RenderSettings::ambientLight * RenderSettings::ambientIntensity));
+    lit_.Set("uFog", RenderSettings::fog ? 1 : 0);
+    lit_.Set("uFogColor", ToVector(RenderSettings::fogColor));
+    lit_.Set("uFogDensity", RenderSettings::fogDensity);
+    lit_.Set("uShadows", shadowsThisFrame_ ? 1 : 0);
+    lit_.Set("uLightViewProj", lightViewProj_);
+    lit_.Set("uShadowMap", 0);
+    if (shadowMap_) shadowMap_->BindTexture(0);
+    SetPointLights(view);
+}
+
+void SceneRenderer::SetPointLights(const View& view) {
+    struct Near {
+        float score;
+        const engine::Light* light;
+    };
+    std::vector<Near> near;
+    for (const engine::Light* l : engine::RenderWorld::Current().lights()) {
+        if (l->type != engine::Light::Type::Point || l->intensity <= 0.0f || l->range <= 0.0f) continue;
+        near.push_back({Vector3::Distance(l->transform().position(), view.position) - l->range, l});
+    }
+    const auto count = std::min<std::size_t>(near.size(), static_cast<std::size_t>(settings_.maxPointLights));
+    std::partial_sort(near.begin(), near.begin() + static_cast<std::ptrdiff_t>(count), near.end(),
+                      [](const Near& a, const Near& b) { return a.score < b.score; });
+    std::vector<float> pos, col;
+    std::vector<float> range;
+    for (std::size_t i = 0; i < count; ++i) {
+        const Vector3 p = near[i].light->transform().position();
+        const Color c = near[i].light->color * near[i].light->intensity;
+        pos.insert(pos.end(), {p.x, p.y, p.z});
+        col.insert(col.end(), {c.r, c.g, c.b});
+        range.push_back(near[i].light->range);
+    }
+    lit_.Set("uPointCount", static_cast<int>(count));
+    if (count == 0) return;
+    lit_.SetArray("uPointPos", pos.data(), static_cast<int>(count));
+    lit_.SetArray("uPointColor", col.data(), static_cast<int>(count));
+    glUniform1fv(glGetUniformLocation(lit_.program(), "uPointRange"), static_cast<GLsizei>(count), range.data());
+}
+
+void SceneRenderer::DrawOne(const DrawItem& item, bool blended) {
+    lit_.Set("uModel", item.model);
+    lit_.Set("uNormalMatrix", item.model.inverse().transpose());
+    Color albedo = item.material->color;
+    if (!blended) albedo.a = 1.0f;
+    lit_.Set("uColor", albedo);
+    lit_.Set("uEmission", ToVector(item.material->isEmissive() ? item.material->emission() : Color::black));
+    // A mirrored transform turns the winding around.
+    glFrontFace(item.model.determinant() < 0.0f ? GL_CCW : GL_CW);
+    item.mesh->Draw();
+    ++stats_.drawCalls;
+}
+
+void SceneRenderer::DrawLit(const View& view) {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glDisable(GL_BLEND);
+    lit_.Use();
+    SetFrameUniforms(view);
+    for (const DrawItem& item : opaque_) DrawOne(item, false);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    for (const DrawItem& item : blended_) DrawOne(item, true);
+    glDepthMask(GL_TRUE);
+    glFrontFace(GL_CW);
+}
+
+void SceneRenderer::DrawParticles(const View& view) {
+    // Camera axes in world space: the rows of the view matrix's rotation.
+    const Vector3 right{view.view(0, 0), view.view(0, 1), view.view(0, 2)};
+    const Vector3 up{view.view(1, 0), view.view(1, 1), view.view(1, 2)};
+    particleVertices_.clear();
+    for (const engine::ParticleSystem* ps : engine::RenderWorld::Current().particleSystems()) {
+        for (const auto& p : ps->particles()) {
+            const float half = ps->SizeOf(p) * 0.5f;
+            const Color c = ps->ColorOf(p);
+            const Vector3 r = right * half, u = up * half;
+            const Vector3 corners[4] = {p.position - r - u, p.position + r - u, p.position + r + u, p.position - r + u};
+            static constexpr float kUv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+            for (int k : {0, 1, 2, 0, 2, 3}) {
+                const Vector3& v = corners[k];
+                particleVertices_.insert(particleVertices_.end(),
+                                         {v.x, v.y, v.z, c.r, c.g, c.b, c.a, kUv[k][0], kUv[k][1]});
+            }
+            ++stats_.particles;
+        }
+    }
+    if (particleVertices_.empty()) return;
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    particle_.Use();
+    particle_.Set("uViewProj", view.viewProj);
+    glBindVertexArray(particleVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, particleVbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(particleVertices_.size() * sizeof(float)),
+                 particleVertices_.data(), GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(particleVertices_.size() / 9));
+    ++stats_.drawCalls;
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+}
+
+}  // namespace desktop
