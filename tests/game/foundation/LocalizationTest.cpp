@@ -5,11 +5,14 @@
 #include <fstream>
 #include <memory>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/Device.h"
+#include "engine/ui/Text.h"
 #include "game/foundation/DynamicLocalizer.h"
 #include "game/foundation/LangNum.h"
 #include "game/foundation/LocTxt.h"
+#include "game/foundation/StaticLocalizer.h"
 #include "tests/common/TempDir.h"
 
 using engine::Device;
@@ -107,6 +110,50 @@ TEST_F(LocalizationTest, ABadOverrideFallsBackToTheDeviceLanguage) {
         Device::SetEditor(true);
         Device::SetSystemLanguage(Language::Spanish);
         EXPECT_EQ(LangNum::Get(), 2) << text;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+struct LabelCase {
+    Language device;
+    const char* jpTxt;
+    int jpFontSize;
+    const char* esTxt;
+    int esFontSize;
+    const char* text;
+    float fontSize;
+};
+
+TEST_F(LocalizationTest, SceneLabelsTakeOnlyTheTextAndSizeThatAreGiven) {
+    const LabelCase cases[] = {
+        {Language::English, "スタート", 24, "Empezar", 20, "Start", 32.0f},
+        {Language::Other, "スタート", 24, "Empezar", 20, "Start", 32.0f},
+        {Language::Japanese, "スタート", 24, "Empezar", 20, "スタート", 24.0f},
+        {Language::Japanese, "", 24, "Empezar", 20, "Start", 24.0f},  // size only
+        {Language::Japanese, "スタート", 0, "", 0, "スタート", 32.0f},
+        {Language::Spanish, "スタート", 24, "Empezar", 20, "Empezar", 20.0f},
+        {Language::Spanish, "スタート", 24, "", 0, "Start", 32.0f},
+    };
+    for (const LabelCase& c : cases) {
+        Device::SetSystemLanguage(c.device);
+        auto& label = engine::GameObject::Create("StartLabel");
+        runtime->BeginBuild();
+        auto& text = label.AddComponent<engine::Text>();
+        text.text = "Start";
+        text.fontSize = 32.0f;
+        auto& localizer = label.AddComponent<game::StaticLocalizer>();
+        localizer.jpTxt = c.jpTxt;
+        localizer.jpFontSize = c.jpFontSize;
+        localizer.esTxt = c.esTxt;
+        localizer.esFontSize = c.esFontSize;
+        runtime->EndBuild();
+        SCOPED_TRACE(std::string(Device::LanguageName(c.device)) + " " + c.jpTxt + " " + c.esTxt);
+        EXPECT_EQ(text.text, c.text);
+        EXPECT_EQ(text.fontSize, c.fontSize);
+        EXPECT_EQ(localizer.txt, &text);
     }
 }
 
