@@ -1,0 +1,739 @@
+// PhysicsWorld: registry of colliders, bodies and joints; pose synchronisation; the fixed step.
+// Events are in PhysicsWorldEvents.cpp, queries in PhysicsWorldQueries.cpp.
+//
+// [SECTION] service
+// [SECTION] registration
+// [SECTION] building Bullet objects
+// [SECTION] pose synchronisation
+// [SECTION] the step
+
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/CharacterJoint.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/HingeJoint.h"
+#include "engine/physics/Joint.h"
+#include "engine/physics/PhysicsWorldImpl.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine {
+
+namespace {
+
+bool Near(const btTransform& a, const btTransform& b) {
+    constexpr float kTol = 1e-5f;
+    if ((a.getOrigin() - b.getOrigin()).length2() > kTol * kTol) return false;
+    for (int r = 0; r < 3; ++r) {
+        if ((a.getBasis()[r] - b.getBasis()[r]).length2() > kTol * kTol) return false;
+    }
+    return true;
+}
+
+// A frame whose `primary` column (0 x, 1 y, 2 z) points along `axis`.
+btMatrix3x3 BasisAlong(const btVector3& axisIn, int primary) {
+    btVector3 axis = axisIn.length2() > 1e-12f ? axisIn.normalized() : btVector3(1, 0, 0);
+    btVector3 helper = std::fabs(axis.y()) < 0.9f ? btVector3(0, 1, 0) : btVector3(1, 0, 0);
+    btVector3 second = helper.cross(axis).normalized();
+    btVector3 third = axis.cross(second);
+    btVector3 cols[3];
+    cols[primary] = axis;
+    cols[(primary + 1) % 3] = second;
+    cols[(primary + 2) % 3] = third;
+    return btMatrix3x3(cols[0].x(), cols[1].x(), cols[2].x(), cols[0].y(), cols[1].y(), cols[2].y(), cols[0].z(),
+                       cols[1].z(), cols[2].z());
+}
+
+template <class T>
+void EraseValue(std::vector<T*>& list, const T* value) {
+    list.erase(std::remove(list.begin(), list.end(), value), list.end());
+}
+
+}  // namespace
+
+bool OverlapFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const {
+    return impl->PairAllowed(*static_cast<const btCollisionObject*>(proxy0->m_clientObject),
+                             *static_cast<const btCollisionObject*>(proxy1->m_clientObject));
+}
+
+// [SECTION] service
+
+PhysicsWorldImpl::PhysicsWorldImpl(Runtime& rt) : runtime(rt) {
+    std::fill(std::begin(layerMatrix), std::end(layerMatrix), 0xFFFFFFFFu);
+    filter.impl = this;
+    world.getPairCache()->setOverlapFilterCallback(&filter);
+    world.setGravity(ToBt(gravity));
+    // Static objects are updated by hand when they move; the step refreshes only active ones.
+    world.setForceUpdateAllAabbs(false);
+}
+
+PhysicsWorldImpl::~PhysicsWorldImpl() {
+    for (auto& jp : joints) DestroyJoint(*jp);
+    for (auto& cp : colliders) {
+        Detach(*cp);
+        cp->collider->proxy_ = nullptr;
+    }
+    for (auto& bp : bodies) {
+        if (bp->inWorld) world.removeRigidBody(bp->rb.get());
+        bp->body->proxy_ = nullptr;
+    }
+    for (auto& jp : joints) jp->joint->proxy_ = nullptr;
+}
+
+PhysicsWorld::PhysicsWorld(Runtime& runtime) : impl_(std::make_unique<PhysicsWorldImpl>(runtime)) {}
+PhysicsWorld::~PhysicsWorld() = default;
+
+void PhysicsWorld::OnFixedStep(float dt) { impl_->Step(dt); }
+
+Vector3 PhysicsWorld::gravity() const { return impl_->gravity; }
+
+void PhysicsWorld::SetGravity(const Vector3& g) {
+    impl_->gravity = g;
+    impl_->world.setGravity(ToBt(g));
+    for (auto& bp : impl_->bodies) bp->settingsRevision = ~0u;  // re-applies each body's own gravity
+    impl_->pendingWork = true;
+}
+
+void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
+    if (a < 0 || a > 31 || b < 0 || b > 31) {
+        Log::Error("IgnoreLayerCollision: layers must be 0..31 (got ", a, ", ", b, ")");
+        return;
+    }
+    auto set = [&](int row, int col) {
+        if (ignore) impl_->layerMatrix[row] &= ~(1u << col);
+        else impl_->layerMatrix[row] |= 1u << col;
+    };
+    set(a, b);
+    set(b, a);
+    // Existing pairs of the two layers must go: rebuild every object on them.
+    for (auto& cp : impl_->colliders) {
+        if (cp->layer == a || cp->layer == b) cp->pending = true;
+    }
+    for (auto& bp : impl_->bodies) {
+        if ((bp->layer == a || bp->layer == b) && bp->inWorld) {
+            impl_->RemoveBodyFromWorld(*bp);
+            impl_->AddBodyToWorld(*bp);
+        }
+    }
+    impl_->pendingWork = true;
+}
+
+bool PhysicsWorld::GetIgnoreLayerCollision(int a, int b) const { return !LayersCollide(a, b); }
+
+bool PhysicsWorld::LayersCollide(int a, int b) const {
+    if (a < 0 || a > 31 || b < 0 || b > 31) return false;
+    return impl_->LayersCollide(a, b);
+}
+
+void PhysicsWorld::SyncTransforms() { impl_->SyncTransforms(); }
+
+int PhysicsWorld::colliderCount() const { return static_cast<int>(impl_->colliders.size()); }
+int PhysicsWorld::bodyCount() const { return static_cast<int>(impl_->bodies.size()); }
+int PhysicsWorld::jointCount() const { return static_cast<int>(impl_->joints.size()); }
+int PhysicsWorld::pairCount() const { return static_cast<int>(impl_->pairs.size()); }
+
+// [SECTION] registration
+
+void PhysicsWorld::Add(Collider& collider) {
+    if (collider.proxy_) return;
+    auto cp = std::make_unique<ColliderProxy>();
+    cp->collider = &collider;
+    cp->controller = dynamic_cast<CharacterController*>(&collider);
+    cp->serial = impl_->nextSerial++;
+    collider.proxy_ = cp.get();
+    impl_->colliders.push_back(std::move(cp));
+    impl_->pendingWork = true;
+}
+
+void PhysicsWorld::Remove(Collider& collider) {
+    ColliderProxy* cp = collider.proxy_;
+    if (!cp) return;
+    impl_->DestroyCollider(*cp);
+}
+
+void PhysicsWorld::Add(Rigidbody& body) {
+    if (body.proxy_) return;
+    auto bp = std::make_unique<BodyProxy>();
+    bp->body = &body;
+    bp->serial = impl_->nextSerial++;
+    body.proxy_ = bp.get();
+    impl_->bodies.push_back(std::move(bp));
+    impl_->bodyOrderDirty = true;
+    impl_->MarkSubtreePending(body.transform());
+    impl_->pendingWork = true;
+}
+
+void PhysicsWorld::Remove(Rigidbody& body) {
+    BodyProxy* bp = body.proxy_;
+    if (!bp) return;
+    impl_->DestroyBody(*bp);
+}
+
+void PhysicsWorld::Add(Joint& joint) {
+    if (joint.proxy_) return;
+    auto jp = std::make_unique<JointProxy>();
+    jp->joint = &joint;
+    joint.proxy_ = jp.get();
+    impl_->joints.push_back(std::move(jp));
+    impl_->pendingWork = true;
+}
+
+void PhysicsWorld::Remove(Joint& joint) {
+    JointProxy* jp = joint.proxy_;
+    if (!jp) return;
+    impl_->DestroyJoint(*jp);
+    joint.proxy_ = nullptr;
+    std::erase_if(impl_->joints, [&](const std::unique_ptr<JointProxy>& p) { return p.get() == jp; });
+}
+
+void PhysicsWorldImpl::DestroyCollider(ColliderProxy& cp) {
+    DropPairsOf(cp);
+    Detach(cp);
+    if (cp.shape) shapeGraveyard.push_back(std::move(cp.shape));
+    cp.collider->proxy_ = nullptr;
+    std::erase_if(colliders, [&](const std::unique_ptr<ColliderProxy>& p) { return p.get() == &cp; });
+}
+
+void PhysicsWorldImpl::DestroyBody(BodyProxy& bp) {
+    // Joints wait for the body to come back; colliders fall back to static or a body further up.
+    for (JointProxy* jp : std::vector<JointProxy*>(bp.joints)) DestroyJoint(*jp);
+    for (ColliderProxy* cp : std::vector<ColliderProxy*>(bp.children)) {
+        Detach(*cp);
+        cp->pending = true;
+    }
+    for (ColliderProxy* cp : std::vector<ColliderProxy*>(bp.followers)) {
+        Detach(*cp);
+        cp->pending = true;
+    }
+    if (bp.inWorld) world.removeRigidBody(bp.rb.get());
+    if (bp.compound) compoundGraveyard.push_back(std::move(bp.compound));
+    bp.body->proxy_ = nullptr;
+    EraseValue(bodiesByDepth, &bp);
+    std::erase_if(bodies, [&](const std::unique_ptr<BodyProxy>& p) { return p.get() == &bp; });
+    pendingWork = true;
+}
+
+void PhysicsWorldImpl::MarkSubtreePending(Transform& root) {
+    for (Collider* c : root.gameObject().GetComponentsInChildren<Collider>(true)) {
+        if (c->proxy_) c->proxy_->pending = true;
+    }
+}
+
+void PhysicsWorldImpl::DropPairsOf(const ColliderProxy& cp) {
+    std::erase_if(pairs, [&](const TouchPair& p) { return p.a == &cp || p.b == &cp; });
+}
+
+ColliderProxy* PhysicsWorldImpl::ProxyOf(const btCollisionObject* object, int childIndex) const {
+    if (!object) return nullptr;
+    if (object->getUserIndex() == kUserCollider) return static_cast<ColliderProxy*>(object->getUserPointer());
+    if (object->getUserIndex() != kUserBody) return nullptr;
+    auto* bp = static_cast<BodyProxy*>(object->getUserPointer());
+    if (bp->children.empty()) return nullptr;
+    if (childIndex < 0 || childIndex >= static_cast<int>(bp->children.size())) return bp->children.front();
+    return bp->children[static_cast<size_t>(childIndex)];
+}
+
+BodyProxy* PhysicsWorldImpl::FindBodyFor(const Collider& collider) const {
+    for (const Transform* t = &collider.transform(); t; t = t->parent()) {
+        for (Rigidbody* rb : t->gameObject().GetComponents<Rigidbody>()) {
+            if (rb->proxy_ && rb->isActiveAndEnabled()) return rb->proxy_;
+        }
+    }
+    return nullptr;
+}
+
+// [SECTION] building Bullet objects
+
+void PhysicsWorldImpl::FlushPending() {
+    if (!pendingWork) return;
+    pendingWork = false;
+    for (auto& bp : bodies) {
+        if (bp->pending) CreateBody(*bp);
+    }
+    for (auto& bp : bodies) {
+        if (bp->settingsRevision != bp->body->settingsRevision_) ApplySettings(*bp);
+    }
+    for (auto& cp : colliders) {
+        if (cp->pending) Resolve(*cp);
+    }
+    for (auto& bp : bodies) {
+        if (bp->compoundDirty) RebuildCompound(*bp);
+    }
+    for (auto& jp : joints) {
+        if (!jp->inWorld) TryCreateJoint(*jp);
+    }
+    if (bodyOrderDirty) SortBodies();
+    shapeGraveyard.clear();
+    compoundGraveyard.clear();
+}
+
+void PhysicsWorldImpl::ComputeWorld(ColliderProxy& cp) {
+    const Collider& c = *cp.collider;
+    const Quaternion rot = cp.controller ? Quaternion::identity : c.WorldRotation();
+    cp.world = ToBt(c.WorldCenter(), rot.normalized());
+    cp.scale = c.transform().lossyScale();
+}
+
+void PhysicsWorldImpl::Resolve(ColliderProxy& cp) {
+    Collider& c = *cp.collider;
+    cp.pending = false;
+    if (cp.resolvedOnce && cp.trigger != c.isTrigger()) DropPairsOf(cp);  // no exit/enter for a flip
+    Detach(cp);
+    if (cp.shape) shapeGraveyard.push_back(std::move(cp.shape));
+    cp.trigger = c.isTrigger() && !cp.controller;
+    cp.layer = c.gameObject().layer();
+    cp.shapeRevision = c.shapeRevision();
+    cp.chain.Capture(c.transform());
+    ComputeWorld(cp);
+    BuildShape(cp);
+    BodyProxy* body = cp.controller ? nullptr : FindBodyFor(c);
+    cp.body = body;
+    if (body && !cp.trigger && cp.scaled.kind != ColliderShape::Kind::Mesh) {
+        cp.inCompound = true;
+        body->children.push_back(&cp);
+        body->compoundDirty = true;
+    } else {
+        CreateStandalone(cp);
+        if (body) body->followers.push_back(&cp);
+    }
+    if (!cp.resolvedOnce) {
+        cp.sweptFrom = FromBt(cp.world.getOrigin());
+        cp.sweptValid = true;
+    }
+    cp.resolvedOnce = true;
+}
+
+void PhysicsWorldImpl::Detach(ColliderProxy& cp) {
+    if (cp.inCompound && cp.body) {
+        EraseValue(cp.body->children, &cp);
+        cp.body->compoundDirty = true;
+        pendingWork = true;
+    } else if (cp.object) {
+        world.removeCollisionObject(cp.object.get());
+        if (cp.body) EraseValue(cp.body->followers, &cp);
+        cp.object.reset();
+    }
+    cp.body = nullptr;
+    cp.inCompound = false;
+    cp.childIndex = -1;
+}
+
+void PhysicsWorldImpl::BuildShape(ColliderProxy& cp) {
+    cp.scaled = cp.collider->ScaledShape();
+    const ColliderShape& s = cp.scaled;
+    constexpr float kMin = 1e-4f;
+    switch (s.kind) {
+        case ColliderShape::Kind::Box:
+            cp.shape = std::make_unique<btBoxShape>(ToBt(Vector3::Max(s.halfExtents, {kMin, kMin, kMin})));
+            break;
+        case ColliderShape::Kind::Sphere:
+            cp.shape = std::make_unique<btSphereShape>(std::max(s.radius, kMin));
+            break;
+        case ColliderShape::Kind::Capsule: {
+            const float r = std::max(s.radius, kMin);
+            const float cylinder = std::max(0.0f, s.height - 2.0f * r);
+            if (s.axis == 0) cp.shape = std::make_unique<btCapsuleShapeX>(r, cylinder);
+            else if (s.axis == 2) cp.shape = std::make_unique<btCapsuleShapeZ>(r, cylinder);
+            else cp.shape = std::make_unique<btCapsuleShape>(r, cylinder);
+            break;
+        }
+        case ColliderShape::Kind::Mesh: {
+            cp.meshVertices.clear();
+            cp.meshIndices.clear();
+            if (s.mesh) {
+                for (const Vector3& v : s.mesh->vertices) cp.meshVertices.push_back(ToBt(Vector3::Scale(v, s.meshScale)));
+                cp.meshIndices = s.mesh->indices;
+            }
+            if (cp.meshIndices.size() < 3 || cp.meshVertices.empty()) {
+                cp.meshArray.reset();
+                cp.shape = std::make_unique<btEmptyShape>();
+                break;
+            }
+            cp.meshArray = std::make_unique<btTriangleIndexVertexArray>(
+                static_cast<int>(cp.meshIndices.size() / 3), cp.meshIndices.data(), static_cast<int>(3 * sizeof(int)),
+                static_cast<int>(cp.meshVertices.size()), &cp.meshVertices[0][0], static_cast<int>(sizeof(btVector3)));
+            cp.shape = std::make_unique<btBvhTriangleMeshShape>(cp.meshArray.get(), true);
+            break;
+        }
+    }
+}
+
+void PhysicsWorldImpl::CreateStandalone(ColliderProxy& cp) {
+    cp.object = std::make_unique<btCollisionObject>();
+    btCollisionObject& o = *cp.object;
+    o.setCollisionShape(cp.shape.get());
+    o.setUserPointer(&cp);
+    o.setUserIndex(kUserCollider);
+    const bool moving = cp.body || cp.controller;
+    int flags = moving ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
+    if (cp.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    o.setCollisionFlags(flags);
+    o.setWorldTransform(cp.world);
+    o.setInterpolationWorldTransform(cp.world);
+    world.addCollisionObject(&o, -1, -1);
+    // Moving objects must never sleep (a sleeping kinematic trigger goes silent); static ones are
+    // asleep so that the step leaves their bounds alone.
+    o.forceActivationState(moving ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+}
+
+void PhysicsWorldImpl::CreateBody(BodyProxy& bp) {
+    bp.pending = false;
+    const Transform& t = bp.body->transform();
+    const btTransform pose = ToBt(t.position(), t.rotation().normalized());
+    bp.motion = std::make_unique<btDefaultMotionState>(pose);
+    btRigidBody::btRigidBodyConstructionInfo info(1.0f, bp.motion.get(), &bp.empty, btVector3(0, 0, 0));
+    bp.rb = std::make_unique<btRigidBody>(info);
+    bp.rb->setUserPointer(&bp);
+    bp.rb->setUserIndex(kUserBody);
+    bp.rb->setSleepingThresholds(0.05f, 0.05f);
+    bp.layer = bp.body->gameObject().layer();
+    bp.chain.Capture(t);
+    bp.settingsRevision = ~0u;
+    bp.compoundDirty = true;
+    bodyOrderDirty = true;
+}
+
+void PhysicsWorldImpl::ApplySettings(BodyProxy& bp) {
+    if (!bp.rb) return;
+    const bool wasIn = bp.inWorld;
+    if (wasIn) RemoveBodyFromWorld(bp);
+    const Rigidbody& b = *bp.body;
+    btRigidBody& rb = *bp.rb;
+    bp.settingsRevision = b.settingsRevision_;
+    bp.kinematic = b.isKinematic_;
+    int flags = rb.getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
+    if (bp.kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+    rb.setCollisionFlags(flags);
+    const float mass = bp.kinematic ? 0.0f : b.mass_;
+    btVector3 inertia(0, 0, 0);
+    if (!bp.kinematic) {
+        if (bp.compound && !bp.children.empty()) bp.compound->calculateLocalInertia(mass, inertia);
+        else inertia = btVector3(1, 1, 1) * (0.1f * mass);
+    }
+    rb.setMassProps(mass, inertia);
+    rb.updateInertiaTensor();
+    using C = RigidbodyConstraints;
+    const C c = b.constraints_;
+    rb.setLinearFactor(btVector3(HasFlag(c, C::FreezePositionX) ? 0.0f : 1.0f, HasFlag(c, C::FreezePositionY) ? 0.0f : 1.0f,
+                                 HasFlag(c, C::FreezePositionZ) ? 0.0f : 1.0f));
+    rb.setAngularFactor(btVector3(HasFlag(c, C::FreezeRotationX) ? 0.0f : 1.0f, HasFlag(c, C::FreezeRotationY) ? 0.0f : 1.0f,
+                                  HasFlag(c, C::FreezeRotationZ) ? 0.0f : 1.0f));
+    rb.setDamping(0.0f, 0.0f);  // drag is ours (see ApplyDrag)
+    rb.setFlags(rb.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+    rb.setGravity(b.useGravity_ && !bp.kinematic ? ToBt(gravity) : btVector3(0, 0, 0));
+    if (bp.kinematic) {
+        rb.setLinearVelocity(btVector3(0, 0, 0));
+        rb.setAngularVelocity(btVector3(0, 0, 0));
+    }
+    if (wasIn) AddBodyToWorld(bp);
+}
+
+void PhysicsWorldImpl::RebuildCompound(BodyProxy& bp) {
+    bp.compoundDirty = false;
+    if (!bp.rb) return;
+    if (bp.inWorld) RemoveBodyFromWorld(bp);
+    if (bp.compound) compoundGraveyard.push_back(std::move(bp.compound));
+    const btTransform inv = bp.rb->getWorldTransform().inverse();
+    if (!bp.children.empty()) {
+        bp.compound = std::make_unique<btCompoundShape>(false, static_cast<int>(bp.children.size()));
+        for (size_t i = 0; i < bp.children.size(); ++i) {
+            ColliderProxy& cp = *bp.children[i];
+            cp.childIndex = static_cast<int>(i);
+            cp.local = inv * cp.world;
+            bp.compound->addChildShape(cp.local, cp.shape.get());
+        }
+        bp.rb->setCollisionShape(bp.compound.get());
+    } else {
+        bp.rb->setCollisionShape(&bp.empty);
+    }
+    bp.settingsRevision = ~0u;
+    ApplySettings(bp);  // mass properties depend on the shape
+    AddBodyToWorld(bp);
+}
+
+void PhysicsWorldImpl::AddBodyToWorld(BodyProxy& bp) {
+    if (bp.inWorld || !bp.rb) return;
+    world.addRigidBody(bp.rb.get(), -1, -1);
+    bp.inWorld = true;
+    if (bp.kinematic) {
+        bp.rb->forceActivationState(DISABLE_DEACTIVATION);
+    } else {
+        bp.rb->forceActivationState(ACTIVE_TAG);
+        bp.rb->activate(true);
+    }
+    for (JointProxy* jp : bp.joints) TryCreateJoint(*jp);
+}
+
+void PhysicsWorldImpl::RemoveBodyFromWorld(BodyProxy& bp) {
+    if (!bp.inWorld) return;
+    for (JointProxy* jp : bp.joints) {
+        if (jp->inWorld) world.removeConstraint(jp->constraint.get());
+        jp->inWorld = false;
+    }
+    world.removeRigidBody(bp.rb.get());
+    bp.inWorld = false;
+}
+
+void PhysicsWorldImpl::TeleportBody(BodyProxy& bp) {
+    const Transform& t = bp.body->transform();
+    const btTransform pose = ToBt(t.position(), t.rotation().normalized());
+    bp.motion->setWorldTransform(pose);
+    bp.rb->setWorldTransform(pose);
+    if (!bp.kinematic) {
+        bp.rb->setInterpolationWorldTransform(pose);
+        bp.rb->activate(true);
+    }
+    if (bp.inWorld) world.updateSingleAabb(bp.rb.get());
+}
+
+void PhysicsWorldImpl::TryCreateJoint(JointProxy& jp) {
+    if (jp.constraint) {
+        const bool ready = jp.a && jp.a->inWorld && (!jp.b || jp.b->inWorld);
+        if (ready && !jp.inWorld) {
+            world.addConstraint(jp.constraint.get(), !jp.joint->enableCollision);
+            jp.inWorld = true;
+        }
+        return;
+    }
+    Joint& j = *jp.joint;
+    Rigidbody* own = j.GetComponent<Rigidbody>();
+    BodyProxy* a = own ? own->proxy_ : nullptr;
+    if (!a || !a->inWorld) return;
+    BodyProxy* b = nullptr;
+    if (Rigidbody* other = j.connectedBody.get()) {
+        b = other->proxy_;
+        if (!b || !b->inWorld || b == a) return;
+    }
+    const Vector3 scale = j.transform().lossyScale();
+    const int primary = j.kind() == Joint::Kind::Hinge ? 2 : 0;
+    const btTransform frameA(BasisAlong(ToBt(j.axis), primary), ToBt(Vector3::Scale(j.anchor, scale)));
+    const btTransform jointWorld = a->rb->getWorldTransform() * frameA;
+    const btTransform frameB = b ? b->rb->getWorldTransform().inverse() * jointWorld : jointWorld;
+    btRigidBody& rbB = b ? *b->rb : btTypedConstraint::getFixedBody();
+    switch (j.kind()) {
+        case Joint::Kind::Fixed:
+            jp.constraint = std::make_unique<btFixedConstraint>(*a->rb, rbB, frameA, frameB);
+            break;
+        case Joint::Kind::Hinge: {
+            auto hinge = std::make_unique<btHingeConstraint>(*a->rb, rbB, frameA, frameB);
+            const auto& h = static_cast<const HingeJoint&>(j);
+            if (h.useLimits) {
+                hinge->setLimit(Mathf::Clamp(h.minAngle, -180.0f, 180.0f) * Mathf::Deg2Rad,
+                                Mathf::Clamp(h.maxAngle, -180.0f, 180.0f) * Mathf::Deg2Rad);
+            }
+            jp.constraint = std::move(hinge);
+            break;
+        }
+        case Joint::Kind::Character: {
+            auto cone = std::make_unique<btConeTwistConstraint>(*a->rb, rbB, frameA, frameB);
+            const auto& c = static_cast<const CharacterJoint&>(j);
+            cone->setLimit(Mathf::Clamp(c.swing1Limit, 0.0f, 180.0f) * Mathf::Deg2Rad,
+                           Mathf::Clamp(c.swing2Limit, 0.0f, 180.0f) * Mathf::Deg2Rad,
+                           Mathf::Clamp(c.twistLimit, 0.0f, 180.0f) * Mathf::Deg2Rad);
+            jp.constraint = std::move(cone);
+            break;
+        }
+    }
+    jp.a = a;
+    jp.b = b;
+    a->joints.push_back(&jp);
+    if (b) b->joints.push_back(&jp);
+    world.addConstraint(jp.constraint.get(), !j.enableCollision);
+    jp.inWorld = true;
+}
+
+void PhysicsWorldImpl::DestroyJoint(JointProxy& jp) {
+    if (jp.inWorld) world.removeConstraint(jp.constraint.get());
+    jp.inWorld = false;
+    if (jp.a) EraseValue(jp.a->joints, &jp);
+    if (jp.b) EraseValue(jp.b->joints, &jp);
+    jp.a = jp.b = nullptr;
+    jp.constraint.reset();
+    pendingWork = true;
+}
+
+void PhysicsWorldImpl::SortBodies() {
+    bodyOrderDirty = false;
+    bodiesByDepth.clear();
+    for (auto& bp : bodies) {
+        int depth = 0;
+        for (const Transform* t = bp->body->transform().parent(); t; t = t->parent()) ++depth;
+        bp->depth = depth;
+        bodiesByDepth.push_back(bp.get());
+    }
+    std::stable_sort(bodiesByDepth.begin(), bodiesByDepth.end(),
+                     [](const BodyProxy* x, const BodyProxy* y) { return x->depth < y->depth; });
+}
+
+// [SECTION] pose synchronisation
+
+void PhysicsWorldImpl::SyncTransforms() {
+    FlushPending();
+    for (auto& bp : bodies) {
+        if (!bp->rb) continue;
+        const Transform& t = bp->body->transform();
+        if (const int layer = t.gameObject().layer(); layer != bp->layer) {
+            bp->layer = layer;
+            if (bp->inWorld) {
+                RemoveBodyFromWorld(*bp);  // re-adding refilters its pairs
+                AddBodyToWorld(*bp);
+            }
+        }
+        const PoseChain::Change change = bp->chain.Compare(t);
+        if (change == PoseChain::Change::None) continue;
+        if (change == PoseChain::Change::Reparented) bodyOrderDirty = true;
+        TeleportBody(*bp);
+        bp->chain.Capture(t);
+    }
+    for (auto& cp : colliders) SyncCollider(*cp);
+    FlushPending();
+}
+
+void PhysicsWorldImpl::SyncCollider(ColliderProxy& cp) {
+    if (cp.pending) return;
+    const Collider& c = *cp.collider;
+    if (c.gameObject().layer() != cp.layer || c.shapeRevision() != cp.shapeRevision) {
+        cp.pending = true;
+        pendingWork = true;
+        return;
+    }
+    const PoseChain::Change change = cp.chain.Compare(c.transform());
+    if (change == PoseChain::Change::None) return;
+    if (change == PoseChain::Change::Reparented) {
+        cp.pending = true;
+        pendingWork = true;
+        return;
+    }
+    const Vector3 oldScale = cp.scale;
+    ComputeWorld(cp);
+    if (cp.scale.x != oldScale.x || cp.scale.y != oldScale.y || cp.scale.z != oldScale.z) {
+        cp.pending = true;
+        pendingWork = true;
+        return;
+    }
+    cp.chain.Capture(c.transform());
+    if (cp.inCompound) {
+        BodyProxy& bp = *cp.body;
+        const btTransform rel = bp.rb->getWorldTransform().inverse() * cp.world;
+        if (bp.compound && !Near(rel, cp.local)) {
+            cp.local = rel;
+            bp.compound->updateChildTransform(cp.childIndex, rel, true);
+            if (bp.inWorld) world.updateSingleAabb(bp.rb.get());
+        }
+    } else if (cp.object) {
+        cp.object->setWorldTransform(cp.world);
+        world.updateSingleAabb(cp.object.get());
+    }
+}
+
+// [SECTION] the step
+
+void PhysicsWorldImpl::Step(float dt) {
+    ApplyMoveTargets();
+    SyncTransforms();
+    ApplyDrag(dt);
+    world.stepSimulation(dt, 0, dt);
+    WriteBack();
+    DeriveAndDispatchEvents();
+    RecordSweptOrigins();
+}
+
+void PhysicsWorldImpl::ApplyMoveTargets() {
+    for (auto& bp : bodies) {
+        Rigidbody& b = *bp->body;
+        if (!b.hasMovePosition_ && !b.hasMoveRotation_) continue;
+        Transform& t = b.transform();
+        if (b.hasMovePosition_ && b.hasMoveRotation_) t.SetPositionAndRotation(b.movePosition_, b.moveRotation_);
+        else if (b.hasMovePosition_) t.SetPosition(b.movePosition_);
+        else t.SetRotation(b.moveRotation_);
+        b.hasMovePosition_ = b.hasMoveRotation_ = false;
+    }
+}
+
+void PhysicsWorldImpl::ApplyDrag(float dt) {
+    for (auto& bp : bodies) {
+        if (!bp->inWorld || bp->kinematic || !bp->rb->isActive()) continue;
+        const Rigidbody& b = *bp->body;
+        if (b.drag_ > 0.0f) bp->rb->setLinearVelocity(bp->rb->getLinearVelocity() / (1.0f + b.drag_ * dt));
+        if (b.angularDrag_ > 0.0f) {
+            bp->rb->setAngularVelocity(bp->rb->getAngularVelocity() / (1.0f + b.angularDrag_ * dt));
+        }
+    }
+}
+
+void PhysicsWorldImpl::WriteBack() {
+    std::vector<BodyProxy*> written;
+    for (BodyProxy* bp : bodiesByDepth) {
+        if (!bp->inWorld || bp->kinematic || !bp->rb->isActive()) continue;
+        const btTransform& pose = bp->rb->getWorldTransform();
+        bp->body->transform().SetPositionAndRotation(FromBt(pose.getOrigin()), FromBt(pose.getRotation()));
+        written.push_back(bp);
+    }
+    for (BodyProxy* bp : written) {
+        bp->chain.Capture(bp->body->transform());
+        const btTransform& pose = bp->rb->getWorldTransform();
+        for (ColliderProxy* cp : bp->children) {
+            cp->world = pose * cp->local;
+            cp->chain.Capture(cp->collider->transform());
+        }
+        for (ColliderProxy* cp : bp->followers) {
+            ComputeWorld(*cp);
+            cp->object->setWorldTransform(cp->world);
+            world.updateSingleAabb(cp->object.get());
+            cp->chain.Capture(cp->collider->transform());
+        }
+    }
+}
+
+void PhysicsWorldImpl::RecordSweptOrigins() {
+    for (auto& cp : colliders) {
+        if (!cp->collider->sweptTrigger || cp->pending) continue;
+        cp->sweptFrom = FromBt(cp->world.getOrigin());
+        cp->sweptValid = true;
+    }
+}
+
+bool PhysicsWorldImpl::PairAllowed(const btCollisionObject& oa, const btCollisionObject& ob) const {
+    struct Side {
+        const BodyProxy* body = nullptr;
+        int layer = 0;
+        bool moving = false, trigger = false, controller = false, dynamic = false, empty = false;
+    };
+    auto classify = [](const btCollisionObject& o) {
+        Side s;
+        if (o.getUserIndex() == kUserCollider) {
+            const auto* cp = static_cast<const ColliderProxy*>(o.getUserPointer());
+            s.body = cp->body;
+            s.layer = cp->layer;
+            s.trigger = cp->trigger;
+            s.controller = cp->controller != nullptr;
+            s.moving = cp->body || s.controller;
+        } else if (o.getUserIndex() == kUserBody) {
+            const auto* bp = static_cast<const BodyProxy*>(o.getUserPointer());
+            s.body = bp;
+            s.layer = bp->layer;
+            s.moving = true;
+            s.dynamic = !bp->kinematic;
+            s.empty = bp->children.empty();
+        }
+        return s;
+    };
+    const Side a = classify(oa), b = classify(ob);
+    if (!a.moving && !b.moving) return false;  // static never meets static
+    if (a.empty || b.empty) return false;      // a body with only triggers has no solid part
+    if (a.body && a.body == b.body) return false;
+    if (!LayersCollide(a.layer, b.layer)) return false;
+    if (a.trigger || b.trigger) return true;
+    // Solid against solid: only a dynamic body needs contacts (a controller sweeps by itself).
+    return a.dynamic || b.dynamic;
+}
+
+}  // namespace engine

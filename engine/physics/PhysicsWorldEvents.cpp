@@ -1,0 +1,238 @@
+// PhysicsWorld: trigger and collision events derived from Bullet's contact manifolds after each step,
+// plus the swept test of fast triggers, and their delivery to behaviours.
+
+#include <algorithm>
+#include <exception>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/PhysicsWorldImpl.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine {
+
+namespace {
+
+// Solid contacts closer than this count as touching (resting contacts hover around zero).
+constexpr float kContactSlop = 0.01f;
+
+std::uint64_t PairKey(std::uint32_t a, std::uint32_t b) { return (static_cast<std::uint64_t>(a) << 32) | b; }
+
+bool IsDynamic(const ColliderProxy& cp) { return cp.body && !cp.body->kinematic; }
+
+// Which events a touching pair gives: 0 none, 1 trigger, 2 collision.
+int PairKind(const ColliderProxy& a, const ColliderProxy& b) {
+    if (a.trigger || b.trigger) return 1;
+    if (a.controller || b.controller) return 0;
+    return IsDynamic(a) || IsDynamic(b) ? 2 : 0;
+}
+
+enum class EventType { TriggerEnter, TriggerStay, TriggerExit, CollisionEnter, CollisionExit };
+
+struct PendingEvent {
+    EventType type;
+    Ref<Collider> a, b;
+    std::uint32_t serialA = 0, serialB = 0;
+    std::vector<RawContact> contacts;  // collision enter: as seen from a
+    Vector3 relativeVelocity;          // of a relative to b
+};
+
+bool Registered(const Ref<Collider>& ref, std::uint32_t serial) {
+    return PhysicsWorldImpl::IsRegistered(ref.get(), serial);
+}
+
+Vector3 BodyVelocity(const ColliderProxy* cp) {
+    if (!cp || !cp->body || !cp->body->rb) return Vector3::zero;
+    return FromBt(cp->body->rb->getLinearVelocity());
+}
+
+// Calls `call` on every behaviour of `self`'s object and of its attached body's object, re-checking
+// before each call that both colliders are still there.
+template <class F>
+void Deliver(Collider& self, std::uint32_t selfSerial, std::uint32_t otherSerial, const Ref<Collider>& selfRef,
+             const Ref<Collider>& otherRef, F&& call) {
+    std::vector<Ref<Behaviour>> receivers;
+    GameObject* objects[2] = {&self.gameObject(), nullptr};
+    if (Rigidbody* body = self.attachedRigidbody(); body && &body->gameObject() != objects[0]) {
+        objects[1] = &body->gameObject();
+    }
+    for (GameObject* object : objects) {
+        if (!object) continue;
+        for (Behaviour* b : object->GetComponents<Behaviour>()) receivers.emplace_back(b);
+    }
+    for (const Ref<Behaviour>& ref : receivers) {
+        if (!Registered(selfRef, selfSerial) || !Registered(otherRef, otherSerial)) return;
+        Behaviour* b = ref.get();
+        if (!b || !b->gameObject().activeInHierarchy()) continue;
+        try {
+            call(*b);
+        } catch (const std::exception& e) {
+            Log::Error(b->TypeName(), " physics callback on '", b->gameObject().name, "' threw: ", e.what());
+        }
+    }
+}
+
+}  // namespace
+
+void PhysicsWorldImpl::AddSweptTouches(std::vector<TouchPair>& current, std::vector<TouchPair>& swept) {
+    for (auto& owned : colliders) {
+        ColliderProxy& cp = *owned;
+        if (!cp.collider->sweptTrigger || !cp.trigger || cp.pending || !cp.sweptValid) continue;
+        const Vector3 to = FromBt(cp.world.getOrigin());
+        if ((to - cp.sweptFrom).sqrMagnitude() < 1e-10f) continue;
+        QueryHit hit;
+        // Every layer this one collides with, triggers included; skip the collider's own body.
+        const BodyProxy* ownBody = cp.body;
+        ColliderProxy* found = nullptr;
+        Vector3 from = cp.sweptFrom;
+        for (int guard = 0; guard < 8; ++guard) {
+            if (!RayClosest(from, to, layerMatrix[cp.layer & 31], true, &cp, hit)) break;
+            if (hit.proxy != &cp && (!ownBody || hit.proxy->body != ownBody) &&
+                (hit.proxy->body || hit.proxy->controller || cp.body || cp.controller)) {
+                found = hit.proxy;
+                break;
+            }
+            from = hit.point + (to - from).normalized() * 1e-3f;  // step past a collider of our own body
+        }
+        if (!found) continue;
+        const bool lowFirst = cp.serial < found->serial;
+        TouchPair pair;
+        pair.a = lowFirst ? &cp : found;
+        pair.b = lowFirst ? found : &cp;
+        pair.key = PairKey(pair.a->serial, pair.b->serial);
+        pair.trigger = true;
+        const bool known = std::binary_search(current.begin(), current.end(), pair,
+                                              [](const TouchPair& x, const TouchPair& y) { return x.key < y.key; });
+        if (known) continue;
+        swept.push_back(pair);
+        current.insert(std::lower_bound(current.begin(), current.end(), pair,
+                                        [](const TouchPair& x, const TouchPair& y) { return x.key < y.key; }),
+                       pair);
+    }
+}
+
+void PhysicsWorldImpl::DeriveAndDispatchEvents() {
+    // 1. Touching pairs of this step, from the manifolds.
+    std::vector<TouchPair> current;
+    for (auto& [key, list] : contactScratch) list.clear();
+    const int count = dispatcher.getNumManifolds();
+    for (int m = 0; m < count; ++m) {
+        const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(m);
+        const btCollisionObject* o0 = manifold->getBody0();
+        const btCollisionObject* o1 = manifold->getBody1();
+        for (int i = 0; i < manifold->getNumContacts(); ++i) {
+            const btManifoldPoint& pt = manifold->getContactPoint(i);
+            ColliderProxy* c0 = ProxyOf(o0, pt.m_index0);
+            ColliderProxy* c1 = ProxyOf(o1, pt.m_index1);
+            if (!c0 || !c1 || c0 == c1) continue;
+            const int kind = PairKind(*c0, *c1);
+            if (kind == 0) continue;
+            if (pt.getDistance() > (kind == 1 ? 0.0f : kContactSlop)) continue;
+            const bool swap = c1->serial < c0->serial;
+            TouchPair pair;
+            pair.a = swap ? c1 : c0;
+            pair.b = swap ? c0 : c1;
+            pair.key = PairKey(pair.a->serial, pair.b->serial);
+            pair.trigger = kind == 1;
+            current.push_back(pair);
+            if (kind == 2) {
+                RawContact rc;
+                rc.point = FromBt((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f);
+                const Vector3 normalOnB = FromBt(pt.m_normalWorldOnB);  // from body1 towards body0
+                rc.normalOnA = swap ? -normalOnB : normalOnB;
+                rc.separation = pt.getDistance();
+                rc.impulse = pt.getAppliedImpulse();
+                contactScratch[pair.key].push_back(rc);
+            }
+        }
+    }
+    std::sort(current.begin(), current.end(), [](const TouchPair& x, const TouchPair& y) { return x.key < y.key; });
+    current.erase(std::unique(current.begin(), current.end(),
+                              [](const TouchPair& x, const TouchPair& y) { return x.key == y.key; }),
+                  current.end());
+    std::vector<TouchPair> swept;
+    AddSweptTouches(current, swept);
+
+    // 2. Compare with the previous step.
+    std::vector<PendingEvent> events;
+    auto push = [&](EventType type, const TouchPair& p) {
+        PendingEvent e;
+        e.type = type;
+        e.a = Ref<Collider>(p.a->collider);
+        e.b = Ref<Collider>(p.b->collider);
+        e.serialA = p.a->serial;
+        e.serialB = p.b->serial;
+        e.relativeVelocity = BodyVelocity(p.a) - BodyVelocity(p.b);
+        if (type == EventType::CollisionEnter) {
+            if (auto it = contactScratch.find(p.key); it != contactScratch.end()) e.contacts = it->second;
+        }
+        events.push_back(std::move(e));
+    };
+    for (const TouchPair& p : swept) push(EventType::TriggerEnter, p);
+    size_t i = 0, j = 0;
+    while (i < current.size() || j < pairs.size()) {
+        if (j == pairs.size() || (i < current.size() && current[i].key < pairs[j].key)) {
+            const TouchPair& p = current[i++];
+            const bool wasSwept = std::any_of(swept.begin(), swept.end(), [&](const TouchPair& s) { return s.key == p.key; });
+            if (!wasSwept) push(p.trigger ? EventType::TriggerEnter : EventType::CollisionEnter, p);
+        } else if (i == current.size() || pairs[j].key < current[i].key) {
+            const TouchPair& p = pairs[j++];
+            push(p.trigger ? EventType::TriggerExit : EventType::CollisionExit, p);
+        } else {
+            const TouchPair& now = current[i++];
+            const TouchPair& before = pairs[j++];
+            if (now.trigger != before.trigger) {
+                push(before.trigger ? EventType::TriggerExit : EventType::CollisionExit, before);
+                push(now.trigger ? EventType::TriggerEnter : EventType::CollisionEnter, now);
+            } else if (now.trigger) {
+                push(EventType::TriggerStay, now);
+            }
+        }
+    }
+    pairs = std::move(current);
+
+    // 3. Deliver. Colliders switched off by a callback lose their remaining events.
+    for (const PendingEvent& e : events) {
+        auto check = [](const Ref<Collider>& ref, std::uint32_t serial) { return Registered(ref, serial); };
+        if (!check(e.a, e.serialA) || !check(e.b, e.serialB)) continue;
+        Collider& a = *e.a;
+        Collider& b = *e.b;
+        auto side = [&](Collider& self, Collider& other, const Ref<Collider>& selfRef, const Ref<Collider>& otherRef,
+                        std::uint32_t selfSerial, std::uint32_t otherSerial, bool isA) {
+            if (!check(selfRef, selfSerial) || !check(otherRef, otherSerial)) return;
+            Collision collision;
+            if (e.type == EventType::CollisionEnter || e.type == EventType::CollisionExit) {
+                collision.collider = &other;
+                collision.rigidbody = other.attachedRigidbody();
+                collision.relativeVelocity = isA ? e.relativeVelocity : -e.relativeVelocity;
+                for (const RawContact& rc : e.contacts) {
+                    ContactPoint cpt;
+                    cpt.point = rc.point;
+                    cpt.normal = isA ? rc.normalOnA : -rc.normalOnA;
+                    cpt.separation = rc.separation;
+                    cpt.thisCollider = &self;
+                    cpt.otherCollider = &other;
+                    collision.contacts.push_back(cpt);
+                    collision.impulse += cpt.normal * rc.impulse;
+                }
+            }
+            Deliver(self, selfSerial, otherSerial, selfRef, otherRef, [&](Behaviour& beh) {
+                switch (e.type) {
+                    case EventType::TriggerEnter: beh.OnTriggerEnter(other); break;
+                    case EventType::TriggerStay: beh.OnTriggerStay(other); break;
+                    case EventType::TriggerExit: beh.OnTriggerExit(other); break;
+                    case EventType::CollisionEnter: beh.OnCollisionEnter(collision); break;
+                    case EventType::CollisionExit: beh.OnCollisionExit(collision); break;
+                }
+            });
+        };
+        side(a, b, e.a, e.b, e.serialA, e.serialB, true);
+        side(b, a, e.b, e.a, e.serialB, e.serialA, false);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,238 @@
+#pragma once
+// Internal to engine/physics: the Bullet side of PhysicsWorld. Only this folder's sources include it;
+// public headers never do, so game code never sees Bullet.
+//
+// Representation:
+//   - every Rigidbody is one btRigidBody whose shape is a compound of the solid colliders attached to
+//     it (child index = position in BodyProxy::children);
+//   - every other collider is a btCollisionObject of its own: static (no body), a "follower" (trigger
+//     or mesh of a body, kinematic, placed where the body puts it) or a character controller;
+//   - btCollisionObject user pointer/index name the proxy (kUserCollider or kUserBody).
+// Filtering of pairs is ours (layer matrix, body/static rules) through an overlap filter callback;
+// every object is added with all group and mask bits.
+
+#include <btBulletCollisionCommon.h>
+#include <btBulletDynamicsCommon.h>
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsTypes.h"
+
+namespace engine {
+
+class Runtime;
+class Transform;
+class Rigidbody;
+class Joint;
+class CharacterController;
+struct BodyProxy;
+
+// [SECTION] conversions
+
+inline btVector3 ToBt(const Vector3& v) { return {v.x, v.y, v.z}; }
+inline Vector3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+inline btQuaternion ToBt(const Quaternion& q) { return {q.x, q.y, q.z, q.w}; }
+inline Quaternion FromBt(const btQuaternion& q) { return {q.x(), q.y(), q.z(), q.w()}; }
+inline btTransform ToBt(const Vector3& p, const Quaternion& q) { return btTransform(ToBt(q), ToBt(p)); }
+
+constexpr int kUserCollider = 1;
+constexpr int kUserBody = 2;
+
+// [SECTION] pose change detection
+
+/// The local values of a transform and all its ancestors, to tell whether its world pose (or its place
+/// in the hierarchy) changed since the capture, without computing world values.
+class PoseChain {
+public:
+    enum class Change { None, Moved, Reparented };
+    Change Compare(const Transform& t) const;
+    void Capture(const Transform& t);
+
+private:
+    struct Node {
+        const Transform* node;
+        const Transform* parent;
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale;
+    };
+    std::vector<Node> nodes_;
+};
+
+// [SECTION] proxies
+
+struct ColliderProxy {
+    Collider* collider = nullptr;
+    CharacterController* controller = nullptr;  // set when the collider is one
+    std::uint32_t serial = 0;                   // registration order: deterministic event order
+    bool pending = true;                        // needs (re)building before the next use
+    bool resolvedOnce = false;
+    BodyProxy* body = nullptr;                  // attached body, if any
+    bool inCompound = false;
+    int childIndex = -1;
+    std::unique_ptr<btCollisionObject> object;  // standalone object (not in a compound)
+    std::unique_ptr<btCollisionShape> shape;
+    std::unique_ptr<btTriangleIndexVertexArray> meshArray;
+    std::vector<btVector3> meshVertices;
+    std::vector<int> meshIndices;
+    ColliderShape scaled;                       // the shape with scale applied, as built
+    PoseChain chain;
+    std::uint32_t shapeRevision = 0;
+    bool trigger = false;
+    int layer = 0;
+    Vector3 scale = Vector3::one;
+    btTransform world = btTransform::getIdentity();  // shape pose in the world
+    btTransform local = btTransform::getIdentity();  // shape pose in its body's frame (compound child)
+    Vector3 sweptFrom;                          // centre at the previous step (swept triggers)
+    bool sweptValid = false;
+};
+
+struct JointProxy;
+
+struct BodyProxy {
+    Rigidbody* body = nullptr;
+    std::uint32_t serial = 0;
+    bool pending = true;
+    bool inWorld = false;
+    bool compoundDirty = true;
+    std::unique_ptr<btDefaultMotionState> motion;
+    std::unique_ptr<btRigidBody> rb;
+    std::unique_ptr<btCompoundShape> compound;
+    btEmptyShape empty;
+    std::vector<ColliderProxy*> children;   // compound children, in child-index order
+    std::vector<ColliderProxy*> followers;  // standalone colliders that move with this body
+    std::vector<JointProxy*> joints;
+    PoseChain chain;
+    std::uint32_t settingsRevision = ~0u;
+    bool kinematic = false;
+    int layer = 0;
+    int depth = 0;
+};
+
+struct JointProxy {
+    Joint* joint = nullptr;
+    BodyProxy* a = nullptr;
+    BodyProxy* b = nullptr;  // null: the world
+    std::unique_ptr<btTypedConstraint> constraint;
+    bool inWorld = false;
+};
+
+/// A touching pair of colliders after a step, ordered by serial (a < b).
+struct TouchPair {
+    std::uint64_t key = 0;
+    ColliderProxy* a = nullptr;
+    ColliderProxy* b = nullptr;
+    bool trigger = false;
+};
+
+struct RawContact {
+    Vector3 point;
+    Vector3 normalOnA;  // pointing from b towards a
+    float separation = 0.0f;
+    float impulse = 0.0f;
+};
+
+struct PhysicsWorldImpl;
+
+/// Lets Bullet's broadphase ask us which pairs may exist.
+struct OverlapFilter final : btOverlapFilterCallback {
+    PhysicsWorldImpl* impl = nullptr;
+    bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override;
+};
+
+/// What a query or a controller sweep found.
+struct QueryHit {
+    ColliderProxy* proxy = nullptr;
+    float fraction = 1.0f;
+    Vector3 point;
+    Vector3 normal;
+};
+
+struct PhysicsWorldImpl {
+    explicit PhysicsWorldImpl(Runtime& rt);
+    ~PhysicsWorldImpl();
+
+    Runtime& runtime;
+    btDefaultCollisionConfiguration config;
+    btCollisionDispatcher dispatcher{&config};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    OverlapFilter filter;
+
+    std::vector<std::unique_ptr<ColliderProxy>> colliders;  // registration order
+    std::vector<std::unique_ptr<BodyProxy>> bodies;
+    std::vector<BodyProxy*> bodiesByDepth;                  // parents before children (write-back)
+    std::vector<std::unique_ptr<JointProxy>> joints;
+    std::vector<std::unique_ptr<btCollisionShape>> shapeGraveyard;  // freed after a flush
+    std::vector<std::unique_ptr<btCompoundShape>> compoundGraveyard;
+    bool pendingWork = false;
+    bool bodyOrderDirty = false;
+    std::uint32_t nextSerial = 1;
+    std::uint32_t layerMatrix[32];
+    Vector3 gravity{0.0f, -9.81f, 0.0f};
+
+    std::vector<TouchPair> pairs;  // after the last step, sorted by key
+    std::unordered_map<std::uint64_t, std::vector<RawContact>> contactScratch;
+
+    /// The collider still exists and is registered under this serial (not switched off since).
+    static bool IsRegistered(const Collider* collider, std::uint32_t serial) {
+        return collider && collider->proxy_ && collider->proxy_->serial == serial;
+    }
+
+    // --- registry ---
+    ColliderProxy* ProxyOf(const btCollisionObject* object, int childIndex) const;
+    BodyProxy* FindBodyFor(const Collider& collider) const;
+    void MarkSubtreePending(Transform& root);
+    void FlushPending();
+    void Resolve(ColliderProxy& cp);
+    void Detach(ColliderProxy& cp);
+    void BuildShape(ColliderProxy& cp);
+    void CreateStandalone(ColliderProxy& cp);
+    void CreateBody(BodyProxy& bp);
+    void RebuildCompound(BodyProxy& bp);
+    void AddBodyToWorld(BodyProxy& bp);
+    void RemoveBodyFromWorld(BodyProxy& bp);
+    void ApplySettings(BodyProxy& bp);
+    void TeleportBody(BodyProxy& bp);
+    void TryCreateJoint(JointProxy& jp);
+    void DestroyJoint(JointProxy& jp);
+    void DropPairsOf(const ColliderProxy& cp);
+    void SortBodies();
+    void DestroyCollider(ColliderProxy& cp);
+    void DestroyBody(BodyProxy& bp);
+
+    // --- pose sync ---
+    void SyncTransforms();
+    void SyncCollider(ColliderProxy& cp);
+    void ComputeWorld(ColliderProxy& cp);
+
+    // --- step ---
+    void Step(float dt);
+    void ApplyMoveTargets();
+    void ApplyDrag(float dt);
+    void WriteBack();
+    void DeriveAndDispatchEvents();
+    void AddSweptTouches(std::vector<TouchPair>& current, std::vector<TouchPair>& swept);
+    void RecordSweptOrigins();
+
+    // --- filters and queries ---
+    bool PairAllowed(const btCollisionObject& a, const btCollisionObject& b) const;
+    bool LayersCollide(int a, int b) const { return (layerMatrix[a & 31] >> (b & 31)) & 1u; }
+    bool RayClosest(const Vector3& from, const Vector3& to, std::uint32_t mask, bool triggers,
+                    const ColliderProxy* ignore, QueryHit& out);
+    bool SweepClosest(const btConvexShape& shape, const btTransform& from, const btTransform& to,
+                      std::uint32_t mask, bool triggers, const ColliderProxy* self, bool skipSeparating,
+                      QueryHit& out);
+    bool OverlapsSphere(ColliderProxy& cp, const Vector3& center, float radius);
+    void FillHit(const QueryHit& q, const Vector3& origin, float length, RaycastHit& hit) const;
+};
+
+}  // namespace engine
