@@ -1,6 +1,9 @@
 #include "game/content/Content.h"
 
 #include "game/content/DemoScene.h"
+#include "game/content/MenuScenes.h"
+#include "game/content/PlayHud.h"
+#include "game/content/PlayScene.h"
 
 namespace game {
 
@@ -9,6 +12,9 @@ void RegisterContent() {
     if (registered) return;
     registered = true;
     RegisterDemoScene();
+    RegisterToastTemplate();
+    RegisterMenuScenes();
+    RegisterPlayScene();
 }
 
 }  // namespace game

@@ -1,0 +1,25 @@
+#pragma once
+// UnderDevelop: developer shortcuts, live only in development (the runtime made with
+// RuntimeDef::development, or engine::Device::isEditor()); in a player's build it does nothing.
+//   "r"  reloads the active scene.
+//   "e"  plays the sound effect "Star_Increase" through the sound catalogue.
+//   "w"  stages mission `missionID` at the first place its information record lists.
+// The sound catalogue and mission staging do not exist yet: "e" and "w" only log that, and the shop
+// shortcut (StartMission, opening the gun page) waits for the shop. They are wired when those land.
+
+#include "engine/core/Behaviour.h"
+
+namespace game {
+
+class UnderDevelop : public engine::Behaviour {
+  public:
+    /// The mission the "w" shortcut stages.
+    int missionID = 0;
+
+    /// True when the developer shortcuts are live.
+    static bool IsDevelopment();
+
+    void Update() override;
+};
+
+}  // namespace game
