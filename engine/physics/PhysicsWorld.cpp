@@ -148,6 +148,9 @@ void PhysicsWorld::Add(Collider& collider) {
     cp->collider = &collider;
     cp->controller = dynamic_cast<CharacterController*>(&collider);
     cp->serial = impl_->nextSerial++;
+    // A fast trigger's first sweep starts where it was switched on, even if it moves before the step.
+    cp->sweptFrom = collider.WorldCenter();
+    cp->sweptValid = true;
     collider.proxy_ = cp.get();
     impl_->colliders.push_back(std::move(cp));
     impl_->pendingWork = true;
@@ -303,10 +306,6 @@ void PhysicsWorldImpl::Resolve(ColliderProxy& cp) {
     } else {
         CreateStandalone(cp);
         if (body) body->followers.push_back(&cp);
-    }
-    if (!cp.resolvedOnce) {
-        cp.sweptFrom = FromBt(cp.world.getOrigin());
-        cp.sweptValid = true;
     }
     cp.resolvedOnce = true;
 }
@@ -640,6 +639,9 @@ void PhysicsWorldImpl::Step(float dt) {
     ApplyMoveTargets();
     SyncTransforms();
     ApplyDrag(dt);
+    for (auto& bp : bodies) {
+        if (bp->rb) bp->preStepVelocity = FromBt(bp->rb->getLinearVelocity());
+    }
     world.stepSimulation(dt, 0, dt);
     WriteBack();
     DeriveAndDispatchEvents();

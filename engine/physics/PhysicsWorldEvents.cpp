@@ -45,9 +45,10 @@ bool Registered(const Ref<Collider>& ref, std::uint32_t serial) {
     return PhysicsWorldImpl::IsRegistered(ref.get(), serial);
 }
 
+// Velocity before the step's contacts were solved (what hit what, and how hard).
 Vector3 BodyVelocity(const ColliderProxy* cp) {
     if (!cp || !cp->body || !cp->body->rb) return Vector3::zero;
-    return FromBt(cp->body->rb->getLinearVelocity());
+    return cp->body->preStepVelocity;
 }
 
 // Calls `call` on every behaviour of `self`'s object and of its attached body's object, re-checking

@@ -114,6 +114,7 @@ struct BodyProxy {
     bool kinematic = false;
     int layer = 0;
     int depth = 0;
+    Vector3 preStepVelocity;  // linear velocity before the last step (contact reports)
 };
 
 struct JointProxy {

@@ -1,0 +1,232 @@
+// Trigger and collision events: which pairs produce them, the enter/stay/exit sequence of moving
+// objects, who receives them, silence on deactivation and destruction, safety of callbacks that
+// change the world, and the swept test of fast triggers.
+
+#include "PhysicsFixture.h"
+
+namespace physics_test {
+namespace {
+
+using Log = std::vector<std::string>;
+
+TEST_F(PhysicsTest, KinematicTriggerPassingAWallEntersStaysAndExitsOnce) {
+    GameObject& wall = StaticBox("wall", {0, 0, 0}, {1, 2, 2});
+    GameObject& probe = BodyBox("probe", {-2, 0, 0}, {0.5f, 0.5f, 0.5f}, true, true);
+    auto& probeLog = probe.AddComponent<Recorder>();
+    auto& wallLog = wall.AddComponent<Recorder>();
+    wallLog.stays = true;
+    for (int i = 0; i < 40; ++i) {  // 0.1 m per step, from -2 to +2
+        probe.transform().Translate({0.1f, 0, 0}, Transform::Space::World);
+        Steps(1);
+    }
+    EXPECT_EQ(probeLog.log, (Log{"enter:wall", "exit:wall"}));
+    ASSERT_GE(wallLog.log.size(), 3u);
+    EXPECT_EQ(wallLog.log.front(), "enter:probe");
+    EXPECT_EQ(wallLog.log.back(), "exit:probe");
+    EXPECT_EQ(wallLog.Count("stay:probe"), static_cast<int>(wallLog.log.size()) - 2);
+    EXPECT_GE(wallLog.Count("stay:probe"), 8);  // 1.25 m of overlap at 0.1 m per step
+}
+
+TEST_F(PhysicsTest, PairsNeedABodyOrControllerAndTheLayerMatrix) {
+    struct Case {
+        const char* what;
+        bool moverHasBody;
+        bool moverIsTrigger;
+        bool volumeIsTrigger;
+        bool ignoreLayers;
+        bool expectEvents;
+    };
+    const Case cases[] = {
+        {"static trigger and static box never meet", false, false, true, false, false},
+        {"kinematic solid against static trigger", true, false, true, false, true},
+        {"kinematic trigger against static solid", true, true, false, false, true},
+        {"kinematic trigger against static trigger", true, true, true, false, true},
+        {"kinematic solid against static solid: no events", true, false, false, false, false},
+        {"ignored layer pair", true, true, true, true, false},
+    };
+    for (const Case& c : cases) {
+        Runtime rt;
+        Layers::Define(10, "Movers");
+        GameObject& volume = GameObject::Create("volume");
+        volume.AddComponent<BoxCollider>(Vector3::zero, Vector3(2, 2, 2)).SetIsTrigger(c.volumeIsTrigger);
+        auto& log = volume.AddComponent<Recorder>();
+        GameObject& mover = GameObject::Create("mover");
+        mover.SetLayer(10);
+        mover.transform().SetPosition({0.5f, 0, 0});
+        mover.AddComponent<SphereCollider>(Vector3::zero, 0.3f).SetIsTrigger(c.moverIsTrigger);
+        if (c.moverHasBody) mover.AddComponent<Rigidbody>().SetIsKinematic(true);
+        if (c.ignoreLayers) Physics::IgnoreLayerCollision(0, 10);
+        for (int i = 0; i < 3; ++i) rt.Frame(0.02f);
+        EXPECT_EQ(log.Count("enter:mover"), c.expectEvents ? 1 : 0) << c.what;
+    }
+}
+
+TEST_F(PhysicsTest, EventsReachBothCollidersAndTheirBodiesObjects) {
+    // A kinematic holder carries a trigger volume on a child; it drives into a waypoint trigger.
+    GameObject& holder = GameObject::Create("holder");
+    holder.AddComponent<Rigidbody>().SetIsKinematic(true);
+    auto& holderLog = holder.AddComponent<Recorder>();
+    GameObject& sensor = GameObject::Create("sensor", &holder.transform());
+    sensor.transform().SetLocalPosition({0, 0, 2});
+    sensor.AddComponent<BoxCollider>(Vector3::zero, Vector3(1, 1, 1)).SetIsTrigger(true);
+    auto& sensorLog = sensor.AddComponent<Recorder>();
+    GameObject& waypoint = StaticBox("waypoint", {0, 0, 6}, {1, 1, 1}, true);
+    auto& waypointLog = waypoint.AddComponent<Recorder>();
+    GameObject& bystander = GameObject::Create("bystander");  // unrelated object: hears nothing
+    auto& bystanderLog = bystander.AddComponent<Recorder>();
+
+    for (int i = 0; i < 10; ++i) {
+        holder.transform().Translate({0, 0, 0.4f}, Transform::Space::World);
+        Steps(1);
+    }
+    EXPECT_EQ(sensorLog.Count("enter:waypoint"), 1);
+    EXPECT_EQ(holderLog.Count("enter:waypoint"), 1);
+    EXPECT_EQ(waypointLog.Count("enter:sensor"), 1);
+    EXPECT_TRUE(bystanderLog.log.empty());
+    EXPECT_EQ(sensor.GetComponent<Collider>()->attachedRigidbody(), holder.GetComponent<Rigidbody>());
+}
+
+struct DeactivateOnEnter : Behaviour {
+    Ref<GameObject> target;
+    bool destroy = false;
+    void OnTriggerEnter(Collider&) override {
+        if (!target) return;
+        if (destroy) Destroy(*target);
+        else target->SetActive(false);
+    }
+};
+
+TEST_F(PhysicsTest, SwitchingOffOrDestroyingLeavesWithoutExitEvenFromInsideACallback) {
+    for (const bool destroy : {false, true}) {
+        Runtime rt;
+        GameObject& zone = StaticBox("zone", {0, 0, 0}, {4, 4, 4}, true);
+        auto& zoneLog = zone.AddComponent<Recorder>();
+        GameObject& a = BodyBox("a", {0, 0, 0}, {0.5f, 0.5f, 0.5f}, true);
+        auto& aLog = a.AddComponent<Recorder>();
+        GameObject& b = BodyBox("b", {1, 0, 0}, {0.5f, 0.5f, 0.5f}, true);
+        // a's first enter switches b off (or destroys it) before b's own enter is delivered.
+        auto& killer = a.AddComponent<DeactivateOnEnter>();
+        killer.target = Ref<GameObject>(b);
+        killer.destroy = destroy;
+        Ref<Recorder> bLog(b.AddComponent<Recorder>());
+        rt.Frame(0.02f);
+        EXPECT_EQ(aLog.Count("enter:zone"), 1);
+        EXPECT_EQ(zoneLog.Count("enter:a"), 1);
+        // A switched-off b hears nothing more (its enter came after a's); a destroyed one is gone
+        // at the end of the frame.
+        if (destroy) EXPECT_EQ(bLog, nullptr);
+        else EXPECT_EQ(bLog->log, Log{});
+        a.SetActive(false);
+        for (int i = 0; i < 3; ++i) rt.Frame(0.02f);
+        EXPECT_EQ(zoneLog.Count("exit:a"), 0);
+        EXPECT_EQ(zoneLog.Count("exit:b"), 0);
+        a.SetActive(true);  // back on: a fresh enter
+        rt.Frame(0.02f);
+        EXPECT_EQ(zoneLog.Count("enter:a"), 2);
+    }
+}
+
+TEST_F(PhysicsTest, CallbackChangingTagsAndLayersIsSafe) {
+    struct Retag : Behaviour {
+        void OnTriggerEnter(Collider& other) override {
+            other.gameObject().SetTag("Seen");
+            other.gameObject().SetLayer(3);
+            gameObject().SetLayer(4);
+        }
+    };
+    GameObject& zone = StaticBox("zone", {0, 0, 0}, {4, 4, 4}, true);
+    zone.AddComponent<Retag>();
+    GameObject& a = BodyBox("a", {0, 0, 0}, {0.5f, 0.5f, 0.5f}, true);
+    auto& aLog = a.AddComponent<Recorder>();
+    Steps(3);
+    EXPECT_TRUE(a.CompareTag("Seen"));
+    EXPECT_EQ(aLog.log, Log{"enter:zone"});  // re-filtering the new layers does not repeat the enter
+    Physics::IgnoreLayerCollision(3, 4);
+    Steps(2);
+    EXPECT_EQ(aLog.log, (Log{"enter:zone", "exit:zone"}));
+}
+
+TEST_F(PhysicsTest, BodySleepingInsideATriggerStaysInside) {
+    StaticBox("ground", {0, -0.5f, 0}, {20, 1, 20});
+    GameObject& zone = StaticBox("zone", {0, 1, 0}, {4, 2, 4}, true);
+    auto& zoneLog = zone.AddComponent<Recorder>();
+    GameObject& crate = BodyBox("crate", {0, 0.6f, 0}, {1, 1, 1});
+    for (int i = 0; i < 200 && !crate.GetComponent<Rigidbody>()->IsSleeping(); ++i) Steps(1);
+    ASSERT_TRUE(crate.GetComponent<Rigidbody>()->IsSleeping());
+    Steps(50);
+    EXPECT_EQ(zoneLog.log, Log{"enter:crate"});
+}
+
+TEST_F(PhysicsTest, FallingBodyGetsCollisionEnterWithContactsAndExitWhenItLeaves) {
+    StaticBox("ground", {0, -0.5f, 0}, {20, 1, 20});
+    GameObject& ground = *GameObject::Find("ground");
+    auto& groundLog = ground.AddComponent<Recorder>();
+    GameObject& ball = GameObject::Create("ball");
+    ball.transform().SetPosition({0, 2, 0});
+    ball.AddComponent<SphereCollider>(Vector3::zero, 0.5f);
+    auto& rb = ball.AddComponent<Rigidbody>();
+    struct Grab : Behaviour {
+        int enters = 0;
+        Vector3 normal, impulse, relative;
+        Collider* other = nullptr;
+        void OnCollisionEnter(const Collision& c) override {
+            ++enters;
+            other = c.collider;
+            if (!c.contacts.empty()) normal = c.contacts[0].normal;
+            impulse = c.impulse;
+            relative = c.relativeVelocity;
+        }
+    };
+    auto& grab = ball.AddComponent<Grab>();
+    auto& ballLog = ball.AddComponent<Recorder>();
+    for (int i = 0; i < 60 && grab.enters == 0; ++i) Steps(1);
+    ASSERT_EQ(grab.enters, 1);
+    EXPECT_EQ(grab.other, ground.GetComponent<Collider>());
+    EXPECT_NEAR(grab.normal.y, 1.0f, 1e-3f);  // from the ground towards the ball
+    EXPECT_GT(grab.impulse.y, 0.0f);
+    EXPECT_LT(grab.relative.y, -1.0f);  // the ball was falling onto the ground
+    EXPECT_EQ(groundLog.Count("center:ball"), 1);
+    Steps(20);
+    rb.SetVelocity({0, 8, 0});
+    Steps(10);
+    EXPECT_EQ(ballLog.Count("cexit:ground"), 1);
+    EXPECT_EQ(groundLog.Count("cexit:ball"), 1);
+}
+
+TEST_F(PhysicsTest, FastTriggersNeedTheSweptTestToHitThinWalls) {
+    // A bullet at 300 m/s moves 6 m per step; the wall is 0.2 m thick and 3 m from its start.
+    for (const bool swept : {false, true}) {
+        Runtime rt;
+        GameObject& wall = StaticBox("wall", {0, 0, 3}, {4, 4, 0.2f});
+        auto& wallLog = wall.AddComponent<Recorder>();
+        GameObject& bullet = GameObject::Create("bullet");
+        bullet.AddComponent<SphereCollider>(Vector3::zero, 0.05f).SetIsTrigger(true);
+        bullet.AddComponent<Rigidbody>().SetIsKinematic(true);
+        bullet.GetComponent<SphereCollider>()->sweptTrigger = swept;
+        auto& bulletLog = bullet.AddComponent<Recorder>();
+        for (int i = 0; i < 3; ++i) {
+            bullet.transform().Translate({0, 0, 6}, Transform::Space::World);
+            rt.Frame(0.02f);
+        }
+        EXPECT_EQ(bulletLog.Count("enter:wall"), swept ? 1 : 0) << "swept=" << swept;
+        EXPECT_EQ(wallLog.Count("enter:bullet"), swept ? 1 : 0) << "swept=" << swept;
+        EXPECT_EQ(bulletLog.Count("exit:wall"), swept ? 1 : 0) << "swept=" << swept;
+    }
+}
+
+TEST_F(PhysicsTest, SweptTriggerReportsOnlyTheFirstColliderOnItsPath) {
+    StaticBox("first", {0, 0, 2}, {4, 4, 0.2f});
+    StaticBox("second", {0, 0, 4}, {4, 4, 0.2f});
+    GameObject& bullet = GameObject::Create("bullet");
+    bullet.AddComponent<SphereCollider>(Vector3::zero, 0.05f).SetIsTrigger(true);
+    bullet.AddComponent<Rigidbody>().SetIsKinematic(true);
+    bullet.GetComponent<SphereCollider>()->sweptTrigger = true;
+    auto& log = bullet.AddComponent<Recorder>();
+    Steps(1);
+    bullet.transform().SetPosition({0, 0, 6});
+    Steps(1);
+    EXPECT_EQ(log.log, Log{"enter:first"});
+}
+
+}  // namespace
+}  // namespace physics_test

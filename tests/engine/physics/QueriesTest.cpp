@@ -1,0 +1,171 @@
+// Rays, casts and overlaps: masks, trigger handling, nearest hits, hit fields, and that queries see
+// transforms moved since the last step.
+
+#include <algorithm>
+
+#include "PhysicsFixture.h"
+#include "engine/physics/MeshCollider.h"
+
+namespace physics_test {
+namespace {
+
+struct RaySceneTest : PhysicsTest {
+    // Along +x from the origin: a trigger at 3 (layer 8), a wall at 5 (layer 9), a wall at 8 (layer 0).
+    void SetUp() override {
+        StaticBox("trigger", {3, 0, 0}, {1, 4, 4}, true, 8);
+        StaticBox("wall9", {5, 0, 0}, {1, 4, 4}, false, 9);
+        StaticBox("wall0", {8, 0, 0}, {1, 4, 4}, false, 0);
+    }
+};
+
+TEST_F(RaySceneTest, RayHonoursLayerMaskTriggersAndDistance) {
+    struct Case {
+        const char* what;
+        std::uint32_t mask;
+        QueryTriggerInteraction triggers;
+        float maxDistance;
+        const char* expected;  // nullptr: no hit
+        float distance;
+    };
+    const Case cases[] = {
+        {"default ignores the trigger", Layers::kAllMask, QueryTriggerInteraction::UseGlobal, 100, "wall9", 4.5f},
+        {"asked for triggers", Layers::kAllMask, QueryTriggerInteraction::Collide, 100, "trigger", 2.5f},
+        {"mask without layer 9", 1u << 0, QueryTriggerInteraction::UseGlobal, 100, "wall0", 7.5f},
+        {"mask of only the trigger's layer, triggers ignored", 1u << 8, QueryTriggerInteraction::Ignore, 100, nullptr, 0},
+        {"short ray stops before the wall", Layers::kAllMask, QueryTriggerInteraction::UseGlobal, 4.4f, nullptr, 0},
+        {"empty mask", 0u, QueryTriggerInteraction::Collide, 100, nullptr, 0},
+    };
+    for (const Case& c : cases) {
+        RaycastHit hit;
+        const bool found = Physics::Raycast({0, 0, 0}, {1, 0, 0}, hit, c.maxDistance, c.mask, c.triggers);
+        EXPECT_EQ(found, c.expected != nullptr) << c.what;
+        if (!found || !c.expected) continue;
+        EXPECT_EQ(hit.collider->gameObject().name, c.expected) << c.what;
+        EXPECT_NEAR(hit.distance, c.distance, 1e-3f) << c.what;
+        EXPECT_NEAR(hit.point.x, c.distance, 1e-3f) << c.what;
+        EXPECT_NEAR(hit.normal.x, -1.0f, 1e-3f) << c.what;
+    }
+}
+
+TEST_F(RaySceneTest, RaycastAllListsEveryColliderNearestFirst) {
+    auto names = [](const std::vector<RaycastHit>& hits) {
+        std::vector<std::string> out;
+        for (const auto& h : hits) out.push_back(h.collider->gameObject().name);
+        return out;
+    };
+    EXPECT_EQ(names(Physics::RaycastAll({0, 0, 0}, {1, 0, 0}, 100, Layers::kAllMask, QueryTriggerInteraction::Collide)),
+              (std::vector<std::string>{"trigger", "wall9", "wall0"}));
+    EXPECT_EQ(names(Physics::RaycastAll({0, 0, 0}, {1, 0, 0})), (std::vector<std::string>{"wall9", "wall0"}));
+    EXPECT_TRUE(Physics::Linecast({0, 0, 0}, {6, 0, 0}));
+    EXPECT_FALSE(Physics::Linecast({0, 0, 0}, {4, 0, 0}));
+}
+
+TEST_F(PhysicsTest, QueriesSeeTransformsMovedSinceTheLastStep) {
+    GameObject& wall = StaticBox("wall", {5, 0, 0}, {1, 4, 4});
+    Steps(1);
+    EXPECT_TRUE(Physics::Raycast({0, 0, 0}, {1, 0, 0}, 10.0f));
+    wall.transform().SetPosition({0, 0, 50});  // no step in between
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {1, 0, 0}, 10.0f));
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 100.0f));
+    EXPECT_NEAR(hit.distance, 48.0f, 1e-3f);  // the wall is 4 deep
+    // A parent move carries the child collider with it.
+    GameObject& holder = GameObject::Create("holder");
+    wall.transform().SetParent(&holder.transform(), true);
+    holder.transform().SetPosition({0, 10, 0});
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, 100.0f));
+    EXPECT_TRUE(Physics::Raycast({0, 10, 0}, {0, 0, 1}, 100.0f));
+}
+
+TEST_F(PhysicsTest, HitOnAChildColliderOfABodyNamesColliderBodyAndBodyTransform) {
+    GameObject& car = GameObject::Create("car");
+    car.transform().SetPosition({0, 0, 10});
+    auto& rb = car.AddComponent<Rigidbody>();
+    rb.SetIsKinematic(true);
+    GameObject& front = GameObject::Create("front", &car.transform());
+    front.transform().SetLocalPosition({2, 0, 0});
+    front.AddComponent<BoxCollider>(Vector3::zero, Vector3(1, 1, 1));
+    GameObject& back = GameObject::Create("back", &car.transform());
+    back.transform().SetLocalPosition({-2, 0, 0});
+    back.AddComponent<SphereCollider>(Vector3::zero, 0.5f);
+
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({2, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_EQ(hit.collider->gameObject().name, "front");
+    EXPECT_EQ(hit.rigidbody, &rb);
+    EXPECT_EQ(hit.transform, &car.transform());
+    ASSERT_TRUE(Physics::Raycast({-2, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_EQ(hit.collider->gameObject().name, "back");
+    EXPECT_NEAR(hit.distance, 9.5f, 1e-3f);
+    // The body moves; its parts go with it before the next step.
+    car.transform().SetPosition({0, 0, 20});
+    ASSERT_TRUE(Physics::Raycast({-2, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_NEAR(hit.distance, 19.5f, 1e-3f);
+}
+
+TEST_F(PhysicsTest, OverlapSphereIncludesTriggersAndHonoursMaskAndShape) {
+    StaticBox("near", {2, 0, 0}, {1, 1, 1});                  // face at 1.5
+    StaticBox("volume", {0, 0, 3}, {2, 2, 2}, true, 8);       // face at 2
+    StaticBox("far", {0, 0, -5}, {1, 1, 1});                  // face at 4.5
+    GameObject& ball = GameObject::Create("ball");
+    ball.transform().SetPosition({1.7f, 1.7f, 0});            // sphere r 0.5: 1.9 from the centre
+    ball.AddComponent<SphereCollider>(Vector3::zero, 0.5f);
+    GameObject& corner = GameObject::Create("corner");         // bounds reach 2.5 away, the box itself 3.2
+    corner.transform().SetPosition({2.3f, 2.3f, 0});
+    corner.transform().SetRotation(Quaternion::Euler(0, 0, 45));
+    corner.AddComponent<BoxCollider>(Vector3::zero, Vector3(1.3f, 1.3f, 1));
+
+    auto names = [](const std::vector<Collider*>& cs) {
+        std::vector<std::string> out;
+        for (auto* c : cs) out.push_back(c->gameObject().name);
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    EXPECT_EQ(names(Physics::OverlapSphere(Vector3::zero, 2.2f)), (std::vector<std::string>{"ball", "near", "volume"}));
+    EXPECT_EQ(names(Physics::OverlapSphere(Vector3::zero, 2.2f, Layers::kAllMask, QueryTriggerInteraction::Ignore)),
+              (std::vector<std::string>{"ball", "near"}));
+    EXPECT_EQ(names(Physics::OverlapSphere(Vector3::zero, 2.2f, 1u << 8)), (std::vector<std::string>{"volume"}));
+    EXPECT_EQ(names(Physics::OverlapSphere(Vector3::zero, 1.4f)), (std::vector<std::string>{}));
+    EXPECT_FALSE(Physics::CheckSphere({0, 0, -3}, 1.4f));  // "far" is 1.5 away
+    EXPECT_TRUE(Physics::CheckSphere({0, 0, -3}, 1.6f));
+}
+
+TEST_F(PhysicsTest, OverlapSphereFindsEachPartOfABodyAndMeshes) {
+    GameObject& body = BodyBox("body", {0, 0, 0}, {1, 1, 1}, true);
+    GameObject& arm = GameObject::Create("arm", &body.transform());
+    arm.transform().SetLocalPosition({3, 0, 0});
+    arm.AddComponent<CapsuleCollider>(Vector3::zero, 0.25f, 2.0f, 0);  // along x: 2 .. 4
+    GameObject& ground = GameObject::Create("ground");
+    auto mesh = std::make_shared<TriangleMesh>();
+    mesh->vertices = {{-10, -2, -10}, {10, -2, -10}, {10, -2, 10}, {-10, -2, 10}};
+    mesh->indices = {0, 2, 1, 0, 3, 2};
+    ground.AddComponent<MeshCollider>(mesh);
+
+    auto count = [](const Vector3& c, float r) { return Physics::OverlapSphere(c, r).size(); };
+    EXPECT_EQ(count({1.95f, 0, 0}, 0.1f), 1u);  // only the arm's cap
+    EXPECT_EQ(count({1.0f, 0, 0}, 0.6f), 1u);   // only the box
+    EXPECT_EQ(count({1.25f, 0, 0}, 0.8f), 2u);  // both parts, counted apart
+    EXPECT_EQ(count({5, -1.5f, 5}, 0.6f), 1u);  // the mesh floor
+    EXPECT_EQ(count({5, -1.0f, 5}, 0.6f), 0u);
+}
+
+TEST_F(PhysicsTest, SphereAndCapsuleCastsStopAtTheFirstSolidAndSkipStartOverlaps) {
+    StaticBox("wall", {0, 0, 10}, {4, 4, 1});
+    StaticBox("volume", {0, 0, 5}, {4, 4, 1}, true);
+    StaticBox("around", {0, 0, 0}, {1, 1, 1});  // the casts start inside it
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::SphereCast({0, 0, 0}, 0.5f, {0, 0, 1}, hit, 20.0f));
+    EXPECT_EQ(hit.collider->gameObject().name, "wall");
+    EXPECT_NEAR(hit.distance, 9.0f, 0.02f);  // face at 9.5, less the radius
+    EXPECT_NEAR(hit.point.z, 9.5f, 0.02f);
+    ASSERT_TRUE(Physics::SphereCast({0, 0, 0}, 0.5f, {0, 0, 1}, hit, 20.0f, Layers::kAllMask,
+                                    QueryTriggerInteraction::Collide));
+    EXPECT_EQ(hit.collider->gameObject().name, "volume");
+    ASSERT_TRUE(Physics::CapsuleCast({0, -0.5f, 0}, {0, 0.5f, 0}, 0.3f, {0, 0, 1}, hit, 20.0f));
+    EXPECT_EQ(hit.collider->gameObject().name, "wall");
+    EXPECT_NEAR(hit.distance, 9.2f, 0.02f);
+    EXPECT_FALSE(Physics::SphereCast({0, 0, 0}, 0.5f, {0, 0, 1}, hit, 8.0f));
+}
+
+}  // namespace
+}  // namespace physics_test
