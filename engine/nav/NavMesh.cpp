@@ -42,6 +42,8 @@ std::string CheckSettings(const NavMeshBuildSettings& s) {
     if (s.tileSize < 16 || s.tileSize > 1024) return "tile size must be 16..1024 cells";
     if (s.vertsPerPoly < 3 || s.vertsPerPoly > DT_VERTS_PER_POLYGON) return "vertices per polygon must be 3..6";
     if (s.workerThreads < 0) return "worker threads must be >= 0";
+    if (s.detailSampleDistance < 0.9f * s.cellSize) return "detail sample distance must be >= 0.9 cells";
+    if (s.detailSampleMaxError < 0.0f) return "detail sample error must be >= 0";
     return {};
 }
 
@@ -137,8 +139,8 @@ bool NavMesh::Build(const NavMeshInput& input, const NavMeshBuildSettings& setti
         Log::Error("NavMesh: build settings refused: ", problem);
         return false;
     }
-    if (input.triangleCount() == 0) {
-        Log::Warning("NavMesh: nothing to build (no triangles)");
+    if (input.empty()) {
+        Log::Warning("NavMesh: nothing to build (no triangles or boxes)");
         return false;
     }
     const auto start = std::chrono::steady_clock::now();

@@ -47,7 +47,7 @@ public:
     NavMesh& operator=(const NavMesh&) = delete;
 
     /// Replaces the content with a tiled build of `input`. False (and the mesh empty) when the input
-    /// has no triangles or the settings are out of their limits; an area with no walkable surface
+    /// has no geometry or the settings are out of their limits; an area with no walkable surface
     /// gives a mesh with no polygons, which is not an error.
     bool Build(const NavMeshInput& input, const NavMeshBuildSettings& settings);
     /// Writes the built tiles to a file; false when empty or the file cannot be written.

@@ -26,11 +26,20 @@ struct NavMeshBuildSettings {
     // --- Tiles (each built on its own worker) ---
     /// Tile edge in cells (tile width = tileSize * cellSize metres). Off-mesh links only join a tile
     /// and its neighbours, so a link may span at most one tile width. [Limit: 16..1024]
-    int tileSize = 96;
+    int tileSize = 128;
     /// Worker threads for the build; 0 uses every hardware thread. [Limit: >= 0]
     int workerThreads = 0;
 
     // --- Regions and outlines ---
+    /// How walkable areas are cut into regions before they become polygons. Watershed gives the
+    /// roundest polygons and costs most (about 1.6 times Layers for a city); Monotone is as quick as
+    /// Layers but makes long thin polygons; Layers handles overlapping floors well.
+    enum class Partition { Watershed, Monotone, Layers };
+    Partition partition = Partition::Layers;
+    /// Also drop the cell at each ledge (a drop deeper than agentMaxClimb). Erosion by agentRadius
+    /// already keeps agents off ledges, so this mainly trims rough terrain; it costs about a tenth of
+    /// the build.
+    bool filterLedges = false;
     /// Islands smaller than this area are dropped (square metres). [Limit: >= 0]
     float regionMinArea = 2.0f;
     /// Regions smaller than this area are merged into neighbours (square metres). [Limit: >= 0]
@@ -43,14 +52,14 @@ struct NavMeshBuildSettings {
     int vertsPerPoly = 6;
 
     // --- Height detail (what agents stand on) ---
-    /// Sample spacing of the height detail mesh, metres; 0 keeps the polygons' own heights.
-    /// [Limit: 0 or >= 0.9 cells]
+    /// Sample spacing of the height detail mesh, metres. [Limit: >= 0.9 cellSize]
     float detailSampleDistance = 1.2f;
     /// How far the detail mesh may stray from the voxel surface, metres. [Limit: >= 0]
     float detailSampleMaxError = 0.1f;
 };
 
-/// The people settings: radius 0.4, height 1.8, climb 0.4, slope 45, 0.2 × 0.1 voxels, 96-cell tiles.
+/// The people settings: radius 0.4, height 1.8, climb 0.4, slope 45, 0.2 × 0.1 voxels, 128-cell
+/// (25.6 m) tiles, layer regions.
 NavMeshBuildSettings DefaultNavMeshBuildSettings();
 
 }  // namespace engine

@@ -50,18 +50,18 @@ void NavMeshInput::AddBox(const Vector3& center, const Vector3& halfExtents, con
                             (k & 4) ? halfExtents.z : -halfExtents.z};
         corners[static_cast<std::size_t>(k)] = center + rotation * local;
     }
+    if (TurnsOnlyAboutVertical(rotation)) {
+        // The bottom face's corners 0, 1, 5, 4 walk round the footprint.
+        solids_.push_back({{corners[0], corners[1], corners[5], corners[4]},
+                           center.y - halfExtents.y,
+                           center.y + halfExtents.y});
+        return;
+    }
     const int base = vertexCount();
     for (const Vector3& c : corners) AddVertex(c);
     for (const auto& tri : kBoxTriangles) {
         for (int corner : tri) indices_.push_back(base + corner);
     }
-    if (!TurnsOnlyAboutVertical(rotation)) return;
-    // The bottom face's corners in order around the box (0, 1, 5, 4 walks the x/z rectangle).
-    NavMeshSolidVolume solid;
-    solid.footprint = {corners[0], corners[1], corners[5], corners[4]};
-    solid.minY = center.y - halfExtents.y;
-    solid.maxY = center.y + halfExtents.y;
-    solids_.push_back(std::move(solid));
 }
 
 void NavMeshInput::AddGround(float minX, float minZ, float maxX, float maxZ, float y) {
@@ -76,13 +76,19 @@ void NavMeshInput::Clear() {
 }
 
 Bounds NavMeshInput::bounds() const {
-    if (vertices_.empty() && links_.empty()) return Bounds{};
+    if (vertices_.empty() && solids_.empty() && links_.empty()) return Bounds{};
     Vector3 lo{Mathf::Infinity, Mathf::Infinity, Mathf::Infinity};
     Vector3 hi = -lo;
     for (std::size_t i = 0; i + 2 < vertices_.size(); i += 3) {
         const Vector3 v{vertices_[i], vertices_[i + 1], vertices_[i + 2]};
         lo = Vector3::Min(lo, v);
         hi = Vector3::Max(hi, v);
+    }
+    for (const NavMeshSolidVolume& solid : solids_) {
+        for (const Vector3& c : solid.footprint) {
+            lo = Vector3::Min(lo, {c.x, solid.minY, c.z});
+            hi = Vector3::Max(hi, {c.x, solid.maxY, c.z});
+        }
     }
     for (const OffMeshLinkDef& link : links_) {
         lo = Vector3::Min(lo, Vector3::Min(link.start, link.end));

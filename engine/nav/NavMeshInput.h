@@ -4,6 +4,7 @@
 // links (stairs, ledges, gaps) that join places the voxel mesh cannot. Filled before the build and
 // read only by it; the built mesh keeps no reference to it.
 
+#include <array>
 #include <vector>
 
 #include "engine/math/Bounds.h"
@@ -12,11 +13,12 @@
 
 namespace engine {
 
-/// A solid upright prism (a box turned only about the vertical axis): the floor inside it is not
-/// walkable, so closed buildings leave no unreachable islands within their walls.
+/// A solid upright prism (a box turned only about the vertical axis). It is voxelised as filled
+/// columns, so its top is walkable and there is no floor inside it, and it costs less than its
+/// triangles would.
 struct NavMeshSolidVolume {
-    /// Footprint corners in the x/z plane, in order around the prism (convex).
-    std::vector<Vector3> footprint;
+    /// Footprint corners in the x/z plane, in order around the prism (convex; y unused).
+    std::array<Vector3, 4> footprint;
     float minY = 0.0f;
     float maxY = 0.0f;
 };
@@ -37,10 +39,10 @@ public:
     /// Appends triangles given as vertices and index triples (clockwise or counter-clockwise; a
     /// triangle is walkable when its slope allows, from either side). Indices refer to `vertices`.
     void AddTriangles(const std::vector<Vector3>& vertices, const std::vector<int>& indices);
-    /// Appends the 12 triangles of an axis-aligned box, and marks it solid.
+    /// Appends an axis-aligned box as a solid volume.
     void AddBox(const Bounds& box);
-    /// Appends the 12 triangles of a box of `halfExtents` turned by `rotation` about its `center`. A box
-    /// turned only about the vertical axis is also marked solid; a tilted one (a ramp) is surfaces only.
+    /// Appends a box of `halfExtents` turned by `rotation` about its `center`: a solid volume when
+    /// turned only about the vertical axis, else (a ramp, a fallen slab) its 12 triangles.
     void AddBox(const Vector3& center, const Vector3& halfExtents, const Quaternion& rotation);
     /// Appends two triangles of a horizontal rectangle at height `y` (a ground plane).
     void AddGround(float minX, float minZ, float maxX, float maxZ, float y = 0.0f);
@@ -55,7 +57,8 @@ public:
     const std::vector<NavMeshSolidVolume>& solids() const { return solids_; }
     int vertexCount() const { return static_cast<int>(vertices_.size() / 3); }
     int triangleCount() const { return static_cast<int>(indices_.size() / 3); }
-    /// Bounds of the triangles and link ends; zero-size at the origin when empty.
+    bool empty() const { return indices_.empty() && solids_.empty(); }
+    /// Bounds of the triangles, solids and link ends; zero-size at the origin when empty.
     Bounds bounds() const;
 
 private:

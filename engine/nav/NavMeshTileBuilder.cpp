@@ -3,6 +3,7 @@
 #include <DetourNavMeshBuilder.h>
 #include <Recast.h>
 
+#include <array>
 #include <cmath>
 #include <memory>
 
@@ -78,43 +79,89 @@ struct LinkArrays {
 
 // [SECTION] Voxel stages
 
-/// Rasterises the tile's triangles and drops spans an agent cannot stand on.
-bool Rasterise(rcContext& ctx, const rcConfig& cfg, const std::vector<float>& verts, const std::vector<int>& tris,
-               const std::vector<unsigned char>& areas, rcHeightfield& hf) {
+/// True when (x, z) lies inside the convex footprint (either winding).
+bool InsideFootprint(const std::array<Vector3, 4>& f, float x, float z) {
+    bool anyPositive = false, anyNegative = false;
+    for (std::size_t i = 0; i < 4; ++i) {
+        const Vector3& a = f[i];
+        const Vector3& b = f[(i + 1) % 4];
+        const float cross = (b.x - a.x) * (z - a.z) - (b.z - a.z) * (x - a.x);
+        anyPositive = anyPositive || cross > 0.0f;
+        anyNegative = anyNegative || cross < 0.0f;
+    }
+    return !(anyPositive && anyNegative);
+}
+
+/// Fills the columns of a solid volume whose cell centres lie in its footprint; the top is walkable.
+bool RasteriseSolid(rcContext& ctx, const rcConfig& cfg, const NavMeshSolidVolume& solid, rcHeightfield& hf) {
+    float minX = Mathf::Infinity, minZ = Mathf::Infinity, maxX = -Mathf::Infinity, maxZ = -Mathf::Infinity;
+    for (const Vector3& c : solid.footprint) {
+        minX = Mathf::Min(minX, c.x);
+        minZ = Mathf::Min(minZ, c.z);
+        maxX = Mathf::Max(maxX, c.x);
+        maxZ = Mathf::Max(maxZ, c.z);
+    }
+    const float ics = 1.0f / cfg.cs;
+    const int x0 = Mathf::Max(0, Mathf::FloorToInt((minX - cfg.bmin[0]) * ics));
+    const int x1 = Mathf::Min(cfg.width - 1, Mathf::FloorToInt((maxX - cfg.bmin[0]) * ics));
+    const int z0 = Mathf::Max(0, Mathf::FloorToInt((minZ - cfg.bmin[2]) * ics));
+    const int z1 = Mathf::Min(cfg.height - 1, Mathf::FloorToInt((maxZ - cfg.bmin[2]) * ics));
+    const float ich = 1.0f / cfg.ch;
+    const int top = Mathf::Min(static_cast<int>(std::ceil((solid.maxY - cfg.bmin[1]) * ich)), RC_SPAN_MAX_HEIGHT);
+    const int bottom = Mathf::Clamp(Mathf::FloorToInt((solid.minY - cfg.bmin[1]) * ich), 0, top);
+    if (top < 0) return true;
+    for (int z = z0; z <= z1; ++z) {
+        const float cz = cfg.bmin[2] + (static_cast<float>(z) + 0.5f) * cfg.cs;
+        for (int x = x0; x <= x1; ++x) {
+            const float cx = cfg.bmin[0] + (static_cast<float>(x) + 0.5f) * cfg.cs;
+            if (!InsideFootprint(solid.footprint, cx, cz)) continue;
+            if (!rcAddSpan(&ctx, hf, x, z, static_cast<unsigned short>(bottom), static_cast<unsigned short>(top),
+                           RC_WALKABLE_AREA, cfg.walkableClimb)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+/// Rasterises the tile's triangles and solids and drops spans an agent cannot stand on.
+bool Rasterise(rcContext& ctx, const rcConfig& cfg, bool filterLedges, const NavMeshInput& input,
+               const std::vector<int>& tris, const std::vector<unsigned char>& areas,
+               const std::vector<int>& solids, rcHeightfield& hf) {
     if (!rcCreateHeightfield(&ctx, hf, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch)) return false;
     const int nt = static_cast<int>(tris.size() / 3);
+    const std::vector<float>& verts = input.vertices();
     if (nt > 0 && !rcRasterizeTriangles(&ctx, verts.data(), static_cast<int>(verts.size() / 3), tris.data(),
                                         areas.data(), nt, hf, cfg.walkableClimb)) {
         return false;
     }
+    for (int solid : solids) {
+        if (!RasteriseSolid(ctx, cfg, input.solids()[static_cast<std::size_t>(solid)], hf)) return false;
+    }
     rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, hf);
-    rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, hf);
+    if (filterLedges) rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, hf);
     rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, hf);
     return true;
 }
 
-/// Clears the floors inside solid volumes (but not their tops), then erodes by the agent radius.
-void MarkSolidsAndErode(rcContext& ctx, const rcConfig& cfg, const NavMeshInput& input,
-                        const NavMeshBuildSettings& s, rcCompactHeightfield& chf) {
-    for (const NavMeshSolidVolume& solid : input.solids()) {
-        float verts[12];
-        for (std::size_t i = 0; i < 4 && i < solid.footprint.size(); ++i) {
-            verts[i * 3 + 0] = solid.footprint[i].x;
-            verts[i * 3 + 1] = solid.minY;
-            verts[i * 3 + 2] = solid.footprint[i].z;
-        }
-        const float hmin = solid.minY - s.agentMaxClimb;
-        const float hmax = solid.maxY - 2.0f * s.cellHeight;
-        if (hmax > hmin) rcMarkConvexPolyArea(&ctx, verts, 4, hmin, hmax, RC_NULL_AREA, chf);
+bool BuildRegions(rcContext& ctx, const rcConfig& cfg, NavMeshBuildSettings::Partition partition,
+                  rcCompactHeightfield& chf) {
+    switch (partition) {
+        case NavMeshBuildSettings::Partition::Watershed:
+            return rcBuildDistanceField(&ctx, chf) &&
+                   rcBuildRegions(&ctx, chf, cfg.borderSize, cfg.minRegionArea, cfg.mergeRegionArea);
+        case NavMeshBuildSettings::Partition::Monotone:
+            return rcBuildRegionsMonotone(&ctx, chf, cfg.borderSize, cfg.minRegionArea, cfg.mergeRegionArea);
+        case NavMeshBuildSettings::Partition::Layers:
+            return rcBuildLayerRegions(&ctx, chf, cfg.borderSize, cfg.minRegionArea);
     }
-    rcErodeWalkableArea(&ctx, cfg.walkableRadius, chf);
+    return false;
 }
 
 /// Regions, outlines, polygons and height detail.
-bool Polygonise(rcContext& ctx, const rcConfig& cfg, rcCompactHeightfield& chf, rcPolyMesh& pmesh,
-                rcPolyMeshDetail& dmesh) {
-    if (!rcBuildDistanceField(&ctx, chf)) return false;
-    if (!rcBuildRegions(&ctx, chf, cfg.borderSize, cfg.minRegionArea, cfg.mergeRegionArea)) return false;
+bool Polygonise(rcContext& ctx, const rcConfig& cfg, NavMeshBuildSettings::Partition partition,
+                rcCompactHeightfield& chf, rcPolyMesh& pmesh, rcPolyMeshDetail& dmesh) {
+    if (!BuildRegions(ctx, cfg, partition, chf)) return false;
     std::unique_ptr<rcContourSet, ContourDeleter> cset(rcAllocContourSet());
     if (!cset || !rcBuildContours(&ctx, chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *cset)) return false;
     if (cset->nconts == 0) return true;
@@ -177,13 +224,13 @@ NavMeshTileBuilder::NavMeshTileBuilder(const NavMeshInput& input, const NavMeshB
     const std::vector<int>& idx = input.indices();
     const float minUp = std::cos(settings.agentMaxSlope * Mathf::Deg2Rad);
     const int nt = input.triangleCount();
-    spans_.resize(static_cast<std::size_t>(nt));
+    triangleBounds_.resize(static_cast<std::size_t>(nt));
     walkable_.resize(static_cast<std::size_t>(nt));
     for (int t = 0; t < nt; ++t) {
         const float* a = &v[static_cast<std::size_t>(idx[static_cast<std::size_t>(t * 3)]) * 3];
         const float* b = &v[static_cast<std::size_t>(idx[static_cast<std::size_t>(t * 3 + 1)]) * 3];
         const float* c = &v[static_cast<std::size_t>(idx[static_cast<std::size_t>(t * 3 + 2)]) * 3];
-        spans_[static_cast<std::size_t>(t)] = {Mathf::Min(a[0], Mathf::Min(b[0], c[0])),
+        triangleBounds_[static_cast<std::size_t>(t)] = {Mathf::Min(a[0], Mathf::Min(b[0], c[0])),
                                                Mathf::Min(a[2], Mathf::Min(b[2], c[2])),
                                                Mathf::Max(a[0], Mathf::Max(b[0], c[0])),
                                                Mathf::Max(a[2], Mathf::Max(b[2], c[2]))};
@@ -193,16 +240,28 @@ NavMeshTileBuilder::NavMeshTileBuilder(const NavMeshInput& input, const NavMeshB
                               .normalized();
         walkable_[static_cast<std::size_t>(t)] = Mathf::Abs(n.y) >= minUp ? RC_WALKABLE_AREA : RC_NULL_AREA;
     }
+    for (const NavMeshSolidVolume& solid : input.solids()) {
+        FlatBounds b{Mathf::Infinity, Mathf::Infinity, -Mathf::Infinity, -Mathf::Infinity};
+        for (const Vector3& c : solid.footprint) {
+            b = {Mathf::Min(b.minX, c.x), Mathf::Min(b.minZ, c.z), Mathf::Max(b.maxX, c.x), Mathf::Max(b.maxZ, c.z)};
+        }
+        solidBounds_.push_back(b);
+    }
 }
 
-void NavMeshTileBuilder::CollectTriangles(const float bmin[3], const float bmax[3], std::vector<int>& tris,
-                                          std::vector<unsigned char>& areas) const {
+void NavMeshTileBuilder::Collect(const float bmin[3], const float bmax[3], std::vector<int>& tris,
+                                 std::vector<unsigned char>& areas, std::vector<int>& solids) const {
+    auto overlaps = [&](const FlatBounds& b) {
+        return b.maxX >= bmin[0] && b.minX <= bmax[0] && b.maxZ >= bmin[2] && b.minZ <= bmax[2];
+    };
     const std::vector<int>& idx = input_.indices();
-    for (std::size_t t = 0; t < spans_.size(); ++t) {
-        const TriangleSpan& s = spans_[t];
-        if (s.maxX < bmin[0] || s.minX > bmax[0] || s.maxZ < bmin[2] || s.minZ > bmax[2]) continue;
+    for (std::size_t t = 0; t < triangleBounds_.size(); ++t) {
+        if (!overlaps(triangleBounds_[t])) continue;
         tris.insert(tris.end(), {idx[t * 3], idx[t * 3 + 1], idx[t * 3 + 2]});
         areas.push_back(walkable_[t]);
+    }
+    for (std::size_t s = 0; s < solidBounds_.size(); ++s) {
+        if (overlaps(solidBounds_[s])) solids.push_back(static_cast<int>(s));
     }
 }
 
@@ -220,22 +279,23 @@ unsigned char* NavMeshTileBuilder::BuildTile(int tx, int tz, int& dataSize) cons
 
     std::vector<int> tris;
     std::vector<unsigned char> areas;
-    CollectTriangles(cfg.bmin, cfg.bmax, tris, areas);
-    if (tris.empty()) return nullptr;
+    std::vector<int> solids;
+    Collect(cfg.bmin, cfg.bmax, tris, areas, solids);
+    if (tris.empty() && solids.empty()) return nullptr;
 
     std::unique_ptr<rcHeightfield, HeightfieldDeleter> hf(rcAllocHeightfield());
     std::unique_ptr<rcCompactHeightfield, CompactDeleter> chf(rcAllocCompactHeightfield());
     std::unique_ptr<rcPolyMesh, PolyMeshDeleter> pmesh(rcAllocPolyMesh());
     std::unique_ptr<rcPolyMeshDetail, DetailDeleter> dmesh(rcAllocPolyMeshDetail());
     if (!hf || !chf || !pmesh || !dmesh) return nullptr;
-    if (!Rasterise(ctx, cfg, input_.vertices(), tris, areas, *hf) ||
+    if (!Rasterise(ctx, cfg, settings_.filterLedges, input_, tris, areas, solids, *hf) ||
         !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *hf, *chf)) {
         Log::Error("NavMesh: voxelising tile (", tx, ", ", tz, ") failed");
         return nullptr;
     }
     hf.reset();
-    MarkSolidsAndErode(ctx, cfg, input_, settings_, *chf);
-    if (!Polygonise(ctx, cfg, *chf, *pmesh, *dmesh)) {
+    rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf);
+    if (!Polygonise(ctx, cfg, settings_.partition, *chf, *pmesh, *dmesh)) {
         Log::Error("NavMesh: polygonising tile (", tx, ", ", tz, ") failed");
         return nullptr;
     }

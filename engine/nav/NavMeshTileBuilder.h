@@ -29,12 +29,13 @@ public:
     unsigned char* BuildTile(int tx, int tz, int& dataSize) const;
 
 private:
-    struct TriangleSpan {
+    struct FlatBounds {
         float minX, minZ, maxX, maxZ;
     };
 
-    void CollectTriangles(const float bmin[3], const float bmax[3], std::vector<int>& tris,
-                          std::vector<unsigned char>& areas) const;
+    /// The triangles (with their areas) and solids whose x/z bounds overlap the box.
+    void Collect(const float bmin[3], const float bmax[3], std::vector<int>& tris, std::vector<unsigned char>& areas,
+                 std::vector<int>& solids) const;
 
     const NavMeshInput& input_;
     const NavMeshBuildSettings& settings_;
@@ -43,7 +44,8 @@ private:
     float tileWorld_ = 0.0f;
     int tilesX_ = 0;
     int tilesZ_ = 0;
-    std::vector<TriangleSpan> spans_;
+    std::vector<FlatBounds> triangleBounds_;
+    std::vector<FlatBounds> solidBounds_;
     std::vector<unsigned char> walkable_;  // per triangle: RC_WALKABLE_AREA or RC_NULL_AREA
 };
 

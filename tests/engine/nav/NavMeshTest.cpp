@@ -34,12 +34,30 @@ TEST(NavMeshBuild, PathAcrossManyTilesIsCompleteAndStraight) {
     input.AddGround(0.0f, 0.0f, 100.0f, 100.0f);
     NavMesh mesh;
     Built(mesh, input);
-    EXPECT_GT(mesh.tileCount(), 16);  // 19.2 m tiles over 100 m
+    EXPECT_GE(mesh.tileCount(), 16);  // 25.6 m tiles over 100 m
     EXPECT_GT(mesh.buildMilliseconds(), 0.0f);
     NavMeshPath path;
     ASSERT_TRUE(mesh.CalculatePath({2.0f, 0.0f, 2.0f}, {98.0f, 0.0f, 98.0f}, path));
     EXPECT_EQ(path.status, NavMeshPath::Status::Complete);
     EXPECT_NEAR(path.Length(), Vector3::Distance({2.0f, 0.0f, 2.0f}, {98.0f, 0.0f, 98.0f}), 0.5f);
+}
+
+TEST(NavMeshBuild, EveryPartitionAndLedgeFilterGivesTheWayRoundTheWall) {
+    using Partition = NavMeshBuildSettings::Partition;
+    for (const Partition partition : {Partition::Watershed, Partition::Monotone, Partition::Layers}) {
+        for (const bool ledges : {false, true}) {
+            NavMeshBuildSettings settings = DefaultNavMeshBuildSettings();
+            settings.partition = partition;
+            settings.filterLedges = ledges;
+            NavMesh mesh;
+            ASSERT_TRUE(mesh.Build(nav_test::WallWorld(), settings));
+            NavMeshPath path;
+            ASSERT_TRUE(mesh.CalculatePath({0.0f, 0.0f, -5.0f}, {0.0f, 0.0f, 5.0f}, path));
+            EXPECT_EQ(path.status, NavMeshPath::Status::Complete);
+            EXPECT_GT(path.Length(), 16.0f) << static_cast<int>(partition) << " " << ledges;
+            EXPECT_LT(path.Length(), 18.0f) << static_cast<int>(partition) << " " << ledges;
+        }
+    }
 }
 
 TEST(NavMeshBuild, SolidBoxHasWalkableTopButNoFloorInside) {
