@@ -8,7 +8,7 @@ PACKAGES := build-essential cmake pkg-config ccache git \
   libsqlite3-dev nlohmann-json3-dev libbullet-dev librecast-dev \
   libsdl2-dev libimgui-dev libgl-dev libglew-dev \
   libgtest-dev libgmock-dev libbenchmark-dev \
-  xvfb xauth fonts-noto-cjk
+  xvfb xauth libgl1-mesa-dri fonts-noto-cjk
 
 JOBS ?= $(shell nproc)
 BUILD := build/release

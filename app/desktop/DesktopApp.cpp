@@ -6,6 +6,7 @@
 
 #include "app/common/AppSetup.h"
 #include "app/desktop/AudioOut.h"
+#include "app/desktop/BodyPoser.h"
 #include "app/desktop/PngWriter.h"
 #include "app/desktop/RenderTarget.h"
 #include "engine/audio/AudioSystem.h"
@@ -167,6 +168,7 @@ void DesktopApp::DrawFrame() {
     } else {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
+    BodyPoser::PoseAll();
     renderer_.Render(width_, height_);
     ui_.Draw(engine::BuildDrawList(), PauseNotice());
 }

@@ -84,8 +84,11 @@ void SceneRenderer::Render(int width, int height) {
     sunDir_ = sun ? sun->transform().forward().normalized() : Vector3(0.3f, -1.0f, 0.4f).normalized();
     sunColor_ = sun ? sun->color * sun->intensity : Color::black;
 
+    GLint target = 0;  // the caller's framebuffer; the shadow pass binds its own
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
     Gather(view);
     DrawShadows(view);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
     glViewport(0, 0, width, height);
     DrawSky(view);
     DrawLit(view);

@@ -51,10 +51,7 @@ Matrix4x4 ShadowMap::Begin(const Vector3& centre, const Vector3& sunDir, float h
     return proj * view;
 }
 
-void ShadowMap::End() {
-    glDisable(GL_POLYGON_OFFSET_FILL);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-}
+void ShadowMap::End() { glDisable(GL_POLYGON_OFFSET_FILL); }
 
 void ShadowMap::BindTexture(int unit) const {
     glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + unit));

@@ -20,6 +20,7 @@ public:
     /// Aims the sun's view at a square of `halfExtent` metres around `centre`; the light travels
     /// along `sunDir` (unit). Binds the map for drawing casters and returns the light's view-projection.
     engine::Matrix4x4 Begin(const engine::Vector3& centre, const engine::Vector3& sunDir, float halfExtent);
+    /// Ends the caster pass (the caller binds its own framebuffer again).
     void End();
     void BindTexture(int unit) const;
 

@@ -130,6 +130,7 @@ void UiDrawer::NoteMissing(const std::string& text) {
         p += bytes;
         if (c < 0x20 || c > 0xFFFF || extraGlyphs_.count(c)) continue;
         if (!font_->FindGlyphNoFallback(static_cast<ImWchar>(c))) {
+            engine::Log::Debug("UI font: adding glyph U+", std::hex, c);
             extraGlyphs_.insert(c);  // tried once; a glyph the font lacks stays missing
             rebuild_ = true;
         }

@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <set>
+#include <string>
+#include <sys/wait.h>
+
+#include "PngReader.h"
+#include "tests/common/TempDir.h"
+
+namespace {
+
+using testing_support::PngImage;
+
+struct ScreenshotTest : ::testing::Test {
+    testing_support::TempDir dir;
+
+    void SetUp() override {
+        const char* display = std::getenv("DISPLAY");
+        if (!display || !*display) GTEST_SKIP() << "no X display: run under xvfb-run (make test does)";
+    }
+
+    int Run(const std::string& args) {
+        const std::string cmd = std::string(BRAKVALE_DESKTOP_EXE) + " --data-dir " + (dir.path() / "data").string() +
+                                " " + args + " >" + (dir.path() / "out.txt").string() + " 2>&1";
+        const int status = std::system(cmd.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+};
+
+bool Bluish(const std::uint8_t* p) { return p[2] > p[0] + 30; }
+bool Greenish(const std::uint8_t* p) { return p[1] > p[0] + 15 && p[1] > p[2] + 15; }
+
+// The Demo scene as the player sees it: sky above, lit ground below, the HUD's white title at the top,
+// and far more than a handful of colours (shading, shadows, text edges).
+TEST_F(ScreenshotTest, DemoSceneRendersSkyGroundAndHudAtTheWindowSize) {
+    const auto shot = dir.path() / "demo.png";
+    ASSERT_EQ(Run("--scene Demo --lang ja --size 640x360 --frames 30 --screenshot " + shot.string()), 0);
+    const PngImage img = testing_support::ReadPng(shot);
+    ASSERT_EQ(img.error, "");
+    EXPECT_EQ(img.width, 640);
+    EXPECT_EQ(img.height, 360);
+
+    std::set<std::uint32_t> colours;
+    for (std::size_t i = 0; i + 2 < img.rgb.size(); i += 3) {
+        colours.insert((std::uint32_t{img.rgb[i]} << 16) | (img.rgb[i + 1] << 8) | img.rgb[i + 2]);
+    }
+    EXPECT_GT(colours.size(), 500u) << "the picture is (nearly) one flat colour";
+    EXPECT_TRUE(Bluish(img.At(600, 45))) << "sky in the upper right";
+    EXPECT_TRUE(Greenish(img.At(320, 340))) << "ground at the bottom centre";
+
+    int white = 0;  // the title text
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 200; x < 440; ++x) {
+            const std::uint8_t* p = img.At(x, y);
+            if (p[0] > 235 && p[1] > 235 && p[2] > 235) ++white;
+        }
+    }
+    EXPECT_GT(white, 40);
+}
+
+TEST_F(ScreenshotTest, UnknownSceneAndBadArgumentsExitWithTheirCodes) {
+    EXPECT_EQ(Run("--scene NoSuchScene --size 64x64 --frames 1 --screenshot " + (dir.path() / "x.png").string()), 4);
+    EXPECT_EQ(Run("--frames 0"), 2);
+    EXPECT_EQ(Run("--lang fr"), 2);
+}
+
+}  // namespace
