@@ -12,7 +12,7 @@
 namespace engine {
 
 class Button : public UIControl {
-public:
+  public:
     using Listener = std::function<void()>;
     std::vector<Listener> onClick;
     std::vector<Listener> onDown;
@@ -33,11 +33,11 @@ public:
     Color Tint() const override;
     void Inspect(Inspector& out) const override;
 
-protected:
+  protected:
     /// A hidden button forgets its press; onUp is not called (the pointer never came up).
     void OnDisable() override { pressed_ = false; }
 
-private:
+  private:
     bool pressed_ = false;
 };
 

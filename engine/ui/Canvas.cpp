@@ -22,7 +22,9 @@ float Canvas::ScaleFactor() const {
 }
 
 bool Canvas::Resolve(Rect& rect, float& scale) const {
-    if (renderMode == RenderMode::WorldSpace) return ResolveWorld(rect, scale);
+    if (renderMode == RenderMode::WorldSpace) {
+        return ResolveWorld(rect, scale);
+    }
     const float w = static_cast<float>(Screen::width());
     const float h = static_cast<float>(Screen::height());
     rect = {0.0f, 0.0f, w, h};
@@ -38,9 +40,13 @@ bool Canvas::Resolve(Rect& rect, float& scale) const {
 
 bool Canvas::ResolveWorld(Rect& rect, float& scale) const {
     const Transform* cam = worldCamera.get();
-    if (!cam) return false;
+    if (!cam) {
+        return false;
+    }
     const Vector3 local = Quaternion::Inverse(cam->rotation()) * (transform().position() - cam->position());
-    if (local.z < kNearPlane) return false;
+    if (local.z < kNearPlane) {
+        return false;
+    }
     const float halfFov = Mathf::Clamp(cameraFieldOfView, 1.0f, 179.0f) * 0.5f * Mathf::Deg2Rad;
     const float focal = static_cast<float>(Screen::height()) * 0.5f / std::tan(halfFov);
     const Vector2 centre{static_cast<float>(Screen::width()) * 0.5f + local.x * focal / local.z,
@@ -55,25 +61,33 @@ bool Canvas::ResolveWorld(Rect& rect, float& scale) const {
 
 float Canvas::Depth() const {
     const Transform* cam = worldCamera.get();
-    if (renderMode != RenderMode::WorldSpace || !cam) return 0.0f;
+    if (renderMode != RenderMode::WorldSpace || !cam) {
+        return 0.0f;
+    }
     return (Quaternion::Inverse(cam->rotation()) * (transform().position() - cam->position())).z;
 }
 
 bool Canvas::isRootCanvas() const {
     for (Transform* t = transform().parent(); t; t = t->parent()) {
-        if (t->gameObject().GetComponent<Canvas>()) return false;
+        if (t->gameObject().GetComponent<Canvas>()) {
+            return false;
+        }
     }
     return true;
 }
 
 void Canvas::OnEnable() {
     EventSystem& events = Runtime::Current().Get<EventSystem>();
-    if (sequence_ == 0) sequence_ = events.NextCanvasSequence();
+    if (sequence_ == 0) {
+        sequence_ = events.NextCanvasSequence();
+    }
     events.AddCanvas(*this);
 }
 
 void Canvas::OnDisable() {
-    if (EventSystem* events = Runtime::Current().Find<EventSystem>()) events->RemoveCanvas(*this);
+    if (EventSystem* events = Runtime::Current().Find<EventSystem>()) {
+        events->RemoveCanvas(*this);
+    }
 }
 
 void Canvas::Inspect(Inspector& out) const {

@@ -24,7 +24,7 @@
 namespace engine {
 
 class Canvas : public Component {
-public:
+  public:
     enum class RenderMode { ScreenSpace, WorldSpace };
 
     RenderMode renderMode = RenderMode::ScreenSpace;
@@ -60,11 +60,11 @@ public:
 
     void Inspect(Inspector& out) const override;
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     bool ResolveWorld(Rect& rect, float& scale) const;
     unsigned long sequence_ = 0;
 };

@@ -8,7 +8,7 @@
 namespace engine {
 
 class CanvasGroup : public Component {
-public:
+  public:
     /// 0..1, multiplies the colour alpha of every element below.
     float alpha = 1.0f;
     /// False makes every control below ignore the pointer (they still block it).

@@ -11,8 +11,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollList.h"
 #include "engine/ui/Screen.h"
+#include "engine/ui/ScrollList.h"
 #include "engine/ui/UIControl.h"
 
 namespace engine {
@@ -27,16 +27,22 @@ Rect Intersect(const Rect& a, const Rect& b) {
     return Rect::MinMaxRect(x0, y0, x1, y1);
 }
 
-bool Live(const Ref<Component>& ref) { return ref && ref->isActiveAndEnabled(); }
+bool Live(const Ref<Component>& ref) {
+    return ref && ref->isActiveAndEnabled();
+}
 
-PointerTarget* AsTarget(Component* c) { return dynamic_cast<PointerTarget*>(c); }
+PointerTarget* AsTarget(Component* c) {
+    return dynamic_cast<PointerTarget*>(c);
+}
 
 }  // namespace
 
 // [SECTION] canvases and layout
 
 void EventSystem::AddCanvas(Canvas& canvas) {
-    if (std::find(canvases_.begin(), canvases_.end(), &canvas) == canvases_.end()) canvases_.push_back(&canvas);
+    if (std::find(canvases_.begin(), canvases_.end(), &canvas) == canvases_.end()) {
+        canvases_.push_back(&canvas);
+    }
 }
 
 void EventSystem::RemoveCanvas(Canvas& canvas) {
@@ -46,14 +52,22 @@ void EventSystem::RemoveCanvas(Canvas& canvas) {
 std::vector<Canvas*> EventSystem::SortedRoots() const {
     std::vector<Canvas*> roots;
     for (Canvas* c : canvases_) {
-        if (c->isActiveAndEnabled() && c->isRootCanvas()) roots.push_back(c);
+        if (c->isActiveAndEnabled() && c->isRootCanvas()) {
+            roots.push_back(c);
+        }
     }
     std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
         const bool aWorld = a->renderMode == Canvas::RenderMode::WorldSpace;
         const bool bWorld = b->renderMode == Canvas::RenderMode::WorldSpace;
-        if (aWorld != bWorld) return aWorld;
-        if (aWorld) return a->Depth() > b->Depth();
-        if (a->sortOrder != b->sortOrder) return a->sortOrder < b->sortOrder;
+        if (aWorld != bWorld) {
+            return aWorld;
+        }
+        if (aWorld) {
+            return a->Depth() > b->Depth();
+        }
+        if (a->sortOrder != b->sortOrder) {
+            return a->sortOrder < b->sortOrder;
+        }
         return a->sequence() < b->sequence();
     });
     return roots;
@@ -64,7 +78,9 @@ std::vector<EventSystem::Node> EventSystem::CollectNodes() {
     for (Canvas* canvas : SortedRoots()) {
         Rect rect;
         WalkState state;
-        if (!canvas->Resolve(rect, state.scale)) continue;
+        if (!canvas->Resolve(rect, state.scale)) {
+            continue;
+        }
         Walk(canvas->gameObject(), rect, true, state, nodes);
     }
     return nodes;
@@ -72,40 +88,59 @@ std::vector<EventSystem::Node> EventSystem::CollectNodes() {
 
 void EventSystem::Walk(GameObject& object, const Rect& parentRect, bool isRoot, WalkState state,
                        std::vector<Node>& out) {
-    if (!object.activeInHierarchy()) return;
+    if (!object.activeInHierarchy()) {
+        return;
+    }
     for (const CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
-        if (!group->isActiveAndEnabled()) continue;
+        if (!group->isActiveAndEnabled()) {
+            continue;
+        }
         state.alpha *= Mathf::Clamp01(group->alpha);
         state.blocksRaycasts = state.blocksRaycasts && group->blocksRaycasts;
     }
     Color tint = Color::white;
     bool tinted = false;
     for (UIControl* control : object.GetComponents<UIControl>()) {
-        if (!control->isActiveAndEnabled()) continue;
+        if (!control->isActiveAndEnabled()) {
+            continue;
+        }
         control->PrepareLayout();
-        if (!tinted) tint = control->Tint();
+        if (!tinted) {
+            tint = control->Tint();
+        }
         tinted = true;
     }
     const RectTransform* own = object.GetComponent<RectTransform>();
     const Rect rect = isRoot || !own ? parentRect : own->ComputeRect(parentRect, state.scale);
     for (Graphic* graphic : object.GetComponents<Graphic>()) {
-        if (!graphic->isActiveAndEnabled()) continue;
-        out.push_back({graphic, rect, state.scale, state.alpha, tint, state.clipped, state.clip, state.blocksRaycasts});
+        if (!graphic->isActiveAndEnabled()) {
+            continue;
+        }
+        out.push_back(
+            {graphic, rect, state.scale, state.alpha, tint, state.clipped, state.clip, state.blocksRaycasts});
     }
     if (const ScrollList* list = object.GetComponent<ScrollList>(); list && list->isActiveAndEnabled()) {
         state.clip = state.clipped ? Intersect(state.clip, rect) : rect;
         state.clipped = true;
     }
-    for (Transform* child : object.transform().children()) Walk(child->gameObject(), rect, false, state, out);
+    for (Transform* child : object.transform().children()) {
+        Walk(child->gameObject(), rect, false, state, out);
+    }
 }
 
 // [SECTION] hit testing
 
 const EventSystem::Node* EventSystem::Hit(const std::vector<Node>& nodes, Vector2 screen) const {
     for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
-        if (!it->blocksRaycasts || !it->graphic->raycastTarget) continue;
-        if (it->clipped && !it->clip.Contains(screen)) continue;
-        if (it->graphic->Raycast(screen, it->rect)) return &*it;
+        if (!it->blocksRaycasts || !it->graphic->raycastTarget) {
+            continue;
+        }
+        if (it->clipped && !it->clip.Contains(screen)) {
+            continue;
+        }
+        if (it->graphic->Raycast(screen, it->rect)) {
+            return &*it;
+        }
     }
     return nullptr;
 }
@@ -117,33 +152,44 @@ GameObject* EventSystem::RaycastTop(Vector2 screen) {
 }
 
 Component* EventSystem::PressTargetAt(Vector2 screen, Component** dragTarget) {
-    if (dragTarget) *dragTarget = nullptr;
+    if (dragTarget) {
+        *dragTarget = nullptr;
+    }
     const std::vector<Node> nodes = CollectNodes();
     const Node* hit = Hit(nodes, screen);
-    if (!hit) return nullptr;
+    if (!hit) {
+        return nullptr;
+    }
     Component* press = nullptr;
     bool pressFound = false;
     for (Transform* t = &hit->graphic->transform(); t; t = t->parent()) {
         for (const auto& c : t->gameObject().components()) {
-            if (!c->isActiveAndEnabled() || !AsTarget(c.get())) continue;
+            if (!c->isActiveAndEnabled() || !AsTarget(c.get())) {
+                continue;
+            }
             auto* control = dynamic_cast<UIControl*>(c.get());
             if (!pressFound) {
                 pressFound = true;
                 // A control that is not interactable swallows the press.
                 press = control && !control->IsInteractable() ? nullptr : c.get();
             }
-            if (dragTarget && !*dragTarget && control && control->HandlesDrag() && control->IsInteractable()) {
+            if (dragTarget && !*dragTarget && control && control->HandlesDrag() &&
+                control->IsInteractable()) {
                 *dragTarget = control;
             }
         }
-        if (pressFound && (!dragTarget || *dragTarget)) break;
+        if (pressFound && (!dragTarget || *dragTarget)) {
+            break;
+        }
     }
     return press;
 }
 
 bool EventSystem::HeldByOther(const Component* target, int pointerId) const {
     for (const auto& [id, pointer] : pointers_) {
-        if (id != pointerId && pointer.pressed.get() == target) return true;
+        if (id != pointerId && pointer.pressed.get() == target) {
+            return true;
+        }
     }
     return false;
 }
@@ -156,51 +202,79 @@ Component* EventSystem::PressedBy(int pointerId) const {
 // [SECTION] delivery
 
 void EventSystem::PointerDown(Vector2 screen, int pointerId) {
-    if (pointers_.count(pointerId)) PointerUp(screen, pointerId);
+    if (pointers_.count(pointerId)) {
+        PointerUp(screen, pointerId);
+    }
     Component* drag = nullptr;
     Component* press = PressTargetAt(screen, &drag);
-    if (press && HeldByOther(press, pointerId)) return;
+    if (press && HeldByOther(press, pointerId)) {
+        return;
+    }
     Pointer& pointer = pointers_[pointerId];
     pointer.position = pointer.pressPosition = screen;
     pointer.pressed = press;
     pointer.dragTarget = drag;
-    if (press) AsTarget(press)->OnPointerDown(screen);
+    if (press) {
+        AsTarget(press)->OnPointerDown(screen);
+    }
 }
 
 void EventSystem::UpdateDrag(Pointer& pointer, Vector2 screen) {
     auto* drag = dynamic_cast<UIControl*>(pointer.dragTarget.get());
-    if (!drag || !drag->isActiveAndEnabled()) return;
+    if (!drag || !drag->isActiveAndEnabled()) {
+        return;
+    }
     const bool own = pointer.dragTarget.get() == pointer.pressed.get();
     if (!pointer.dragging && (own || Vector2::Distance(screen, pointer.pressPosition) >= dragThreshold)) {
         pointer.dragging = true;
-        if (!own) pointer.clickable = false;
+        if (!own) {
+            pointer.clickable = false;
+        }
         drag->OnBeginDrag(pointer.pressPosition);
     }
-    if (pointer.dragging) drag->OnDrag(screen);
+    if (pointer.dragging) {
+        drag->OnDrag(screen);
+    }
 }
 
 void EventSystem::PointerMove(Vector2 screen, int pointerId) {
     auto it = pointers_.find(pointerId);
-    if (it == pointers_.end()) return;
+    if (it == pointers_.end()) {
+        return;
+    }
     Pointer& pointer = it->second;
     pointer.position = screen;
-    if (!Live(pointer.pressed)) pointer.pressed.reset();
-    if (!Live(pointer.dragTarget)) pointer.dragTarget.reset();
+    if (!Live(pointer.pressed)) {
+        pointer.pressed.reset();
+    }
+    if (!Live(pointer.dragTarget)) {
+        pointer.dragTarget.reset();
+    }
     UpdateDrag(pointer, screen);
 }
 
 void EventSystem::PointerUp(Vector2 screen, int pointerId) {
     auto it = pointers_.find(pointerId);
-    if (it == pointers_.end()) return;
+    if (it == pointers_.end()) {
+        return;
+    }
     const Pointer pointer = it->second;
     pointers_.erase(it);
     Component* pressed = Live(pointer.pressed) ? pointer.pressed.get() : nullptr;
-    if (pressed) AsTarget(pressed)->OnPointerUp(screen);
-    if (pointer.dragging && Live(pointer.dragTarget)) {
-        if (auto* drag = dynamic_cast<UIControl*>(pointer.dragTarget.get())) drag->OnEndDrag(screen);
+    if (pressed) {
+        AsTarget(pressed)->OnPointerUp(screen);
     }
-    if (!pressed || !pointer.clickable || !Live(pointer.pressed)) return;
-    if (PressTargetAt(screen, nullptr) == pressed) AsTarget(pressed)->OnPointerClick();
+    if (pointer.dragging && Live(pointer.dragTarget)) {
+        if (auto* drag = dynamic_cast<UIControl*>(pointer.dragTarget.get())) {
+            drag->OnEndDrag(screen);
+        }
+    }
+    if (!pressed || !pointer.clickable || !Live(pointer.pressed)) {
+        return;
+    }
+    if (PressTargetAt(screen, nullptr) == pressed) {
+        AsTarget(pressed)->OnPointerClick();
+    }
 }
 
 void EventSystem::Scroll(Vector2 screen, float notches) {
@@ -215,15 +289,21 @@ void EventSystem::Scroll(Vector2 screen, float notches) {
 
 void EventSystem::OnFrameBegin() {
     const InputState* input = InputState::Current();
-    if (!readInput || !input) return;
+    if (!readInput || !input) {
+        return;
+    }
     const Vector2 mouse = input->mousePosition();
     if (input->GetMouseButtonDown(0)) {
         PointerDown(mouse, kMousePointer);
     } else if (input->GetMouseButton(0) && mouse != lastMouse_) {
         PointerMove(mouse, kMousePointer);
     }
-    if (input->GetMouseButtonUp(0)) PointerUp(mouse, kMousePointer);
-    if (input->mouseScrollDelta().y != 0.0f) Scroll(mouse, input->mouseScrollDelta().y);
+    if (input->GetMouseButtonUp(0)) {
+        PointerUp(mouse, kMousePointer);
+    }
+    if (input->mouseScrollDelta().y != 0.0f) {
+        Scroll(mouse, input->mouseScrollDelta().y);
+    }
     lastMouse_ = mouse;
 }
 
@@ -234,13 +314,17 @@ UIDrawList EventSystem::BuildDrawList() {
     list.screenWidth = static_cast<float>(Screen::width());
     list.screenHeight = static_cast<float>(Screen::height());
     for (const Node& node : CollectNodes()) {
-        if (node.clipped && !node.clip.Overlaps(node.rect)) continue;
+        if (node.clipped && !node.clip.Overlaps(node.rect)) {
+            continue;
+        }
         const UIDrawContext context{node.rect, node.scale, node.alpha, node.tint, node.clipped, node.clip};
         node.graphic->AppendDraw(list, context);
     }
     return list;
 }
 
-UIDrawList BuildDrawList() { return Runtime::Current().Get<EventSystem>().BuildDrawList(); }
+UIDrawList BuildDrawList() {
+    return Runtime::Current().Get<EventSystem>().BuildDrawList();
+}
 
 }  // namespace engine

@@ -37,7 +37,7 @@ class GameObject;
 class Graphic;
 
 class EventSystem : public RuntimeService {
-public:
+  public:
     /// Pointer id of the mouse fed from InputState.
     static constexpr int kMousePointer = -1;
 
@@ -74,7 +74,7 @@ public:
     void RemoveCanvas(Canvas& canvas);
     unsigned long NextCanvasSequence() { return ++canvasSequence_; }
 
-private:
+  private:
     struct Node {
         Graphic* graphic = nullptr;
         Rect rect;
@@ -103,7 +103,8 @@ private:
 
     std::vector<Canvas*> SortedRoots() const;
     std::vector<Node> CollectNodes();
-    void Walk(GameObject& object, const Rect& parentRect, bool isRoot, WalkState state, std::vector<Node>& out);
+    void Walk(GameObject& object, const Rect& parentRect, bool isRoot, WalkState state,
+              std::vector<Node>& out);
     const Node* Hit(const std::vector<Node>& nodes, Vector2 screen) const;
     Component* PressTargetAt(Vector2 screen, Component** dragTarget);
     bool HeldByOther(const Component* target, int pointerId) const;

@@ -21,7 +21,7 @@ struct UIDrawContext {
 };
 
 class Graphic : public Component {
-public:
+  public:
     Color color = Color::white;
     /// False lets the pointer pass through to whatever lies below.
     bool raycastTarget = true;
@@ -34,7 +34,7 @@ public:
 
     void Inspect(Inspector& out) const override;
 
-protected:
+  protected:
     Graphic() = default;
     /// An item with this graphic's object name, clip and colour (tint and alpha applied).
     UIDrawItem MakeItem(UIDrawItem::Kind kind, const UIDrawContext& context) const;

@@ -16,8 +16,12 @@ void Image::AppendDraw(UIDrawList& out, const UIDrawContext& context) const {
 
 void Image::Inspect(Inspector& out) const {
     Graphic::Inspect(out);
-    if (!sprite.empty()) out.Field("sprite", sprite);
-    if (fillMethod != FillMethod::None) out.Field("fillAmount", fillAmount);
+    if (!sprite.empty()) {
+        out.Field("sprite", sprite);
+    }
+    if (fillMethod != FillMethod::None) {
+        out.Field("fillAmount", fillAmount);
+    }
 }
 
 }  // namespace engine

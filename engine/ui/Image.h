@@ -9,7 +9,7 @@
 namespace engine {
 
 class Image : public Graphic {
-public:
+  public:
     /// Picture name; empty draws the plain colour.
     std::string sprite;
     FillMethod fillMethod = FillMethod::None;

@@ -21,7 +21,7 @@ namespace engine {
 class RectTransform;
 
 class Joystick : public UIControl {
-public:
+  public:
     enum class AxisOptions { Both, Horizontal, Vertical };
 
     AxisOptions axisOptions = AxisOptions::Both;
@@ -55,10 +55,10 @@ public:
     void OnDrag(const Vector2& screen) override;
     void Inspect(Inspector& out) const override;
 
-protected:
+  protected:
     void OnDisable() override { Release(); }
 
-private:
+  private:
     void SetInput(Vector2 input);
     void FollowPointer(const Vector2& screen);
     float Snap(float value, float other, bool snap) const;

@@ -38,16 +38,22 @@ Rect RectTransform::GetScreenRect() const {
 
 bool RectTransform::Resolve(const GameObject& object, Rect& rect, float& scale) {
     const Canvas* canvas = object.GetComponent<Canvas>();
-    if (canvas && canvas->isRootCanvas()) return canvas->Resolve(rect, scale);
+    if (canvas && canvas->isRootCanvas()) {
+        return canvas->Resolve(rect, scale);
+    }
     const Transform* parent = object.transform().parent();
     if (parent) {
-        if (!Resolve(parent->gameObject(), rect, scale)) return false;
+        if (!Resolve(parent->gameObject(), rect, scale)) {
+            return false;
+        }
     } else {
         // An element outside any canvas lays out in plain screen pixels.
         rect = {0.0f, 0.0f, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
         scale = 1.0f;
     }
-    if (const RectTransform* own = object.GetComponent<RectTransform>()) rect = own->ComputeRect(rect, scale);
+    if (const RectTransform* own = object.GetComponent<RectTransform>()) {
+        rect = own->ComputeRect(rect, scale);
+    }
     return true;
 }
 

@@ -22,10 +22,18 @@ StaticReset resetScreen([] {
 
 }  // namespace
 
-int Screen::width() { return g_width; }
-int Screen::height() { return g_height; }
-float Screen::dpi() { return g_dpi; }
-Rect Screen::safeArea() { return g_safeArea; }
+int Screen::width() {
+    return g_width;
+}
+int Screen::height() {
+    return g_height;
+}
+float Screen::dpi() {
+    return g_dpi;
+}
+Rect Screen::safeArea() {
+    return g_safeArea;
+}
 
 void Screen::SetSize(int width, int height) {
     g_width = width > 0 ? width : 1;
@@ -43,6 +51,8 @@ void Screen::SetSafeArea(const Rect& area) {
     g_safeArea = Rect::MinMaxRect(x0, y0, x1, y1);
 }
 
-void Screen::SetDpi(float dpi) { g_dpi = dpi > 0.0f ? dpi : 0.0f; }
+void Screen::SetDpi(float dpi) {
+    g_dpi = dpi > 0.0f ? dpi : 0.0f;
+}
 
 }  // namespace engine

@@ -10,7 +10,7 @@
 namespace engine {
 
 class Screen {
-public:
+  public:
     static int width();
     static int height();
     /// Dots per inch; 0 when unknown.

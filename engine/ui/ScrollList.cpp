@@ -17,11 +17,15 @@ GameObject& ScrollList::ContentObject() const {
 float ScrollList::ViewHeight() const {
     Rect rect;
     float scale = 0.0f;
-    if (!ScreenRect(rect, scale) || scale <= 0.0f) return 0.0f;
+    if (!ScreenRect(rect, scale) || scale <= 0.0f) {
+        return 0.0f;
+    }
     return rect.height / scale;
 }
 
-float ScrollList::maxScrollOffset() const { return Mathf::Max(0.0f, contentHeight_ - ViewHeight()); }
+float ScrollList::maxScrollOffset() const {
+    return Mathf::Max(0.0f, contentHeight_ - ViewHeight());
+}
 
 void ScrollList::SetScrollOffset(float offset) {
     offset_ = Mathf::Clamp(Mathf::IsFinite(offset) ? offset : 0.0f, 0.0f, maxScrollOffset());
@@ -37,8 +41,12 @@ void ScrollList::PrepareLayout() {
     for (Transform* child : ContentObject().transform().children()) {
         GameObject& item = child->gameObject();
         RectTransform* rt = item.GetComponent<RectTransform>();
-        if (!rt || !item.activeSelf() || item.destroyQueued()) continue;
-        if (!placed.empty()) y += spacing;
+        if (!rt || !item.activeSelf() || item.destroyQueued()) {
+            continue;
+        }
+        if (!placed.empty()) {
+            y += spacing;
+        }
         placed.push_back({rt, y});
         y += rt->sizeDelta.y;
     }
@@ -70,10 +78,14 @@ void ScrollList::OnBeginDrag(const Vector2& screen) {
 }
 
 void ScrollList::OnDrag(const Vector2& screen) {
-    if (!IsInteractable()) return;
+    if (!IsInteractable()) {
+        return;
+    }
     Rect rect;
     float scale = 0.0f;
-    if (!ScreenRect(rect, scale) || scale <= 0.0f) return;
+    if (!ScreenRect(rect, scale) || scale <= 0.0f) {
+        return;
+    }
     // Pulling up (y grows) brings later items into view.
     SetScrollOffset(dragStartOffset_ + (screen.y - dragStartY_) / scale);
 }

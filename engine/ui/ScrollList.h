@@ -13,7 +13,7 @@ namespace engine {
 class RectTransform;
 
 class ScrollList : public UIControl {
-public:
+  public:
     Ref<RectTransform> content;
     /// Canvas units between items and around them.
     float spacing = 0.0f;
@@ -40,7 +40,7 @@ public:
     void OnDrag(const Vector2& screen) override;
     void Inspect(Inspector& out) const override;
 
-private:
+  private:
     GameObject& ContentObject() const;
     float ViewHeight() const;
 

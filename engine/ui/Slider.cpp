@@ -12,38 +12,58 @@ float Slider::Constrain(float v) const {
     return wholeNumbers ? Mathf::Round(v) : v;
 }
 
-void Slider::SetValueWithoutNotify(float v) { value_ = Constrain(v); }
+void Slider::SetValueWithoutNotify(float v) {
+    value_ = Constrain(v);
+}
 
 void Slider::SetValue(float v) {
     const float next = Constrain(v);
-    if (next == value_) return;
+    if (next == value_) {
+        return;
+    }
     value_ = next;
     const auto listeners = onValueChanged;
     for (const auto& fn : listeners) {
-        if (fn) fn(value_);
+        if (fn) {
+            fn(value_);
+        }
     }
 }
 
 float Slider::normalizedValue() const {
-    if (Mathf::Approximately(minValue, maxValue)) return 0.0f;
+    if (Mathf::Approximately(minValue, maxValue)) {
+        return 0.0f;
+    }
     return Mathf::Clamp01(Mathf::InverseLerp(minValue, maxValue, value_));
 }
 
 void Slider::FollowPointer(const Vector2& screen) {
-    if (!IsInteractable()) return;
+    if (!IsInteractable()) {
+        return;
+    }
     Rect rect;
     float scale = 0.0f;
-    if (!ScreenRect(rect, scale)) return;
+    if (!ScreenRect(rect, scale)) {
+        return;
+    }
     const bool horizontal = direction == Direction::LeftToRight || direction == Direction::RightToLeft;
     const float length = horizontal ? rect.width : rect.height;
-    if (length <= 0.0f) return;
+    if (length <= 0.0f) {
+        return;
+    }
     float t = horizontal ? (screen.x - rect.x) / length : (screen.y - rect.y) / length;
-    if (direction == Direction::RightToLeft || direction == Direction::TopToBottom) t = 1.0f - t;
+    if (direction == Direction::RightToLeft || direction == Direction::TopToBottom) {
+        t = 1.0f - t;
+    }
     SetNormalizedValue(t);
 }
 
-void Slider::OnPointerDown(const Vector2& screen) { FollowPointer(screen); }
-void Slider::OnDrag(const Vector2& screen) { FollowPointer(screen); }
+void Slider::OnPointerDown(const Vector2& screen) {
+    FollowPointer(screen);
+}
+void Slider::OnDrag(const Vector2& screen) {
+    FollowPointer(screen);
+}
 
 void Slider::PrepareLayout() {
     const float t = normalizedValue();

@@ -15,7 +15,7 @@ namespace engine {
 class RectTransform;
 
 class Slider : public UIControl {
-public:
+  public:
     enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
     float minValue = 0.0f;
@@ -35,7 +35,9 @@ public:
     void SetValueWithoutNotify(float v);
     /// 0..1 position of the value between min and max.
     float normalizedValue() const;
-    void SetNormalizedValue(float t) { SetValue(Mathf::LerpUnclamped(minValue, maxValue, Mathf::Clamp01(t))); }
+    void SetNormalizedValue(float t) {
+        SetValue(Mathf::LerpUnclamped(minValue, maxValue, Mathf::Clamp01(t)));
+    }
 
     void OnPointerDown(const Vector2& screen) override;
     bool HandlesDrag() const override { return true; }
@@ -43,7 +45,7 @@ public:
     void PrepareLayout() override;
     void Inspect(Inspector& out) const override;
 
-private:
+  private:
     float Constrain(float v) const;
     void FollowPointer(const Vector2& screen);
 

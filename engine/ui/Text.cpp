@@ -5,7 +5,9 @@
 namespace engine {
 
 void Text::AppendDraw(UIDrawList& out, const UIDrawContext& context) const {
-    if (text.empty()) return;
+    if (text.empty()) {
+        return;
+    }
     UIDrawItem item = MakeItem(UIDrawItem::Kind::Text, context);
     item.text = text;
     item.fontSize = fontSize * context.scale;

@@ -10,7 +10,7 @@
 namespace engine {
 
 class Text : public Graphic {
-public:
+  public:
     Text() { raycastTarget = false; }
 
     std::string text;

@@ -8,15 +8,21 @@
 namespace engine {
 
 bool UIControl::IsInteractable() const {
-    if (!interactable || !isActiveAndEnabled()) return false;
+    if (!interactable || !isActiveAndEnabled()) {
+        return false;
+    }
     for (const Transform* t = &transform(); t; t = t->parent()) {
         for (const CanvasGroup* group : t->gameObject().GetComponents<CanvasGroup>()) {
-            if (group->isActiveAndEnabled() && !group->interactable) return false;
+            if (group->isActiveAndEnabled() && !group->interactable) {
+                return false;
+            }
         }
     }
     return true;
 }
 
-bool UIControl::ScreenRect(Rect& rect, float& scale) const { return RectTransform::Resolve(gameObject(), rect, scale); }
+bool UIControl::ScreenRect(Rect& rect, float& scale) const {
+    return RectTransform::Resolve(gameObject(), rect, scale);
+}
 
 }  // namespace engine

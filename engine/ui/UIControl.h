@@ -12,7 +12,7 @@
 namespace engine {
 
 class UIControl : public Component, public PointerTarget {
-public:
+  public:
     /// False: the control keeps catching the pointer but ignores it, and draws in its disabled look.
     bool interactable = true;
 
@@ -33,7 +33,7 @@ public:
     /// The tint this control gives the graphic on its own object; white by default.
     virtual Color Tint() const { return Color::white; }
 
-protected:
+  protected:
     UIControl() = default;
     /// This control's screen rectangle and pixels per canvas unit now; false when off screen.
     bool ScreenRect(Rect& rect, float& scale) const;

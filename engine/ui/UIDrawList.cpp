@@ -15,13 +15,16 @@ Rect UIDrawItem::FilledRect() const {
             const float h = rect.height * t;
             return {rect.x, fillOrigin == 1 ? rect.yMax() - h : rect.y, rect.width, h};
         }
-        default: return rect;
+        default:
+            return rect;
     }
 }
 
 const UIDrawItem* UIDrawList::FindByObject(const std::string& name) const {
     for (const UIDrawItem& item : items) {
-        if (item.objectName == name) return &item;
+        if (item.objectName == name) {
+            return &item;
+        }
     }
     return nullptr;
 }
@@ -33,8 +36,12 @@ std::vector<float> Edges(float lo, float hi, const std::vector<Rect>& holes, boo
     for (const Rect& h : holes) {
         const float a = horizontal ? h.xMin() : h.yMin();
         const float b = horizontal ? h.xMax() : h.yMax();
-        if (a > lo && a < hi) edges.push_back(a);
-        if (b > lo && b < hi) edges.push_back(b);
+        if (a > lo && a < hi) {
+            edges.push_back(a);
+        }
+        if (b > lo && b < hi) {
+            edges.push_back(b);
+        }
     }
     std::sort(edges.begin(), edges.end());
     edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
@@ -62,7 +69,9 @@ std::vector<Rect> SubtractRects(const Rect& area, const std::vector<Rect>& holes
                 continue;
             }
             std::size_t k = i + 1;
-            while (k + 1 < xs.size() && !Covered(holes, {(xs[k] + xs[k + 1]) * 0.5f, (y0 + y1) * 0.5f})) ++k;
+            while (k + 1 < xs.size() && !Covered(holes, {(xs[k] + xs[k + 1]) * 0.5f, (y0 + y1) * 0.5f})) {
+                ++k;
+            }
             out.push_back(Rect::MinMaxRect(xs[i], y0, xs[k], y1));
             i = k;
         }

@@ -10,18 +10,26 @@ std::vector<Rect> UnmaskOverlay::OpenHoles() const {
     std::vector<Rect> out;
     for (const Ref<RectTransform>& hole : holes) {
         const RectTransform* rt = hole.get();
-        if (!rt || !rt->gameObject().activeInHierarchy()) continue;
+        if (!rt || !rt->gameObject().activeInHierarchy()) {
+            continue;
+        }
         Rect rect;
         float scale = 0.0f;
-        if (RectTransform::Resolve(rt->gameObject(), rect, scale)) out.push_back(rect);
+        if (RectTransform::Resolve(rt->gameObject(), rect, scale)) {
+            out.push_back(rect);
+        }
     }
     return out;
 }
 
 bool UnmaskOverlay::Raycast(Vector2 screen, const Rect& rect) const {
-    if (!rect.Contains(screen)) return false;
+    if (!rect.Contains(screen)) {
+        return false;
+    }
     for (const Rect& hole : OpenHoles()) {
-        if (hole.Contains(screen)) return false;
+        if (hole.Contains(screen)) {
+            return false;
+        }
     }
     return true;
 }
@@ -36,7 +44,7 @@ void UnmaskOverlay::AppendDraw(UIDrawList& out, const UIDrawContext& context) co
 }
 
 void UnmaskOverlay::Inspect(Inspector& out) const {
-    Graphic::Inspect(out);
+    engine::Image::Inspect(out);
     out.Field("openHoles", static_cast<int>(OpenHoles().size()));
 }
 

@@ -15,7 +15,7 @@ namespace engine {
 class RectTransform;
 
 class UnmaskOverlay : public Image {
-public:
+  public:
     UnmaskOverlay() { color = Color(0.0f, 0.0f, 0.0f, 0.6f); }
 
     std::vector<Ref<RectTransform>> holes;

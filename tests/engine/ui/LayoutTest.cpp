@@ -23,7 +23,13 @@ const std::array<LayoutCase, 6> kCases{{
     {"top-right corner, pivot at corner", {1, 1}, {1, 1}, {1, 1}, {-10, -20}, {50, 40}, {440, 440, 50, 40}},
     {"stretched with insets", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -40}, {110, 220, 380, 260}},
     {"top bar stretched across", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 60}, {100, 440, 400, 60}},
-    {"pivot offsets the position", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 1}, {5, 5}, {100, 100}, {305, 255, 100, 100}},
+    {"pivot offsets the position",
+     {0.5f, 0.5f},
+     {0.5f, 0.5f},
+     {0, 1},
+     {5, 5},
+     {100, 100},
+     {305, 255, 100, 100}},
 }};
 
 }  // namespace
@@ -51,10 +57,10 @@ TEST_F(UiTest, ScaleWithScreenSizeBlendsWidthAndHeight) {
         float match, scale;
     };
     const std::array<Case, 4> cases{{
-        {960, 540, 0.5f, 0.5f},     // same aspect: every match gives the ratio
-        {1920, 540, 0.0f, 1.0f},    // match width
-        {1920, 540, 1.0f, 0.5f},    // match height
-        {1920, 540, 0.5f, 0.7071f}, // halfway in log space: sqrt(1 * 0.5)
+        {960, 540, 0.5f, 0.5f},      // same aspect: every match gives the ratio
+        {1920, 540, 0.0f, 1.0f},     // match width
+        {1920, 540, 1.0f, 0.5f},     // match height
+        {1920, 540, 0.5f, 0.7071f},  // halfway in log space: sqrt(1 * 0.5)
     }};
     RectTransform& button = Element("Button", {}, {200, 100});
     button.anchorMin = button.anchorMax = button.pivot = {1, 0};  // bottom-right corner
