@@ -1,0 +1,177 @@
+// Rigid bodies: force modes, forces acting once per fixed step, gravity, explosion force direction and
+// fall-off, kinematic bodies pushing, write-back to transforms, settings switches and joints.
+
+#include "PhysicsFixture.h"
+#include "engine/physics/CharacterJoint.h"
+#include "engine/physics/FixedJoint.h"
+#include "engine/physics/HingeJoint.h"
+
+namespace physics_test {
+namespace {
+
+GameObject& FloatingBall(const Vector3& pos, float mass) {
+    GameObject& go = GameObject::Create("ball");
+    go.transform().SetPosition(pos);
+    go.AddComponent<SphereCollider>(Vector3::zero, 0.5f);
+    auto& rb = go.AddComponent<Rigidbody>();
+    rb.SetMass(mass);
+    rb.SetUseGravity(false);
+    rb.SetAngularDrag(0.0f);
+    return go;
+}
+
+TEST_F(PhysicsTest, ForceModesScaleByMassAndStepAsDocumented) {
+    struct Case {
+        ForceMode mode;
+        float expectedSpeed;  // after one 0.02 s step, mass 2, argument 10 along x
+    };
+    const Case cases[] = {
+        {ForceMode::Force, 10.0f / 2.0f * 0.02f},
+        {ForceMode::Acceleration, 10.0f * 0.02f},
+        {ForceMode::Impulse, 10.0f / 2.0f},
+        {ForceMode::VelocityChange, 10.0f},
+    };
+    for (const Case& c : cases) {
+        Runtime rt;
+        auto& rb = *FloatingBall({0, 0, 0}, 2.0f).GetComponent<Rigidbody>();
+        rb.AddForce({10, 0, 0}, c.mode);
+        rt.Frame(0.02f);
+        EXPECT_NEAR(rb.velocity().x, c.expectedSpeed, 1e-4f) << static_cast<int>(c.mode);
+        rt.Frame(0.02f);  // nothing piles up: the next step adds nothing
+        EXPECT_NEAR(rb.velocity().x, c.expectedSpeed, 1e-4f) << static_cast<int>(c.mode);
+    }
+}
+
+TEST_F(PhysicsTest, ForceAddedEveryFixedUpdateActsOncePerStepEvenWithSeveralStepsAFrame) {
+    struct Push : Behaviour {
+        void FixedUpdate() override { GetComponent<Rigidbody>()->AddForce({4, 0, 0}); }
+    };
+    GameObject& ball = FloatingBall({0, 0, 0}, 2.0f);
+    ball.AddComponent<Push>();
+    runtime.Frame(0.02f);  // Start runs; first push
+    for (int i = 0; i < 5; ++i) runtime.Frame(0.1f);  // five steps per frame
+    // 26 steps of a = 2 m/s² over 0.02 s each.
+    EXPECT_NEAR(ball.GetComponent<Rigidbody>()->velocity().x, 26 * 2.0f * 0.02f, 1e-3f);
+}
+
+TEST_F(PhysicsTest, GravityPullsDynamicBodiesAndTheirTransformsFollow) {
+    GameObject& ball = GameObject::Create("ball");
+    ball.transform().SetPosition({0, 10, 0});
+    ball.AddComponent<SphereCollider>(Vector3::zero, 0.5f);
+    auto& rb = ball.AddComponent<Rigidbody>();
+    Steps(50);  // one second
+    EXPECT_NEAR(rb.velocity().y, -9.81f, 1e-3f);
+    EXPECT_NEAR(ball.transform().position().y, 10.0f - 0.5f * 9.81f * 1.02f, 0.05f);  // semi-implicit Euler
+    rb.SetUseGravity(false);
+    const float v = rb.velocity().y;
+    Steps(5);
+    EXPECT_NEAR(rb.velocity().y, v, 1e-4f);
+    rb.SetIsKinematic(true);
+    const Vector3 held = ball.transform().position();
+    Steps(5);
+    EXPECT_EQ(ball.transform().position(), held);
+}
+
+TEST_F(PhysicsTest, ExplosionForcePushesAwayWithLinearFallOffAndLift) {
+    struct Case {
+        const char* what;
+        Vector3 ballPos;
+        float radius;
+        float upwards;
+        float expectedSpeed;  // impulse 100 on mass 1
+        bool expectLift;
+    };
+    // The ball's bounds reach 0.5 towards the blast at the origin.
+    const Case cases[] = {
+        {"inside the radius", {3, 0, 0}, 5.0f, 0.0f, 100.0f * (1.0f - 2.5f / 5.0f), false},
+        {"closer is stronger", {1.5f, 0, 0}, 5.0f, 0.0f, 100.0f * (1.0f - 1.0f / 5.0f), false},
+        {"beyond the radius", {6, 0, 0}, 5.0f, 0.0f, 0.0f, false},
+        {"radius 0 means everywhere, full force", {20, 0, 0}, 0.0f, 0.0f, 100.0f, false},
+        {"upwards modifier lifts", {3, 0, 0}, 5.0f, 1.0f, 100.0f * (1.0f - 2.5f / 5.0f), true},
+    };
+    for (const Case& c : cases) {
+        Runtime rt;
+        auto& rb = *FloatingBall(c.ballPos, 1.0f).GetComponent<Rigidbody>();
+        rb.AddExplosionForce(100.0f, Vector3::zero, c.radius, c.upwards, ForceMode::Impulse);
+        const Vector3 v = rb.velocity();
+        EXPECT_NEAR(v.magnitude(), c.expectedSpeed, 0.05f) << c.what;
+        if (c.expectedSpeed == 0.0f) continue;
+        EXPECT_GT(v.x, 0.0f) << c.what;
+        if (c.expectLift) EXPECT_NEAR(v.y / v.x, 1.0f / 2.5f, 0.01f) << c.what;
+        else EXPECT_NEAR(v.y, 0.0f, 1e-3f) << c.what;
+    }
+}
+
+TEST_F(PhysicsTest, KinematicBodyPushesDynamicOnesAndNeverSleeps) {
+    StaticBox("ground", {0, -0.5f, 0}, {40, 1, 40});
+    GameObject& crate = BodyBox("crate", {0, 0.5f, 0}, {1, 1, 1});
+    GameObject& pusher = BodyBox("pusher", {-2, 0.5f, 0}, {1, 1, 2}, true);
+    Steps(150);  // everything at rest, the crate asleep
+    EXPECT_TRUE(crate.GetComponent<Rigidbody>()->IsSleeping());
+    EXPECT_FALSE(pusher.GetComponent<Rigidbody>()->IsSleeping());
+    for (int i = 0; i < 50; ++i) {
+        pusher.GetComponent<Rigidbody>()->MovePosition(pusher.transform().position() + Vector3(0.05f, 0, 0));
+        Steps(1);
+    }
+    EXPECT_NEAR(pusher.transform().position().x, 0.5f, 1e-4f);
+    EXPECT_GT(crate.transform().position().x, 0.9f);  // shoved ahead of the pusher
+}
+
+TEST_F(PhysicsTest, ChildOfADynamicBodyMovesWithItAndScriptMovesTeleport) {
+    GameObject& crate = BodyBox("crate", {0, 5, 0}, {1, 1, 1});
+    GameObject& lid = GameObject::Create("lid", &crate.transform());
+    lid.transform().SetLocalPosition({0, 1, 0});
+    lid.AddComponent<BoxCollider>(Vector3::zero, Vector3(1, 0.2f, 1));
+    Steps(10);
+    EXPECT_NEAR(lid.transform().position().y - crate.transform().position().y, 1.0f, 1e-4f);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 20, 0}, Vector3::down, hit));
+    EXPECT_EQ(hit.collider->gameObject().name, "lid");
+    EXPECT_NEAR(hit.point.y, lid.transform().position().y + 0.1f, 1e-3f);
+    const float vy = crate.GetComponent<Rigidbody>()->velocity().y;
+    crate.transform().SetPosition({10, 5, 0});  // a teleport keeps the velocity
+    Steps(1);
+    EXPECT_NEAR(crate.transform().position().x, 10.0f, 1e-4f);
+    EXPECT_LT(crate.GetComponent<Rigidbody>()->velocity().y, vy);
+}
+
+TEST_F(PhysicsTest, HingedChainHangsFromTheWorldAndStaysTogether) {
+    // A door-like plank hinged to the world at its top edge, and a second plank hanging from it.
+    GameObject& top = BodyBox("top", {0, 5, 0}, {0.2f, 1, 0.2f});
+    auto& hinge = top.AddComponent<HingeJoint>();
+    hinge.anchor = {0, 0.5f, 0};
+    hinge.axis = {0, 0, 1};
+    GameObject& low = BodyBox("low", {0, 4, 0}, {0.2f, 1, 0.2f});
+    auto& ball = low.AddComponent<CharacterJoint>();
+    ball.anchor = {0, 0.5f, 0};
+    ball.axis = {0, -1, 0};
+    ball.connectedBody = top.GetComponent<Rigidbody>();
+    top.GetComponent<Rigidbody>()->SetVelocity({3, 0, 0});
+    Steps(100);
+    EXPECT_EQ(runtime.Get<PhysicsWorld>().jointCount(), 2);
+    const Vector3 pivot = top.transform().TransformPoint({0, 0.5f, 0});
+    EXPECT_NEAR(Vector3::Distance(pivot, {0, 5.5f, 0}), 0.0f, 0.02f);
+    const Vector3 topEnd = top.transform().TransformPoint({0, -0.5f, 0});
+    const Vector3 lowStart = low.transform().TransformPoint({0, 0.5f, 0});
+    EXPECT_LT(Vector3::Distance(topEnd, lowStart), 0.02f);
+    EXPECT_NEAR(top.transform().position().z, 0.0f, 1e-3f);  // the hinge allows no swing out of its plane
+    // Without the joint the low plank falls away.
+    low.GetComponent<CharacterJoint>()->SetEnabled(false);
+    Steps(40);
+    EXPECT_LT(low.transform().position().y, 2.0f);
+}
+
+TEST_F(PhysicsTest, FixedJointCarriesTheConnectedBody) {
+    GameObject& anchorBody = BodyBox("anchor", {0, 5, 0}, {1, 1, 1}, true);
+    GameObject& cargo = BodyBox("cargo", {2, 5, 0}, {1, 1, 1});
+    cargo.AddComponent<FixedJoint>().connectedBody = anchorBody.GetComponent<Rigidbody>();
+    for (int i = 0; i < 50; ++i) {
+        anchorBody.transform().Translate({0, 0, 0.05f}, Transform::Space::World);
+        Steps(1);
+    }
+    EXPECT_NEAR(cargo.transform().position().z, 2.5f, 0.05f);
+    EXPECT_NEAR(cargo.transform().position().y, 5.0f, 0.05f);
+}
+
+}  // namespace
+}  // namespace physics_test
