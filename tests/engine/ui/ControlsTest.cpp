@@ -66,16 +66,21 @@ TEST_F(StickTest, AxesFollowTheDragWithClampingAndSnapping) {
 }
 
 TEST_F(StickTest, HeldPointerKeepsDrivingOutsideAndReleasesOnUp) {
+    RectTransform& knob = Element("Knob", {}, {60, 60}, &stick->transform());
+    knob.anchorMin = knob.anchorMax = {0.5f, 0.5f};
+    stick->handle = knob;
     events().PointerDown({310, 300});
     EXPECT_TRUE(stick->isHeld());
     events().PointerMove({900, 300});  // far outside the stick's rectangle
     EXPECT_NEAR(stick->Horizontal(), 1.0f, 1e-4f);
+    EXPECT_NEAR(knob.GetScreenRect().center().x, 400.0f, 1e-3f);  // the knob rests on the rim
     events().PointerMove({300, 250});
     EXPECT_NEAR(stick->Vertical(), -0.5f, 1e-4f);
     events().PointerUp({300, 250});
     EXPECT_FALSE(stick->isHeld());
     EXPECT_EQ(stick->Direction(), Vector2::zero);
     EXPECT_EQ(releases, 1);
+    EXPECT_NEAR(knob.GetScreenRect().center().x, 300.0f, 1e-3f);
 
     events().PointerDown({900, 900});  // a press elsewhere never moves the stick
     events().PointerMove({300, 300});
