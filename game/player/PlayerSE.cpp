@@ -1,0 +1,25 @@
+#include "game/player/PlayerSE.h"
+
+#include "engine/core/Random.h"
+#include "engine/physics/CharacterController.h"
+#include "game/foundation/TransData.h"
+#include "game/player/PlayerController.h"
+
+namespace game {
+
+void PlayerSE::Awake() {
+    CharaSE::Awake();
+    if (!playerController) playerController = GetComponent<PlayerController>();
+    if (!cc) cc = GetComponent<engine::CharacterController>();
+}
+
+void PlayerSE::FootStep() {
+    if (TransData::isGameOver || !cc || !cc->isGrounded()) return;
+    float vol = engine::Random::Range(0.7f, 1.0f) * baseVol_step;
+    if (playerController && playerController->sprinting) vol *= SPRINT_STEP_FACTOR;
+    Play(step, vol);
+}
+
+void PlayerSE::NoBullet() { Play(clip_noBullet, vol_noBullet); }
+
+}  // namespace game
