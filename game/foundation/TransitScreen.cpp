@@ -22,7 +22,8 @@ void TransitScreen::Update() {
         a -= speed * engine::Time::deltaTime;
         if (a <= 0.0f && !gameObject().destroyQueued()) engine::Destroy(gameObject());
     } else if (dir == 1) {
-        if (!engine::Mathf::Approximately(a, 1.0f)) a += speed * engine::Time::deltaTime;
+        // Capped at 1 so a step past full cover still settles.
+        if (!engine::Mathf::Approximately(a, 1.0f)) a = engine::Mathf::Min(1.0f, a + speed * engine::Time::deltaTime);
     }
     if (image) image->color = engine::Color(r, g, b, a);
 }
