@@ -5,6 +5,7 @@
 #include "engine/core/PointerTarget.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/InputState.h"
+#include "engine/ui/RectTransform.h"
 
 namespace headless {
 
@@ -15,6 +16,13 @@ engine::PointerTarget* FindTarget(engine::GameObject& object) {
         if (auto* target = dynamic_cast<engine::PointerTarget*>(c.get())) return target;
     }
     return nullptr;
+}
+
+// Where a scripted pointer touches an element: the centre of its screen rectangle, so a press lands
+// inside the element as a finger would (a stick stays centred, a slider keeps its middle).
+engine::Vector2 TouchPoint(engine::GameObject& object) {
+    if (auto* rect = object.GetComponent<engine::RectTransform>()) return rect->GetScreenRect().center();
+    return {};
 }
 
 }  // namespace
@@ -31,7 +39,7 @@ void ScriptPlayer::AfterFrame() {
     for (auto& tapped : taps_) {
         if (!tapped) continue;
         if (auto* target = FindTarget(*tapped)) {
-            target->OnPointerUp({});
+            target->OnPointerUp(TouchPoint(*tapped));
             target->OnPointerClick();
         }
     }
@@ -55,21 +63,22 @@ std::string ScriptPlayer::Apply(const ScriptCommand& cmd) {
     if (!object) return "no active object named '" + cmd.target + "'";
     engine::PointerTarget* target = FindTarget(*object);
     if (!target) return "object '" + cmd.target + "' takes no pointer input";
+    const engine::Vector2 touch = TouchPoint(*object);
     switch (cmd.kind) {
         case Kind::Stick:
             if (!target->SetStickAxes({cmd.x, cmd.y})) return "object '" + cmd.target + "' is not a stick";
             return {};
         case Kind::Press:
-            target->OnPointerDown({});
-            target->OnPointerUp({});
+            target->OnPointerDown(touch);
+            target->OnPointerUp(touch);
             target->OnPointerClick();
             return {};
         case Kind::Tap:
-            target->OnPointerDown({});
+            target->OnPointerDown(touch);
             taps_.emplace_back(*object);
             return {};
-        case Kind::Hold: target->OnPointerDown({}); return {};
-        case Kind::Release: target->OnPointerUp({}); return {};
+        case Kind::Hold: target->OnPointerDown(touch); return {};
+        case Kind::Release: target->OnPointerUp(touch); return {};
         default: return {};
     }
 }
