@@ -124,7 +124,8 @@ public:
           mask_(impl.layerMatrix[self.layer & 31]),
           skin_(std::max(cc.skinWidth, 1e-3f)),
           minWalkableY_(std::cos(Mathf::Clamp(cc.slopeLimit, 0.0f, 90.0f) * Mathf::Deg2Rad) - 1e-4f),
-          stepOffset_(Mathf::Clamp(cc.stepOffset, 0.0f, cc.height())) {}
+          stepOffset_(Mathf::Clamp(cc.stepOffset, 0.0f, cc.height())),
+          halfHeight_(self.scaled.height * 0.5f) {}
 
     void Depenetrate(Vector3& pos) {
         for (int i = 0; i < 4; ++i) {
@@ -145,6 +146,7 @@ public:
         const float up = std::max(motion.y, 0.0f);
         const float down = std::max(-motion.y, 0.0f);
         const float step = useStep ? stepOffset_ : 0.0f;
+        const float feetY = pos.y - halfHeight_;
         // Up: the wanted rise plus the step allowance.
         float stepClimbed = 0.0f;
         if (up + step > 0.0f) {
@@ -166,7 +168,9 @@ public:
             if (!r.hit) break;
             hits.push_back(hit);
             const Vector3 rest = dir * (len - r.moved);
-            if (r.normal.y >= minWalkableY_) {
+            // A walkable normal met higher than a step above the feet is the rounded capsule riding
+            // up an edge: a wall, not a slope.
+            if (r.normal.y >= minWalkableY_ && hit.point.y <= feetY + stepOffset_ + 1e-3f) {
                 remaining = Vector3::ProjectOnPlane(rest, r.normal);
             } else {
                 flags |= CollisionFlags::Sides;
@@ -184,7 +188,8 @@ public:
         const SweepResult r = Sweep(pos, Vector3::down, descend, hit);
         if (!r.hit) return true;
         hits.push_back(hit);
-        if (r.normal.y >= minWalkableY_) {
+        const bool edgeWithinStep = hit.point.y <= feetY + stepOffset_ + 1e-3f && WalkableBelow(hit.point, horizontal, pos);
+        if (r.normal.y >= minWalkableY_ || edgeWithinStep) {
             flags |= CollisionFlags::Below;
             return true;
         }
@@ -203,6 +208,24 @@ public:
     }
 
 private:
+    // A contact on an edge has a slanted normal though the ground beside it may be flat: probe the
+    // surface just past the contact point, along the motion and towards the capsule's axis.
+    bool WalkableBelow(const Vector3& point, const Vector3& horizontal, const Vector3& centre) {
+        constexpr float kProbe = 0.02f;
+        Vector3 towardAxis(centre.x - point.x, 0.0f, centre.z - point.z);
+        const Vector3 offsets[2] = {horizontal.normalized() * kProbe, towardAxis.normalized() * kProbe};
+        for (const Vector3& offset : offsets) {
+            if (offset == Vector3::zero) continue;
+            const Vector3 from = point + offset + Vector3::up * 0.05f;
+            QueryHit q;
+            if (impl_.RayClosest(from, from + Vector3::down * 0.1f, mask_, false, &self_, q) &&
+                q.normal.y >= minWalkableY_) {
+                return true;
+            }
+        }
+        return false;
+    }
+
     // Moves `pos` along `dir` by up to `length`, stopping `skin` short of the first obstacle. An obstacle
     // within the skin beyond the full length still counts as touched.
     SweepResult Sweep(Vector3& pos, const Vector3& dir, float length, MoveHit& hit) {
@@ -237,6 +260,7 @@ private:
     float skin_;
     float minWalkableY_;
     float stepOffset_;
+    float halfHeight_;
 };
 
 }  // namespace

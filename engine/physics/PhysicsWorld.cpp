@@ -332,6 +332,9 @@ void PhysicsWorldImpl::BuildShape(ColliderProxy& cp) {
     switch (s.kind) {
         case ColliderShape::Kind::Box:
             cp.shape = std::make_unique<btBoxShape>(ToBt(Vector3::Max(s.halfExtents, {kMin, kMin, kMin})));
+            // Bullet rounds box edges by the margin; keep them nearly sharp so that kerbs and roof
+            // edges are where they look.
+            cp.shape->setMargin(std::min(0.005f, cp.shape->getMargin()));
             break;
         case ColliderShape::Kind::Sphere:
             cp.shape = std::make_unique<btSphereShape>(std::max(s.radius, kMin));
