@@ -6,7 +6,9 @@
 
 namespace desktop {
 
-AudioOut::~AudioOut() { Close(); }
+AudioOut::~AudioOut() {
+    Close();
+}
 
 bool AudioOut::Open(engine::MixerAudioBackend& backend) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {

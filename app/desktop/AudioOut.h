@@ -11,7 +11,7 @@ class MixerAudioBackend;
 namespace desktop {
 
 class AudioOut {
-public:
+  public:
     AudioOut() = default;
     ~AudioOut();
     AudioOut(const AudioOut&) = delete;
@@ -23,7 +23,7 @@ public:
     void Close();
     const std::string& error() const { return error_; }
 
-private:
+  private:
     static void Callback(void* user, unsigned char* stream, int bytes);
 
     engine::MixerAudioBackend* backend_ = nullptr;

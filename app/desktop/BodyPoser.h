@@ -7,7 +7,7 @@
 namespace desktop {
 
 class BodyPoser {
-public:
+  public:
     /// Poses the bodies of the current runtime; returns how many were posed.
     static int PoseAll();
 };

@@ -27,14 +27,14 @@ class AudioOut;
 class RenderTarget;
 
 class DesktopApp {
-public:
+  public:
     explicit DesktopApp(DesktopOptions options);
     ~DesktopApp();
 
     /// Runs until the window closes (or the screenshot is saved); returns the process exit code.
     int Run();
 
-private:
+  private:
     bool Start();
     void PollEvents();
     void Apply(WindowAction action);

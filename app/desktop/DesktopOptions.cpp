@@ -18,8 +18,8 @@ bool ParseInt(const std::string& text, int& out) {
 bool ParseSize(const std::string& text, int& w, int& h) {
     const auto x = text.find('x');
     if (x == std::string::npos) return false;
-    return ParseInt(text.substr(0, x), w) && ParseInt(text.substr(x + 1), h) && w >= 16 && h >= 16 && w <= 8192 &&
-           h <= 8192;
+    return ParseInt(text.substr(0, x), w) && ParseInt(text.substr(x + 1), h) && w >= 16 && h >= 16 &&
+           w <= 8192 && h <= 8192;
 }
 
 std::string Apply(DesktopOptions& o, const std::string& name, const std::string& value) {
@@ -33,9 +33,11 @@ std::string Apply(DesktopOptions& o, const std::string& name, const std::string&
         if (!app::IsLanguageCode(value)) return "--lang must be en, ja or es, got '" + value + "'";
         o.language = value;
     } else if (name == "--frames") {
-        if (!ParseInt(value, o.frames) || o.frames < 1) return "--frames needs a whole number >= 1, got '" + value + "'";
+        if (!ParseInt(value, o.frames) || o.frames < 1)
+            return "--frames needs a whole number >= 1, got '" + value + "'";
     } else if (name == "--size") {
-        if (!ParseSize(value, o.width, o.height)) return "--size needs WIDTHxHEIGHT (16..8192), got '" + value + "'";
+        if (!ParseSize(value, o.width, o.height))
+            return "--size needs WIDTHxHEIGHT (16..8192), got '" + value + "'";
     } else {
         return "unknown option '" + name + "'";
     }
@@ -58,7 +60,8 @@ DesktopParse ParseDesktopOptions(int argc, const char* const* argv) {
             continue;
         }
         if (i + 1 >= argc) {
-            result.error = arg.rfind("--", 0) == 0 ? arg + " needs a value" : "unexpected argument '" + arg + "'";
+            result.error =
+                arg.rfind("--", 0) == 0 ? arg + " needs a value" : "unexpected argument '" + arg + "'";
             return result;
         }
         if (std::string error = Apply(o, arg, argv[++i]); !error.empty()) {

@@ -12,7 +12,7 @@
 namespace desktop {
 
 class GlMesh {
-public:
+  public:
     explicit GlMesh(const engine::Mesh& mesh);
     ~GlMesh();
     GlMesh(const GlMesh&) = delete;
@@ -20,19 +20,19 @@ public:
 
     void Draw() const;
 
-private:
+  private:
     GLuint vao_ = 0, vbo_ = 0, ibo_ = 0;
     GLsizei indexCount_ = 0;
 };
 
 class GlMeshCache {
-public:
+  public:
     /// The GPU copy of `mesh`, uploaded on first use.
     const GlMesh& Get(const std::shared_ptr<const engine::Mesh>& mesh);
     /// Drops the copies of meshes nobody else holds any more (call now and then, e.g. per scene).
     void Prune();
 
-private:
+  private:
     struct Entry {
         std::weak_ptr<const engine::Mesh> source;
         std::unique_ptr<GlMesh> gpu;

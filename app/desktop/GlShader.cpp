@@ -68,10 +68,18 @@ GLint GlShader::Location(const char* name) {
 void GlShader::Set(const char* name, const engine::Matrix4x4& m) {
     glUniformMatrix4fv(Location(name), 1, GL_FALSE, m.data());
 }
-void GlShader::Set(const char* name, const engine::Vector3& v) { glUniform3f(Location(name), v.x, v.y, v.z); }
-void GlShader::Set(const char* name, const engine::Color& c) { glUniform4f(Location(name), c.r, c.g, c.b, c.a); }
-void GlShader::Set(const char* name, float v) { glUniform1f(Location(name), v); }
-void GlShader::Set(const char* name, int v) { glUniform1i(Location(name), v); }
+void GlShader::Set(const char* name, const engine::Vector3& v) {
+    glUniform3f(Location(name), v.x, v.y, v.z);
+}
+void GlShader::Set(const char* name, const engine::Color& c) {
+    glUniform4f(Location(name), c.r, c.g, c.b, c.a);
+}
+void GlShader::Set(const char* name, float v) {
+    glUniform1f(Location(name), v);
+}
+void GlShader::Set(const char* name, int v) {
+    glUniform1i(Location(name), v);
+}
 void GlShader::SetArray(const char* name, const float* xyz, int count) {
     glUniform3fv(Location(name), count, xyz);
 }

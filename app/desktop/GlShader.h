@@ -14,7 +14,7 @@
 namespace desktop {
 
 class GlShader {
-public:
+  public:
     GlShader() = default;
     ~GlShader();
     GlShader(const GlShader&) = delete;
@@ -35,7 +35,7 @@ public:
     GLuint program() const { return program_; }
     const std::string& error() const { return error_; }
 
-private:
+  private:
     GLint Location(const char* name);
 
     GLuint program_ = 0;

@@ -24,7 +24,9 @@ engine::PointerTarget* FindTarget(const std::string& name) {
     return nullptr;
 }
 
-Vector2 ClampAxes(Vector2 v) { return {engine::Mathf::Clamp(v.x, -1.0f, 1.0f), engine::Mathf::Clamp(v.y, -1.0f, 1.0f)}; }
+Vector2 ClampAxes(Vector2 v) {
+    return {engine::Mathf::Clamp(v.x, -1.0f, 1.0f), engine::Mathf::Clamp(v.y, -1.0f, 1.0f)};
+}
 
 }  // namespace
 
@@ -54,7 +56,8 @@ WindowAction InputMapper::Handle(const SDL_Event& event, engine::InputState& inp
         case SDL_MOUSEMOTION: {
             input.SetPointerPosition(
                 {static_cast<float>(event.motion.x), static_cast<float>(screenHeight_ - event.motion.y)});
-            if (rightDrag_) dragDelta_ += {static_cast<float>(event.motion.xrel), static_cast<float>(-event.motion.yrel)};
+            if (rightDrag_)
+                dragDelta_ += {static_cast<float>(event.motion.xrel), static_cast<float>(-event.motion.yrel)};
             return WindowAction::None;
         }
         case SDL_MOUSEBUTTONDOWN:
@@ -144,8 +147,8 @@ void InputMapper::Push(const std::string& stick, Vector2 axes, bool& wasActive) 
 }
 
 void InputMapper::DriveSticks() {
-    const Vector2 move = KeyAxes(bindings_.moveKeys) +
-                         ControllerAxes(SDL_CONTROLLER_AXIS_LEFTX, SDL_CONTROLLER_AXIS_LEFTY);
+    const Vector2 move =
+        KeyAxes(bindings_.moveKeys) + ControllerAxes(SDL_CONTROLLER_AXIS_LEFTX, SDL_CONTROLLER_AXIS_LEFTY);
     const Vector2 cam = KeyAxes(bindings_.camKeys) + dragDelta_ * bindings_.dragSensitivity +
                         ControllerAxes(SDL_CONTROLLER_AXIS_RIGHTX, SDL_CONTROLLER_AXIS_RIGHTY);
     dragDelta_ = {};

@@ -32,9 +32,12 @@ struct InputBindings {
     float controllerDeadZone = 0.2f;
     /// Controller buttons and the key names they press.
     std::vector<std::pair<SDL_GameControllerButton, std::string>> controllerButtons{
-        {SDL_CONTROLLER_BUTTON_A, "space"}, {SDL_CONTROLLER_BUTTON_X, "a"},
-        {SDL_CONTROLLER_BUTTON_B, "s"},     {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, "c"},
-        {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, "x"}, {SDL_CONTROLLER_BUTTON_START, "escape"},
+        {SDL_CONTROLLER_BUTTON_A, "space"},
+        {SDL_CONTROLLER_BUTTON_X, "a"},
+        {SDL_CONTROLLER_BUTTON_B, "s"},
+        {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, "c"},
+        {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, "x"},
+        {SDL_CONTROLLER_BUTTON_START, "escape"},
     };
     /// The pause key of the front end; the fullscreen toggle key.
     std::string pauseKey = "escape";
@@ -45,7 +48,7 @@ struct InputBindings {
 enum class WindowAction { None, Quit, ToggleFullscreen, TogglePause, FocusLost };
 
 class InputMapper {
-public:
+  public:
     explicit InputMapper(InputBindings bindings = {});
     ~InputMapper();
 
@@ -63,7 +66,7 @@ public:
     /// Lower-case key name of an SDL key ("left shift", "space", "a").
     static std::string KeyName(SDL_Keycode key);
 
-private:
+  private:
     WindowAction HandleKey(const SDL_KeyboardEvent& key, engine::InputState& input);
     void HandleMouseButton(const SDL_MouseButtonEvent& button, engine::InputState& input);
     void HandleController(const SDL_Event& event, engine::InputState& input);

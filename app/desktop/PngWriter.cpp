@@ -90,7 +90,8 @@ bool PngWriter::WriteRgb(const std::filesystem::path& path, int width, int heigh
     const Bytes png = EncodeRgb(width, height, rgb);
     {
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        if (out && out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()))) {
+        if (out &&
+            out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()))) {
             return true;
         }
     }

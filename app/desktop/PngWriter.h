@@ -9,7 +9,7 @@
 namespace desktop {
 
 class PngWriter {
-public:
+  public:
     /// `rgb` holds width × height × 3 bytes, rows from the top. False (and nothing left behind)
     /// when the file cannot be written.
     static bool WriteRgb(const std::filesystem::path& path, int width, int height,

@@ -25,7 +25,9 @@ RenderTarget::~RenderTarget() {
     glDeleteFramebuffers(1, &fbo_);
 }
 
-void RenderTarget::Bind() const { glBindFramebuffer(GL_FRAMEBUFFER, fbo_); }
+void RenderTarget::Bind() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+}
 
 std::vector<std::uint8_t> RenderTarget::ReadRgb(int width, int height) {
     const auto w = static_cast<std::size_t>(width), h = static_cast<std::size_t>(height);

@@ -10,7 +10,7 @@
 namespace desktop {
 
 class RenderTarget {
-public:
+  public:
     RenderTarget(int width, int height);
     ~RenderTarget();
     RenderTarget(const RenderTarget&) = delete;
@@ -24,7 +24,7 @@ public:
     /// The bound framebuffer's pixels as RGB rows from the top.
     static std::vector<std::uint8_t> ReadRgb(int width, int height);
 
-private:
+  private:
     GLuint fbo_ = 0, color_ = 0, depth_ = 0;
     int width_, height_;
     bool complete_ = false;

@@ -35,7 +35,9 @@ Matrix4x4 WorldMatrix(const engine::Transform& t) {
     return Matrix4x4::TRS(t.position(), t.rotation(), t.lossyScale());
 }
 
-Vector3 ToVector(const Color& c) { return {c.r, c.g, c.b}; }
+Vector3 ToVector(const Color& c) {
+    return {c.r, c.g, c.b};
+}
 
 }  // namespace
 
@@ -49,10 +51,11 @@ SceneRenderer::~SceneRenderer() {
 
 bool SceneRenderer::Init() {
     namespace s = shaders;
-    for (auto [shader, name, vs, fs] : {std::tuple{&lit_, "lit", s::kLitVertex, s::kLitFragment},
-                                        std::tuple{&shadow_, "shadow", s::kShadowVertex, s::kShadowFragment},
-                                        std::tuple{&sky_, "sky", s::kSkyVertex, s::kSkyFragment},
-                                        std::tuple{&particle_, "particle", s::kParticleVertex, s::kParticleFragment}}) {
+    for (auto [shader, name, vs, fs] :
+         {std::tuple{&lit_, "lit", s::kLitVertex, s::kLitFragment},
+          std::tuple{&shadow_, "shadow", s::kShadowVertex, s::kShadowFragment},
+          std::tuple{&sky_, "sky", s::kSkyVertex, s::kSkyFragment},
+          std::tuple{&particle_, "particle", s::kParticleVertex, s::kParticleFragment}}) {
         if (!shader->Build(name, vs, fs)) {
             error_ = shader->error();
             return false;
@@ -68,9 +71,11 @@ bool SceneRenderer::Init() {
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, kStride, nullptr);
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, kStride, reinterpret_cast<const void*>(3 * sizeof(float)));
+    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, kStride,
+                          reinterpret_cast<const void*>(3 * sizeof(float)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, kStride, reinterpret_cast<const void*>(7 * sizeof(float)));
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, kStride,
+                          reinterpret_cast<const void*>(7 * sizeof(float)));
     glBindVertexArray(0);
     return true;
 }
@@ -123,7 +128,8 @@ void SceneRenderer::AddItem(const Matrix4x4& model, const std::shared_ptr<const 
     if (!mesh || mesh->triangleCount() == 0) return;
     const Material* m = material ? material : &DefaultMaterial();
     const Vector3 centre = model.GetPosition();
-    DrawItem item{model, &meshes_.Get(mesh), m, castShadows, Vector3::Dot(centre - view.position, view.forward)};
+    DrawItem item{model, &meshes_.Get(mesh), m, castShadows,
+                  Vector3::Dot(centre - view.position, view.forward)};
     (m->color.a < 0.999f ? blended_ : opaque_).push_back(item);
 }
 
@@ -164,7 +170,8 @@ void SceneRenderer::GatherSkinned(const View& view) {
             // A capsule: a cylinder (2 m tall at unit scale) with a ball on each end.
             AddItem(Matrix4x4::TRS(mid, turn, {d, length * 0.5f, d}), cylinder, m, r->castShadows, view);
             AddItem(Matrix4x4::TRS(a, Quaternion::identity, {d, d, d}), sphere, m, r->castShadows, view);
-            AddItem(Matrix4x4::TRS(a + along, Quaternion::identity, {d, d, d}), sphere, m, r->castShadows, view);
+            AddItem(Matrix4x4::TRS(a + along, Quaternion::identity, {d, d, d}), sphere, m, r->castShadows,
+                    view);
         }
     }
 }
@@ -259,7 +266,8 @@ void SceneRenderer::SetPointLights(const View& view) {
     if (count == 0) return;
     lit_.SetArray("uPointPos", pos.data(), static_cast<int>(count));
     lit_.SetArray("uPointColor", col.data(), static_cast<int>(count));
-    glUniform1fv(glGetUniformLocation(lit_.program(), "uPointRange"), static_cast<GLsizei>(count), range.data());
+    glUniform1fv(glGetUniformLocation(lit_.program(), "uPointRange"), static_cast<GLsizei>(count),
+                 range.data());
 }
 
 void SceneRenderer::DrawOne(const DrawItem& item, bool blended) {
@@ -303,7 +311,8 @@ void SceneRenderer::DrawParticles(const View& view) {
             const float half = ps->SizeOf(p) * 0.5f;
             const Color c = ps->ColorOf(p);
             const Vector3 r = right * half, u = up * half;
-            const Vector3 corners[4] = {p.position - r - u, p.position + r - u, p.position + r + u, p.position - r + u};
+            const Vector3 corners[4] = {p.position - r - u, p.position + r - u, p.position + r + u,
+                                        p.position - r + u};
             static constexpr float kUv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
             for (int k : {0, 1, 2, 0, 2, 3}) {
                 const Vector3& v = corners[k];

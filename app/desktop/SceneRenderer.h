@@ -22,9 +22,9 @@ namespace desktop {
 
 struct RendererSettings {
     bool shadows = true;
-    int shadowMapSize = 2048;   // texels per side
+    int shadowMapSize = 2048;    // texels per side
     float shadowExtent = 45.0f;  // metres covered each side of the view's focus
-    int maxPointLights = 8;     // nearest to the camera; matches the shader
+    int maxPointLights = 8;      // nearest to the camera; matches the shader
 };
 
 struct RenderStats {
@@ -33,7 +33,7 @@ struct RenderStats {
 };
 
 class SceneRenderer {
-public:
+  public:
     explicit SceneRenderer(RendererSettings settings = {});
     ~SceneRenderer();
 
@@ -44,7 +44,7 @@ public:
     const RenderStats& stats() const { return stats_; }
     const std::string& error() const { return error_; }
 
-private:
+  private:
     struct DrawItem {
         engine::Matrix4x4 model;
         const GlMesh* mesh;

@@ -10,7 +10,8 @@ using engine::Vector3;
 ShadowMap::ShadowMap(int size) : size_(size) {
     glGenTextures(1, &depth_);
     glBindTexture(GL_TEXTURE_2D, depth_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size_, size_, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size_, size_, 0, GL_DEPTH_COMPONENT, GL_FLOAT,
+                 nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -41,7 +42,8 @@ Matrix4x4 ShadowMap::Begin(const Vector3& centre, const Vector3& sunDir, float h
     inView.y = std::floor(inView.y / texel) * texel;
     const Vector3 snapped = rawView.inverse().MultiplyPoint3x4(inView);
     const Matrix4x4 view = Matrix4x4::LookAt(snapped - sunDir * kDistance, snapped, up);
-    const Matrix4x4 proj = Matrix4x4::Ortho(-halfExtent, halfExtent, -halfExtent, halfExtent, 1.0f, kDistance * 2.0f);
+    const Matrix4x4 proj =
+        Matrix4x4::Ortho(-halfExtent, halfExtent, -halfExtent, halfExtent, 1.0f, kDistance * 2.0f);
 
     glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
     glViewport(0, 0, size_, size_);
@@ -51,7 +53,9 @@ Matrix4x4 ShadowMap::Begin(const Vector3& centre, const Vector3& sunDir, float h
     return proj * view;
 }
 
-void ShadowMap::End() { glDisable(GL_POLYGON_OFFSET_FILL); }
+void ShadowMap::End() {
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
 
 void ShadowMap::BindTexture(int unit) const {
     glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + unit));

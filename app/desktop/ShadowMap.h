@@ -10,7 +10,7 @@
 namespace desktop {
 
 class ShadowMap {
-public:
+  public:
     /// `size`: texels per side.
     explicit ShadowMap(int size = 2048);
     ~ShadowMap();
@@ -24,7 +24,7 @@ public:
     void End();
     void BindTexture(int unit) const;
 
-private:
+  private:
     GLuint fbo_ = 0;
     GLuint depth_ = 0;
     int size_;

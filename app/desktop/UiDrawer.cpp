@@ -22,7 +22,9 @@ using engine::UIDrawList;
 
 namespace {
 
-ImU32 ToImColor(const engine::Color& c) { return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a)); }
+ImU32 ToImColor(const engine::Color& c) {
+    return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a));
+}
 
 // The item's rectangle in window pixels (origin top-left, y down).
 void WindowCorners(const UIDrawList& list, const Rect& r, ImVec2& min, ImVec2& max) {
@@ -51,8 +53,12 @@ void EllipseFilled(ImDrawList& dl, ImVec2 min, ImVec2 max, ImU32 color) {
 }
 
 // Horizontal place of a line: 0 left, 1 centre, 2 right; vertical place of the block likewise.
-int Column(TextAnchor a) { return static_cast<int>(a) % 3; }
-int Row(TextAnchor a) { return static_cast<int>(a) / 3; }
+int Column(TextAnchor a) {
+    return static_cast<int>(a) % 3;
+}
+int Row(TextAnchor a) {
+    return static_cast<int>(a) / 3;
+}
 
 }  // namespace
 
@@ -101,7 +107,8 @@ void UiDrawer::BuildFonts() {
         config.OversampleH = 1;
         config.OversampleV = 1;
         config.PixelSnapH = true;
-        font_ = io.Fonts->AddFontFromFileTTF(fontDef_.file.c_str(), fontDef_.pixelSize, &config, ranges_.data());
+        font_ =
+            io.Fonts->AddFontFromFileTTF(fontDef_.file.c_str(), fontDef_.pixelSize, &config, ranges_.data());
     }
     if (!font_) {
         engine::Log::Warning("UI font '", fontDef_.file.string(), "' not found; Japanese text will not show");

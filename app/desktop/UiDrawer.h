@@ -24,12 +24,12 @@ namespace desktop {
 
 struct UiFontDef {
     std::filesystem::path file = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
-    int faceIndex = 0;       // the Japanese face of the collection
+    int faceIndex = 0;        // the Japanese face of the collection
     float pixelSize = 32.0f;  // atlas size; texts scale from it
 };
 
 class UiDrawer {
-public:
+  public:
     explicit UiDrawer(UiFontDef font = {});
     ~UiDrawer();
     UiDrawer(const UiDrawer&) = delete;
@@ -40,7 +40,7 @@ public:
     /// Draws `list` and, if non-empty, a centred notice over everything, into the bound framebuffer.
     void Draw(const engine::UIDrawList& list, const std::string& notice);
 
-private:
+  private:
     void BuildFonts();
     void RebuildIfMissing();
     void DrawItem(ImDrawList& dl, const engine::UIDrawList& list, const engine::UIDrawItem& item);

@@ -5,7 +5,9 @@
 
 namespace desktop {
 
-Window::~Window() { Close(); }
+Window::~Window() {
+    Close();
+}
 
 bool Window::Open(const WindowDef& def) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -50,7 +52,9 @@ void Window::Close() {
     window_ = nullptr;
 }
 
-void Window::SwapBuffers() { SDL_GL_SwapWindow(window_); }
+void Window::SwapBuffers() {
+    SDL_GL_SwapWindow(window_);
+}
 
 void Window::ToggleFullscreen() {
     fullscreen_ = !fullscreen_;

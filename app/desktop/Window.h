@@ -18,7 +18,7 @@ struct WindowDef {
 };
 
 class Window {
-public:
+  public:
     Window() = default;
     ~Window();
     Window(const Window&) = delete;
@@ -38,7 +38,7 @@ public:
     void* glContext() const { return context_; }
     const std::string& error() const { return error_; }
 
-private:
+  private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     bool fullscreen_ = false;

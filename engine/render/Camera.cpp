@@ -30,7 +30,9 @@ Camera* Camera::main() {
     return Deepest(cameras, [](const Camera&) { return true; });
 }
 
-const std::vector<Camera*>& Camera::allCameras() { return RenderWorld::Current().cameras(); }
+const std::vector<Camera*>& Camera::allCameras() {
+    return RenderWorld::Current().cameras();
+}
 
 Matrix4x4 Camera::worldToCameraMatrix() const {
     return Matrix4x4::TRS(transform().position(), transform().rotation(), Vector3::one).inverse();
@@ -55,7 +57,9 @@ void Camera::Inspect(Inspector& out) const {
     out.Field("depth", depth);
 }
 
-void Camera::OnEnable() { RenderWorld::Current().Add(*this); }
+void Camera::OnEnable() {
+    RenderWorld::Current().Add(*this);
+}
 
 void Camera::OnDisable() {
     if (RenderWorld* world = RenderWorld::Find()) world->Remove(*this);

@@ -14,7 +14,7 @@
 namespace engine {
 
 class Camera : public Component {
-public:
+  public:
     /// Full vertical field of view, degrees (1..179).
     float fieldOfView = 60.0f;
     /// Distances of the near and far clip planes, metres (0 < near < far).
@@ -40,7 +40,7 @@ public:
 
     void Inspect(Inspector& out) const override;
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
 };

@@ -21,7 +21,9 @@ void Light::Inspect(Inspector& out) const {
     out.Field("color", color.ToHex());
 }
 
-void Light::OnEnable() { RenderWorld::Current().Add(*this); }
+void Light::OnEnable() {
+    RenderWorld::Current().Add(*this);
+}
 
 void Light::OnDisable() {
     if (RenderWorld* world = RenderWorld::Find()) world->Remove(*this);

@@ -8,7 +8,7 @@
 namespace engine {
 
 class Light : public Component {
-public:
+  public:
     enum class Type { Directional, Point };
 
     Type type = Type::Directional;
@@ -27,7 +27,7 @@ public:
 
     void Inspect(Inspector& out) const override;
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
 };

@@ -15,7 +15,7 @@
 namespace engine {
 
 class Material {
-public:
+  public:
     /// Albedo; alpha below 1 draws the surface blended.
     Color color = Color::white;
     /// Light the surface gives off by itself (night lamps, lit windows), multiplied by the intensity.

@@ -27,7 +27,8 @@ void Mesh::AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
     triangles.insert(triangles.end(), {a, b, c});
 }
 
-void Mesh::AddQuad(const Vector3& a, const Vector3& b, const Vector3& c, const Vector3& d, const Vector3& normal) {
+void Mesh::AddQuad(const Vector3& a, const Vector3& b, const Vector3& c, const Vector3& d,
+                   const Vector3& normal) {
     const std::uint32_t i = AddVertex(a, normal);
     AddVertex(b, normal);
     AddVertex(c, normal);
@@ -79,7 +80,8 @@ void AddRevolution(Mesh& m, const std::vector<RingPoint>& profile, int segments)
         for (int s = 0; s <= segments; ++s) {
             const float a = Mathf::PI * 2.0f * static_cast<float>(s) / static_cast<float>(segments);
             const float cx = std::cos(a), sz = std::sin(a);
-            m.AddVertex({p.radius * cx, p.y, p.radius * sz}, Vector3(p.nr * cx, p.ny, p.nr * sz).normalized());
+            m.AddVertex({p.radius * cx, p.y, p.radius * sz},
+                        Vector3(p.nr * cx, p.ny, p.nr * sz).normalized());
         }
     }
     for (std::uint32_t r = 0; r + 1 < profile.size(); ++r) {
@@ -97,7 +99,8 @@ std::vector<RingPoint> RoundedProfile(float radius, float halfStraight, int ring
     std::vector<RingPoint> out;
     const int half = rings / 2;
     for (int i = 0; i <= half; ++i) {  // bottom pole up to the equator
-        const float t = -Mathf::PI * 0.5f + Mathf::PI * 0.5f * static_cast<float>(i) / static_cast<float>(half);
+        const float t =
+            -Mathf::PI * 0.5f + Mathf::PI * 0.5f * static_cast<float>(i) / static_cast<float>(half);
         out.push_back({radius * std::cos(t), radius * std::sin(t) - halfStraight, std::cos(t), std::sin(t)});
     }
     for (int i = halfStraight > 0.0f ? 0 : 1; i <= half; ++i) {  // equator up to the top pole
@@ -149,7 +152,8 @@ Mesh Mesh::MakeCylinder(int segments) {
 
 Mesh Mesh::MakePlane() {
     Mesh m;
-    m.AddQuad({-0.5f, 0.0f, -0.5f}, {-0.5f, 0.0f, 0.5f}, {0.5f, 0.0f, 0.5f}, {0.5f, 0.0f, -0.5f}, Vector3::up);
+    m.AddQuad({-0.5f, 0.0f, -0.5f}, {-0.5f, 0.0f, 0.5f}, {0.5f, 0.0f, 0.5f}, {0.5f, 0.0f, -0.5f},
+              Vector3::up);
     return m;
 }
 

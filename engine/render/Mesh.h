@@ -24,7 +24,7 @@ namespace engine {
 enum class PrimitiveType { Box, Sphere, Capsule, Cylinder, Plane };
 
 class Mesh {
-public:
+  public:
     std::vector<Vector3> vertices;
     /// One unit normal per vertex.
     std::vector<Vector3> normals;
@@ -40,7 +40,8 @@ public:
     std::uint32_t AddVertex(const Vector3& position, const Vector3& normal);
     void AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c);
     /// Appends a flat quad a-b-c-d; Cross(b - a, c - a) must point along `normal`.
-    void AddQuad(const Vector3& a, const Vector3& b, const Vector3& c, const Vector3& d, const Vector3& normal);
+    void AddQuad(const Vector3& a, const Vector3& b, const Vector3& c, const Vector3& d,
+                 const Vector3& normal);
     /// Appends a box with the given centre and size (axis-aligned, local space).
     void AddBox(const Vector3& center, const Vector3& size);
 

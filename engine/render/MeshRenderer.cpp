@@ -21,7 +21,9 @@ void MeshRenderer::Inspect(Inspector& out) const {
     }
 }
 
-void MeshRenderer::OnEnable() { RenderWorld::Current().Add(*this); }
+void MeshRenderer::OnEnable() {
+    RenderWorld::Current().Add(*this);
+}
 
 void MeshRenderer::OnDisable() {
     if (RenderWorld* world = RenderWorld::Find()) world->Remove(*this);

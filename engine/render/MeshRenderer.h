@@ -12,7 +12,7 @@
 namespace engine {
 
 class MeshRenderer : public Renderer {
-public:
+  public:
     MeshRenderer() = default;
     explicit MeshRenderer(PrimitiveType type, std::shared_ptr<const Material> material = nullptr)
         : primitive(type) {
@@ -28,7 +28,7 @@ public:
 
     void Inspect(Inspector& out) const override;
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
 };

@@ -20,7 +20,9 @@ const StaticReset kResetSeeds([] { g_nextSeed = 0x9E3779B9u; });
 
 }  // namespace
 
-ParticleSystem::ParticleSystem() : rng_(g_nextSeed) { g_nextSeed = g_nextSeed * 1664525u + 1013904223u; }
+ParticleSystem::ParticleSystem() : rng_(g_nextSeed) {
+    g_nextSeed = g_nextSeed * 1664525u + 1013904223u;
+}
 
 void ParticleSystem::Play() {
     playing_ = true;
@@ -35,7 +37,9 @@ void ParticleSystem::Stop() {
     emitting_ = false;
 }
 
-void ParticleSystem::Clear() { particles_.clear(); }
+void ParticleSystem::Clear() {
+    particles_.clear();
+}
 
 void ParticleSystem::Emit(int count) {
     for (int i = 0; i < count && particleCount() < maxParticles; ++i) EmitOne();
@@ -84,7 +88,8 @@ void ParticleSystem::EmitOne() {
     // A direction inside the cone around up: tilt by a random angle, then spin around the axis.
     const float tilt = Mathf::Clamp(coneAngle, 0.0f, 180.0f) * std::sqrt(NextFloat());
     const float spin = 360.0f * NextFloat();
-    const Quaternion local = Quaternion::AngleAxis(spin, Vector3::up) * Quaternion::AngleAxis(tilt, Vector3::right);
+    const Quaternion local =
+        Quaternion::AngleAxis(spin, Vector3::up) * Quaternion::AngleAxis(tilt, Vector3::right);
     p.velocity = t.rotation() * (local * Vector3::up) * startSpeed;
     p.lifetime = Mathf::Max(startLifetime, 1e-3f);
     p.size = startSize;

@@ -19,7 +19,7 @@
 namespace engine {
 
 class ParticleSystem : public Component {
-public:
+  public:
     struct Particle {
         Vector3 position;  // world, metres
         Vector3 velocity;  // world, metres per second
@@ -94,11 +94,11 @@ public:
 
     void Inspect(Inspector& out) const override;
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     void EmitOne();
     float NextFloat();  // uniform in [0, 1)
     Vector3 RandomDirection();

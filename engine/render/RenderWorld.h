@@ -18,7 +18,7 @@ class ParticleSystem;
 class SkinnedMeshRenderer;
 
 class RenderWorld : public RuntimeService {
-public:
+  public:
     /// The current runtime's world, created on first use.
     static RenderWorld& Current() { return Runtime::Current().Get<RenderWorld>(); }
     /// The current runtime's world when it exists (safe while a runtime is torn down).
@@ -45,7 +45,7 @@ public:
     void Add(ParticleSystem& p) { particleSystems_.push_back(&p); }
     void Remove(ParticleSystem& p) { Erase(particleSystems_, &p); }
 
-private:
+  private:
     template <class T>
     static void Erase(std::vector<T*>& list, T* item) {
         std::erase(list, item);

@@ -13,7 +13,7 @@
 namespace engine {
 
 class Renderer : public Component {
-public:
+  public:
     std::shared_ptr<const Material> sharedMaterial;
     /// Casts a drop shadow onto the ground under it.
     bool castShadows = true;
@@ -26,10 +26,10 @@ public:
 
     void Inspect(Inspector& out) const override;
 
-protected:
+  protected:
     Renderer() = default;
 
-private:
+  private:
     std::shared_ptr<Material> instance_;
 };
 

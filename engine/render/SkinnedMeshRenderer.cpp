@@ -29,7 +29,9 @@ void SkinnedMeshRenderer::Inspect(Inspector& out) const {
     out.Field("segments", static_cast<int>(segments.size()));
 }
 
-void SkinnedMeshRenderer::OnEnable() { RenderWorld::Current().Add(*this); }
+void SkinnedMeshRenderer::OnEnable() {
+    RenderWorld::Current().Add(*this);
+}
 
 void SkinnedMeshRenderer::OnDisable() {
     if (RenderWorld* world = RenderWorld::Find()) world->Remove(*this);

@@ -13,7 +13,7 @@
 namespace engine {
 
 class SkinnedMeshRenderer : public Renderer {
-public:
+  public:
     enum class Shape {
         Capsule,  // a rounded limb from start to end, `radius` thick
         Box,      // a block from start to end, 2 × radius wide and deep
@@ -22,7 +22,7 @@ public:
 
     struct Segment {
         Ref<Transform> start;
-        Ref<Transform> end;  // null for a Sphere, or a bone tip drawn as a sphere
+        Ref<Transform> end;    // null for a Sphere, or a bone tip drawn as a sphere
         float radius = 0.06f;  // metres
         Shape shape = Shape::Capsule;
         /// Overrides the renderer's material for this segment (skin, clothes); null: the renderer's.
@@ -39,7 +39,7 @@ public:
 
     void Inspect(Inspector& out) const override;
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
 };

@@ -20,8 +20,8 @@ enum class Part { Skin, Shirt, Trousers, Shoes };
 
 struct SegmentDef {
     Bone start;
-    Bone end;        // == start: a ball on start, or the tip given by `tip`
-    float radius;    // metres
+    Bone end;      // == start: a ball on start, or the tip given by `tip`
+    float radius;  // metres
     Part part;
 };
 
@@ -65,7 +65,8 @@ engine::HumanoidSkeleton BuildDemoBody(engine::Transform& root) {
     body.rootBone = &root;
     for (const SegmentDef& def : kSegments) {
         engine::Transform* end = def.end == def.start ? nullptr : skeleton[def.end];
-        auto& seg = body.AddSegment(*skeleton[def.start], end, def.radius, end ? Shape::Capsule : Shape::Sphere);
+        auto& seg =
+            body.AddSegment(*skeleton[def.start], end, def.radius, end ? Shape::Capsule : Shape::Sphere);
         seg.material = PartMaterial(def.part);
     }
     // The head: a ball above the head bone, carried by it.

@@ -14,7 +14,8 @@ using engine::Vector3;
 void DemoFigure::Awake() {
     OnMessage("Step", [this](std::string_view kind) {
         ++steps;
-        if (voice) voice->PlayOneShot(engine::SynthRecipes::Get(kind == "run" ? "step_run" : "step_walk"), 0.5f);
+        if (voice)
+            voice->PlayOneShot(engine::SynthRecipes::Get(kind == "run" ? "step_run" : "step_walk"), 0.5f);
     });
 }
 
@@ -28,15 +29,18 @@ void DemoFigure::Update() {
     const float deflection = engine::Mathf::Min(1.0f, stick.magnitude());
     if (deflection > 0.05f) {
         const Vector3 dir = Vector3(stick.x, 0.0f, stick.y).normalized();
-        transform().SetPosition(transform().position() + dir * (moveSpeed * deflection * engine::Time::deltaTime));
+        transform().SetPosition(transform().position() +
+                                dir * (moveSpeed * deflection * engine::Time::deltaTime));
         const auto facing = engine::Quaternion::LookRotation(dir);
-        transform().SetRotation(
-            engine::Quaternion::RotateTowards(transform().rotation(), facing, turnSpeed * engine::Time::deltaTime));
+        transform().SetRotation(engine::Quaternion::RotateTowards(transform().rotation(), facing,
+                                                                  turnSpeed * engine::Time::deltaTime));
     }
     const float idleSpeed = speedSlider ? speedSlider->value() : 0.0f;
     if (animator) animator->SetFloat("Speed", deflection > 0.05f ? deflection : idleSpeed);
 }
 
-void DemoFigure::Inspect(engine::Inspector& out) const { out.Field("steps", steps); }
+void DemoFigure::Inspect(engine::Inspector& out) const {
+    out.Field("steps", steps);
+}
 
 }  // namespace game

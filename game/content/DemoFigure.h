@@ -13,7 +13,7 @@
 namespace game {
 
 class DemoFigure : public engine::Behaviour {
-public:
+  public:
     engine::Ref<engine::Joystick> moveStick;
     engine::Ref<engine::Slider> speedSlider;
     engine::Ref<engine::Animator> animator;

@@ -22,7 +22,8 @@ namespace {
 
 // A UI element under `parent`: the point of it at `anchor` (0..1, also of the parent) sits `position`
 // canvas units from the parent's point there.
-GameObject& Element(const std::string& name, GameObject& parent, Vector2 anchor, Vector2 position, Vector2 size) {
+GameObject& Element(const std::string& name, GameObject& parent, Vector2 anchor, Vector2 position,
+                    Vector2 size) {
     auto& go = GameObject::Create(name, &parent.transform());
     go.AddComponent<RectTransform>().Place(anchor, position, size);
     return go;

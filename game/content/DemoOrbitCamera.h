@@ -10,14 +10,14 @@
 namespace game {
 
 class DemoOrbitCamera : public engine::Behaviour {
-public:
+  public:
     engine::Ref<engine::Transform> target;
     engine::Ref<engine::Joystick> camStick;
-    float yaw = 0.0f;            // degrees, 0 looks along +z
-    float pitch = 22.0f;         // degrees down
-    float distance = 9.0f;       // metres from the target
-    float height = 1.2f;         // metres above the target's origin that the camera looks at
-    float turnRate = 120.0f;     // degrees per second at full deflection
+    float yaw = 0.0f;         // degrees, 0 looks along +z
+    float pitch = 22.0f;      // degrees down
+    float distance = 9.0f;    // metres from the target
+    float height = 1.2f;      // metres above the target's origin that the camera looks at
+    float turnRate = 120.0f;  // degrees per second at full deflection
     float minPitch = 5.0f, maxPitch = 70.0f;
 
     void LateUpdate() override;

@@ -67,7 +67,8 @@ void BuildLamp(const Vector3& at) {
     auto& bulb = GameObject::Create("LampBulb");
     bulb.transform().SetPosition(at + Vector3{0.0f, 3.15f, 0.0f});
     bulb.transform().SetLocalScale({0.4f, 0.4f, 0.4f});
-    auto& glow = bulb.AddComponent<MeshRenderer>(PrimitiveType::Sphere, Paint(Color::white, {1.0f, 0.85f, 0.5f}, 1.2f));
+    auto& glow = bulb.AddComponent<MeshRenderer>(PrimitiveType::Sphere,
+                                                 Paint(Color::white, {1.0f, 0.85f, 0.5f}, 1.2f));
     glow.castShadows = false;
     auto& light = bulb.AddComponent<engine::Light>(engine::Light::Type::Point);
     light.color = {1.0f, 0.8f, 0.5f};
@@ -155,11 +156,11 @@ void BuildDemoScene() {
 
     DemoFigure* figurePtr = &figure;
     engine::AudioSource* voicePtr = &voice;
-    hud.soundButton->onClick.push_back([figure = engine::Ref<DemoFigure>(figurePtr),
-                                        source = engine::Ref<engine::AudioSource>(voicePtr)] {
-        if (source) source->PlayOneShot(engine::SynthRecipes::Get("getItem"));
-        if (figure) figure->Punch();
-    });
+    hud.soundButton->onClick.push_back(
+        [figure = engine::Ref<DemoFigure>(figurePtr), source = engine::Ref<engine::AudioSource>(voicePtr)] {
+            if (source) source->PlayOneShot(engine::SynthRecipes::Get("getItem"));
+            if (figure) figure->Punch();
+        });
 
     auto& camera = GameObject::Create("MainCamera");
     camera.SetTag("MainCamera");
@@ -172,6 +173,8 @@ void BuildDemoScene() {
     orbit.LateUpdate();  // placed before the first frame draws
 }
 
-void RegisterDemoScene() { engine::SceneManager::Register("Demo", BuildDemoScene); }
+void RegisterDemoScene() {
+    engine::SceneManager::Register("Demo", BuildDemoScene);
+}
 
 }  // namespace game

@@ -23,7 +23,8 @@ std::uint32_t U32(const std::uint8_t* p) {
 
 // Inflates a zlib stream made only of stored blocks; false for anything else.
 bool InflateStored(const std::vector<std::uint8_t>& z, std::vector<std::uint8_t>& out, std::string& error) {
-    if (z.size() < 6 || (z[0] & 0x0F) != 8 || ((z[0] << 8) | z[1]) % 31 != 0) return error = "bad zlib header", false;
+    if (z.size() < 6 || (z[0] & 0x0F) != 8 || ((z[0] << 8) | z[1]) % 31 != 0)
+        return error = "bad zlib header", false;
     std::size_t pos = 2;
     for (bool last = false; !last;) {
         if (pos + 5 > z.size()) return error = "truncated deflate block", false;
@@ -65,7 +66,8 @@ PngImage DecodePng(const std::vector<std::uint8_t>& f) {
         if (type == "IHDR") {
             img.width = static_cast<int>(U32(data));
             img.height = static_cast<int>(U32(data + 4));
-            if (len != 13 || data[8] != 8 || data[9] != 2 || data[12] != 0) return img.error = "not 8-bit RGB", img;
+            if (len != 13 || data[8] != 8 || data[9] != 2 || data[12] != 0)
+                return img.error = "not 8-bit RGB", img;
         } else if (type == "IDAT") {
             idat.insert(idat.end(), data, data + len);
         } else if (type == "IEND") {
@@ -77,7 +79,8 @@ PngImage DecodePng(const std::vector<std::uint8_t>& f) {
     std::vector<std::uint8_t> raw;
     if (!InflateStored(idat, raw, img.error)) return img;
     const std::size_t stride = static_cast<std::size_t>(img.width) * 3 + 1;
-    if (raw.size() != stride * static_cast<std::size_t>(img.height)) return img.error = "wrong pixel data size", img;
+    if (raw.size() != stride * static_cast<std::size_t>(img.height))
+        return img.error = "wrong pixel data size", img;
     for (int y = 0; y < img.height; ++y) {
         const std::uint8_t* row = &raw[static_cast<std::size_t>(y) * stride];
         if (row[0] != 0) return img.error = "unexpected row filter", img;

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <cstdlib>
 #include <set>
 #include <string>
-#include <sys/wait.h>
 
 #include "PngReader.h"
 #include "tests/common/TempDir.h"
@@ -21,15 +21,20 @@ struct ScreenshotTest : ::testing::Test {
     }
 
     int Run(const std::string& args) {
-        const std::string cmd = std::string(BRAKVALE_DESKTOP_EXE) + " --data-dir " + (dir.path() / "data").string() +
-                                " " + args + " >" + (dir.path() / "out.txt").string() + " 2>&1";
+        const std::string cmd = std::string(BRAKVALE_DESKTOP_EXE) + " --data-dir " +
+                                (dir.path() / "data").string() + " " + args + " >" +
+                                (dir.path() / "out.txt").string() + " 2>&1";
         const int status = std::system(cmd.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 };
 
-bool Bluish(const std::uint8_t* p) { return p[2] > p[0] + 30; }
-bool Greenish(const std::uint8_t* p) { return p[1] > p[0] + 15 && p[1] > p[2] + 15; }
+bool Bluish(const std::uint8_t* p) {
+    return p[2] > p[0] + 30;
+}
+bool Greenish(const std::uint8_t* p) {
+    return p[1] > p[0] + 15 && p[1] > p[2] + 15;
+}
 
 // The Demo scene as the player sees it: sky above, lit ground below, the HUD's white title at the top,
 // and far more than a handful of colours (shading, shadows, text edges).
@@ -60,7 +65,9 @@ TEST_F(ScreenshotTest, DemoSceneRendersSkyGroundAndHudAtTheWindowSize) {
 }
 
 TEST_F(ScreenshotTest, UnknownSceneAndBadArgumentsExitWithTheirCodes) {
-    EXPECT_EQ(Run("--scene NoSuchScene --size 64x64 --frames 1 --screenshot " + (dir.path() / "x.png").string()), 4);
+    EXPECT_EQ(
+        Run("--scene NoSuchScene --size 64x64 --frames 1 --screenshot " + (dir.path() / "x.png").string()),
+        4);
     EXPECT_EQ(Run("--frames 0"), 2);
     EXPECT_EQ(Run("--lang fr"), 2);
 }

@@ -42,10 +42,11 @@ TEST(Mesh, PrimitivesAreCentredClosedToTheirSizeAndWoundOutwards) {
         for (const Vector3& n : mesh->normals) EXPECT_NEAR(n.magnitude(), 1.0f, 1e-3f);
         int wrong = 0;
         for (std::size_t i = 0; i < mesh->triangles.size(); i += 3) {
-            const std::uint32_t a = mesh->triangles[i], b = mesh->triangles[i + 1], d = mesh->triangles[i + 2];
+            const std::uint32_t a = mesh->triangles[i], b = mesh->triangles[i + 1],
+                                d = mesh->triangles[i + 2];
             ASSERT_LT(std::max({a, b, d}), static_cast<std::uint32_t>(mesh->vertexCount()));
-            const Vector3 face = Vector3::Cross(mesh->vertices[b] - mesh->vertices[a],
-                                                mesh->vertices[d] - mesh->vertices[a]);
+            const Vector3 face =
+                Vector3::Cross(mesh->vertices[b] - mesh->vertices[a], mesh->vertices[d] - mesh->vertices[a]);
             if (face.sqrMagnitude() < 1e-12f) continue;  // pole slivers
             const Vector3 normal = mesh->normals[a] + mesh->normals[b] + mesh->normals[d];
             if (Vector3::Dot(face, normal) <= 0.0f) ++wrong;
