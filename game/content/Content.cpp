@@ -4,6 +4,7 @@
 #include "game/content/MenuScenes.h"
 #include "game/content/PlayHud.h"
 #include "game/content/PlayScene.h"
+#include "game/content/PlayerTemplate.h"
 
 namespace game {
 
@@ -13,6 +14,7 @@ void RegisterContent() {
     registered = true;
     RegisterDemoScene();
     RegisterToastTemplate();
+    RegisterPlayerTemplate();
     RegisterMenuScenes();
     RegisterPlayScene();
 }

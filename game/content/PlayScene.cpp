@@ -18,8 +18,12 @@
 #include "game/content/CityLayout.h"
 #include "game/content/FirstStart.h"
 #include "game/content/PlayHud.h"
+#include "game/content/PlayerTemplate.h"
+#include "game/combat/AttackCtrlPlayer.h"
 #include "game/foundation/AssetContainer.h"
 #include "game/foundation/UnderDevelop.h"
+#include "game/player/CamParent_Player.h"
+#include "game/player/PlayerCam.h"
 #include "game/ui/UIinPlay.h"
 
 namespace game {
@@ -107,6 +111,15 @@ void BuildOverviewCamera(const CityLayout::Spot* start) {
     go.AddComponent<engine::Camera>();
 }
 
+/// Connects the HUD controls and the shared references to the player and its camera rig.
+void WirePlayer(GameObject& player, const PlayHud& hud, AssetContainer& container) {
+    WirePlayerControls(player, *hud.root);
+    hud.uiInPlay->attackCtrlPlayer = player.GetComponent<AttackCtrlPlayer>();
+    if (CamParent_Player* rig = FindPlayerRig(player); rig && rig->playerCam) {
+        container.playerCam = rig->playerCam->gameObject();
+    }
+}
+
 }  // namespace
 
 void BuildPlayScene() {
@@ -133,6 +146,7 @@ void BuildPlayScene() {
 
     PlayHud hud = BuildPlayHud();
     container.uiInPlay = hud.uiInPlay;
+    if (player) WirePlayer(*player, hud, container);
     GameObject::Create("UnderDevelop").AddComponent<UnderDevelop>();
 }
 

@@ -52,7 +52,7 @@ void UIinPlay::SwitchSniperUI(bool state) {
 }
 
 void UIinPlay::ScopeDamagePanel_Disp() {
-    if (!isSniperAiming || !isSniperAiming() || !scopeDamagePanel) return;
+    if (!attackCtrlPlayer || !attackCtrlPlayer->sniperAiming || !scopeDamagePanel) return;
     scopeDamagePanel->SetActive(true);
     Invoke("ScopeDamagePanel_Off", [this] { ScopeDamagePanel_Off(); }, SCOPE_DAMAGE_FLASH);
 }

@@ -9,7 +9,6 @@
 // which do not exist yet: DispControlsDialog shows `controlsDialog` when a scene wires one, and the
 // flag is only cleared.
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +21,7 @@
 #include "engine/math/Color.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/combat/AttackCtrlPlayer.h"
 
 namespace game {
 
@@ -44,9 +44,9 @@ class UIinPlay : public engine::Behaviour {
     std::vector<engine::Ref<engine::GameObject>> nonSniperUIs;
     /// Red flash over the scope view when the player is hit.
     engine::Ref<engine::GameObject> scopeDamagePanel;
-    /// Whether the player looks through the sniper scope now; the player's attack control provides
-    /// it. Unset reads "not aiming".
-    std::function<bool()> isSniperAiming;
+    /// The player's attack control: its sniperAiming tells whether the scope is in use. None reads
+    /// "not aiming".
+    engine::Ref<AttackCtrlPlayer> attackCtrlPlayer;
     /// The controls explanation; none until the pause menu's dialogs exist.
     engine::Ref<engine::GameObject> controlsDialog;
     /// The toast template (its root carries a Toast).

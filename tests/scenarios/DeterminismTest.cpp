@@ -20,13 +20,14 @@
 #include "engine/core/Inspector.h"
 #include "engine/core/PointerTarget.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
 #include "engine/platform/PlatformService.h"
 #include "game/content/Content.h"
 #include "tests/common/TempDir.h"
 
 namespace {
 
-constexpr std::uint64_t kRecordedHash = 0xC9B13C26FB68333CULL;
+constexpr std::uint64_t kRecordedHash = 0xBB34CB5284F6FF10ULL;
 constexpr std::uint32_t kSeed = 20240611u;
 
 struct Fnv1a {
@@ -70,8 +71,18 @@ engine::PointerTarget* Target(const char* name) {
     return nullptr;
 }
 
+struct RunResult {
+    std::uint64_t hash = 0;
+    float playerTravel = 0.0f;  // metres from where the player stood after the first second
+};
+
+engine::Vector3 PlayerPosition() {
+    engine::GameObject* player = engine::GameObject::Find("Player");
+    return player ? player->transform().position() : engine::Vector3::zero;
+}
+
 /// Six seconds of the city: walk, sprint, jump, turn the camera, crouch, stand.
-std::uint64_t ScriptedRun() {
+RunResult ScriptedRun() {
     testing_support::TempDir folder{"brakvale-determinism"};
     engine::RuntimeDef def = engine::DefaultRuntimeDef();
     def.dataDir = folder.path();
@@ -87,6 +98,7 @@ std::uint64_t ScriptedRun() {
         if (auto* t = Target(name)) down ? t->OnPointerDown({}) : t->OnPointerUp({});
     };
     runtime.Advance(1.0f);
+    const engine::Vector3 settled = PlayerPosition();
     stick("MoveStick", 0.0f, 1.0f);
     runtime.Advance(1.0f);
     press("SprintBtn", true);
@@ -105,14 +117,15 @@ std::uint64_t ScriptedRun() {
     runtime.Advance(1.0f);
     stick("MoveStick", 0.0f, 0.0f);
     runtime.Advance(1.0f);
-    return HashWorld();
+    return {HashWorld(), engine::Vector3::Distance(settled, PlayerPosition())};
 }
 
 TEST(Determinism, ScriptedCityRunMatchesTheRecordedWorld) {
     game::RegisterContent();
-    const std::uint64_t first = ScriptedRun();
-    const std::uint64_t second = ScriptedRun();
-    EXPECT_EQ(first, second) << "two runs with the same seed and script differ";
+    const RunResult run = ScriptedRun();
+    const std::uint64_t first = run.hash;
+    EXPECT_EQ(first, ScriptedRun().hash) << "two runs with the same seed and script differ";
+    EXPECT_GT(run.playerTravel, 5.0f) << "the script no longer moves the player";
     char text[32];
     std::snprintf(text, sizeof text, "0x%016" PRIX64 "ULL", first);
     EXPECT_EQ(first, kRecordedHash) << "world hash " << text << " differs from the recorded value; if the change is "

@@ -16,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "game/content/Content.h"
+#include "game/combat/AttackCtrlPlayer.h"
 #include "game/content/PlayHud.h"
 #include "game/foundation/AssetContainer.h"
 #include "game/foundation/TransData.h"
@@ -145,11 +146,13 @@ TEST_F(PlayHudTest, SniperPartsSwapWithTheNormalOnes) {
 
 TEST_F(PlayHudTest, HitFlashShowsOnlyThroughTheScopeAndClearsAfterHalfASecond) {
     Build();
-    bool aiming = false;
-    ui->isSniperAiming = [&aiming] { return aiming; };
+    ui->ScopeDamagePanel_Disp();  // no attack control: never aiming
+    EXPECT_FALSE(Shown("ScopeDamagePanel"));
+    auto& attack = GameObject::Create("Player").AddComponent<game::AttackCtrlPlayer>();
+    ui->attackCtrlPlayer = attack;
     ui->ScopeDamagePanel_Disp();
     EXPECT_FALSE(Shown("ScopeDamagePanel"));
-    aiming = true;
+    attack.sniperAiming = true;
     ui->ScopeDamagePanel_Disp();
     EXPECT_TRUE(Shown("ScopeDamagePanel"));
     runtime.Advance(0.45f);
