@@ -10,7 +10,9 @@ void AnimationSystem::OnFrameLate(float deltaTime) {
     // Event handlers may switch animators on or off; walk a snapshot and skip any that went away.
     std::vector<Ref<Animator>> snapshot(animators_.begin(), animators_.end());
     for (const Ref<Animator>& animator : snapshot) {
-        if (animator && animator->isActiveAndEnabled()) animator->Advance(deltaTime);
+        if (animator && animator->isActiveAndEnabled()) {
+            animator->Advance(deltaTime);
+        }
     }
 }
 

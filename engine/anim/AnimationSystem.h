@@ -13,7 +13,7 @@ namespace engine {
 class Animator;
 
 class AnimationSystem : public RuntimeService {
-public:
+  public:
     /// After navigation (order 0) within the late stage.
     int Order() const override { return 100; }
     void OnFrameLate(float deltaTime) override;
@@ -23,7 +23,7 @@ public:
     void Unregister(Animator& animator);
     int count() const { return static_cast<int>(animators_.size()); }
 
-private:
+  private:
     std::vector<Animator*> animators_;  // registration order; removed in OnDisable
 };
 

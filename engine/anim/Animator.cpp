@@ -24,26 +24,37 @@ const AnimatorController* Animator::Active() const {
 }
 
 void Animator::Sync() const {
-    if (synced_ == controller) return;
+    if (synced_ == controller) {
+        return;
+    }
     synced_ = controller;
     playback_.clear();
     valid_ = false;
-    if (!synced_) return;
+    if (!synced_) {
+        return;
+    }
     if (const std::string bad = synced_->Validate(); !bad.empty()) {
-        Log::Error("Animator on '", gameObject().name, "': controller '", synced_->name, "' is not playable: ", bad);
+        Log::Error("Animator on '", gameObject().name, "': controller '", synced_->name,
+                   "' is not playable: ", bad);
         return;
     }
     valid_ = true;
     playback_.resize(synced_->layers.size());
-    for (size_t i = 0; i < playback_.size(); ++i) playback_[i].state = synced_->layers[i].DefaultIndex();
+    for (size_t i = 0; i < playback_.size(); ++i) {
+        playback_[i].state = synced_->layers[i].DefaultIndex();
+    }
 }
 
-bool Animator::hasController() const { return Active() != nullptr; }
+bool Animator::hasController() const {
+    return Active() != nullptr;
+}
 
 // [SECTION] parameters and triggers
 
 void Animator::SetTrigger(std::string_view trigger) {
-    if (!Active() || !isActiveAndEnabled()) return;
+    if (!Active() || !isActiveAndEnabled()) {
+        return;
+    }
     pendingTriggers_.emplace_back(trigger);
 }
 
@@ -52,33 +63,44 @@ void Animator::ResetTrigger(std::string_view trigger) {
 }
 
 void Animator::SetFloat(std::string_view parameter, float value) {
-    if (!Active()) return;
+    if (!Active()) {
+        return;
+    }
     if (!std::isfinite(value)) {
-        Log::Warning("Animator on '", gameObject().name, "': ", parameter, " set to a non-finite value; ignored");
+        Log::Warning("Animator on '", gameObject().name, "': ", parameter,
+                     " set to a non-finite value; ignored");
         return;
     }
     floats_[std::string(parameter)] = value;
 }
 
 float Animator::GetFloat(std::string_view parameter) const {
-    if (!Active()) return 0.0f;
+    if (!Active()) {
+        return 0.0f;
+    }
     auto it = floats_.find(std::string(parameter));
     return it == floats_.end() ? 0.0f : it->second;
 }
 
 void Animator::SetBool(std::string_view parameter, bool value) {
-    if (Active()) bools_[std::string(parameter)] = value;
+    if (Active()) {
+        bools_[std::string(parameter)] = value;
+    }
 }
 
 bool Animator::GetBool(std::string_view parameter) const {
-    if (!Active()) return false;
+    if (!Active()) {
+        return false;
+    }
     auto it = bools_.find(std::string(parameter));
     return it != bools_.end() && it->second;
 }
 
 void Animator::Play(std::string_view stateName) {
     const AnimatorController* c = Active();
-    if (!c) return;
+    if (!c) {
+        return;
+    }
     for (size_t layer = 0; layer < c->layers.size(); ++layer) {
         const int index = c->layers[layer].StateIndex(stateName);
         if (index >= 0) {
@@ -98,9 +120,13 @@ void Animator::ApplyTriggers() {
     for (const std::string& trigger : pendingTriggers_) {
         for (size_t layer = 0; layer < c.layers.size(); ++layer) {
             const int target = c.layers[layer].TriggerTarget(trigger);
-            if (target < 0) continue;
+            if (target < 0) {
+                continue;
+            }
             const bool keepLoop = target == playback_[layer].state && c.layers[layer].states[target].loop;
-            if (!keepLoop) Enter(layer, target);
+            if (!keepLoop) {
+                Enter(layer, target);
+            }
         }
     }
     pendingTriggers_.clear();
@@ -110,18 +136,24 @@ void Animator::ApplyTriggers() {
 
 std::string Animator::currentStateName(int layer) const {
     const AnimatorController* c = Active();
-    if (!c || layer < 0 || layer >= static_cast<int>(c->layers.size())) return {};
+    if (!c || layer < 0 || layer >= static_cast<int>(c->layers.size())) {
+        return {};
+    }
     const size_t l = static_cast<size_t>(layer);
     return c->layers[l].states[static_cast<size_t>(playback_[l].state)].name;
 }
 
 float Animator::normalizedTime(int layer) const {
-    if (!Active() || layer < 0 || layer >= static_cast<int>(playback_.size())) return 0.0f;
+    if (!Active() || layer < 0 || layer >= static_cast<int>(playback_.size())) {
+        return 0.0f;
+    }
     return playback_[static_cast<size_t>(layer)].phase;
 }
 
 int Animator::loopCount(int layer) const {
-    if (!Active() || layer < 0 || layer >= static_cast<int>(playback_.size())) return 0;
+    if (!Active() || layer < 0 || layer >= static_cast<int>(playback_.size())) {
+        return 0;
+    }
     return playback_[static_cast<size_t>(layer)].loops;
 }
 
@@ -132,17 +164,25 @@ void Animator::Advance(float deltaTime) {
     }
     ApplyTriggers();
     const float scaled = deltaTime * std::max(speed, 0.0f);
-    if (!(scaled > 0.0f)) return;
+    if (!(scaled > 0.0f)) {
+        return;
+    }
     std::vector<FiredEvent> fired;
-    for (size_t layer = 0; layer < playback_.size(); ++layer) AdvanceLayer(layer, scaled, fired);
+    for (size_t layer = 0; layer < playback_.size(); ++layer) {
+        AdvanceLayer(layer, scaled, fired);
+    }
     Dispatch(fired);
 }
 
 float Animator::CycleLength(const AnimatorState& state) const {
-    if (!state.isBlend()) return state.length;
+    if (!state.isBlend()) {
+        return state.length;
+    }
     const std::vector<float> w = BlendWeights(state.motions, GetFloat(state.blendParameter));
     float length = 0.0f;
-    for (size_t i = 0; i < w.size(); ++i) length += w[i] * state.motions[i].length;
+    for (size_t i = 0; i < w.size(); ++i) {
+        length += w[i] * state.motions[i].length;
+    }
     return length;
 }
 
@@ -155,7 +195,9 @@ void Animator::AdvanceLayer(size_t layer, float deltaTime, std::vector<FiredEven
         const bool ended = to >= 1.0f;
         CollectEvents(state, p.phase, std::min(to, 1.0f), ended, fired);
         p.phase = std::min(to, 1.0f);
-        if (ended) Enter(layer, state.exitState.empty() ? l.DefaultIndex() : l.StateIndex(state.exitState));
+        if (ended) {
+            Enter(layer, state.exitState.empty() ? l.DefaultIndex() : l.StateIndex(state.exitState));
+        }
         return;
     }
     float from = p.phase;
@@ -176,8 +218,12 @@ void Animator::CollectEvents(const AnimatorState& state, float from, float to, b
     auto collect = [&](const std::vector<AnimationEvent>& events, float length) {
         for (const AnimationEvent& e : events) {
             float at = e.time / length;
-            if (state.loop && at >= 1.0f) at = 0.0f;
-            if (at >= from && (at < to || (endInclusive && at <= to))) fired.push_back({&e});
+            if (state.loop && at >= 1.0f) {
+                at = 0.0f;
+            }
+            if (at >= from && (at < to || (endInclusive && at <= to))) {
+                fired.push_back({&e});
+            }
         }
     };
     if (!state.isBlend()) {
@@ -186,34 +232,46 @@ void Animator::CollectEvents(const AnimatorState& state, float from, float to, b
     }
     const std::vector<float> w = BlendWeights(state.motions, GetFloat(state.blendParameter));
     for (size_t i = 0; i < w.size(); ++i) {
-        if (w[i] > 0.0f) collect(state.motions[i].events, state.motions[i].length);
+        if (w[i] > 0.0f) {
+            collect(state.motions[i].events, state.motions[i].length);
+        }
     }
 }
 
 void Animator::Dispatch(const std::vector<FiredEvent>& fired) {
-    if (fired.empty()) return;
+    if (fired.empty()) {
+        return;
+    }
     // Keep the controller alive while handlers run: one of them may replace it.
     const std::shared_ptr<const AnimatorController> keep = synced_;
     const Ref<Animator> self(this);
     for (const FiredEvent& f : fired) {
-        if (!self || !isActiveAndEnabled()) return;
+        if (!self || !isActiveAndEnabled()) {
+            return;
+        }
         gameObject().SendMessage(f.event->handler, f.event->argument);
     }
 }
 
 // [SECTION] lifecycle
 
-void Animator::OnEnable() { Runtime::Current().Get<AnimationSystem>().Register(*this); }
+void Animator::OnEnable() {
+    Runtime::Current().Get<AnimationSystem>().Register(*this);
+}
 
 void Animator::OnDisable() {
-    if (auto* system = Runtime::Current().Find<AnimationSystem>()) system->Unregister(*this);
+    if (auto* system = Runtime::Current().Find<AnimationSystem>()) {
+        system->Unregister(*this);
+    }
 }
 
 void Animator::Inspect(Inspector& out) const {
     out.Field("state", currentStateName());
     out.Field("normalizedTime", normalizedTime());
     out.Field("speed", speed);
-    if (hasController()) out.Field("controller", synced_->name);
+    if (hasController()) {
+        out.Field("controller", synced_->name);
+    }
 }
 
 }  // namespace engine

@@ -24,7 +24,7 @@
 namespace engine {
 
 class Animator : public Behaviour {
-public:
+  public:
     Animator() = default;
     explicit Animator(std::shared_ptr<const AnimatorController> c) : controller(std::move(c)) {}
 
@@ -61,11 +61,11 @@ public:
 
     void Inspect(Inspector& out) const override;
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     struct Playback {
         int state = -1;
         float phase = 0.0f;  // 0..1 of the current cycle

@@ -38,8 +38,8 @@ struct AnimationEvent {
 /// One clip of a 1D blend. Clips of a blend share one normalised phase, so their events stay in step.
 struct BlendMotion {
     std::string name;
-    float threshold = 0.0f;  ///< parameter value at which this clip has the full weight
-    float length = 1.0f;     ///< seconds of one cycle at speed 1 (> 0)
+    float threshold = 0.0f;              ///< parameter value at which this clip has the full weight
+    float length = 1.0f;                 ///< seconds of one cycle at speed 1 (> 0)
     std::vector<AnimationEvent> events;  ///< times in seconds of this clip
 
     void Read(const JsonReader& r);
@@ -78,7 +78,7 @@ struct AnimatorLayer {
 };
 
 class AnimatorController {
-public:
+  public:
     std::string name;
     std::vector<AnimatorLayer> layers;
 

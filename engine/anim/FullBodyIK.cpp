@@ -14,7 +14,9 @@ void IKPart::SetWeight(float weight) {
 void FullBodyIK::Inspect(Inspector& out) const {
     auto part = [&](const char* name, const IKPart& p) {
         out.Field(std::string(name) + ".weight", p.positionWeight);
-        if (p.active()) out.Field(std::string(name) + ".target", p.TargetPosition());
+        if (p.active()) {
+            out.Field(std::string(name) + ".target", p.TargetPosition());
+        }
     };
     part("aim", aim);
     part("lookAt", lookAt);

@@ -27,7 +27,7 @@ struct IKPart {
 };
 
 class FullBodyIK : public Component {
-public:
+  public:
     /// Turns the spine so that `aimTransform` (a weapon's aim point) points at the aim target.
     IKPart aim;
     /// Turns the head (and a little of the spine) toward the target.

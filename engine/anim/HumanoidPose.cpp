@@ -16,15 +16,23 @@ using Bone = HumanoidSkeleton::Bone;
 // Angles in degrees about the bone's local axes. In the rest pose limbs hang along -y, so a negative
 // x angle swings a limb forward and a positive one swings it back; z spreads arms sideways.
 void Rot(const HumanoidSkeleton& s, Bone b, float x, float y = 0.0f, float z = 0.0f) {
-    if (Transform* t = s[b]) t->SetLocalRotation(Quaternion::Euler(x, y, z));
+    if (Transform* t = s[b]) {
+        t->SetLocalRotation(Quaternion::Euler(x, y, z));
+    }
 }
 
 void HipsOffset(const HumanoidSkeleton& s, const Vector3& offset) {
-    if (Transform* t = s[Bone::Hips]) t->SetLocalPosition(HumanoidSkeleton::RestPosition(Bone::Hips) + offset);
+    if (Transform* t = s[Bone::Hips]) {
+        t->SetLocalPosition(HumanoidSkeleton::RestPosition(Bone::Hips) + offset);
+    }
 }
 
-float Wave(float phase) { return std::sin(phase * 2.0f * Mathf::PI); }
-float Bump(float phase) { return std::sin(Mathf::Clamp01(phase) * Mathf::PI); }
+float Wave(float phase) {
+    return std::sin(phase * 2.0f * Mathf::PI);
+}
+float Bump(float phase) {
+    return std::sin(Mathf::Clamp01(phase) * Mathf::PI);
+}
 
 void Locomotion(const HumanoidSkeleton& s, float t, float speed) {
     const float moving = Mathf::Clamp01(speed / 0.3f);
@@ -102,7 +110,9 @@ void Damage(const HumanoidSkeleton& s, float t, float) {
 }
 
 void Lie(const HumanoidSkeleton& s, float t, float) {
-    if (Transform* hips = s[Bone::Hips]) hips->SetLocalRotation(Quaternion::Euler(-90.0f, 0.0f, 0.0f));
+    if (Transform* hips = s[Bone::Hips]) {
+        hips->SetLocalRotation(Quaternion::Euler(-90.0f, 0.0f, 0.0f));
+    }
     HipsOffset(s, {0.0f, -0.86f, 0.0f});
     Rot(s, Bone::Chest, 2.0f * Wave(t * 0.5f));
     Rot(s, Bone::LeftUpperArm, 0.0f, 0.0f, -15.0f);
@@ -180,10 +190,16 @@ constexpr std::array<PoseFamily, 16> kFamilies{{
 }};
 
 PoseFn FamilyOf(std::string_view stateName) {
-    if (stateName.starts_with("Drink")) return HandToMouth;
-    if (stateName.starts_with("Pose") || stateName.starts_with("Recover")) return Cheer;
+    if (stateName.starts_with("Drink")) {
+        return HandToMouth;
+    }
+    if (stateName.starts_with("Pose") || stateName.starts_with("Recover")) {
+        return Cheer;
+    }
     for (const PoseFamily& f : kFamilies) {
-        if (stateName.starts_with(f.prefix)) return f.pose;
+        if (stateName.starts_with(f.prefix)) {
+            return f.pose;
+        }
     }
     return Locomotion;
 }
@@ -198,17 +214,23 @@ void ResetToRest(const HumanoidSkeleton& s) {
     }
 }
 
-void Turn(Transform& bone, const Quaternion& worldDelta) { bone.SetRotation(worldDelta * bone.rotation()); }
+void Turn(Transform& bone, const Quaternion& worldDelta) {
+    bone.SetRotation(worldDelta * bone.rotation());
+}
 
 // Turns `bone` so that `pointer` (a world direction that moves with it) heads for `to`, by `weight`.
 void TurnToward(Transform& bone, const Vector3& pointer, const Vector3& to, float weight) {
-    if (pointer.sqrMagnitude() < 1e-8f || to.sqrMagnitude() < 1e-8f) return;
+    if (pointer.sqrMagnitude() < 1e-8f || to.sqrMagnitude() < 1e-8f) {
+        return;
+    }
     Turn(bone, Quaternion::Slerp(Quaternion::identity, Quaternion::FromToRotation(pointer, to), weight));
 }
 
-void ReachHand(const FullBodyIK& ik, const IKPart& part, const Ref<Transform>& upper, const Ref<Transform>& lower,
-               const Ref<Transform>& hand) {
-    if (!part.active() || !upper || !lower || !hand) return;
+void ReachHand(const FullBodyIK& ik, const IKPart& part, const Ref<Transform>& upper,
+               const Ref<Transform>& lower, const Ref<Transform>& hand) {
+    if (!part.active() || !upper || !lower || !hand) {
+        return;
+    }
     const Vector3 hint = ik.chest ? ik.chest->forward() : Vector3::forward;
     SolveTwoBone(*upper, *lower, *hand, part.TargetPosition(), hint, Mathf::Clamp01(part.positionWeight));
     if (part.target && part.rotationWeight > 0.0f) {
@@ -218,7 +240,8 @@ void ReachHand(const FullBodyIK& ik, const IKPart& part, const Ref<Transform>& u
 
 }  // namespace
 
-void PoseSkeleton(const HumanoidSkeleton& skeleton, std::string_view stateName, float normalizedTime, float speed) {
+void PoseSkeleton(const HumanoidSkeleton& skeleton, std::string_view stateName, float normalizedTime,
+                  float speed) {
     ResetToRest(skeleton);
     const float t = Mathf::IsFinite(normalizedTime) ? Mathf::Repeat(normalizedTime, 1.0f) : 0.0f;
     const float v = Mathf::IsFinite(speed) ? Mathf::Max(speed, 0.0f) : 0.0f;
@@ -239,16 +262,20 @@ void ApplyIK(const FullBodyIK& ik) {
     ReachHand(ik, ik.rightHand, ik.rightUpperArm, ik.rightLowerArm, ik.rightHandBone);
 }
 
-void SolveTwoBone(Transform& upper, Transform& lower, Transform& end, const Vector3& target, const Vector3& bendHint,
-                  float weight) {
+void SolveTwoBone(Transform& upper, Transform& lower, Transform& end, const Vector3& target,
+                  const Vector3& bendHint, float weight) {
     const float w = Mathf::Clamp01(weight);
-    if (w <= 0.0f) return;
+    if (w <= 0.0f) {
+        return;
+    }
     const Vector3 a = upper.position();
     const Vector3 b = lower.position();
     const Vector3 c = end.position();
     const float l1 = (b - a).magnitude();
     const float l2 = (c - b).magnitude();
-    if (l1 < 1e-5f || l2 < 1e-5f) return;
+    if (l1 < 1e-5f || l2 < 1e-5f) {
+        return;
+    }
     const Vector3 goal = Vector3::Lerp(c, target, w);
     const float reach = Mathf::Clamp((goal - a).magnitude(), Mathf::Abs(l1 - l2) + 1e-4f, l1 + l2 - 1e-4f);
 
@@ -257,10 +284,15 @@ void SolveTwoBone(Transform& upper, Transform& lower, Transform& end, const Vect
     const Vector3 toUpper = (a - b) / l1;
     const Vector3 toEnd = c - b;
     Vector3 side = Vector3::ProjectOnPlane(toEnd, toUpper);
-    if (side.sqrMagnitude() < 1e-6f * l2 * l2) side = Vector3::ProjectOnPlane(bendHint, toUpper);
-    if (side.sqrMagnitude() < 1e-10f) return;
+    if (side.sqrMagnitude() < 1e-6f * l2 * l2) {
+        side = Vector3::ProjectOnPlane(bendHint, toUpper);
+    }
+    if (side.sqrMagnitude() < 1e-10f) {
+        return;
+    }
     side = side.normalized();
-    const float inner = std::acos(Mathf::Clamp((l1 * l1 + l2 * l2 - reach * reach) / (2.0f * l1 * l2), -1.0f, 1.0f));
+    const float inner =
+        std::acos(Mathf::Clamp((l1 * l1 + l2 * l2 - reach * reach) / (2.0f * l1 * l2), -1.0f, 1.0f));
     const Vector3 wanted = (toUpper * std::cos(inner) + side * std::sin(inner)) * l2;
     Turn(lower, Quaternion::FromToRotation(toEnd, wanted));
 

@@ -17,7 +17,8 @@ class FullBodyIK;
 /// prefix: "Aim", "Punch", "Bat", "Crouch", "Jump", "Damage", "Lie", "Sit", "Throw", "PickUp", "PutDown",
 /// "Eat", "Drink", "Pose"/"Posing"/"Recover"; anything else is locomotion) at `normalizedTime` (0..1 of
 /// the cycle). `speed` is the locomotion parameter: 0 stands, about 0.3 walks, 1 runs.
-void PoseSkeleton(const HumanoidSkeleton& skeleton, std::string_view stateName, float normalizedTime, float speed);
+void PoseSkeleton(const HumanoidSkeleton& skeleton, std::string_view stateName, float normalizedTime,
+                  float speed);
 
 /// Applies the IK parts of `ik` to its bones (missing bones are skipped): aim turns the chest so the
 /// aim transform points at the aim target, look-at turns the head, the hand parts reach with a

@@ -40,25 +40,39 @@ constexpr std::array<BoneDef, HumanoidSkeleton::kBoneCount> kBones{{
     {"RightFoot", Bone::RightLowerLeg, {0.0f, -0.43f, 0.0f}},
 }};
 
-const BoneDef& Def(Bone b) { return kBones[static_cast<size_t>(b)]; }
+const BoneDef& Def(Bone b) {
+    return kBones[static_cast<size_t>(b)];
+}
 
 Transform* FindDeep(const Transform& t, std::string_view name) {
     for (Transform* child : t.children()) {
-        if (child->gameObject().name == name) return child;
-        if (Transform* found = FindDeep(*child, name)) return found;
+        if (child->gameObject().name == name) {
+            return child;
+        }
+        if (Transform* found = FindDeep(*child, name)) {
+            return found;
+        }
     }
     return nullptr;
 }
 
 }  // namespace
 
-std::string_view HumanoidSkeleton::BoneName(Bone b) { return Def(b).name; }
-HumanoidSkeleton::Bone HumanoidSkeleton::Parent(Bone b) { return Def(b).parent; }
-Vector3 HumanoidSkeleton::RestPosition(Bone b) { return Def(b).rest; }
+std::string_view HumanoidSkeleton::BoneName(Bone b) {
+    return Def(b).name;
+}
+HumanoidSkeleton::Bone HumanoidSkeleton::Parent(Bone b) {
+    return Def(b).parent;
+}
+Vector3 HumanoidSkeleton::RestPosition(Bone b) {
+    return Def(b).rest;
+}
 
 bool HumanoidSkeleton::complete() const {
     for (const Ref<Transform>& bone : bones) {
-        if (!bone) return false;
+        if (!bone) {
+            return false;
+        }
     }
     return true;
 }
@@ -78,7 +92,9 @@ HumanoidSkeleton HumanoidSkeleton::Build(Transform& root) {
 
 HumanoidSkeleton HumanoidSkeleton::Find(Transform& root) {
     HumanoidSkeleton s;
-    for (size_t i = 0; i < kBones.size(); ++i) s.bones[i] = FindDeep(root, kBones[i].name);
+    for (size_t i = 0; i < kBones.size(); ++i) {
+        s.bones[i] = FindDeep(root, kBones[i].name);
+    }
     return s;
 }
 

@@ -20,8 +20,8 @@ using VoiceId = std::uint32_t;
 /// Everything a backend needs to start a voice.
 struct VoiceDesc {
     std::shared_ptr<const AudioClip> clip;
-    float volume = 1.0f;     ///< 0..1, the final volume before distance attenuation
-    float pitch = 1.0f;      ///< playback rate, 0.01..3
+    float volume = 1.0f;  ///< 0..1, the final volume before distance attenuation
+    float pitch = 1.0f;   ///< playback rate, 0.01..3
     bool loop = false;
     bool oneShot = false;    ///< started by PlayOneShot (overlaps the source's other voices)
     float startTime = 0.0f;  ///< seconds into the clip
@@ -32,7 +32,7 @@ struct VoiceDesc {
 };
 
 class AudioBackend {
-public:
+  public:
     virtual ~AudioBackend() = default;
 
     /// Starts a voice; returns 0 when it cannot play (no clip, an invalid clip).

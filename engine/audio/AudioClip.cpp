@@ -18,9 +18,13 @@ float AudioClip::length() const {
 }
 
 bool AudioClip::valid() const {
-    if (!IsSupportedRate(sampleRate) || samples.empty()) return false;
+    if (!IsSupportedRate(sampleRate) || samples.empty()) {
+        return false;
+    }
     for (const float s : samples) {
-        if (!std::isfinite(s) || s < -1.0f || s > 1.0f) return false;
+        if (!std::isfinite(s) || s < -1.0f || s > 1.0f) {
+            return false;
+        }
     }
     return true;
 }

@@ -9,7 +9,7 @@
 namespace engine {
 
 class AudioClip {
-public:
+  public:
     AudioClip() = default;
     AudioClip(std::string clipName, int rate, std::vector<float> data)
         : name(std::move(clipName)), sampleRate(rate), samples(std::move(data)) {}

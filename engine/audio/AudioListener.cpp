@@ -5,10 +5,14 @@
 
 namespace engine {
 
-void AudioListener::OnEnable() { AudioSystem::Current().Register(*this); }
+void AudioListener::OnEnable() {
+    AudioSystem::Current().Register(*this);
+}
 
 void AudioListener::OnDisable() {
-    if (auto* system = Runtime::Current().Find<AudioSystem>()) system->Unregister(*this);
+    if (auto* system = Runtime::Current().Find<AudioSystem>()) {
+        system->Unregister(*this);
+    }
 }
 
 }  // namespace engine

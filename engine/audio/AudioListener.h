@@ -8,7 +8,7 @@
 namespace engine {
 
 class AudioListener : public Component {
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
 };

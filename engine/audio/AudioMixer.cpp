@@ -9,8 +9,12 @@ namespace engine {
 
 namespace {
 
-float SafeVolume(float v) { return std::isfinite(v) ? Mathf::Clamp01(v) : 0.0f; }
-float SafePitch(float p) { return std::isfinite(p) ? Mathf::Clamp(p, 0.01f, 3.0f) : 1.0f; }
+float SafeVolume(float v) {
+    return std::isfinite(v) ? Mathf::Clamp01(v) : 0.0f;
+}
+float SafePitch(float p) {
+    return std::isfinite(p) ? Mathf::Clamp(p, 0.01f, 3.0f) : 1.0f;
+}
 
 // Clip sample at a fractional position, linearly interpolated; loops read across the seam.
 float Sample(const AudioClip& clip, double position, bool loop) {
@@ -35,23 +39,30 @@ AudioMixer::AudioMixer(MixerDef def) : def_(def) {
 
 AudioMixer::Voice* AudioMixer::Find(VoiceId id) {
     for (Voice& v : voices_) {
-        if (v.id == id) return &v;
+        if (v.id == id) {
+            return &v;
+        }
     }
     return nullptr;
 }
 
 const AudioMixer::Voice* AudioMixer::Find(VoiceId id) const {
     for (const Voice& v : voices_) {
-        if (v.id == id) return &v;
+        if (v.id == id) {
+            return &v;
+        }
     }
     return nullptr;
 }
 
 VoiceId AudioMixer::Play(const VoiceDesc& desc) {
-    if (!desc.clip || !desc.clip->valid()) return 0;
+    if (!desc.clip || !desc.clip->valid()) {
+        return 0;
+    }
     std::lock_guard lock(mutex_);
     if (static_cast<int>(voices_.size()) >= def_.maxVoices) {
-        auto oldest = std::find_if(voices_.begin(), voices_.end(), [](const Voice& v) { return v.desc.oneShot; });
+        auto oldest =
+            std::find_if(voices_.begin(), voices_.end(), [](const Voice& v) { return v.desc.oneShot; });
         voices_.erase(oldest != voices_.end() ? oldest : voices_.begin());
     }
     Voice v;
@@ -59,7 +70,8 @@ VoiceId AudioMixer::Play(const VoiceDesc& desc) {
     v.desc = desc;
     v.desc.volume = SafeVolume(desc.volume);
     v.desc.pitch = SafePitch(desc.pitch);
-    const double start = static_cast<double>(std::isfinite(desc.startTime) ? std::max(0.0f, desc.startTime) : 0.0f);
+    const double start =
+        static_cast<double>(std::isfinite(desc.startTime) ? std::max(0.0f, desc.startTime) : 0.0f);
     v.position = std::min(start * desc.clip->sampleRate, static_cast<double>(desc.clip->sampleCount() - 1));
     voices_.push_back(std::move(v));
     return voices_.back().id;
@@ -77,28 +89,38 @@ void AudioMixer::StopAll() {
 
 void AudioMixer::SetVolume(VoiceId id, float volume) {
     std::lock_guard lock(mutex_);
-    if (Voice* v = Find(id)) v->desc.volume = SafeVolume(volume);
+    if (Voice* v = Find(id)) {
+        v->desc.volume = SafeVolume(volume);
+    }
 }
 
 void AudioMixer::SetPitch(VoiceId id, float pitch) {
     std::lock_guard lock(mutex_);
-    if (Voice* v = Find(id)) v->desc.pitch = SafePitch(pitch);
+    if (Voice* v = Find(id)) {
+        v->desc.pitch = SafePitch(pitch);
+    }
 }
 
 void AudioMixer::SetPaused(VoiceId id, bool paused) {
     std::lock_guard lock(mutex_);
-    if (Voice* v = Find(id)) v->paused = paused;
+    if (Voice* v = Find(id)) {
+        v->paused = paused;
+    }
 }
 
 void AudioMixer::SetPosition(VoiceId id, const Vector3& position) {
     std::lock_guard lock(mutex_);
-    if (Voice* v = Find(id)) v->desc.position = position;
+    if (Voice* v = Find(id)) {
+        v->desc.position = position;
+    }
 }
 
 void AudioMixer::SetTime(VoiceId id, float seconds) {
     std::lock_guard lock(mutex_);
     Voice* v = Find(id);
-    if (!v || !std::isfinite(seconds)) return;
+    if (!v || !std::isfinite(seconds)) {
+        return;
+    }
     const double at = static_cast<double>(std::max(0.0f, seconds)) * v->desc.clip->sampleRate;
     v->position = std::min(at, static_cast<double>(v->desc.clip->sampleCount() - 1));
 }
@@ -142,8 +164,12 @@ void AudioMixer::SetMasterVolume(float volume) {
 bool AudioMixer::Move(Voice& v, double samples) {
     const double n = static_cast<double>(v.desc.clip->sampleCount());
     v.position += samples;
-    if (v.position < n) return true;
-    if (!v.desc.loop) return false;
+    if (v.position < n) {
+        return true;
+    }
+    if (!v.desc.loop) {
+        return false;
+    }
     v.position = std::fmod(v.position, n);
     return true;
 }
@@ -153,11 +179,18 @@ void AudioMixer::RemoveEnded() {
 }
 
 void AudioMixer::Skip(float seconds) {
-    if (!(seconds > 0.0f)) return;
+    if (!(seconds > 0.0f)) {
+        return;
+    }
     std::lock_guard lock(mutex_);
     for (Voice& v : voices_) {
-        if (v.paused) continue;
-        if (!Move(v, static_cast<double>(seconds) * v.desc.clip->sampleRate * static_cast<double>(v.desc.pitch))) v.id = 0;
+        if (v.paused) {
+            continue;
+        }
+        if (!Move(v, static_cast<double>(seconds) * v.desc.clip->sampleRate *
+                         static_cast<double>(v.desc.pitch))) {
+            v.id = 0;
+        }
     }
     RemoveEnded();
 }
@@ -165,8 +198,12 @@ void AudioMixer::Skip(float seconds) {
 float AudioMixer::Attenuation(float distance, float minDistance, float maxDistance) {
     const float lo = Mathf::Max(minDistance, 0.01f);
     const float hi = Mathf::Max(maxDistance, lo + 0.01f);
-    if (distance <= lo) return 1.0f;
-    if (distance >= hi) return 0.0f;
+    if (distance <= lo) {
+        return 1.0f;
+    }
+    if (distance >= hi) {
+        return 0.0f;
+    }
     // Inverse-distance fall-off, tapered so it reaches exactly zero at the far end.
     return (lo / distance) * (hi - distance) / (hi - lo);
 }
@@ -174,26 +211,34 @@ float AudioMixer::Attenuation(float distance, float minDistance, float maxDistan
 void AudioMixer::Gains(const Voice& v, float& left, float& right) const {
     const float gain = v.desc.volume * master_;
     left = right = gain;
-    if (!v.desc.spatial || !listenerPresent_) return;
+    if (!v.desc.spatial || !listenerPresent_) {
+        return;
+    }
     const Vector3 offset = v.desc.position - listenerPosition_;
     const float distance = offset.magnitude();
     const float g = gain * Attenuation(distance, v.desc.minDistance, v.desc.maxDistance);
-    const float side = distance > 1e-4f ? Vector3::Dot(offset / distance, listenerRotation_ * Vector3::right) : 0.0f;
+    const float side =
+        distance > 1e-4f ? Vector3::Dot(offset / distance, listenerRotation_ * Vector3::right) : 0.0f;
     // Sounds on one side keep full level there and lose up to 70 % on the other.
     left = g * (1.0f - 0.7f * Mathf::Max(side, 0.0f));
     right = g * (1.0f + 0.7f * Mathf::Min(side, 0.0f));
 }
 
 void AudioMixer::Mix(float* out, int frames) {
-    if (!out || frames <= 0) return;
+    if (!out || frames <= 0) {
+        return;
+    }
     const int channels = def_.channels;
     std::fill(out, out + static_cast<size_t>(frames) * static_cast<size_t>(channels), 0.0f);
     std::lock_guard lock(mutex_);
     for (Voice& v : voices_) {
-        if (v.paused) continue;
+        if (v.paused) {
+            continue;
+        }
         float left = 0.0f, right = 0.0f;
         Gains(v, left, right);
-        const double step = static_cast<double>(v.desc.clip->sampleRate) / def_.sampleRate * static_cast<double>(v.desc.pitch);
+        const double step = static_cast<double>(v.desc.clip->sampleRate) / def_.sampleRate *
+                            static_cast<double>(v.desc.pitch);
         for (int f = 0; f < frames; ++f) {
             const float s = Sample(*v.desc.clip, v.position, v.desc.loop);
             float* frame = out + static_cast<size_t>(f) * static_cast<size_t>(channels);
@@ -210,7 +255,9 @@ void AudioMixer::Mix(float* out, int frames) {
         }
     }
     RemoveEnded();
-    for (int i = 0; i < frames * channels; ++i) out[i] = Mathf::Clamp(out[i], -1.0f, 1.0f);
+    for (int i = 0; i < frames * channels; ++i) {
+        out[i] = Mathf::Clamp(out[i], -1.0f, 1.0f);
+    }
 }
 
 }  // namespace engine

@@ -22,7 +22,7 @@ struct MixerDef {
 };
 
 class AudioMixer {
-public:
+  public:
     explicit AudioMixer(MixerDef def = MixerDef{});
 
     const MixerDef& def() const { return def_; }
@@ -51,7 +51,7 @@ public:
     /// Distance gain of a spatial voice, 0..1.
     static float Attenuation(float distance, float minDistance, float maxDistance);
 
-private:
+  private:
     struct Voice {
         VoiceId id = 0;
         VoiceDesc desc;

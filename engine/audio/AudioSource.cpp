@@ -14,7 +14,9 @@
 namespace engine {
 
 namespace {
-AudioBackend& Backend() { return AudioSystem::Current().backend(); }
+AudioBackend& Backend() {
+    return AudioSystem::Current().backend();
+}
 }  // namespace
 
 VoiceDesc AudioSource::Describe(const std::shared_ptr<const AudioClip>& c, float scale, bool oneShot) const {
@@ -41,67 +43,103 @@ void AudioSource::Play() {
         return;
     }
     AudioBackend& backend = Backend();
-    if (main_) backend.Stop(main_);
+    if (main_) {
+        backend.Stop(main_);
+    }
     main_ = backend.Play(Describe(clip, 1.0f, false));
-    if (paused_) UnPause();
+    if (paused_) {
+        UnPause();
+    }
 }
 
 void AudioSource::Stop() {
     AudioBackend& backend = Backend();
-    if (main_) backend.Stop(main_);
-    for (const Shot& s : shots_) backend.Stop(s.voice);
+    if (main_) {
+        backend.Stop(main_);
+    }
+    for (const Shot& s : shots_) {
+        backend.Stop(s.voice);
+    }
     ForgetVoices();
 }
 
 void AudioSource::Pause() {
     AudioBackend& backend = Backend();
-    if (main_) backend.SetPaused(main_, true);
-    for (const Shot& s : shots_) backend.SetPaused(s.voice, true);
+    if (main_) {
+        backend.SetPaused(main_, true);
+    }
+    for (const Shot& s : shots_) {
+        backend.SetPaused(s.voice, true);
+    }
     paused_ = true;
 }
 
 void AudioSource::UnPause() {
     AudioBackend& backend = Backend();
-    if (main_) backend.SetPaused(main_, false);
-    for (const Shot& s : shots_) backend.SetPaused(s.voice, false);
+    if (main_) {
+        backend.SetPaused(main_, false);
+    }
+    for (const Shot& s : shots_) {
+        backend.SetPaused(s.voice, false);
+    }
     paused_ = false;
 }
 
-void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> oneShot, float volumeScale) {
+void AudioSource::PlayOneShot(const std::shared_ptr<const AudioClip>& oneShot, float volumeScale) {
     if (!isActiveAndEnabled() || !oneShot || !oneShot->valid()) {
-        Log::Warning("AudioSource on '", gameObject().name, "': one-shot ignored (disabled source or no playable clip)");
+        Log::Warning("AudioSource on '", gameObject().name,
+                     "': one-shot ignored (disabled source or no playable clip)");
         return;
     }
     const float scale = Mathf::IsFinite(volumeScale) ? Mathf::Clamp01(volumeScale) : 0.0f;
-    if (const VoiceId id = Backend().Play(Describe(oneShot, scale, true))) shots_.push_back({id, scale});
+    if (const VoiceId id = Backend().Play(Describe(oneShot, scale, true))) {
+        shots_.push_back({id, scale});
+    }
 }
 
 bool AudioSource::isPlaying() const {
     auto* system = Runtime::Current().Find<AudioSystem>();
-    if (!system) return false;
+    if (!system) {
+        return false;
+    }
     AudioBackend& backend = system->backend();
-    if (main_ && backend.IsPlaying(main_)) return true;
-    return std::any_of(shots_.begin(), shots_.end(), [&](const Shot& s) { return backend.IsPlaying(s.voice); });
+    if (main_ && backend.IsPlaying(main_)) {
+        return true;
+    }
+    return std::any_of(shots_.begin(), shots_.end(),
+                       [&](const Shot& s) { return backend.IsPlaying(s.voice); });
 }
 
-float AudioSource::time() const { return main_ ? Backend().Time(main_) : 0.0f; }
+float AudioSource::time() const {
+    return main_ ? Backend().Time(main_) : 0.0f;
+}
 
 void AudioSource::SetTime(float seconds) {
-    if (main_) Backend().SetTime(main_, seconds);
+    if (main_) {
+        Backend().SetTime(main_, seconds);
+    }
 }
 
 void AudioSource::Sync(AudioBackend& backend) {
-    if (main_ && !backend.Exists(main_)) main_ = 0;
+    if (main_ && !backend.Exists(main_)) {
+        main_ = 0;
+    }
     std::erase_if(shots_, [&](const Shot& s) { return !backend.Exists(s.voice); });
     const float v = Mathf::IsFinite(volume) ? Mathf::Clamp01(volume) : 0.0f;
     const Vector3 at = transform().position();
     auto push = [&](VoiceId id, float scale) {
         backend.SetVolume(id, v * scale);
         backend.SetPitch(id, pitch);
-        if (spatial) backend.SetPosition(id, at);
+        if (spatial) {
+            backend.SetPosition(id, at);
+        }
     };
-    if (main_) push(main_, 1.0f);
-    for (const Shot& s : shots_) push(s.voice, s.scale);
+    if (main_) {
+        push(main_, 1.0f);
+    }
+    for (const Shot& s : shots_) {
+        push(s.voice, s.scale);
+    }
 }
 
 void AudioSource::ForgetVoices() {
@@ -110,7 +148,8 @@ void AudioSource::ForgetVoices() {
     paused_ = false;
 }
 
-AudioSource& AudioSource::PlayClipAtPoint(std::shared_ptr<const AudioClip> c, const Vector3& position, float vol) {
+AudioSource& AudioSource::PlayClipAtPoint(const std::shared_ptr<const AudioClip>& c, const Vector3& position,
+                                          float vol) {
     GameObject& object = GameObject::Create("One shot audio");
     object.transform().SetPosition(position);
     auto& source = object.AddComponent<AudioSource>();
@@ -130,14 +169,22 @@ AudioSource& AudioSource::PlayClipAtPoint(std::shared_ptr<const AudioClip> c, co
 
 void AudioSource::OnEnable() {
     AudioSystem::Current().Register(*this);
-    if (playOnAwake && clip) Play();
+    if (playOnAwake && clip) {
+        Play();
+    }
 }
 
 void AudioSource::OnDisable() {
     auto* system = Runtime::Current().Find<AudioSystem>();
-    if (!system) return;
-    if (main_) system->backend().Stop(main_);
-    for (const Shot& s : shots_) system->backend().Stop(s.voice);
+    if (!system) {
+        return;
+    }
+    if (main_) {
+        system->backend().Stop(main_);
+    }
+    for (const Shot& s : shots_) {
+        system->backend().Stop(s.voice);
+    }
     ForgetVoices();
     system->Unregister(*this);
 }

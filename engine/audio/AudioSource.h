@@ -17,7 +17,7 @@ namespace engine {
 class AudioSystem;
 
 class AudioSource : public Component {
-public:
+  public:
     std::shared_ptr<const AudioClip> clip;
     float volume = 1.0f;  ///< 0..1
     float pitch = 1.0f;   ///< playback rate, 0.01..3
@@ -38,7 +38,7 @@ public:
     void Pause();
     void UnPause();
     /// Plays `oneShot` once at volume × volumeScale, overlapping whatever the source plays already.
-    void PlayOneShot(std::shared_ptr<const AudioClip> oneShot, float volumeScale = 1.0f);
+    void PlayOneShot(const std::shared_ptr<const AudioClip>& oneShot, float volumeScale = 1.0f);
 
     /// True while the main clip or any one-shot sounds (false while paused).
     bool isPlaying() const;
@@ -49,16 +49,16 @@ public:
 
     /// Plays `clip` once at `position` from a temporary spatial source ("One shot audio"), destroyed
     /// after the clip's length. Returns that source.
-    static AudioSource& PlayClipAtPoint(std::shared_ptr<const AudioClip> clip, const Vector3& position,
+    static AudioSource& PlayClipAtPoint(const std::shared_ptr<const AudioClip>& clip, const Vector3& position,
                                         float volume = 1.0f);
 
     void Inspect(Inspector& out) const override;
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     friend class AudioSystem;
     struct Shot {
         VoiceId voice;

@@ -16,11 +16,17 @@ AudioSystem::AudioSystem() : backend_(std::make_unique<NullAudioBackend>()) {}
 
 AudioSystem::~AudioSystem() = default;
 
-AudioSystem& AudioSystem::Current() { return Runtime::Current().Get<AudioSystem>(); }
+AudioSystem& AudioSystem::Current() {
+    return Runtime::Current().Get<AudioSystem>();
+}
 
-void AudioSystem::OnFrameBegin() { backend_->Update(Time::deltaTime, Time::unscaledDeltaTime); }
+void AudioSystem::OnFrameBegin() {
+    backend_->Update(Time::deltaTime, Time::unscaledDeltaTime);
+}
 
-void AudioSystem::OnFrameLate(float) { Sync(); }
+void AudioSystem::OnFrameLate(float) {
+    Sync();
+}
 
 void AudioSystem::Sync() {
     if (AudioListener* ear = listener()) {
@@ -28,17 +34,25 @@ void AudioSystem::Sync() {
     } else {
         backend_->SetListener(false, Vector3::zero, Quaternion::identity);
     }
-    for (AudioSource* source : sources_) source->Sync(*backend_);
+    for (AudioSource* source : sources_) {
+        source->Sync(*backend_);
+    }
 }
 
 void AudioSystem::SetBackend(std::unique_ptr<AudioBackend> backend) {
-    if (!backend) return;
-    for (AudioSource* source : sources_) source->ForgetVoices();
+    if (!backend) {
+        return;
+    }
+    for (AudioSource* source : sources_) {
+        source->ForgetVoices();
+    }
     backend_ = std::move(backend);
     backend_->SetMasterVolume(master_);
 }
 
-NullAudioBackend* AudioSystem::recorder() { return dynamic_cast<NullAudioBackend*>(backend_.get()); }
+NullAudioBackend* AudioSystem::recorder() {
+    return dynamic_cast<NullAudioBackend*>(backend_.get());
+}
 
 void AudioSystem::SetMasterVolume(float volume) {
     master_ = Mathf::IsFinite(volume) ? Mathf::Clamp01(volume) : 1.0f;
@@ -46,16 +60,22 @@ void AudioSystem::SetMasterVolume(float volume) {
 }
 
 void AudioSystem::Register(AudioSource& source) {
-    if (std::find(sources_.begin(), sources_.end(), &source) == sources_.end()) sources_.push_back(&source);
+    if (std::find(sources_.begin(), sources_.end(), &source) == sources_.end()) {
+        sources_.push_back(&source);
+    }
 }
 
-void AudioSystem::Unregister(AudioSource& source) { std::erase(sources_, &source); }
+void AudioSystem::Unregister(AudioSource& source) {
+    std::erase(sources_, &source);
+}
 
 void AudioSystem::Register(AudioListener& ear) {
     std::erase(listeners_, &ear);
     listeners_.push_back(&ear);
 }
 
-void AudioSystem::Unregister(AudioListener& ear) { std::erase(listeners_, &ear); }
+void AudioSystem::Unregister(AudioListener& ear) {
+    std::erase(listeners_, &ear);
+}
 
 }  // namespace engine

@@ -18,7 +18,7 @@ class AudioSource;
 class NullAudioBackend;
 
 class AudioSystem : public RuntimeService {
-public:
+  public:
     AudioSystem();
     ~AudioSystem() override;
 
@@ -51,7 +51,7 @@ public:
     void Register(AudioListener& listener);
     void Unregister(AudioListener& listener);
 
-private:
+  private:
     std::unique_ptr<AudioBackend> backend_;
     std::vector<AudioSource*> sources_;
     std::vector<AudioListener*> listeners_;

@@ -9,7 +9,7 @@
 namespace engine {
 
 class MixerAudioBackend : public AudioBackend {
-public:
+  public:
     explicit MixerAudioBackend(MixerDef def = MixerDef{}) : mixer_(def) {}
 
     /// Renders `frames` interleaved frames at the mixer's rate and channel count (any thread).
@@ -33,7 +33,7 @@ public:
     }
     void SetMasterVolume(float volume) override { mixer_.SetMasterVolume(volume); }
 
-protected:
+  protected:
     AudioMixer mixer_;
 };
 

@@ -9,7 +9,9 @@ namespace engine {
 
 VoiceId NullAudioBackend::Play(const VoiceDesc& voice) {
     const VoiceId id = MixerAudioBackend::Play(voice);
-    if (id == 0) return 0;
+    if (id == 0) {
+        return 0;
+    }
     PlayRecord r;
     r.voice = id;
     r.clip = voice.clip->name;
@@ -22,7 +24,8 @@ VoiceId NullAudioBackend::Play(const VoiceDesc& voice) {
     r.time = Time::time;
     plays_.push_back(r);
     if (Runtime::CurrentOrNull()) {
-        EventLog::Emit("sound", {{"clip", r.clip}, {"volume", r.volume}, {"loop", r.loop}, {"oneShot", r.oneShot}});
+        EventLog::Emit("sound",
+                       {{"clip", r.clip}, {"volume", r.volume}, {"loop", r.loop}, {"oneShot", r.oneShot}});
     }
     return id;
 }
@@ -33,7 +36,9 @@ void NullAudioBackend::Update(float gameSeconds, float realSeconds) {
 
 int NullAudioBackend::PlayCount(std::string_view clip) const {
     int n = 0;
-    for (const PlayRecord& r : plays_) n += r.clip == clip;
+    for (const PlayRecord& r : plays_) {
+        n += r.clip == clip;
+    }
     return n;
 }
 

@@ -13,7 +13,7 @@
 namespace engine {
 
 class NullAudioBackend : public MixerAudioBackend {
-public:
+  public:
     /// Which clock moves the voices: Real (like a device; sounds go on while the game is paused) or
     /// Game (voices stand still at timeScale 0 and run slow with it).
     enum class Clock { Real, Game };
@@ -43,7 +43,7 @@ public:
     int PlayCount(std::string_view clip) const;
     void ClearRecords() { plays_.clear(); }
 
-private:
+  private:
     Clock clock_;
     std::vector<PlayRecord> plays_;
 };

@@ -31,7 +31,7 @@ struct SynthLayer {
 };
 
 class Synth {
-public:
+  public:
     /// A buffer of `seconds` at `sampleRate`. With `wrap`, layers running past the end continue at the
     /// start, so a loop has no seam.
     Synth(int sampleRate, float seconds, std::uint32_t seed, bool wrap = false);
@@ -49,7 +49,7 @@ public:
     /// Frequency in Hz of a MIDI note number (69 = A4 = 440 Hz).
     static float NoteHz(float midiNote);
 
-private:
+  private:
     float Noise();
     float Envelope(const SynthLayer& layer, float t) const;
     float Oscillator(SynthLayer::Wave wave, float phase);

@@ -37,14 +37,15 @@ SynthLayer Tone(Wave wave, float start, float dur, float f0, float f1, float amp
 }
 
 /// Noise low-passed at a cut-off sweeping c0 -> c1 Hz (or high-passed).
-SynthLayer Hiss(float start, float dur, float c0, float c1, float amp, float attack, float decay, bool high = false,
-                float release = 0.02f) {
+SynthLayer Hiss(float start, float dur, float c0, float c1, float amp, float attack, float decay,
+                bool high = false, float release = 0.02f) {
     SynthLayer l = Tone(Wave::Noise, start, dur, c0, c1, amp, attack, decay, release);
     l.highPass = high;
     return l;
 }
 
-SynthLayer Wobble(SynthLayer l, float vibratoHz, float vibratoDepth, float tremoloHz = 0.0f, float tremoloDepth = 0.0f) {
+SynthLayer Wobble(SynthLayer l, float vibratoHz, float vibratoDepth, float tremoloHz = 0.0f,
+                  float tremoloDepth = 0.0f) {
     l.vibratoHz = vibratoHz;
     l.vibratoDepth = vibratoDepth;
     l.tremoloHz = tremoloHz;
@@ -53,7 +54,9 @@ SynthLayer Wobble(SynthLayer l, float vibratoHz, float vibratoDepth, float tremo
 }
 
 void AddAll(Synth& s, const Layers& layers) {
-    for (const SynthLayer& l : layers) s.Add(l);
+    for (const SynthLayer& l : layers) {
+        s.Add(l);
+    }
 }
 
 // [SECTION] effects
@@ -73,7 +76,9 @@ Layers Shot(const ShotShape& s) {
         Hiss(0.0f, s.bodyDecay * 5.0f, s.bodyCut, 300.0f, 0.9f, 0.001f, s.bodyDecay),
         Tone(Wave::Sine, 0.0f, s.thumpDecay * 5.0f, s.thumpHz, s.thumpHz * 0.35f, 0.8f, 0.001f, s.thumpDecay),
     };
-    if (s.tail > 0.0f) l.push_back(Hiss(0.05f, s.tail, 1200.0f, 150.0f, 0.25f, 0.03f, s.tail * 0.35f));
+    if (s.tail > 0.0f) {
+        l.push_back(Hiss(0.05f, s.tail, 1200.0f, 150.0f, 0.25f, 0.03f, s.tail * 0.35f));
+    }
     return l;
 }
 
@@ -107,7 +112,8 @@ struct Note {
 };
 
 /// Notes of one voice at `stepSeconds` per step; each note plucks and fades.
-void Melody(Synth& s, Wave wave, float stepSeconds, std::initializer_list<Note> notes, float amp, float decay) {
+void Melody(Synth& s, Wave wave, float stepSeconds, std::initializer_list<Note> notes, float amp,
+            float decay) {
     for (const Note& n : notes) {
         const float hz = Synth::NoteHz(n.midi);
         s.Add(Tone(wave, n.step * stepSeconds, n.length * stepSeconds, hz, hz, amp, 0.004f, decay, 0.03f));
@@ -117,8 +123,17 @@ void Melody(Synth& s, Wave wave, float stepSeconds, std::initializer_list<Note> 
 void Fanfare(Synth& s, bool longForm) {
     const float st = 0.11f;
     if (longForm) {
-        Melody(s, Wave::Square, st, {{0, 1, 72}, {1, 1, 72}, {2, 1, 72}, {3, 3, 72}, {6, 3, 68}, {9, 3, 70},
-                                     {12, 2, 72}, {14, 1, 70}, {15, 12, 72}}, 0.3f, 0.5f);
+        Melody(s, Wave::Square, st,
+               {{0, 1, 72},
+                {1, 1, 72},
+                {2, 1, 72},
+                {3, 3, 72},
+                {6, 3, 68},
+                {9, 3, 70},
+                {12, 2, 72},
+                {14, 1, 70},
+                {15, 12, 72}},
+               0.3f, 0.5f);
         Melody(s, Wave::Triangle, st, {{0, 6, 48}, {6, 3, 44}, {9, 3, 46}, {12, 15, 48}}, 0.5f, 0.0f);
         Melody(s, Wave::Triangle, st, {{15, 12, 76}, {15, 12, 79}}, 0.18f, 0.8f);
     } else {
@@ -146,14 +161,50 @@ struct Song {
 
 const std::map<std::string_view, Song>& Songs() {
     static const std::map<std::string_view, Song> songs = {
-        {"ordinal_A", {104.0f, 4, {48, 45, 41, 43}, {false, true, false, false}, "0...0.5.0...5.8.",
-                       "x.......x.x.....", "....x.......x...", "..x...x...x...x.", "0.1.2.3.2.1.0...", Wave::Triangle}},
-        {"battle", {140.0f, 4, {45, 45, 41, 43}, {true, true, false, false}, "0.00.0.00.0.5.8.",
-                    "x...x...x...x.x.", "....x.......x..x", "x.x.x.x.x.x.x.x.", "0..2..3..2..1...", Wave::Square}},
-        {"nonBattle", {88.0f, 4, {50, 46, 48, 45}, {true, false, false, true}, "0.......5.......",
-                       "x.........x.....", "........x.......", "....x.......x...", "0...2...3...2...", Wave::Sine}},
-        {"Star", {152.0f, 4, {40, 48, 50, 47}, {true, false, false, false}, "0.08.0.80.08.58.",
-                  "x..x..x.x..x..x.", "....x.......x.xx", "xxxxxxxxxxxxxxxx", "3.2.3.2.1.2.1.0.", Wave::Square}},
+        {"ordinal_A",
+         {104.0f,
+          4,
+          {48, 45, 41, 43},
+          {false, true, false, false},
+          "0...0.5.0...5.8.",
+          "x.......x.x.....",
+          "....x.......x...",
+          "..x...x...x...x.",
+          "0.1.2.3.2.1.0...",
+          Wave::Triangle}},
+        {"battle",
+         {140.0f,
+          4,
+          {45, 45, 41, 43},
+          {true, true, false, false},
+          "0.00.0.00.0.5.8.",
+          "x...x...x...x.x.",
+          "....x.......x..x",
+          "x.x.x.x.x.x.x.x.",
+          "0..2..3..2..1...",
+          Wave::Square}},
+        {"nonBattle",
+         {88.0f,
+          4,
+          {50, 46, 48, 45},
+          {true, false, false, true},
+          "0.......5.......",
+          "x.........x.....",
+          "........x.......",
+          "....x.......x...",
+          "0...2...3...2...",
+          Wave::Sine}},
+        {"Star",
+         {152.0f,
+          4,
+          {40, 48, 50, 47},
+          {true, false, false, false},
+          "0.08.0.80.08.58.",
+          "x..x..x.x..x..x.",
+          "....x.......x.xx",
+          "xxxxxxxxxxxxxxxx",
+          "3.2.3.2.1.2.1.0.",
+          Wave::Square}},
     };
     return songs;
 }
@@ -172,12 +223,16 @@ float ChordTone(const Song& song, int bar, char digit) {
     const int root = song.roots[static_cast<size_t>(bar % 4)];
     const int third = song.minor[static_cast<size_t>(bar % 4)] ? 3 : 4;
     switch (digit) {
-        case '1': return static_cast<float>(root + third);
+        case '1':
+            return static_cast<float>(root + third);
         case '2':
-        case '5': return static_cast<float>(root + 7);
+        case '5':
+            return static_cast<float>(root + 7);
         case '3':
-        case '8': return static_cast<float>(root + 12);
-        default: return static_cast<float>(root);
+        case '8':
+            return static_cast<float>(root + 12);
+        default:
+            return static_cast<float>(root);
     }
 }
 
@@ -194,7 +249,8 @@ void Drum(Synth& s, char kind, float at) {
 }
 
 void BuildSong(Synth& s, const Song& song) {
-    const float step = static_cast<float>(StepSamples(song, s.sampleRate())) / static_cast<float>(s.sampleRate());
+    const float step =
+        static_cast<float>(StepSamples(song, s.sampleRate())) / static_cast<float>(s.sampleRate());
     for (int bar = 0; bar < song.bars; ++bar) {
         const float barStart = static_cast<float>(bar * kStepsPerBar) * step;
         for (const char tone : {'0', '1', '2'}) {
@@ -208,9 +264,15 @@ void BuildSong(Synth& s, const Song& song) {
                 s.Add(Tone(Wave::Triangle, at, step * 1.8f, hz, hz, 0.45f, 0.004f, step * 1.2f, 0.02f));
                 s.Add(Tone(Wave::Square, at, step * 1.5f, hz, hz, 0.08f, 0.004f, step * 0.8f, 0.02f));
             }
-            if (song.kick[i] == 'x') Drum(s, 'k', at);
-            if (song.snare[i] == 'x') Drum(s, 's', at);
-            if (song.hat[i] == 'x') Drum(s, 'h', at);
+            if (song.kick[i] == 'x') {
+                Drum(s, 'k', at);
+            }
+            if (song.snare[i] == 'x') {
+                Drum(s, 's', at);
+            }
+            if (song.hat[i] == 'x') {
+                Drum(s, 'h', at);
+            }
             if (const char a = song.arp[i]; a != '.') {
                 const float hz = Synth::NoteHz(ChordTone(song, bar, a) + 24.0f);
                 s.Add(Tone(song.lead, at, step * 0.9f, hz, hz, 0.16f, 0.003f, step * 0.7f, 0.02f));
@@ -235,9 +297,12 @@ std::function<void(Synth&)> With(Layers layers) {
     return [layers = std::move(layers)](Synth& s) { AddAll(s, layers); };
 }
 
-std::function<void(Synth&)> Tune(Wave wave, float stepSeconds, std::vector<Note> notes, float amp, float decay) {
+std::function<void(Synth&)> Tune(Wave wave, float stepSeconds, const std::vector<Note>& notes, float amp,
+                                 float decay) {
     return [=](Synth& s) {
-        for (const Note& n : notes) Melody(s, wave, stepSeconds, {n}, amp, decay);
+        for (const Note& n : notes) {
+            Melody(s, wave, stepSeconds, {n}, amp, decay);
+        }
     };
 }
 
@@ -354,14 +419,18 @@ const std::vector<Recipe>& Table() {
 
 const Recipe* FindRecipe(std::string_view name) {
     for (const Recipe& r : Table()) {
-        if (r.name == name) return &r;
+        if (r.name == name) {
+            return &r;
+        }
     }
     return nullptr;
 }
 
 std::uint32_t Mix(std::uint32_t seed, std::string_view name) {
     std::uint32_t h = 2166136261u;  // FNV-1a, so each recipe draws different noise from one seed
-    for (const char c : name) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+    for (const char c : name) {
+        h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+    }
     return h ^ seed;
 }
 
@@ -372,24 +441,32 @@ std::uint32_t Mix(std::uint32_t seed, std::string_view name) {
 const std::vector<std::string>& SynthRecipes::Names() {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> out;
-        for (const Recipe& r : Table()) out.emplace_back(r.name);
+        for (const Recipe& r : Table()) {
+            out.emplace_back(r.name);
+        }
         return out;
     }();
     return names;
 }
 
-bool SynthRecipes::Has(std::string_view name) { return FindRecipe(name) != nullptr; }
+bool SynthRecipes::Has(std::string_view name) {
+    return FindRecipe(name) != nullptr;
+}
 
 bool SynthRecipes::IsLoop(std::string_view name) {
     const Recipe* r = FindRecipe(name);
     return r && r->loop;
 }
 
-bool SynthRecipes::IsMusic(std::string_view name) { return Songs().count(name) > 0; }
+bool SynthRecipes::IsMusic(std::string_view name) {
+    return Songs().count(name) > 0;
+}
 
 std::shared_ptr<AudioClip> SynthRecipes::Generate(std::string_view name, std::uint32_t seed) {
     const Recipe* r = FindRecipe(name);
-    if (!r) return nullptr;
+    if (!r) {
+        return nullptr;
+    }
     auto song = Songs().find(name);
     const float seconds = song != Songs().end() ? SongSeconds(song->second, r->rate) : r->seconds;
     Synth synth(r->rate, seconds, Mix(seed, name), r->loop);
@@ -407,9 +484,13 @@ std::shared_ptr<const AudioClip> SynthRecipes::Get(std::string_view name) {
     static std::mutex mutex;
     static std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> cache;
     std::lock_guard lock(mutex);
-    if (auto it = cache.find(name); it != cache.end()) return it->second;
+    if (auto it = cache.find(name); it != cache.end()) {
+        return it->second;
+    }
     std::shared_ptr<const AudioClip> made = Generate(name);
-    if (made) cache.emplace(std::string(name), made);
+    if (made) {
+        cache.emplace(std::string(name), made);
+    }
     return made;
 }
 
@@ -417,8 +498,9 @@ void SynthRecipes::RegisterAll() {
     static std::once_flag once;
     std::call_once(once, [] {
         for (const std::string& name : Names()) {
-            Resources::Register<AudioClip>("Audio/" + name,
-                                           [name] { return std::const_pointer_cast<AudioClip>(SynthRecipes::Get(name)); });
+            Resources::Register<AudioClip>("Audio/" + name, [name] {
+                return std::const_pointer_cast<AudioClip>(SynthRecipes::Get(name));
+            });
         }
     });
 }

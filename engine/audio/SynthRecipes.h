@@ -25,7 +25,7 @@
 namespace engine {
 
 class SynthRecipes {
-public:
+  public:
     static constexpr std::uint32_t kDefaultSeed = 0x5EED2024u;
 
     /// Every recipe name, in table order.

@@ -29,23 +29,30 @@ struct EventRecorder : Behaviour {
     std::vector<Heard> heard;
     EventRecorder() {
         for (const char* name : {"Hit", "Step", "Tick"}) {
-            OnMessage(name, [this, name](std::string_view arg) { heard.push_back({name, std::string(arg), Time::time}); });
+            OnMessage(name, [this, name](std::string_view arg) {
+                heard.push_back({name, std::string(arg), Time::time});
+            });
         }
     }
     int Count(std::string_view handler, std::string_view argument = {}) const {
         int n = 0;
-        for (const Heard& h : heard) n += h.handler == handler && (argument.empty() || h.argument == argument);
+        for (const Heard& h : heard) {
+            n += h.handler == handler && (argument.empty() || h.argument == argument);
+        }
         return n;
     }
     const Heard* First(std::string_view argument) const {
         for (const Heard& h : heard) {
-            if (h.argument == argument) return &h;
+            if (h.argument == argument) {
+                return &h;
+            }
         }
         return nullptr;
     }
 };
 
-AnimatorState Clip(std::string name, float length, bool loop, std::string trigger, std::vector<AnimationEvent> events) {
+AnimatorState Clip(std::string name, float length, bool loop, std::string trigger,
+                   std::vector<AnimationEvent> events) {
     AnimatorState s;
     s.name = std::move(name);
     s.length = length;
@@ -68,7 +75,8 @@ std::shared_ptr<AnimatorController> TestController() {
         {"Run", 1.0f, 0.6f, {{0.0f, "Step", "run"}, {0.3f, "Step", "run"}}},
     };
     base.states.push_back(loco);
-    base.states.push_back(Clip("Punch", 0.6f, false, "Punch", {{0.2f, "Hit", "active"}, {0.4f, "Hit", "inactive"}}));
+    base.states.push_back(
+        Clip("Punch", 0.6f, false, "Punch", {{0.2f, "Hit", "active"}, {0.4f, "Hit", "inactive"}}));
     base.states.back().exitState = "Locomotion";
     base.states.push_back(Clip("Spin", 0.5f, true, "Spin", {{0.25f, "Tick", ""}}));
     c->layers.push_back(base);
@@ -142,7 +150,8 @@ TEST_F(AnimatorTest, SpeedBlendEmitsTheFootfallsOfEveryWeightedClip) {
         int run;
     };
     // Cycle lengths: walk 1.0 s, run 0.6 s, half-and-half 0.8 s; footfalls at phases 0 and 0.5.
-    for (const Case c : {Case{0.0f, 0, 0}, Case{0.3f, 5, 0}, Case{1.0f, 0, 7}, Case{0.65f, 6, 6}, Case{3.0f, 0, 7}}) {
+    for (const Case c :
+         {Case{0.0f, 0, 0}, Case{0.3f, 5, 0}, Case{1.0f, 0, 7}, Case{0.65f, 6, 6}, Case{3.0f, 0, 7}}) {
         recorder.heard.clear();
         animator.SetFloat("Speed", c.speed);
         animator.Play("Locomotion");
@@ -199,7 +208,8 @@ TEST_F(AnimatorTest, DisabledAnimatorIsSilentAndResumesWhereItStopped) {
 TEST_F(AnimatorTest, WithoutAPlayableControllerEverythingIsIgnored) {
     auto broken = TestController();
     broken->layers[0].states[1].exitState = "Nowhere";
-    for (const std::shared_ptr<const AnimatorController>& none : {std::shared_ptr<const AnimatorController>{}, std::shared_ptr<const AnimatorController>(broken)}) {
+    for (const std::shared_ptr<const AnimatorController>& none :
+         {std::shared_ptr<const AnimatorController>{}, std::shared_ptr<const AnimatorController>(broken)}) {
         animator.controller = none;
         animator.SetFloat("Speed", 1.0f);
         animator.SetBool("Armed", true);
@@ -233,7 +243,9 @@ TEST_F(AnimatorTest, AHandlerThatSwitchesTheAnimatorOffStopsTheRestOfTheFrame) {
 TEST(AnimatorControllerAsset, LoadsFromJsonAndRefusesBadContentNamingTheProblem) {
     testing_support::TempDir dir;
     std::filesystem::create_directories(dir.path() / "Anim");
-    auto write = [&](const std::string& name, const std::string& text) { std::ofstream(dir.path() / "Anim" / (name + ".json")) << text; };
+    auto write = [&](const std::string& name, const std::string& text) {
+        std::ofstream(dir.path() / "Anim" / (name + ".json")) << text;
+    };
     write("Good", R"({"name": "Good", "defaultState": "Loco", "states": [
         {"name": "Loco", "triggers": ["Stand"], "blendParameter": "Speed",
          "motions": [{"threshold": 0, "length": 2}, {"threshold": 1, "length": 0.5,
@@ -247,14 +259,21 @@ TEST(AnimatorControllerAsset, LoadsFromJsonAndRefusesBadContentNamingTheProblem)
     };
     const Bad bad[] = {
         {"Exit", R"({"states": [{"name": "A", "length": 1, "exitState": "B"}]})", "unknown exit state 'B'"},
-        {"Late", R"({"states": [{"name": "A", "length": 1, "events": [{"time": 2, "handler": "H"}]}]})", "outside the clip"},
-        {"Twice", R"({"states": [{"name": "A", "length": 1, "triggers": ["T"]}, {"name": "B", "length": 1, "triggers": ["T"]}]})", "trigger 'T' enters two states"},
-        {"Order", R"({"states": [{"name": "A", "blendParameter": "S", "motions": [{"threshold": 1, "length": 1}, {"threshold": 0, "length": 1}]}]})", "thresholds must ascend"},
+        {"Late", R"({"states": [{"name": "A", "length": 1, "events": [{"time": 2, "handler": "H"}]}]})",
+         "outside the clip"},
+        {"Twice",
+         R"({"states": [{"name": "A", "length": 1, "triggers": ["T"]}, {"name": "B", "length": 1, "triggers": ["T"]}]})",
+         "trigger 'T' enters two states"},
+        {"Order",
+         R"({"states": [{"name": "A", "blendParameter": "S", "motions": [{"threshold": 1, "length": 1}, {"threshold": 0, "length": 1}]}]})",
+         "thresholds must ascend"},
         {"Zero", R"({"states": [{"name": "A", "length": 0}]})", "length must be positive"},
         {"Type", R"({"states": [{"name": "A", "length": "long"}]})", "expected a number"},
         {"Empty", R"({"states": []})", "has no states"},
     };
-    for (const Bad& b : bad) write(b.name, b.text);
+    for (const Bad& b : bad) {
+        write(b.name, b.text);
+    }
 
     RuntimeDef def = DefaultRuntimeDef();
     def.assetsDir = dir.path();
@@ -263,7 +282,9 @@ TEST(AnimatorControllerAsset, LoadsFromJsonAndRefusesBadContentNamingTheProblem)
     ASSERT_NE(good, nullptr) << Resources::LastError();
     GameObject& body = GameObject::Create("Body");
     auto& recorder = body.AddComponent<EventRecorder>();
-    recorder.OnMessage("PunchCol", [&](std::string_view arg) { recorder.heard.push_back({"PunchCol", std::string(arg), Time::time}); });
+    recorder.OnMessage("PunchCol", [&](std::string_view arg) {
+        recorder.heard.push_back({"PunchCol", std::string(arg), Time::time});
+    });
     auto& animator = body.AddComponent<Animator>(good);
     EXPECT_EQ(animator.currentStateName(), "Loco");
     animator.SetFloat("Speed", 1.0f);
@@ -275,7 +296,8 @@ TEST(AnimatorControllerAsset, LoadsFromJsonAndRefusesBadContentNamingTheProblem)
 
     for (const Bad& b : bad) {
         EXPECT_EQ(Resources::Load<AnimatorController>(std::string("Anim/") + b.name), nullptr) << b.name;
-        EXPECT_NE(Resources::LastError().find(std::string("Anim/") + b.name + ".json"), std::string::npos) << Resources::LastError();
+        EXPECT_NE(Resources::LastError().find(std::string("Anim/") + b.name + ".json"), std::string::npos)
+            << Resources::LastError();
         EXPECT_NE(Resources::LastError().find(b.mentions), std::string::npos) << Resources::LastError();
     }
 }

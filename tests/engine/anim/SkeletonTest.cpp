@@ -33,7 +33,9 @@ TEST_F(SkeletonTest, RestPoseHasTheProportionsOfAStandingAdultAndCanBeFoundAgain
 
     figure.transform().SetPosition({10.0f, 0.0f, 5.0f});
     const HumanoidSkeleton found = HumanoidSkeleton::Find(figure.transform());
-    for (int i = 0; i < HumanoidSkeleton::kBoneCount; ++i) EXPECT_EQ(found.bones[i].get(), skeleton.bones[i].get()) << i;
+    for (int i = 0; i < HumanoidSkeleton::kBoneCount; ++i) {
+        EXPECT_EQ(found.bones[i].get(), skeleton.bones[i].get()) << i;
+    }
     EXPECT_NEAR(At(Bone::Head).x, 10.0f, 1e-4f);
 }
 
@@ -77,8 +79,11 @@ TEST_F(SkeletonTest, HandPartsReachTheirTargetsByWeightAndLookAtTurnsTheHead) {
         ik.rightHand.target = &goal.transform();
         ik.rightHand.SetWeight(c.weight);
         ApplyIK(ik);
-        EXPECT_NEAR(Vector3::Distance(At(Bone::RightHand), goal.transform().position()), c.distanceToGoal, 0.02f) << c.weight;
-        EXPECT_NEAR(Vector3::Distance(At(Bone::RightHand), At(Bone::RightLowerArm)), 0.26f, 1e-3f) << "bones keep their lengths";
+        EXPECT_NEAR(Vector3::Distance(At(Bone::RightHand), goal.transform().position()), c.distanceToGoal,
+                    0.02f)
+            << c.weight;
+        EXPECT_NEAR(Vector3::Distance(At(Bone::RightHand), At(Bone::RightLowerArm)), 0.26f, 1e-3f)
+            << "bones keep their lengths";
     }
 
     ik.rightHand.SetWeight(0.0f);

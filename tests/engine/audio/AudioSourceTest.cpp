@@ -20,8 +20,8 @@ using namespace engine;
 namespace {
 
 std::shared_ptr<const AudioClip> Flat(float seconds, float level = 0.5f, int rate = 22050) {
-    return std::make_shared<AudioClip>("flat", rate,
-                                       std::vector<float>(static_cast<size_t>(seconds * static_cast<float>(rate)), level));
+    return std::make_shared<AudioClip>(
+        "flat", rate, std::vector<float>(static_cast<size_t>(seconds * static_cast<float>(rate)), level));
 }
 
 struct AudioTest : ::testing::Test {
@@ -123,7 +123,8 @@ TEST_F(AudioTest, RecordingClockFollowsRealOrGameTime) {
         Time::timeScale = c.timeScale;
         source.PlayOneShot(Flat(0.5f));
         runtime.Advance(1.0f);
-        EXPECT_EQ(source.isPlaying(), c.playingAfterOneSecond) << static_cast<int>(c.clock) << " " << c.timeScale;
+        EXPECT_EQ(source.isPlaying(), c.playingAfterOneSecond)
+            << static_cast<int>(c.clock) << " " << c.timeScale;
         source.Stop();
     }
 }
@@ -176,10 +177,10 @@ TEST_F(AudioTest, MixerAppliesVolumeFadesDistanceAndSide) {
     };
     const float at10 = 0.5f * AudioMixer::Attenuation(10.0f, 2.0f, 50.0f);
     const Case cases[] = {
-        {{0.0f, 0.0f, 1.0f}, 0.5f, 0.5f},                // inside minDistance, straight ahead
-        {{0.0f, 0.0f, 10.0f}, at10, at10},               // farther: quieter on both sides
-        {{10.0f, 0.0f, 0.0f}, at10 * 0.3f, at10},        // on the right
-        {{0.0f, 0.0f, 60.0f}, 0.0f, 0.0f},               // beyond maxDistance
+        {{0.0f, 0.0f, 1.0f}, 0.5f, 0.5f},          // inside minDistance, straight ahead
+        {{0.0f, 0.0f, 10.0f}, at10, at10},         // farther: quieter on both sides
+        {{10.0f, 0.0f, 0.0f}, at10 * 0.3f, at10},  // on the right
+        {{0.0f, 0.0f, 60.0f}, 0.0f, 0.0f},         // beyond maxDistance
     };
     for (const Case& c : cases) {
         speaker.transform().SetPosition(c.at);
@@ -200,8 +201,10 @@ TEST(AudioMixer, VoicesLastTheirClipAtAnyRateAndPitch) {
         float pitch;
         int framesToEnd;
     };
-    const Case cases[] = {{22050, 22050, 1.0f, 22050}, {44100, 22050, 1.0f, 22050},
-                          {22050, 44100, 1.0f, 44100}, {22050, 22050, 2.0f, 11025}};
+    const Case cases[] = {{22050, 22050, 1.0f, 22050},
+                          {44100, 22050, 1.0f, 22050},
+                          {22050, 44100, 1.0f, 44100},
+                          {22050, 22050, 2.0f, 11025}};
     for (const Case& c : cases) {
         AudioMixer mixer(MixerDef{c.mixRate, 1, 8});
         VoiceDesc voice;

@@ -16,13 +16,17 @@ namespace {
 
 float Rms(const std::vector<float>& s) {
     double sum = 0.0;
-    for (const float v : s) sum += static_cast<double>(v) * static_cast<double>(v);
+    for (const float v : s) {
+        sum += static_cast<double>(v) * static_cast<double>(v);
+    }
     return static_cast<float>(std::sqrt(sum / static_cast<double>(s.size())));
 }
 
 float Peak(const std::vector<float>& s) {
     float top = 0.0f;
-    for (const float v : s) top = std::max(top, std::fabs(v));
+    for (const float v : s) {
+        top = std::max(top, std::fabs(v));
+    }
     return top;
 }
 
@@ -30,12 +34,16 @@ float Peak(const std::vector<float>& s) {
 
 TEST(SynthRecipes, EveryNamedSoundOfTheGameHasARecipe) {
     const char* required[] = {
-        "pistol", "rifle", "shotgun", "sniper", "smg", "rocket_launch", "blast_grenade", "blast_rocket", "blast_c4",
-        "punch_swing", "punch_hit", "bat_swing", "bat_hit", "step_walk", "step_run", "noBullet", "getItem", "register",
-        "recover", "smallRecover", "poison", "sleep", "clear_long", "clear_short", "doubleReward", "slowMotion",
-        "gameOver", "Star_Increase", "Star_Decrease", "Star_Finish", "Star_Record", "EnemyAppear", "putC4", "blastC4",
-        "engine_hum", "ordinal_A", "battle", "nonBattle", "Star"};
-    for (const char* name : required) EXPECT_TRUE(SynthRecipes::Has(name)) << name;
+        "pistol",        "rifle",        "shotgun",  "sniper",        "smg",           "rocket_launch",
+        "blast_grenade", "blast_rocket", "blast_c4", "punch_swing",   "punch_hit",     "bat_swing",
+        "bat_hit",       "step_walk",    "step_run", "noBullet",      "getItem",       "register",
+        "recover",       "smallRecover", "poison",   "sleep",         "clear_long",    "clear_short",
+        "doubleReward",  "slowMotion",   "gameOver", "Star_Increase", "Star_Decrease", "Star_Finish",
+        "Star_Record",   "EnemyAppear",  "putC4",    "blastC4",       "engine_hum",    "ordinal_A",
+        "battle",        "nonBattle",    "Star"};
+    for (const char* name : required) {
+        EXPECT_TRUE(SynthRecipes::Has(name)) << name;
+    }
     EXPECT_FALSE(SynthRecipes::Has("sleep_")) << "names are exact";
     for (const char* music : {"ordinal_A", "battle", "nonBattle", "Star"}) {
         EXPECT_TRUE(SynthRecipes::IsMusic(music));
@@ -64,18 +72,24 @@ TEST(SynthRecipes, EveryClipSoundsStaysInRangeRepeatsAndHasASensibleLength) {
         const auto again = SynthRecipes::Generate(name);
         EXPECT_EQ(again->samples, clip->samples) << "the same seed gives the same samples";
     }
-    EXPECT_NE(SynthRecipes::Generate("pistol", 7)->samples, SynthRecipes::Get("pistol")->samples) << "the seed matters";
+    EXPECT_NE(SynthRecipes::Generate("pistol", 7)->samples, SynthRecipes::Get("pistol")->samples)
+        << "the seed matters";
     EXPECT_EQ(SynthRecipes::Generate("nope"), nullptr);
 }
 
 TEST(SynthRecipes, LoopsJoinWithoutASeam) {
     for (const std::string& name : SynthRecipes::Names()) {
-        if (!SynthRecipes::IsLoop(name)) continue;
+        if (!SynthRecipes::IsLoop(name)) {
+            continue;
+        }
         SCOPED_TRACE(name);
         const std::vector<float>& s = SynthRecipes::Get(name)->samples;
         float largestStep = 0.0f;
-        for (size_t i = 1; i < s.size(); ++i) largestStep = std::max(largestStep, std::fabs(s[i] - s[i - 1]));
-        EXPECT_LE(std::fabs(s.front() - s.back()), largestStep) << "the jump from the end to the start is no worse than any inside";
+        for (size_t i = 1; i < s.size(); ++i) {
+            largestStep = std::max(largestStep, std::fabs(s[i] - s[i - 1]));
+        }
+        EXPECT_LE(std::fabs(s.front() - s.back()), largestStep)
+            << "the jump from the end to the start is no worse than any inside";
     }
 }
 
