@@ -26,8 +26,12 @@ constexpr int kBlocksX = 17;
 constexpr int kBlocksZ = 18;  // 306 buildings
 constexpr float kStreetWidth = 9.0f;
 
-float PitchX() { return kCitySize / kBlocksX; }
-float PitchZ() { return kCitySize / kBlocksZ; }
+float PitchX() {
+    return kCitySize / kBlocksX;
+}
+float PitchZ() {
+    return kCitySize / kBlocksZ;
+}
 
 /// Ground slab, then one building box per block, heights 6..40 m, some turned a little.
 NavMeshInput CityInput() {
@@ -56,15 +60,21 @@ Vector3 RandomStreetPoint(std::mt19937& rng) {
     std::uniform_real_distribution<float> along(2.0f, kCitySize - 2.0f);
     std::uniform_int_distribution<int> pick(1, kBlocksX - 1);
     std::uniform_int_distribution<int> axis(0, 1);
-    if (axis(rng) == 0) return {static_cast<float>(pick(rng)) * PitchX(), 0.0f, along(rng)};
+    if (axis(rng) == 0) {
+        return {static_cast<float>(pick(rng)) * PitchX(), 0.0f, along(rng)};
+    }
     std::uniform_int_distribution<int> pickZ(1, kBlocksZ - 1);
     return {along(rng), 0.0f, static_cast<float>(pickZ(rng)) * PitchZ()};
 }
 
 void ReportPercentiles(benchmark::State& state, std::vector<double>& ms) {
-    if (ms.empty()) return;
+    if (ms.empty()) {
+        return;
+    }
     std::sort(ms.begin(), ms.end());
-    auto rank = [&](double p) { return ms[static_cast<std::size_t>(p * static_cast<double>(ms.size() - 1))]; };
+    auto rank = [&](double p) {
+        return ms[static_cast<std::size_t>(p * static_cast<double>(ms.size() - 1))];
+    };
     state.counters["median_ms"] = rank(0.5);
     state.counters["p90_ms"] = rank(0.9);
 }
@@ -83,7 +93,8 @@ void BM_NavMeshBuildCity(benchmark::State& state) {
     int polygons = 0;
     for (auto _ : state) {
         NavMesh mesh;
-        ms.push_back(TimeMs([&] { benchmark::DoNotOptimize(mesh.Build(input, DefaultNavMeshBuildSettings())); }));
+        ms.push_back(
+            TimeMs([&] { benchmark::DoNotOptimize(mesh.Build(input, DefaultNavMeshBuildSettings())); }));
         polygons = mesh.polygonCount();
     }
     state.counters["boxes"] = static_cast<double>(kBlocksX * kBlocksZ + 1);
@@ -112,12 +123,18 @@ void BM_CrowdUpdate(benchmark::State& state) {
     auto frame = [&] {
         world.OnFrameLate(Runtime::kFixedRealStep);
         for (NavMeshAgent* agent : agents) {
-            if (!agent->hasPath()) agent->SetDestination(RandomStreetPoint(rng));
+            if (!agent->hasPath()) {
+                agent->SetDestination(RandomStreetPoint(rng));
+            }
         }
     };
-    for (int i = 0; i < 120; ++i) frame();  // spread out and get moving
+    for (int i = 0; i < 120; ++i) {
+        frame();  // spread out and get moving
+    }
     std::vector<double> ms;
-    for (auto _ : state) ms.push_back(TimeMs(frame));
+    for (auto _ : state) {
+        ms.push_back(TimeMs(frame));
+    }
     state.counters["agents"] = static_cast<double>(world.crowdAgentCount());
     ReportPercentiles(state, ms);
 }

@@ -31,19 +31,39 @@ void ToArray(const Vector3& v, float out[3]) {
     out[1] = v.y;
     out[2] = v.z;
 }
-Vector3 FromArray(const float* a) { return {a[0], a[1], a[2]}; }
+Vector3 FromArray(const float* a) {
+    return {a[0], a[1], a[2]};
+}
 
 /// Empty when the settings are within their limits, else what is wrong.
 std::string CheckSettings(const NavMeshBuildSettings& s) {
-    if (!(s.cellSize > 0.0f) || !(s.cellHeight > 0.0f)) return "cell size and height must be > 0";
-    if (!(s.agentRadius > 0.0f) || !(s.agentHeight > 0.0f)) return "agent radius and height must be > 0";
-    if (s.agentMaxClimb < 0.0f || s.agentMaxClimb >= s.agentHeight) return "agent climb must be 0..height";
-    if (s.agentMaxSlope < 0.0f || s.agentMaxSlope > 90.0f) return "agent slope must be 0..90 degrees";
-    if (s.tileSize < 16 || s.tileSize > 1024) return "tile size must be 16..1024 cells";
-    if (s.vertsPerPoly < 3 || s.vertsPerPoly > DT_VERTS_PER_POLYGON) return "vertices per polygon must be 3..6";
-    if (s.workerThreads < 0) return "worker threads must be >= 0";
-    if (s.detailSampleDistance < 0.9f * s.cellSize) return "detail sample distance must be >= 0.9 cells";
-    if (s.detailSampleMaxError < 0.0f) return "detail sample error must be >= 0";
+    if (!(s.cellSize > 0.0f) || !(s.cellHeight > 0.0f)) {
+        return "cell size and height must be > 0";
+    }
+    if (!(s.agentRadius > 0.0f) || !(s.agentHeight > 0.0f)) {
+        return "agent radius and height must be > 0";
+    }
+    if (s.agentMaxClimb < 0.0f || s.agentMaxClimb >= s.agentHeight) {
+        return "agent climb must be 0..height";
+    }
+    if (s.agentMaxSlope < 0.0f || s.agentMaxSlope > 90.0f) {
+        return "agent slope must be 0..90 degrees";
+    }
+    if (s.tileSize < 16 || s.tileSize > 1024) {
+        return "tile size must be 16..1024 cells";
+    }
+    if (s.vertsPerPoly < 3 || s.vertsPerPoly > DT_VERTS_PER_POLYGON) {
+        return "vertices per polygon must be 3..6";
+    }
+    if (s.workerThreads < 0) {
+        return "worker threads must be >= 0";
+    }
+    if (s.detailSampleDistance < 0.9f * s.cellSize) {
+        return "detail sample distance must be >= 0.9 cells";
+    }
+    if (s.detailSampleMaxError < 0.0f) {
+        return "detail sample error must be >= 0";
+    }
     return {};
 }
 
@@ -65,14 +85,39 @@ std::vector<TileResult> BuildTiles(const NavMeshTileBuilder& builder, int thread
     };
     std::vector<std::thread> pool;
     const int workers = std::min(threads, count);
-    for (int i = 1; i < workers; ++i) pool.emplace_back(work);
+    for (int i = 1; i < workers; ++i) {
+        pool.emplace_back(work);
+    }
     work();  // the calling thread takes a share too
-    for (std::thread& t : pool) t.join();
+    for (std::thread& t : pool) {
+        t.join();
+    }
     return results;
 }
 
+/// Warns about links the mesh cannot use: an end off the mesh, or ends more than a tile apart
+/// (Detour joins a link only within its tile and the neighbouring ones).
+void CheckLinks(const NavMesh& mesh, const std::vector<OffMeshLinkDef>& links, const Vector3& origin,
+                float tile) {
+    for (std::size_t i = 0; i < links.size(); ++i) {
+        const OffMeshLinkDef& link = links[i];
+        NavMeshHit hit;
+        if (!mesh.SamplePosition(link.start, link.radius, hit) ||
+            !mesh.SamplePosition(link.end, link.radius, hit)) {
+            Log::Warning("NavMesh: off-mesh link ", i, " has an end farther than its radius from the mesh");
+        }
+        auto tileOf = [&](float v, float o) { return static_cast<int>(std::floor((v - o) / tile)); };
+        if (std::abs(tileOf(link.start.x, origin.x) - tileOf(link.end.x, origin.x)) > 1 ||
+            std::abs(tileOf(link.start.z, origin.z) - tileOf(link.end.z, origin.z)) > 1) {
+            Log::Warning("NavMesh: off-mesh link ", i, " spans more than one tile and will not be joined");
+        }
+    }
+}
+
 int WorkerCount(const NavMeshBuildSettings& s) {
-    if (s.workerThreads > 0) return s.workerThreads;
+    if (s.workerThreads > 0) {
+        return s.workerThreads;
+    }
     return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
 }
 
@@ -107,17 +152,23 @@ void NavMesh::Impl::PointSearchExtents(float out[3]) const {
 }
 
 dtPolyRef NavMesh::Impl::Nearest(const Vector3& p, const float halfExtents[3], float nearest[3]) const {
-    if (!query) return 0;
+    if (!query) {
+        return 0;
+    }
     float pos[3];
     ToArray(p, pos);
     dtPolyRef ref = 0;
-    if (dtStatusFailed(query->findNearestPoly(pos, halfExtents, &filter, &ref, nearest))) return 0;
+    if (dtStatusFailed(query->findNearestPoly(pos, halfExtents, &filter, &ref, nearest))) {
+        return 0;
+    }
     return ref;
 }
 
 float NavMeshPath::Length() const {
     float total = 0.0f;
-    for (std::size_t i = 1; i < corners.size(); ++i) total += Vector3::Distance(corners[i - 1], corners[i]);
+    for (std::size_t i = 1; i < corners.size(); ++i) {
+        total += Vector3::Distance(corners[i - 1], corners[i]);
+    }
     return total;
 }
 
@@ -148,13 +199,16 @@ bool NavMesh::Build(const NavMeshInput& input, const NavMeshBuildSettings& setti
     // Voxel tops round up to whole cells, so align the grid just under a cell boundary: floors at
     // multiples of cellHeight (y = 0 among them) come out exact instead of one cell high.
     Vector3 origin = bounds.min();
-    origin.y = std::floor((origin.y - settings.agentMaxClimb) / settings.cellHeight) * settings.cellHeight + 0.001f;
+    origin.y =
+        std::floor((origin.y - settings.agentMaxClimb) / settings.cellHeight) * settings.cellHeight + 0.001f;
     const Vector3 top = bounds.max() + Vector3{0.0f, settings.agentHeight, 0.0f};
     const NavMeshTileBuilder builder(input, settings, origin, top);
 
-    const unsigned int tileBits = dtIlog2(dtNextPow2(static_cast<unsigned int>(builder.tilesX() * builder.tilesZ())));
+    const unsigned int tileBits =
+        dtIlog2(dtNextPow2(static_cast<unsigned int>(builder.tilesX() * builder.tilesZ())));
     if (tileBits > 14) {
-        Log::Error("NavMesh: ", builder.tilesX(), " x ", builder.tilesZ(), " tiles is too many; raise tileSize");
+        Log::Error("NavMesh: ", builder.tilesX(), " x ", builder.tilesZ(),
+                   " tiles is too many; raise tileSize");
         return false;
     }
     dtNavMeshParams params{};
@@ -171,7 +225,8 @@ bool NavMesh::Build(const NavMeshInput& input, const NavMeshBuildSettings& setti
     }
     const int threads = WorkerCount(settings);
     for (const TileResult& tile : BuildTiles(builder, threads)) {
-        if (tile.data && dtStatusFailed(impl_->mesh->addTile(tile.data, tile.size, DT_TILE_FREE_DATA, 0, nullptr))) {
+        if (tile.data &&
+            dtStatusFailed(impl_->mesh->addTile(tile.data, tile.size, DT_TILE_FREE_DATA, 0, nullptr))) {
             dtFree(tile.data);
         }
     }
@@ -183,13 +238,16 @@ bool NavMesh::Build(const NavMeshInput& input, const NavMeshBuildSettings& setti
     }
     impl_->buildMs =
         std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count();
+    CheckLinks(*this, impl_->links, origin, builder.tileWorldSize());
     Log::Info("NavMesh: built ", tileCount(), " tiles, ", polygonCount(), " polygons in ", impl_->buildMs,
               " ms on ", threads, " threads");
     return true;
 }
 
 bool NavMesh::Save(const std::filesystem::path& file) const {
-    if (empty()) return false;
+    if (empty()) {
+        return false;
+    }
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     if (!out) {
         Log::Error("NavMesh: cannot write ", file.string());
@@ -201,11 +259,15 @@ bool NavMesh::Save(const std::filesystem::path& file) const {
     WriteValue(out, impl_->settings);
     WriteValue(out, *mesh.getParams());
     WriteValue(out, static_cast<int>(impl_->links.size()));
-    for (const OffMeshLinkDef& link : impl_->links) WriteValue(out, link);
+    for (const OffMeshLinkDef& link : impl_->links) {
+        WriteValue(out, link);
+    }
     WriteValue(out, tileCount());
     for (int i = 0; i < mesh.getMaxTiles(); ++i) {
         const dtMeshTile* tile = mesh.getTile(i);
-        if (!tile || !tile->header || !tile->dataSize) continue;
+        if (!tile || !tile->header || !tile->dataSize) {
+            continue;
+        }
         WriteValue(out, tile->dataSize);
         out.write(reinterpret_cast<const char*>(tile->data), tile->dataSize);
     }
@@ -221,26 +283,44 @@ bool NavMesh::Load(const std::filesystem::path& file) {
         Clear();
         return false;
     };
-    if (!in) return refuse("cannot open");
+    if (!in) {
+        return refuse("cannot open");
+    }
     unsigned int magic = 0, version = 0;
     NavMeshBuildSettings settings;
     dtNavMeshParams params{};
     int linkCount = 0;
-    if (!ReadValue(in, magic) || magic != kFileMagic) return refuse("not a navigation mesh file");
-    if (!ReadValue(in, version) || version != kFileVersion) return refuse("unsupported version");
-    if (!ReadValue(in, settings) || !ReadValue(in, params) || !ReadValue(in, linkCount)) return refuse("truncated header");
-    if (linkCount < 0 || linkCount > 1 << 20) return refuse("bad link count");
+    if (!ReadValue(in, magic) || magic != kFileMagic) {
+        return refuse("not a navigation mesh file");
+    }
+    if (!ReadValue(in, version) || version != kFileVersion) {
+        return refuse("unsupported version");
+    }
+    if (!ReadValue(in, settings) || !ReadValue(in, params) || !ReadValue(in, linkCount)) {
+        return refuse("truncated header");
+    }
+    if (linkCount < 0 || linkCount > 1 << 20) {
+        return refuse("bad link count");
+    }
     std::vector<OffMeshLinkDef> links(static_cast<std::size_t>(linkCount));
     for (OffMeshLinkDef& link : links) {
-        if (!ReadValue(in, link)) return refuse("truncated links");
+        if (!ReadValue(in, link)) {
+            return refuse("truncated links");
+        }
     }
     int tiles = 0;
-    if (!ReadValue(in, tiles) || tiles < 0 || tiles > params.maxTiles) return refuse("bad tile count");
+    if (!ReadValue(in, tiles) || tiles < 0 || tiles > params.maxTiles) {
+        return refuse("bad tile count");
+    }
     impl_->mesh.reset(dtAllocNavMesh());
-    if (!impl_->mesh || dtStatusFailed(impl_->mesh->init(&params))) return refuse("bad mesh parameters");
+    if (!impl_->mesh || dtStatusFailed(impl_->mesh->init(&params))) {
+        return refuse("bad mesh parameters");
+    }
     for (int i = 0; i < tiles; ++i) {
         int size = 0;
-        if (!ReadValue(in, size) || size <= 0 || size > 1 << 28) return refuse("bad tile size");
+        if (!ReadValue(in, size) || size <= 0 || size > 1 << 28) {
+            return refuse("bad tile size");
+        }
         auto* data = static_cast<unsigned char*>(dtAlloc(size, DT_ALLOC_PERM));
         if (!in.read(reinterpret_cast<char*>(data), size) ||
             dtStatusFailed(impl_->mesh->addTile(data, size, DT_TILE_FREE_DATA, 0, nullptr))) {
@@ -250,37 +330,56 @@ bool NavMesh::Load(const std::filesystem::path& file) {
     }
     impl_->settings = settings;
     impl_->links = std::move(links);
-    if (!impl_->InitQuery()) return refuse("query set-up failed");
-    impl_->buildMs = std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count();
+    if (!impl_->InitQuery()) {
+        return refuse("query set-up failed");
+    }
+    impl_->buildMs =
+        std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count();
     Log::Info("NavMesh: loaded ", tileCount(), " tiles from ", file.string(), " in ", impl_->buildMs, " ms");
     return true;
 }
 
 // [SECTION] State
 
-bool NavMesh::empty() const { return !impl_->mesh; }
-float NavMesh::buildMilliseconds() const { return impl_->buildMs; }
-const NavMeshBuildSettings& NavMesh::settings() const { return impl_->settings; }
-const std::vector<OffMeshLinkDef>& NavMesh::offMeshLinks() const { return impl_->links; }
+bool NavMesh::empty() const {
+    return !impl_->mesh;
+}
+float NavMesh::buildMilliseconds() const {
+    return impl_->buildMs;
+}
+const NavMeshBuildSettings& NavMesh::settings() const {
+    return impl_->settings;
+}
+const std::vector<OffMeshLinkDef>& NavMesh::offMeshLinks() const {
+    return impl_->links;
+}
 
 int NavMesh::tileCount() const {
-    if (empty()) return 0;
+    if (empty()) {
+        return 0;
+    }
     const dtNavMesh& mesh = *impl_->mesh;
     int count = 0;
     for (int i = 0; i < mesh.getMaxTiles(); ++i) {
         const dtMeshTile* tile = mesh.getTile(i);
-        if (tile && tile->header) ++count;
+        if (tile && tile->header) {
+            ++count;
+        }
     }
     return count;
 }
 
 int NavMesh::polygonCount() const {
-    if (empty()) return 0;
+    if (empty()) {
+        return 0;
+    }
     const dtNavMesh& mesh = *impl_->mesh;
     int count = 0;
     for (int i = 0; i < mesh.getMaxTiles(); ++i) {
         const dtMeshTile* tile = mesh.getTile(i);
-        if (tile && tile->header) count += tile->header->polyCount;
+        if (tile && tile->header) {
+            count += tile->header->polyCount;
+        }
     }
     return count;
 }
@@ -289,13 +388,19 @@ int NavMesh::polygonCount() const {
 
 bool NavMesh::SamplePosition(const Vector3& point, float maxDistance, NavMeshHit& hit) const {
     hit = NavMeshHit{};
-    if (!(maxDistance >= 0.0f)) return false;
+    if (!(maxDistance >= 0.0f)) {
+        return false;
+    }
     const float extents[3] = {maxDistance, maxDistance, maxDistance};
     float nearest[3];
-    if (!impl_->Nearest(point, extents, nearest)) return false;
+    if (!impl_->Nearest(point, extents, nearest)) {
+        return false;
+    }
     const Vector3 found = FromArray(nearest);
     const float distance = Vector3::Distance(point, found);
-    if (distance > maxDistance) return false;
+    if (distance > maxDistance) {
+        return false;
+    }
     hit.position = found;
     hit.distance = distance;
     hit.hit = true;
@@ -309,22 +414,28 @@ bool NavMesh::CalculatePath(const Vector3& from, const Vector3& to, NavMeshPath&
     float startPos[3], endPos[3];
     const dtPolyRef startRef = impl_->Nearest(from, extents, startPos);
     const dtPolyRef endRef = impl_->Nearest(to, extents, endPos);
-    if (!startRef || !endRef) return false;
+    if (!startRef || !endRef) {
+        return false;
+    }
     std::vector<dtPolyRef> polys(kMaxPathPolys);
     int polyCount = 0;
     const dtNavMeshQuery& query = *impl_->query;
-    if (dtStatusFailed(query.findPath(startRef, endRef, startPos, endPos, &impl_->filter, polys.data(), &polyCount,
-                                      kMaxPathPolys)) ||
+    if (dtStatusFailed(query.findPath(startRef, endRef, startPos, endPos, &impl_->filter, polys.data(),
+                                      &polyCount, kMaxPathPolys)) ||
         polyCount == 0) {
         return false;
     }
     const bool partial = polys[static_cast<std::size_t>(polyCount - 1)] != endRef;
-    if (partial) query.closestPointOnPoly(polys[static_cast<std::size_t>(polyCount - 1)], endPos, endPos, nullptr);
-    std::vector<float> straight(kMaxCorners * 3);
+    if (partial) {
+        query.closestPointOnPoly(polys[static_cast<std::size_t>(polyCount - 1)], endPos, endPos, nullptr);
+    }
+    std::vector<float> straight(static_cast<std::size_t>(kMaxCorners) * 3);
     int cornerCount = 0;
-    query.findStraightPath(startPos, endPos, polys.data(), polyCount, straight.data(), nullptr, nullptr, &cornerCount,
-                           kMaxCorners);
-    for (int i = 0; i < cornerCount; ++i) path.corners.push_back(FromArray(&straight[static_cast<std::size_t>(i) * 3]));
+    query.findStraightPath(startPos, endPos, polys.data(), polyCount, straight.data(), nullptr, nullptr,
+                           &cornerCount, kMaxCorners);
+    for (int i = 0; i < cornerCount; ++i) {
+        path.corners.push_back(FromArray(&straight[static_cast<std::size_t>(i) * 3]));
+    }
     path.status = partial ? NavMeshPath::Status::Partial : NavMeshPath::Status::Complete;
     return cornerCount > 0;
 }
@@ -335,14 +446,16 @@ bool NavMesh::Raycast(const Vector3& from, const Vector3& to, NavMeshHit& hit) c
     impl_->PointSearchExtents(extents);
     float startPos[3], endPos[3];
     const dtPolyRef startRef = impl_->Nearest(from, extents, startPos);
-    if (!startRef) return false;
+    if (!startRef) {
+        return false;
+    }
     ToArray(to, endPos);
     float t = 0.0f;
     float normal[3] = {0.0f, 0.0f, 0.0f};
     dtPolyRef polys[kMaxPathPolys];
     int polyCount = 0;
-    if (dtStatusFailed(impl_->query->raycast(startRef, startPos, endPos, &impl_->filter, &t, normal, polys, &polyCount,
-                                             kMaxPathPolys))) {
+    if (dtStatusFailed(impl_->query->raycast(startRef, startPos, endPos, &impl_->filter, &t, normal, polys,
+                                             &polyCount, kMaxPathPolys))) {
         return false;
     }
     const Vector3 a = FromArray(startPos);
@@ -352,7 +465,9 @@ bool NavMesh::Raycast(const Vector3& from, const Vector3& to, NavMeshHit& hit) c
     if (polyCount > 0) {
         float p[3], h = 0.0f;
         ToArray(end, p);
-        if (dtStatusSucceed(impl_->query->getPolyHeight(polys[polyCount - 1], p, &h))) end.y = h;
+        if (dtStatusSucceed(impl_->query->getPolyHeight(polys[polyCount - 1], p, &h))) {
+            end.y = h;
+        }
     }
     hit.position = end;
     hit.normal = blocked ? FromArray(normal) : Vector3::up;

@@ -40,7 +40,7 @@ struct NavMeshPath {
 };
 
 class NavMesh {
-public:
+  public:
     NavMesh();
     ~NavMesh();
     NavMesh(const NavMesh&) = delete;
@@ -79,7 +79,7 @@ public:
     struct Impl;
     Impl& impl() const { return *impl_; }
 
-private:
+  private:
     std::unique_ptr<Impl> impl_;
 };
 

@@ -11,13 +11,19 @@ bool NavMeshAgent::SetDestination(const Vector3& target) {
 }
 
 void NavMeshAgent::ResetPath() {
-    if (world_) world_->ResetPath(*this);
+    if (world_) {
+        world_->ResetPath(*this);
+    }
 }
 
-bool NavMeshAgent::Warp(const Vector3& position) { return world_ && world_->Warp(*this, position); }
+bool NavMeshAgent::Warp(const Vector3& position) {
+    return world_ && world_->Warp(*this, position);
+}
 
 void NavMeshAgent::CompleteOffMeshLink() {
-    if (world_) world_->CompleteOffMeshLink(*this);
+    if (world_) {
+        world_->CompleteOffMeshLink(*this);
+    }
 }
 
 void NavMeshAgent::OnEnable() {
@@ -26,7 +32,9 @@ void NavMeshAgent::OnEnable() {
 }
 
 void NavMeshAgent::OnDisable() {
-    if (world_) world_->Unregister(*this);
+    if (world_) {
+        world_->Unregister(*this);
+    }
     world_ = nullptr;
 }
 

@@ -36,7 +36,7 @@ struct OffMeshLinkData {
 };
 
 class NavMeshAgent : public Component {
-public:
+  public:
     // --- Settings, read by the crowd every frame ---
     /// Top speed, m/s. [Limit: >= 0]
     float speed = 3.5f;
@@ -75,8 +75,9 @@ public:
     // --- State after the last crowd update ---
     /// World velocity, m/s.
     const Vector3& velocity() const { return velocity_; }
-    /// Distance left along the path, metres; 0 without a path. Exact for the last few corners of a
-    /// long path and a lower bound beyond them.
+    /// Distance left along the path, metres. Exact over the next few corners of a long path and a
+    /// straight-line lower bound beyond them. After arrival it keeps its last value (at most
+    /// stoppingDistance plus 5 cm); 0 after ResetPath, Warp or a failed path.
     float remainingDistance() const { return remaining_; }
     /// True from an accepted SetDestination until the agent has arrived (within stoppingDistance)
     /// or the path is reset or fails.
@@ -97,11 +98,11 @@ public:
 
     void Inspect(Inspector& out) const override;
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     friend class NavigationWorld;
 
     NavigationWorld* world_ = nullptr;  // set while enabled; the service outlives every object

@@ -2,6 +2,8 @@
 
 namespace engine {
 
-NavMeshBuildSettings DefaultNavMeshBuildSettings() { return NavMeshBuildSettings{}; }
+NavMeshBuildSettings DefaultNavMeshBuildSettings() {
+    return NavMeshBuildSettings{};
+}
 
 }  // namespace engine

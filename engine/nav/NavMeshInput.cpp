@@ -9,12 +9,18 @@ namespace {
 
 // Corner k of a unit box: bit 0 picks +x, bit 1 +y, bit 2 +z.
 constexpr std::array<std::array<int, 3>, 12> kBoxTriangles = {{
-    {0, 1, 3}, {0, 3, 2},  // -z face
-    {4, 6, 7}, {4, 7, 5},  // +z face
-    {0, 4, 5}, {0, 5, 1},  // -y face
-    {2, 3, 7}, {2, 7, 6},  // +y face
-    {0, 2, 6}, {0, 6, 4},  // -x face
-    {1, 5, 7}, {1, 7, 3},  // +x face
+    {0, 1, 3},
+    {0, 3, 2},  // -z face
+    {4, 6, 7},
+    {4, 7, 5},  // +z face
+    {0, 4, 5},
+    {0, 5, 1},  // -y face
+    {2, 3, 7},
+    {2, 7, 6},  // +y face
+    {0, 2, 6},
+    {0, 6, 4},  // -x face
+    {1, 5, 7},
+    {1, 7, 3},  // +x face
 }};
 
 bool TurnsOnlyAboutVertical(const Quaternion& rotation) {
@@ -34,19 +40,24 @@ int NavMeshInput::AddVertex(const Vector3& v) {
 void NavMeshInput::AddTriangles(const std::vector<Vector3>& vertices, const std::vector<int>& indices) {
     assert(indices.size() % 3 == 0 && "NavMeshInput::AddTriangles needs index triples");
     const int base = vertexCount();
-    for (const Vector3& v : vertices) AddVertex(v);
+    for (const Vector3& v : vertices) {
+        AddVertex(v);
+    }
     for (int index : indices) {
         assert(index >= 0 && index < static_cast<int>(vertices.size()) && "triangle index out of range");
         indices_.push_back(base + index);
     }
 }
 
-void NavMeshInput::AddBox(const Bounds& box) { AddBox(box.center, box.extents, Quaternion::identity); }
+void NavMeshInput::AddBox(const Bounds& box) {
+    AddBox(box.center, box.extents, Quaternion::identity);
+}
 
 void NavMeshInput::AddBox(const Vector3& center, const Vector3& halfExtents, const Quaternion& rotation) {
     std::array<Vector3, 8> corners;
     for (int k = 0; k < 8; ++k) {
-        const Vector3 local{(k & 1) ? halfExtents.x : -halfExtents.x, (k & 2) ? halfExtents.y : -halfExtents.y,
+        const Vector3 local{(k & 1) ? halfExtents.x : -halfExtents.x,
+                            (k & 2) ? halfExtents.y : -halfExtents.y,
                             (k & 4) ? halfExtents.z : -halfExtents.z};
         corners[static_cast<std::size_t>(k)] = center + rotation * local;
     }
@@ -58,9 +69,13 @@ void NavMeshInput::AddBox(const Vector3& center, const Vector3& halfExtents, con
         return;
     }
     const int base = vertexCount();
-    for (const Vector3& c : corners) AddVertex(c);
+    for (const Vector3& c : corners) {
+        AddVertex(c);
+    }
     for (const auto& tri : kBoxTriangles) {
-        for (int corner : tri) indices_.push_back(base + corner);
+        for (int corner : tri) {
+            indices_.push_back(base + corner);
+        }
     }
 }
 
@@ -76,7 +91,9 @@ void NavMeshInput::Clear() {
 }
 
 Bounds NavMeshInput::bounds() const {
-    if (vertices_.empty() && solids_.empty() && links_.empty()) return Bounds{};
+    if (vertices_.empty() && solids_.empty() && links_.empty()) {
+        return Bounds{};
+    }
     Vector3 lo{Mathf::Infinity, Mathf::Infinity, Mathf::Infinity};
     Vector3 hi = -lo;
     for (std::size_t i = 0; i + 2 < vertices_.size(); i += 3) {

@@ -35,7 +35,7 @@ struct OffMeshLinkDef {
 };
 
 class NavMeshInput {
-public:
+  public:
     /// Appends triangles given as vertices and index triples (clockwise or counter-clockwise; a
     /// triangle is walkable when its slope allows, from either side). Indices refer to `vertices`.
     void AddTriangles(const std::vector<Vector3>& vertices, const std::vector<int>& indices);
@@ -61,7 +61,7 @@ public:
     /// Bounds of the triangles, solids and link ends; zero-size at the origin when empty.
     Bounds bounds() const;
 
-private:
+  private:
     int AddVertex(const Vector3& v);
 
     std::vector<float> vertices_;

@@ -107,16 +107,21 @@ bool RasteriseSolid(rcContext& ctx, const rcConfig& cfg, const NavMeshSolidVolum
     const int z0 = Mathf::Max(0, Mathf::FloorToInt((minZ - cfg.bmin[2]) * ics));
     const int z1 = Mathf::Min(cfg.height - 1, Mathf::FloorToInt((maxZ - cfg.bmin[2]) * ics));
     const float ich = 1.0f / cfg.ch;
-    const int top = Mathf::Min(static_cast<int>(std::ceil((solid.maxY - cfg.bmin[1]) * ich)), RC_SPAN_MAX_HEIGHT);
+    const int top =
+        Mathf::Min(static_cast<int>(std::ceil((solid.maxY - cfg.bmin[1]) * ich)), RC_SPAN_MAX_HEIGHT);
     const int bottom = Mathf::Clamp(Mathf::FloorToInt((solid.minY - cfg.bmin[1]) * ich), 0, top);
-    if (top < 0) return true;
+    if (top < 0) {
+        return true;
+    }
     for (int z = z0; z <= z1; ++z) {
         const float cz = cfg.bmin[2] + (static_cast<float>(z) + 0.5f) * cfg.cs;
         for (int x = x0; x <= x1; ++x) {
             const float cx = cfg.bmin[0] + (static_cast<float>(x) + 0.5f) * cfg.cs;
-            if (!InsideFootprint(solid.footprint, cx, cz)) continue;
-            if (!rcAddSpan(&ctx, hf, x, z, static_cast<unsigned short>(bottom), static_cast<unsigned short>(top),
-                           RC_WALKABLE_AREA, cfg.walkableClimb)) {
+            if (!InsideFootprint(solid.footprint, cx, cz)) {
+                continue;
+            }
+            if (!rcAddSpan(&ctx, hf, x, z, static_cast<unsigned short>(bottom),
+                           static_cast<unsigned short>(top), RC_WALKABLE_AREA, cfg.walkableClimb)) {
                 return false;
             }
         }
@@ -128,7 +133,9 @@ bool RasteriseSolid(rcContext& ctx, const rcConfig& cfg, const NavMeshSolidVolum
 bool Rasterise(rcContext& ctx, const rcConfig& cfg, bool filterLedges, const NavMeshInput& input,
                const std::vector<int>& tris, const std::vector<unsigned char>& areas,
                const std::vector<int>& solids, rcHeightfield& hf) {
-    if (!rcCreateHeightfield(&ctx, hf, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch)) return false;
+    if (!rcCreateHeightfield(&ctx, hf, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch)) {
+        return false;
+    }
     const int nt = static_cast<int>(tris.size() / 3);
     const std::vector<float>& verts = input.vertices();
     if (nt > 0 && !rcRasterizeTriangles(&ctx, verts.data(), static_cast<int>(verts.size() / 3), tris.data(),
@@ -136,10 +143,14 @@ bool Rasterise(rcContext& ctx, const rcConfig& cfg, bool filterLedges, const Nav
         return false;
     }
     for (int solid : solids) {
-        if (!RasteriseSolid(ctx, cfg, input.solids()[static_cast<std::size_t>(solid)], hf)) return false;
+        if (!RasteriseSolid(ctx, cfg, input.solids()[static_cast<std::size_t>(solid)], hf)) {
+            return false;
+        }
     }
     rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, hf);
-    if (filterLedges) rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, hf);
+    if (filterLedges) {
+        rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, hf);
+    }
     rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, hf);
     return true;
 }
@@ -161,19 +172,29 @@ bool BuildRegions(rcContext& ctx, const rcConfig& cfg, NavMeshBuildSettings::Par
 /// Regions, outlines, polygons and height detail.
 bool Polygonise(rcContext& ctx, const rcConfig& cfg, NavMeshBuildSettings::Partition partition,
                 rcCompactHeightfield& chf, rcPolyMesh& pmesh, rcPolyMeshDetail& dmesh) {
-    if (!BuildRegions(ctx, cfg, partition, chf)) return false;
+    if (!BuildRegions(ctx, cfg, partition, chf)) {
+        return false;
+    }
     std::unique_ptr<rcContourSet, ContourDeleter> cset(rcAllocContourSet());
-    if (!cset || !rcBuildContours(&ctx, chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *cset)) return false;
-    if (cset->nconts == 0) return true;
-    if (!rcBuildPolyMesh(&ctx, *cset, cfg.maxVertsPerPoly, pmesh)) return false;
+    if (!cset || !rcBuildContours(&ctx, chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *cset)) {
+        return false;
+    }
+    if (cset->nconts == 0) {
+        return true;
+    }
+    if (!rcBuildPolyMesh(&ctx, *cset, cfg.maxVertsPerPoly, pmesh)) {
+        return false;
+    }
     return rcBuildPolyMeshDetail(&ctx, pmesh, chf, cfg.detailSampleDist, cfg.detailSampleMaxError, dmesh);
 }
 
 /// Packs the polygons (all walkable, area 0) and the tile's links into Detour tile data.
-unsigned char* Pack(const rcConfig& cfg, const NavMeshBuildSettings& s, const LinkArrays& links, int tx, int tz,
-                    rcPolyMesh& pmesh, const rcPolyMeshDetail& dmesh, int& dataSize) {
+unsigned char* Pack(const rcConfig& cfg, const NavMeshBuildSettings& s, const LinkArrays& links, int tx,
+                    int tz, rcPolyMesh& pmesh, const rcPolyMeshDetail& dmesh, int& dataSize) {
     std::vector<unsigned short> flags(static_cast<std::size_t>(pmesh.npolys), NavMesh::Impl::kWalkFlag);
-    for (int i = 0; i < pmesh.npolys; ++i) pmesh.areas[i] = 0;
+    for (int i = 0; i < pmesh.npolys; ++i) {
+        pmesh.areas[i] = 0;
+    }
     dtNavMeshCreateParams p{};
     p.verts = pmesh.verts;
     p.vertCount = pmesh.nverts;
@@ -206,7 +227,9 @@ unsigned char* Pack(const rcConfig& cfg, const NavMeshBuildSettings& s, const Li
     p.ch = cfg.ch;
     p.buildBvTree = true;
     unsigned char* data = nullptr;
-    if (!dtCreateNavMeshData(&p, &data, &dataSize)) return nullptr;
+    if (!dtCreateNavMeshData(&p, &data, &dataSize)) {
+        return nullptr;
+    }
     return data;
 }
 
@@ -227,13 +250,15 @@ NavMeshTileBuilder::NavMeshTileBuilder(const NavMeshInput& input, const NavMeshB
     triangleBounds_.resize(static_cast<std::size_t>(nt));
     walkable_.resize(static_cast<std::size_t>(nt));
     for (int t = 0; t < nt; ++t) {
-        const float* a = &v[static_cast<std::size_t>(idx[static_cast<std::size_t>(t * 3)]) * 3];
-        const float* b = &v[static_cast<std::size_t>(idx[static_cast<std::size_t>(t * 3 + 1)]) * 3];
-        const float* c = &v[static_cast<std::size_t>(idx[static_cast<std::size_t>(t * 3 + 2)]) * 3];
-        triangleBounds_[static_cast<std::size_t>(t)] = {Mathf::Min(a[0], Mathf::Min(b[0], c[0])),
-                                               Mathf::Min(a[2], Mathf::Min(b[2], c[2])),
-                                               Mathf::Max(a[0], Mathf::Max(b[0], c[0])),
-                                               Mathf::Max(a[2], Mathf::Max(b[2], c[2]))};
+        const auto corner = [&](std::size_t k) {
+            return &v[static_cast<std::size_t>(idx[static_cast<std::size_t>(t) * 3 + k]) * 3];
+        };
+        const float* a = corner(0);
+        const float* b = corner(1);
+        const float* c = corner(2);
+        triangleBounds_[static_cast<std::size_t>(t)] = {
+            Mathf::Min(a[0], Mathf::Min(b[0], c[0])), Mathf::Min(a[2], Mathf::Min(b[2], c[2])),
+            Mathf::Max(a[0], Mathf::Max(b[0], c[0])), Mathf::Max(a[2], Mathf::Max(b[2], c[2]))};
         // Either face may be the floor: walkable when the unsigned normal is steep enough upwards.
         const Vector3 n = Vector3::Cross(Vector3{b[0] - a[0], b[1] - a[1], b[2] - a[2]},
                                          Vector3{c[0] - a[0], c[1] - a[1], c[2] - a[2]})
@@ -243,7 +268,8 @@ NavMeshTileBuilder::NavMeshTileBuilder(const NavMeshInput& input, const NavMeshB
     for (const NavMeshSolidVolume& solid : input.solids()) {
         FlatBounds b{Mathf::Infinity, Mathf::Infinity, -Mathf::Infinity, -Mathf::Infinity};
         for (const Vector3& c : solid.footprint) {
-            b = {Mathf::Min(b.minX, c.x), Mathf::Min(b.minZ, c.z), Mathf::Max(b.maxX, c.x), Mathf::Max(b.maxZ, c.z)};
+            b = {Mathf::Min(b.minX, c.x), Mathf::Min(b.minZ, c.z), Mathf::Max(b.maxX, c.x),
+                 Mathf::Max(b.maxZ, c.z)};
         }
         solidBounds_.push_back(b);
     }
@@ -256,12 +282,16 @@ void NavMeshTileBuilder::Collect(const float bmin[3], const float bmax[3], std::
     };
     const std::vector<int>& idx = input_.indices();
     for (std::size_t t = 0; t < triangleBounds_.size(); ++t) {
-        if (!overlaps(triangleBounds_[t])) continue;
+        if (!overlaps(triangleBounds_[t])) {
+            continue;
+        }
         tris.insert(tris.end(), {idx[t * 3], idx[t * 3 + 1], idx[t * 3 + 2]});
         areas.push_back(walkable_[t]);
     }
     for (std::size_t s = 0; s < solidBounds_.size(); ++s) {
-        if (overlaps(solidBounds_[s])) solids.push_back(static_cast<int>(s));
+        if (overlaps(solidBounds_[s])) {
+            solids.push_back(static_cast<int>(s));
+        }
     }
 }
 
@@ -281,13 +311,17 @@ unsigned char* NavMeshTileBuilder::BuildTile(int tx, int tz, int& dataSize) cons
     std::vector<unsigned char> areas;
     std::vector<int> solids;
     Collect(cfg.bmin, cfg.bmax, tris, areas, solids);
-    if (tris.empty() && solids.empty()) return nullptr;
+    if (tris.empty() && solids.empty()) {
+        return nullptr;
+    }
 
     std::unique_ptr<rcHeightfield, HeightfieldDeleter> hf(rcAllocHeightfield());
     std::unique_ptr<rcCompactHeightfield, CompactDeleter> chf(rcAllocCompactHeightfield());
     std::unique_ptr<rcPolyMesh, PolyMeshDeleter> pmesh(rcAllocPolyMesh());
     std::unique_ptr<rcPolyMeshDetail, DetailDeleter> dmesh(rcAllocPolyMeshDetail());
-    if (!hf || !chf || !pmesh || !dmesh) return nullptr;
+    if (!hf || !chf || !pmesh || !dmesh) {
+        return nullptr;
+    }
     if (!Rasterise(ctx, cfg, settings_.filterLedges, input_, tris, areas, solids, *hf) ||
         !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *hf, *chf)) {
         Log::Error("NavMesh: voxelising tile (", tx, ", ", tz, ") failed");
@@ -299,10 +333,14 @@ unsigned char* NavMeshTileBuilder::BuildTile(int tx, int tz, int& dataSize) cons
         Log::Error("NavMesh: polygonising tile (", tx, ", ", tz, ") failed");
         return nullptr;
     }
-    if (pmesh->npolys == 0) return nullptr;
+    if (pmesh->npolys == 0) {
+        return nullptr;
+    }
     const LinkArrays links(input_.links());
     unsigned char* data = Pack(cfg, settings_, links, tx, tz, *pmesh, *dmesh, dataSize);
-    if (!data) Log::Error("NavMesh: packing tile (", tx, ", ", tz, ") failed");
+    if (!data) {
+        Log::Error("NavMesh: packing tile (", tx, ", ", tz, ") failed");
+    }
     return data;
 }
 

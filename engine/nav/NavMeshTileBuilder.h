@@ -12,7 +12,7 @@
 namespace engine {
 
 class NavMeshTileBuilder {
-public:
+  public:
     /// `input` and `settings` must outlive the builder. Tiles start at `origin` (x/z) and cover the
     /// heights `origin.y`..`top.y`.
     NavMeshTileBuilder(const NavMeshInput& input, const NavMeshBuildSettings& settings, const Vector3& origin,
@@ -28,14 +28,14 @@ public:
     /// no walkable polygon or when a build step fails (logged).
     unsigned char* BuildTile(int tx, int tz, int& dataSize) const;
 
-private:
+  private:
     struct FlatBounds {
         float minX, minZ, maxX, maxZ;
     };
 
     /// The triangles (with their areas) and solids whose x/z bounds overlap the box.
-    void Collect(const float bmin[3], const float bmax[3], std::vector<int>& tris, std::vector<unsigned char>& areas,
-                 std::vector<int>& solids) const;
+    void Collect(const float bmin[3], const float bmax[3], std::vector<int>& tris,
+                 std::vector<unsigned char>& areas, std::vector<int>& solids) const;
 
     const NavMeshInput& input_;
     const NavMeshBuildSettings& settings_;

@@ -30,20 +30,24 @@ struct AnimationTableAccess {
 };
 template struct AnimationTableAccess<&dtCrowd::m_agentAnims>;
 
-dtCrowdAgentAnimation& CrowdAnimation(dtCrowd& crowd, int index) { return (crowd.*CrowdAnimationTable())[index]; }
+dtCrowdAgentAnimation& CrowdAnimation(dtCrowd& crowd, int index) {
+    return (crowd.*CrowdAnimationTable())[index];
+}
 
 // [SECTION] Small helpers
 
-constexpr float kArriveTolerance = 0.05f;    // metres beyond stoppingDistance that count as arrived
-constexpr float kTurnMinSpeed = 0.1f;        // m/s below which the facing is left alone
-constexpr int kAvoidanceQuality = 1;         // index of the avoidance parameter set agents use
+constexpr float kArriveTolerance = 0.05f;  // metres beyond stoppingDistance that count as arrived
+constexpr float kTurnMinSpeed = 0.1f;      // m/s below which the facing is left alone
+constexpr int kAvoidanceQuality = 1;       // index of the avoidance parameter set agents use
 
 void ToArray(const Vector3& v, float out[3]) {
     out[0] = v.x;
     out[1] = v.y;
     out[2] = v.z;
 }
-Vector3 FromArray(const float* a) { return {a[0], a[1], a[2]}; }
+Vector3 FromArray(const float* a) {
+    return {a[0], a[1], a[2]};
+}
 
 struct CrowdDeleter {
     void operator()(dtCrowd* crowd) const { dtFreeCrowd(crowd); }
@@ -66,11 +70,18 @@ void SetAvoidanceQualities(dtCrowd& crowd) {
 /// straight line to the path's end stands in for the rest.
 float DistanceAlongCorners(const dtCrowdAgent& ag) {
     const float* target = ag.corridor.getTarget();
-    if (ag.ncorners == 0) return dtVdist(ag.npos, target);
-    float total = dtVdist(ag.npos, ag.cornerVerts);
-    for (int i = 1; i < ag.ncorners; ++i) total += dtVdist(&ag.cornerVerts[(i - 1) * 3], &ag.cornerVerts[i * 3]);
+    if (ag.ncorners == 0) {
+        return dtVdist(ag.npos, target);
+    }
+    const auto corner = [&](int i) { return &ag.cornerVerts[static_cast<std::ptrdiff_t>(i) * 3]; };
+    float total = dtVdist(ag.npos, corner(0));
+    for (int i = 1; i < ag.ncorners; ++i) {
+        total += dtVdist(corner(i - 1), corner(i));
+    }
     const int last = ag.ncorners - 1;
-    if (!(ag.cornerFlags[last] & DT_STRAIGHTPATH_END)) total += dtVdist(&ag.cornerVerts[last * 3], target);
+    if (!(ag.cornerFlags[last] & DT_STRAIGHTPATH_END)) {
+        total += dtVdist(corner(last), target);
+    }
     return total;
 }
 
@@ -87,25 +98,33 @@ NavigationWorld::~NavigationWorld() = default;
 
 bool NavigationWorld::Build(const NavMeshInput& input, const NavMeshBuildSettings& settings) {
     Clear();
-    if (!mesh_.Build(input, settings)) return false;
+    if (!mesh_.Build(input, settings)) {
+        return false;
+    }
     StartCrowd();
     return true;
 }
 
 bool NavigationWorld::Load(const std::filesystem::path& file) {
     Clear();
-    if (!mesh_.Load(file)) return false;
+    if (!mesh_.Load(file)) {
+        return false;
+    }
     StartCrowd();
     return true;
 }
 
 void NavigationWorld::Clear() {
-    for (NavMeshAgent* agent : agents_) Detach(*agent);
+    for (NavMeshAgent* agent : agents_) {
+        Detach(*agent);
+    }
     crowd_.reset();
     mesh_.Clear();
 }
 
-void NavigationWorld::OnSceneUnloaded() { Clear(); }
+void NavigationWorld::OnSceneUnloaded() {
+    Clear();
+}
 
 void NavigationWorld::StartCrowd() {
     crowd_ = std::make_unique<Crowd>();
@@ -116,7 +135,9 @@ void NavigationWorld::StartCrowd() {
         return;
     }
     SetAvoidanceQualities(*crowd_->crowd);
-    for (NavMeshAgent* agent : agents_) Attach(*agent, agent->transform().position());
+    for (NavMeshAgent* agent : agents_) {
+        Attach(*agent, agent->transform().position());
+    }
 }
 
 int NavigationWorld::crowdAgentCount() const {
@@ -128,7 +149,9 @@ int NavigationWorld::crowdAgentCount() const {
 
 void NavigationWorld::Register(NavMeshAgent& agent) {
     agents_.push_back(&agent);
-    if (crowd_) Attach(agent, agent.transform().position());
+    if (crowd_) {
+        Attach(agent, agent.transform().position());
+    }
 }
 
 void NavigationWorld::Unregister(NavMeshAgent& agent) {
@@ -138,11 +161,14 @@ void NavigationWorld::Unregister(NavMeshAgent& agent) {
 
 bool NavigationWorld::Attach(NavMeshAgent& agent, const Vector3& position) {
     Detach(agent);
-    if (!crowd_) return false;
+    if (!crowd_) {
+        return false;
+    }
     dtCrowd& crowd = *crowd_->crowd;
     float nearest[3];
     if (!mesh_.impl().Nearest(position, crowd.getQueryHalfExtents(), nearest)) {
-        Log::Warning("NavMeshAgent on '", agent.gameObject().name, "' is not close enough to the navigation mesh");
+        Log::Warning("NavMeshAgent on '", agent.gameObject().name,
+                     "' is not close enough to the navigation mesh");
         return false;
     }
     dtCrowdAgentParams params{};
@@ -162,7 +188,9 @@ bool NavigationWorld::Attach(NavMeshAgent& agent, const Vector3& position) {
 }
 
 void NavigationWorld::Detach(NavMeshAgent& agent) {
-    if (crowd_ && agent.crowdIndex_ >= 0) crowd_->crowd->removeAgent(agent.crowdIndex_);
+    if (crowd_ && agent.crowdIndex_ >= 0) {
+        crowd_->crowd->removeAgent(agent.crowdIndex_);
+    }
     agent.crowdIndex_ = -1;
     agent.hasPath_ = false;
     agent.destinationPending_ = false;
@@ -175,10 +203,14 @@ void NavigationWorld::Detach(NavMeshAgent& agent) {
 // [SECTION] Agent requests
 
 bool NavigationWorld::SetDestination(NavMeshAgent& agent, const Vector3& target) {
-    if (!crowd_ || agent.crowdIndex_ < 0) return false;
+    if (!crowd_ || agent.crowdIndex_ < 0) {
+        return false;
+    }
     const float extents[3] = {kDestinationSearch, kDestinationSearch, kDestinationSearch};
     float snapped[3];
-    if (!mesh_.impl().Nearest(target, extents, snapped)) return false;
+    if (!mesh_.impl().Nearest(target, extents, snapped)) {
+        return false;
+    }
     agent.destination_ = FromArray(snapped);
     agent.hasPath_ = true;
     agent.pathStatus_ = NavMeshPath::Status::Complete;
@@ -202,7 +234,9 @@ void NavigationWorld::RequestMove(NavMeshAgent& agent) {
 }
 
 void NavigationWorld::ResetPath(NavMeshAgent& agent) {
-    if (!crowd_ || agent.crowdIndex_ < 0) return;
+    if (!crowd_ || agent.crowdIndex_ < 0) {
+        return;
+    }
     crowd_->crowd->resetMoveTarget(agent.crowdIndex_);
     agent.hasPath_ = false;
     agent.destinationPending_ = false;
@@ -210,16 +244,26 @@ void NavigationWorld::ResetPath(NavMeshAgent& agent) {
 }
 
 bool NavigationWorld::Warp(NavMeshAgent& agent, const Vector3& position) {
-    if (!crowd_) return false;
+    if (!crowd_) {
+        return false;
+    }
     float nearest[3];
-    if (!mesh_.impl().Nearest(position, crowd_->crowd->getQueryHalfExtents(), nearest)) return false;
-    if (!Attach(agent, FromArray(nearest))) return false;
-    if (agent.updatePosition) agent.transform().SetPosition(agent.nextPosition_);
+    if (!mesh_.impl().Nearest(position, crowd_->crowd->getQueryHalfExtents(), nearest)) {
+        return false;
+    }
+    if (!Attach(agent, FromArray(nearest))) {
+        return false;
+    }
+    if (agent.updatePosition) {
+        agent.transform().SetPosition(agent.nextPosition_);
+    }
     return true;
 }
 
 void NavigationWorld::CompleteOffMeshLink(NavMeshAgent& agent) {
-    if (!crowd_ || agent.crowdIndex_ < 0 || !agent.link_.valid) return;
+    if (!crowd_ || agent.crowdIndex_ < 0 || !agent.link_.valid) {
+        return;
+    }
     dtCrowdAgent* ag = crowd_->crowd->getEditableAgent(agent.crowdIndex_);
     // The crowd already moved the agent's corridor past the link; only the body is left behind.
     ToArray(agent.link_.endPos, ag->npos);
@@ -229,7 +273,9 @@ void NavigationWorld::CompleteOffMeshLink(NavMeshAgent& agent) {
     agent.link_ = OffMeshLinkData{};
     agent.nextPosition_ = FromArray(ag->npos);
     agent.velocity_ = Vector3::zero;
-    if (agent.updatePosition) agent.transform().SetPosition(agent.nextPosition_);
+    if (agent.updatePosition) {
+        agent.transform().SetPosition(agent.nextPosition_);
+    }
     if (agent.destinationPending_) {
         agent.destinationPending_ = false;
         RequestMove(agent);
@@ -239,13 +285,19 @@ void NavigationWorld::CompleteOffMeshLink(NavMeshAgent& agent) {
 // [SECTION] Frame update
 
 void NavigationWorld::OnFrameLate(float dt) {
-    if (!crowd_ || dt <= 0.0f) return;
+    if (!crowd_ || dt <= 0.0f) {
+        return;
+    }
     for (NavMeshAgent* agent : agents_) {
-        if (agent->crowdIndex_ >= 0) PushParameters(*agent);
+        if (agent->crowdIndex_ >= 0) {
+            PushParameters(*agent);
+        }
     }
     crowd_->crowd->update(dt, nullptr);
     for (NavMeshAgent* agent : agents_) {
-        if (agent->crowdIndex_ >= 0) ReadBack(*agent, dt);
+        if (agent->crowdIndex_ >= 0) {
+            ReadBack(*agent, dt);
+        }
     }
 }
 
@@ -279,14 +331,18 @@ void NavigationWorld::ReadBack(NavMeshAgent& agent, float dt) {
     agent.nextPosition_ = FromArray(ag.npos);
     agent.velocity_ = FromArray(ag.vel);
     UpdatePathState(agent);
-    if (!agent.link_.valid) WriteTransform(agent, dt);
+    if (!agent.link_.valid) {
+        WriteTransform(agent, dt);
+    }
 }
 
 void NavigationWorld::HoldOnLink(NavMeshAgent& agent) {
     dtCrowd& crowd = *crowd_->crowd;
     dtCrowdAgent* ag = crowd.getEditableAgent(agent.crowdIndex_);
     dtCrowdAgentAnimation& anim = CrowdAnimation(crowd, agent.crowdIndex_);
-    if (ag->state != DT_CROWDAGENT_STATE_OFFMESH || !anim.active) return;
+    if (ag->state != DT_CROWDAGENT_STATE_OFFMESH || !anim.active) {
+        return;
+    }
     anim.active = false;
     // Undo the crowd's first step along the link: the agent waits where it reached the link.
     dtVcopy(ag->npos, anim.initPos);
@@ -300,14 +356,18 @@ void NavigationWorld::HoldOnLink(NavMeshAgent& agent) {
 
 void NavigationWorld::UpdatePathState(NavMeshAgent& agent) {
     const dtCrowdAgent& ag = *crowd_->crowd->getAgent(agent.crowdIndex_);
-    if (!agent.hasPath_ || agent.link_.valid) return;
+    if (!agent.hasPath_ || agent.link_.valid) {
+        return;
+    }
     if (ag.targetState == DT_CROWDAGENT_TARGET_FAILED) {
         agent.hasPath_ = false;
         agent.pathStatus_ = NavMeshPath::Status::Invalid;
         agent.remaining_ = 0.0f;
         return;
     }
-    if (ag.targetState != DT_CROWDAGENT_TARGET_VALID || ag.state != DT_CROWDAGENT_STATE_WALKING) return;
+    if (ag.targetState != DT_CROWDAGENT_TARGET_VALID || ag.state != DT_CROWDAGENT_STATE_WALKING) {
+        return;
+    }
     agent.pathStatus_ = ag.partial ? NavMeshPath::Status::Partial : NavMeshPath::Status::Complete;
     agent.remaining_ = DistanceAlongCorners(ag);
     if (agent.remaining_ <= agent.stoppingDistance + kArriveTolerance) {
@@ -318,10 +378,16 @@ void NavigationWorld::UpdatePathState(NavMeshAgent& agent) {
 
 void NavigationWorld::WriteTransform(NavMeshAgent& agent, float dt) {
     Transform& transform = agent.transform();
-    if (agent.updatePosition) transform.SetPosition(agent.nextPosition_);
-    if (!agent.updateRotation) return;
+    if (agent.updatePosition) {
+        transform.SetPosition(agent.nextPosition_);
+    }
+    if (!agent.updateRotation) {
+        return;
+    }
     const Vector3 flat{agent.velocity_.x, 0.0f, agent.velocity_.z};
-    if (flat.sqrMagnitude() < kTurnMinSpeed * kTurnMinSpeed) return;
+    if (flat.sqrMagnitude() < kTurnMinSpeed * kTurnMinSpeed) {
+        return;
+    }
     const Quaternion facing = Quaternion::LookRotation(flat);
     transform.SetRotation(Quaternion::RotateTowards(transform.rotation(), facing, agent.angularSpeed * dt));
 }

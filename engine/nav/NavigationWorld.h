@@ -21,7 +21,7 @@ namespace engine {
 class NavMeshAgent;
 
 class NavigationWorld : public RuntimeService {
-public:
+  public:
     /// Agents the crowd holds at once; more are refused (logged) and stay off the mesh.
     static constexpr int kMaxAgents = 512;
     /// Largest agent radius the crowd steers for, metres; larger radii are clamped to it.
@@ -39,7 +39,8 @@ public:
 
     /// Builds the mesh (replacing any) and puts every enabled agent in a fresh crowd. False when the
     /// build is refused; then there is no mesh.
-    bool Build(const NavMeshInput& input, const NavMeshBuildSettings& settings = DefaultNavMeshBuildSettings());
+    bool Build(const NavMeshInput& input,
+               const NavMeshBuildSettings& settings = DefaultNavMeshBuildSettings());
     /// Loads a mesh saved with navMesh().Save and sets up the crowd as Build does.
     bool Load(const std::filesystem::path& file);
     /// Drops the mesh and the crowd; enabled agents stay registered, off the mesh.
@@ -61,7 +62,7 @@ public:
     bool Warp(NavMeshAgent& agent, const Vector3& position);
     void CompleteOffMeshLink(NavMeshAgent& agent);
 
-private:
+  private:
     struct Crowd;
 
     void StartCrowd();

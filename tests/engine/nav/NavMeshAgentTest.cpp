@@ -33,13 +33,17 @@ struct NavAgentTest : ::testing::Test {
     bool StepUntil(F done, float seconds) {
         for (int frames = static_cast<int>(seconds * 60.0f); frames > 0; --frames) {
             runtime.Step();
-            if (done()) return true;
+            if (done()) {
+                return true;
+            }
         }
         return done();
     }
 };
 
-float FlatDistance(const Vector3& a, const Vector3& b) { return Vector3::Distance({a.x, 0.0f, a.z}, {b.x, 0.0f, b.z}); }
+float FlatDistance(const Vector3& a, const Vector3& b) {
+    return Vector3::Distance({a.x, 0.0f, a.z}, {b.x, 0.0f, b.z});
+}
 
 }  // namespace
 
@@ -64,7 +68,9 @@ TEST_F(NavAgentTest, WalksAroundTheWallToItsDestinationWithShrinkingRemainingDis
     while (agent.hasPath() && Time::time < 20.0f) {
         runtime.Step();
         const Vector3 p = t.position();
-        if ((previousZ < 0.0f) != (p.z < 0.0f)) crossedBesideWall = Mathf::Abs(p.x) > 6.0f;
+        if ((previousZ < 0.0f) != (p.z < 0.0f)) {
+            crossedBesideWall = Mathf::Abs(p.x) > 6.0f;
+        }
         previousZ = p.z;
         EXPECT_LE(agent.remainingDistance(), previousRemaining + 0.05f) << "at t=" << Time::time;
         previousRemaining = agent.remainingDistance();
@@ -82,9 +88,10 @@ TEST_F(NavAgentTest, FacesTheDirectionOfTravelTurningAtAngularSpeed) {
     NavMeshAgent& agent = MakeAgent({-8.0f, 0.0f, -8.0f});
     agent.angularSpeed = 90.0f;
     agent.transform().SetRotation(Quaternion::Euler(0.0f, 180.0f, 0.0f));  // facing -z
-    ASSERT_TRUE(agent.SetDestination({-8.0f, 0.0f, 8.0f}));              // straight along +z
-    runtime.Step(30);  // 0.5 s: at most 45 degrees turned
-    const float turned = Quaternion::Angle(Quaternion::Euler(0.0f, 180.0f, 0.0f), agent.transform().rotation());
+    ASSERT_TRUE(agent.SetDestination({-8.0f, 0.0f, 8.0f}));                // straight along +z
+    runtime.Step(30);                                                      // 0.5 s: at most 45 degrees turned
+    const float turned =
+        Quaternion::Angle(Quaternion::Euler(0.0f, 180.0f, 0.0f), agent.transform().rotation());
     EXPECT_GT(turned, 30.0f);
     EXPECT_LT(turned, 46.0f);
     runtime.Step(120);

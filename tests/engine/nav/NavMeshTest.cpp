@@ -67,7 +67,8 @@ TEST(NavMeshBuild, SolidBoxHasWalkableTopButNoFloorInside) {
     NavMesh mesh;
     Built(mesh, input);
     NavMeshHit hit;
-    EXPECT_FALSE(mesh.SamplePosition({0.0f, 0.5f, 0.0f}, 1.0f, hit)) << "floor inside the box at " << hit.position.y;
+    EXPECT_FALSE(mesh.SamplePosition({0.0f, 0.5f, 0.0f}, 1.0f, hit))
+        << "floor inside the box at " << hit.position.y;
     ASSERT_TRUE(mesh.SamplePosition({0.0f, 4.5f, 0.0f}, 1.0f, hit));
     EXPECT_NEAR(hit.position.y, 4.0f, 0.02f);
     ASSERT_TRUE(mesh.SamplePosition({-10.0f, 0.5f, 0.0f}, 1.0f, hit));
@@ -96,10 +97,10 @@ TEST(NavMeshQueries, SamplePositionFindsNearestPointWithinDistance) {
         float distance;
     };
     const Case cases[] = {
-        {{3.0f, 1.0f, 5.0f}, 2.0f, true, 1.0f},   // above the floor
-        {{3.0f, 0.0f, 5.0f}, 0.1f, true, 0.0f},   // on it
-        {{3.0f, 3.0f, 5.0f}, 2.0f, false, 0.0f},  // too high for the range
-        {{30.0f, 0.0f, 0.0f}, 5.0f, false, 0.0f}, // far off the edge
+        {{3.0f, 1.0f, 5.0f}, 2.0f, true, 1.0f},    // above the floor
+        {{3.0f, 0.0f, 5.0f}, 0.1f, true, 0.0f},    // on it
+        {{3.0f, 3.0f, 5.0f}, 2.0f, false, 0.0f},   // too high for the range
+        {{30.0f, 0.0f, 0.0f}, 5.0f, false, 0.0f},  // far off the edge
     };
     for (const Case& c : cases) {
         NavMeshHit hit;
@@ -133,7 +134,8 @@ TEST(NavMeshQueries, GapIsCrossedOnlyThroughTheLink) {
         bool link;
         NavMeshPath::Status status;
     };
-    for (const Case c : {Case{false, NavMeshPath::Status::Partial}, Case{true, NavMeshPath::Status::Complete}}) {
+    for (const Case c :
+         {Case{false, NavMeshPath::Status::Partial}, Case{true, NavMeshPath::Status::Complete}}) {
         NavMesh mesh;
         Built(mesh, nav_test::GapWorld(c.link));
         NavMeshPath path;
@@ -178,4 +180,30 @@ TEST(NavMeshFile, DamagedFileIsRefusedWithItsName) {
     EXPECT_TRUE(loaded.empty());
     EXPECT_NE(logged.find("wall.navmesh"), std::string::npos);
     EXPECT_NE(logged.find("missing.navmesh"), std::string::npos);
+}
+
+TEST(NavMeshBuild, LinkThatCannotBeJoinedIsReported) {
+    struct Case {
+        OffMeshLinkDef link;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {{{-60.0f, 0.0f, 0.0f}, {60.0f, 0.0f, 0.0f}, 0.5f, true}, "spans more than one tile"},
+        {{{-6.0f, 0.0f, 0.0f}, {6.0f, 5.0f, 0.0f}, 0.5f, true}, "farther than its radius"},
+    };
+    for (const Case& c : cases) {
+        NavMeshInput input;
+        input.AddBox(Bounds::FromMinMax({-70.0f, -1.0f, -4.0f}, {-1.0f, 0.0f, 4.0f}));
+        input.AddBox(Bounds::FromMinMax({1.0f, -1.0f, -4.0f}, {70.0f, 0.0f, 4.0f}));
+        input.AddOffMeshLink(c.link);
+        std::string logged;
+        const int sink = Log::AddSink([&](Log::Level, std::string_view line) { logged += line; });
+        NavMesh mesh;
+        Built(mesh, input);
+        Log::RemoveSink(sink);
+        EXPECT_NE(logged.find(c.warning), std::string::npos) << logged;
+        NavMeshPath path;
+        ASSERT_TRUE(mesh.CalculatePath({-62.0f, 0.0f, 0.0f}, {62.0f, 0.0f, 0.0f}, path));
+        EXPECT_EQ(path.status, NavMeshPath::Status::Partial);
+    }
 }

@@ -25,7 +25,9 @@ inline NavMeshInput GapWorld(bool link) {
     NavMeshInput input;
     input.AddBox(Bounds::FromMinMax({-10.0f, -1.0f, -4.0f}, {-1.0f, 0.0f, 4.0f}));
     input.AddBox(Bounds::FromMinMax({1.0f, -1.0f, -4.0f}, {10.0f, 0.0f, 4.0f}));
-    if (link) input.AddOffMeshLink(OffMeshLinkDef{{-1.6f, 0.0f, 0.0f}, {1.6f, 0.0f, 0.0f}, 0.5f, true});
+    if (link) {
+        input.AddOffMeshLink(OffMeshLinkDef{{-1.6f, 0.0f, 0.0f}, {1.6f, 0.0f, 0.0f}, 0.5f, true});
+    }
     return input;
 }
 
