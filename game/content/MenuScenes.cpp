@@ -58,7 +58,8 @@ void BuildLoadingScene() {
     AddFirstStartRoutine();
     RectTransform& area = MenuCanvas("LoadingUI");
     Title(area.transform(), "BRAKVALE", 120.0f);
-    RectTransform& bar = UiKit::Place("LoadingSlider", area.transform(), kCentre, {0.0f, -120.0f}, {900.0f, 28.0f});
+    RectTransform& bar =
+        UiKit::Place("LoadingSlider", area.transform(), kCentre, {0.0f, -120.0f}, {900.0f, 28.0f});
     engine::Slider& slider = UiKit::MakeBar(bar, Color(1.0f, 1.0f, 1.0f, 0.15f), kAccent, 1.0f, nullptr);
     slider.SetValueWithoutNotify(0.0f);
     auto& loading = GameObject::Create("Loading").AddComponent<Loading>();
@@ -69,9 +70,11 @@ void BuildHomeScene() {
     AddFirstStartRoutine();
     RectTransform& area = MenuCanvas("HomeUI");
     Title(area.transform(), "BRAKVALE", 220.0f);
-    RectTransform& start = UiKit::Place("StartBtn", area.transform(), kCentre, {0.0f, -60.0f}, {520.0f, 150.0f});
+    RectTransform& start =
+        UiKit::Place("StartBtn", area.transform(), kCentre, {0.0f, -60.0f}, {520.0f, 150.0f});
     engine::Button& startBtn = UiKit::MakeButton(start, kAccent, "START", 64.0f);
-    RectTransform& chara = UiKit::Place("CharaBtn", area.transform(), kCentre, {0.0f, -250.0f}, {520.0f, 110.0f});
+    RectTransform& chara =
+        UiKit::Place("CharaBtn", area.transform(), kCentre, {0.0f, -250.0f}, {520.0f, 110.0f});
     engine::Button& charaBtn = UiKit::MakeButton(chara, Color(1.0f, 1.0f, 1.0f, 0.25f), "CHARACTER", 44.0f);
     GameObject& panel = LoadingPanel(area.transform());
     engine::Ref<SceneTransition> toPlay = Transition(SceneTransition::Scene::Play, panel);
@@ -96,9 +99,11 @@ void BuildEditScene() {
     Title(area.transform(), "CHARACTER", 300.0f);
     UiKit::Label(UiKit::Place("EditNote", area.transform(), kCentre, {0.0f, 80.0f}, {1400.0f, 80.0f}),
                  "Character editing comes in a later version.", 40.0f);
-    RectTransform& back = UiKit::Place("BackBtn", area.transform(), kCentre, {0.0f, -200.0f}, {520.0f, 130.0f});
+    RectTransform& back =
+        UiKit::Place("BackBtn", area.transform(), kCentre, {0.0f, -200.0f}, {520.0f, 130.0f});
     engine::Button& backBtn = UiKit::MakeButton(back, kAccent, "BACK", 56.0f);
-    engine::Ref<SceneTransition> toHome = Transition(SceneTransition::Scene::Home, LoadingPanel(area.transform()));
+    engine::Ref<SceneTransition> toHome =
+        Transition(SceneTransition::Scene::Home, LoadingPanel(area.transform()));
     backBtn.onClick.push_back([toHome] {
         if (toHome) toHome->Transit();
     });

@@ -97,7 +97,9 @@ TransitScreen& BuildCover() {
 
 }  // namespace
 
-void RegisterToastTemplate() { engine::Template::Register(kToastTemplatePath, [] { return std::ref(BuildToast()); }); }
+void RegisterToastTemplate() {
+    engine::Template::Register(kToastTemplatePath, [] { return std::ref(BuildToast()); });
+}
 
 PlayHud BuildPlayHud() {
     engine::Canvas& canvas = UiKit::MakeCanvas("PlayUI", 0);

@@ -15,11 +15,11 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
+#include "game/combat/AttackCtrlPlayer.h"
 #include "game/content/CityLayout.h"
 #include "game/content/FirstStart.h"
 #include "game/content/PlayHud.h"
 #include "game/content/PlayerTemplate.h"
-#include "game/combat/AttackCtrlPlayer.h"
 #include "game/foundation/AssetContainer.h"
 #include "game/foundation/UnderDevelop.h"
 #include "game/player/CamParent_Player.h"
@@ -126,7 +126,8 @@ void BuildPlayScene() {
     AddFirstStartRoutine();
     auto city = engine::Resources::Load<CityLayout>(kCityPath);
     if (!city) {
-        engine::Log::Error("Play: the city layout '", kCityPath, "' did not load: ", engine::Resources::LastError());
+        engine::Log::Error("Play: the city layout '", kCityPath,
+                           "' did not load: ", engine::Resources::LastError());
         return;
     }
     GameObject& cityRoot = GameObject::Create("City");
@@ -140,7 +141,8 @@ void BuildPlayScene() {
     if (player) {
         container.player = *player;
     } else {
-        engine::Log::Warning("Play: no player template '", kPlayerTemplatePath, "'; the city is shown from above");
+        engine::Log::Warning("Play: no player template '", kPlayerTemplatePath,
+                             "'; the city is shown from above");
         BuildOverviewCamera(start);
     }
 
@@ -150,6 +152,8 @@ void BuildPlayScene() {
     GameObject::Create("UnderDevelop").AddComponent<UnderDevelop>();
 }
 
-void RegisterPlayScene() { engine::SceneManager::Register("Play", BuildPlayScene); }
+void RegisterPlayScene() {
+    engine::SceneManager::Register("Play", BuildPlayScene);
+}
 
 }  // namespace game

@@ -23,8 +23,8 @@ RectTransform& UiKit::Stretch(const std::string& name, engine::Transform& parent
     return rt;
 }
 
-RectTransform& UiKit::Place(const std::string& name, engine::Transform& parent, Vector2 anchor, Vector2 position,
-                            Vector2 size) {
+RectTransform& UiKit::Place(const std::string& name, engine::Transform& parent, Vector2 anchor,
+                            Vector2 position, Vector2 size) {
     auto& rt = GameObject::Create(name, &parent).AddComponent<RectTransform>();
     rt.Place(anchor, position, size);
     return rt;
@@ -46,14 +46,16 @@ engine::Text& UiKit::Label(RectTransform& element, const std::string& text, floa
     return label;
 }
 
-engine::Button& UiKit::MakeButton(RectTransform& element, Color color, const std::string& caption, float fontSize) {
+engine::Button& UiKit::MakeButton(RectTransform& element, Color color, const std::string& caption,
+                                  float fontSize) {
     Fill(element, color);
     auto& button = element.gameObject().AddComponent<engine::Button>();
     Label(Stretch(element.gameObject().name + "Label", element.transform()), caption, fontSize);
     return button;
 }
 
-engine::Slider& UiKit::MakeBar(RectTransform& element, Color back, Color front, float maxValue, engine::Image** fill) {
+engine::Slider& UiKit::MakeBar(RectTransform& element, Color back, Color front, float maxValue,
+                               engine::Image** fill) {
     Fill(element, back, false);
     auto& slider = element.gameObject().AddComponent<engine::Slider>();
     slider.maxValue = maxValue;

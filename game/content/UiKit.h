@@ -25,16 +25,18 @@ struct UiKit {
     /// An element stretched over its parent.
     static engine::RectTransform& Stretch(const std::string& name, engine::Transform& parent);
     /// A fixed-size element with anchor and pivot at `anchor`, `position` away from it.
-    static engine::RectTransform& Place(const std::string& name, engine::Transform& parent, engine::Vector2 anchor,
-                                        engine::Vector2 position, engine::Vector2 size);
+    static engine::RectTransform& Place(const std::string& name, engine::Transform& parent,
+                                        engine::Vector2 anchor, engine::Vector2 position,
+                                        engine::Vector2 size);
     /// A plain coloured rectangle on `element`.
-    static engine::Image& Fill(engine::RectTransform& element, engine::Color color, bool catchesPointer = true);
+    static engine::Image& Fill(engine::RectTransform& element, engine::Color color,
+                               bool catchesPointer = true);
     /// A label on `element`.
     static engine::Text& Label(engine::RectTransform& element, const std::string& text, float fontSize,
                                engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
     /// A button with a background and a centred caption child.
-    static engine::Button& MakeButton(engine::RectTransform& element, engine::Color color, const std::string& caption,
-                                      float fontSize);
+    static engine::Button& MakeButton(engine::RectTransform& element, engine::Color color,
+                                      const std::string& caption, float fontSize);
     /// A bar 0..maxValue drawn left to right: background on `element`, fill image returned through `fill`.
     static engine::Slider& MakeBar(engine::RectTransform& element, engine::Color back, engine::Color front,
                                    float maxValue, engine::Image** fill);

@@ -5,13 +5,17 @@
 
 namespace game {
 
-void Loading::Awake() { async = engine::SceneManager::LoadSceneAsync("Home"); }
+void Loading::Awake() {
+    async = engine::SceneManager::LoadSceneAsync("Home");
+}
 
 void Loading::Update() {
     if (!async || async->isDone()) return;
     if (loadingSlider) loadingSlider->SetValue(async->progress());
 }
 
-void Loading::Inspect(engine::Inspector& out) const { out.Field("progress", async ? async->progress() : 0.0f); }
+void Loading::Inspect(engine::Inspector& out) const {
+    out.Field("progress", async ? async->progress() : 0.0f);
+}
 
 }  // namespace game

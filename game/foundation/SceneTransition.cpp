@@ -9,9 +9,12 @@ namespace game {
 
 std::string_view SceneTransition::SceneName(Scene scene) {
     switch (scene) {
-        case Scene::Home: return "Home";
-        case Scene::Play: return "Play";
-        case Scene::Edit: return "Edit";
+        case Scene::Home:
+            return "Home";
+        case Scene::Play:
+            return "Play";
+        case Scene::Edit:
+            return "Edit";
     }
     return "Home";
 }

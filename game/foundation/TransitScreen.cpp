@@ -23,7 +23,8 @@ void TransitScreen::Update() {
         if (a <= 0.0f && !gameObject().destroyQueued()) engine::Destroy(gameObject());
     } else if (dir == 1) {
         // Capped at 1 so a step past full cover still settles.
-        if (!engine::Mathf::Approximately(a, 1.0f)) a = engine::Mathf::Min(1.0f, a + speed * engine::Time::deltaTime);
+        if (!engine::Mathf::Approximately(a, 1.0f))
+            a = engine::Mathf::Min(1.0f, a + speed * engine::Time::deltaTime);
     }
     if (image) image->color = engine::Color(r, g, b, a);
 }

@@ -15,6 +15,8 @@ void LifeGauge::UpdateSlider(float current) {
     if (fill) fill->color = ColorFor(current);
 }
 
-void LifeGauge::Inspect(engine::Inspector& out) const { out.Field("value", slider ? slider->value() : 0.0f); }
+void LifeGauge::Inspect(engine::Inspector& out) const {
+    out.Field("value", slider ? slider->value() : 0.0f);
+}
 
 }  // namespace game

@@ -5,7 +5,9 @@
 
 namespace game {
 
-void Toast::Awake() { engine::Destroy(gameObject(), dur); }
+void Toast::Awake() {
+    engine::Destroy(gameObject(), dur);
+}
 
 void Toast::Initiate(const std::string& text) {
     if (toastTxt) toastTxt->text = text;

@@ -12,7 +12,8 @@ namespace game {
 
 void UIinPlay::Awake() {
     if (engine::PlayerPrefs::GetInt(SaveKey::Showed_Controls) == 0) {
-        Invoke("DispControlsDialog", [this] { DispControlsDialog(); }, CONTROLS_DIALOG_DELAY);
+        Invoke(
+            "DispControlsDialog", [this] { DispControlsDialog(); }, CONTROLS_DIALOG_DELAY);
     }
     UpdateMoneyDisp();
     if (TransData::fromHomeToPlay) TransData::fromHomeToPlay = false;
@@ -54,7 +55,8 @@ void UIinPlay::SwitchSniperUI(bool state) {
 void UIinPlay::ScopeDamagePanel_Disp() {
     if (!attackCtrlPlayer || !attackCtrlPlayer->sniperAiming || !scopeDamagePanel) return;
     scopeDamagePanel->SetActive(true);
-    Invoke("ScopeDamagePanel_Off", [this] { ScopeDamagePanel_Off(); }, SCOPE_DAMAGE_FLASH);
+    Invoke(
+        "ScopeDamagePanel_Off", [this] { ScopeDamagePanel_Off(); }, SCOPE_DAMAGE_FLASH);
 }
 
 void UIinPlay::ScopeDamagePanel_Off() {

@@ -128,7 +128,8 @@ TEST(Determinism, ScriptedCityRunMatchesTheRecordedWorld) {
     EXPECT_GT(run.playerTravel, 5.0f) << "the script no longer moves the player";
     char text[32];
     std::snprintf(text, sizeof text, "0x%016" PRIX64 "ULL", first);
-    EXPECT_EQ(first, kRecordedHash) << "world hash " << text << " differs from the recorded value; if the change is "
+    EXPECT_EQ(first, kRecordedHash) << "world hash " << text
+                                    << " differs from the recorded value; if the change is "
                                     << "intended, record it in kRecordedHash";
 }
 

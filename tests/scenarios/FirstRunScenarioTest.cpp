@@ -33,10 +33,14 @@ struct Expected {
 // Every key of a fresh store, written out from the key list; guns start with one carton.
 std::vector<Expected> AllDefaults() {
     std::vector<Expected> all = {
-        {Table::Prefs, "MONEY", 0},           {Table::Prefs, "TIME", 480.0f},
-        {Table::Prefs, "WEAPON_CURRENT", 1},  {Table::Prefs, "SHOWED_CONTROLS", 0},
-        {Table::Prefs, "RATE_COUNT", 2},      {Table::Prefs, "RECORD_STARLEVEL", 0},
-        {Table::Save, "PlayerParam?tag=Life", 100.0f}, {Table::Save, "PlayerParam?tag=Chara", 2},
+        {Table::Prefs, "MONEY", 0},
+        {Table::Prefs, "TIME", 480.0f},
+        {Table::Prefs, "WEAPON_CURRENT", 1},
+        {Table::Prefs, "SHOWED_CONTROLS", 0},
+        {Table::Prefs, "RATE_COUNT", 2},
+        {Table::Prefs, "RECORD_STARLEVEL", 0},
+        {Table::Save, "PlayerParam?tag=Life", 100.0f},
+        {Table::Save, "PlayerParam?tag=Chara", 2},
         {Table::Save, "PlayerParam?tag=Mat", 0},
     };
     for (int i = 0; i < 7; ++i) all.push_back({Table::Save, "HaveChara?tag=" + std::to_string(i), i == 2});
@@ -44,7 +48,8 @@ std::vector<Expected> AllDefaults() {
                                           {8, false}, {10, false}, {12, true}, {14, true}};
     for (auto [id, has] : owned) all.push_back({Table::Save, "HaveWeapon?tag=" + std::to_string(id), has});
     for (int id : {1, 3, 5, 7, 8, 10}) {
-        all.push_back({Table::Save, "Ammo?tag=" + std::to_string(id), game::TransMethod::GetWeaponData(id)->cartonContent});
+        all.push_back({Table::Save, "Ammo?tag=" + std::to_string(id),
+                       game::TransMethod::GetWeaponData(id)->cartonContent});
     }
     all.push_back({Table::Save, "Ammo?tag=12", 0});
     all.push_back({Table::Save, "Ammo?tag=14", 0});
@@ -65,10 +70,14 @@ std::optional<Value> Stored(const SaveDatabase& db, const Expected& e) {
     const auto type = db.TypeOf(e.table, e.key);
     if (!type) return std::nullopt;
     switch (*type) {
-        case SaveDatabase::Type::Int: return db.GetInt(e.table, e.key, 0);
-        case SaveDatabase::Type::Float: return db.GetFloat(e.table, e.key, 0.0f);
-        case SaveDatabase::Type::Bool: return db.GetBool(e.table, e.key, false);
-        case SaveDatabase::Type::IntList: return db.GetIntList(e.table, e.key, {});
+        case SaveDatabase::Type::Int:
+            return db.GetInt(e.table, e.key, 0);
+        case SaveDatabase::Type::Float:
+            return db.GetFloat(e.table, e.key, 0.0f);
+        case SaveDatabase::Type::Bool:
+            return db.GetBool(e.table, e.key, false);
+        case SaveDatabase::Type::IntList:
+            return db.GetIntList(e.table, e.key, {});
     }
     return std::nullopt;
 }
@@ -128,7 +137,8 @@ class FirstRunScenario : public ::testing::Test {
             const auto stored = Stored(db(), e);
             ASSERT_TRUE(stored.has_value()) << run << ": missing " << e.key;
             EXPECT_EQ(stored->index(), e.value.index()) << run << ": type of " << e.key;
-            EXPECT_TRUE(*stored == e.value) << run << ": " << e.key << " = " << Show(*stored) << ", want " << Show(e.value);
+            EXPECT_TRUE(*stored == e.value)
+                << run << ": " << e.key << " = " << Show(*stored) << ", want " << Show(e.value);
         }
     }
 

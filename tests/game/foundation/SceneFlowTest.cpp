@@ -199,7 +199,8 @@ TEST_F(SafeAreaTest, AnchorsFollowTheSafeAreaOnlyOnIPhone) {
 // --- Developer shortcuts ---
 
 TEST(UnderDevelopTest, ReloadKeyWorksOnlyInDevelopment) {
-    engine::SceneManager::Register("FlowTest_Dev", [] { GameObject::Create("Dev").AddComponent<game::UnderDevelop>(); });
+    engine::SceneManager::Register("FlowTest_Dev",
+                                   [] { GameObject::Create("Dev").AddComponent<game::UnderDevelop>(); });
     struct Case {
         bool development;
         bool editor;

@@ -15,8 +15,8 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
-#include "game/content/Content.h"
 #include "game/combat/AttackCtrlPlayer.h"
+#include "game/content/Content.h"
 #include "game/content/PlayHud.h"
 #include "game/foundation/AssetContainer.h"
 #include "game/foundation/TransData.h"
@@ -57,7 +57,8 @@ class PlayHudTest : public ::testing::Test {
     std::vector<std::string> VisibleTexts() {
         std::vector<std::string> texts;
         for (const auto& item : runtime.Get<engine::EventSystem>().BuildDrawList().items) {
-            if (item.kind == engine::UIDrawItem::Kind::Text && item.objectName == "ToastTxt") texts.push_back(item.text);
+            if (item.kind == engine::UIDrawItem::Kind::Text && item.objectName == "ToastTxt")
+                texts.push_back(item.text);
         }
         return texts;
     }
@@ -78,7 +79,8 @@ TEST_F(PlayHudTest, ANewToastReplacesTheOldOneAtOnce) {
     runtime.Step();
     EXPECT_FALSE(first);
     ASSERT_TRUE(second);
-    EXPECT_EQ(&second->transform().parent()->gameObject(), &GameObject::Find("SafeArea")->transform().gameObject());
+    EXPECT_EQ(&second->transform().parent()->gameObject(),
+              &GameObject::Find("SafeArea")->transform().gameObject());
     // The template's own layout is kept under the safe area.
     EXPECT_FLOAT_EQ(second->GetComponent<engine::RectTransform>()->anchoredPosition.y, -150.0f);
 
@@ -106,8 +108,9 @@ TEST_F(PlayHudTest, AToastLeavesAfterItsDurationAndANewerOneRestartsTheClock) {
 TEST_F(PlayHudTest, LifeBarColourBands) {
     Build();
     game::LifeGauge& gauge = *hud.lifeGauge;
-    const std::pair<float, Color> cases[] = {{100.0f, gauge.green}, {46.0f, gauge.green}, {45.0f, gauge.yellow},
-                                             {21.0f, gauge.yellow}, {20.0f, gauge.red},   {0.0f, gauge.red}};
+    const std::pair<float, Color> cases[] = {{100.0f, gauge.green}, {46.0f, gauge.green},
+                                             {45.0f, gauge.yellow}, {21.0f, gauge.yellow},
+                                             {20.0f, gauge.red},    {0.0f, gauge.red}};
     for (auto [life, colour] : cases) {
         gauge.UpdateSlider(life);
         EXPECT_EQ(gauge.fill->color, colour) << life;
@@ -118,8 +121,11 @@ TEST_F(PlayHudTest, LifeBarColourBands) {
 
 TEST_F(PlayHudTest, MedalColours) {
     Build();
-    const std::pair<int, Color> cases[] = {
-        {100, ui->color_gold}, {99, ui->color_silver}, {75, ui->color_silver}, {74, ui->color_bronze}, {0, ui->color_bronze}};
+    const std::pair<int, Color> cases[] = {{100, ui->color_gold},
+                                           {99, ui->color_silver},
+                                           {75, ui->color_silver},
+                                           {74, ui->color_bronze},
+                                           {0, ui->color_bronze}};
     for (auto [rate, colour] : cases) EXPECT_EQ(ui->GetMedalColor(rate), colour) << rate;
 }
 
@@ -198,10 +204,12 @@ TEST(WorldSpaceCanvasTest, FacesTheOnFootCameraWhileItIsActiveElseTheVehicleCame
     runtime.EndBuild();
 
     runtime.Step();
-    EXPECT_LT(engine::Quaternion::Angle(labels.transform().rotation(), playerCam.transform().rotation()), 0.01f);
+    EXPECT_LT(engine::Quaternion::Angle(labels.transform().rotation(), playerCam.transform().rotation()),
+              0.01f);
     playerCam.SetActive(false);
     runtime.Step();
-    EXPECT_LT(engine::Quaternion::Angle(labels.transform().rotation(), vehicleCam.transform().rotation()), 0.01f);
+    EXPECT_LT(engine::Quaternion::Angle(labels.transform().rotation(), vehicleCam.transform().rotation()),
+              0.01f);
 }
 
 }  // namespace
