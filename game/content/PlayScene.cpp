@@ -115,9 +115,10 @@ void BuildOverviewCamera(const CityLayout::Spot* start) {
 void WirePlayer(GameObject& player, const PlayHud& hud, AssetContainer& container) {
     WirePlayerControls(player, *hud.root);
     hud.uiInPlay->attackCtrlPlayer = player.GetComponent<AttackCtrlPlayer>();
-    if (CamParent_Player* rig = FindPlayerRig(player); rig && rig->playerCam) {
-        container.playerCam = rig->playerCam->gameObject();
-    }
+    CamParent_Player* rig = FindPlayerRig(player);
+    if (!rig) return;
+    rig->transform().SetRotation(player.transform().rotation());  // the view starts behind the player
+    if (rig->playerCam) container.playerCam = rig->playerCam->gameObject();
 }
 
 }  // namespace
