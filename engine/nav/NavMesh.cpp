@@ -70,6 +70,7 @@ std::string CheckSettings(const NavMeshBuildSettings& s) {
 struct TileResult {
     unsigned char* data = nullptr;
     int size = 0;
+    const char* failure = nullptr;
 };
 
 /// Builds every tile on `threads` workers; tile (x, z) lands at index z * tilesX + x.
@@ -80,7 +81,7 @@ std::vector<TileResult> BuildTiles(const NavMeshTileBuilder& builder, int thread
     auto work = [&] {
         for (int i = next++; i < count; i = next++) {
             TileResult& r = results[static_cast<std::size_t>(i)];
-            r.data = builder.BuildTile(i % builder.tilesX(), i / builder.tilesX(), r.size);
+            r.data = builder.BuildTile(i % builder.tilesX(), i / builder.tilesX(), r.size, r.failure);
         }
     };
     std::vector<std::thread> pool;
@@ -224,7 +225,13 @@ bool NavMesh::Build(const NavMeshInput& input, const NavMeshBuildSettings& setti
         return false;
     }
     const int threads = WorkerCount(settings);
-    for (const TileResult& tile : BuildTiles(builder, threads)) {
+    const std::vector<TileResult> tiles = BuildTiles(builder, threads);
+    for (std::size_t i = 0; i < tiles.size(); ++i) {
+        const TileResult& tile = tiles[i];
+        if (tile.failure) {
+            Log::Error("NavMesh: tile (", static_cast<int>(i) % builder.tilesX(), ", ",
+                       static_cast<int>(i) / builder.tilesX(), "): ", tile.failure);
+        }
         if (tile.data &&
             dtStatusFailed(impl_->mesh->addTile(tile.data, tile.size, DT_TILE_FREE_DATA, 0, nullptr))) {
             dtFree(tile.data);
@@ -298,6 +305,9 @@ bool NavMesh::Load(const std::filesystem::path& file) {
     }
     if (!ReadValue(in, settings) || !ReadValue(in, params) || !ReadValue(in, linkCount)) {
         return refuse("truncated header");
+    }
+    if (!CheckSettings(settings).empty()) {
+        return refuse("bad build settings");
     }
     if (linkCount < 0 || linkCount > 1 << 20) {
         return refuse("bad link count");

@@ -7,7 +7,6 @@
 #include <cmath>
 #include <memory>
 
-#include "engine/core/Log.h"
 #include "engine/nav/NavMeshImpl.h"
 
 namespace engine {
@@ -295,8 +294,9 @@ void NavMeshTileBuilder::Collect(const float bmin[3], const float bmax[3], std::
     }
 }
 
-unsigned char* NavMeshTileBuilder::BuildTile(int tx, int tz, int& dataSize) const {
+unsigned char* NavMeshTileBuilder::BuildTile(int tx, int tz, int& dataSize, const char*& failure) const {
     dataSize = 0;
+    failure = nullptr;
     rcContext ctx(false);
     rcConfig cfg = MakeConfig(settings_);
     const float border = static_cast<float>(cfg.borderSize) * cfg.cs;
@@ -320,17 +320,18 @@ unsigned char* NavMeshTileBuilder::BuildTile(int tx, int tz, int& dataSize) cons
     std::unique_ptr<rcPolyMesh, PolyMeshDeleter> pmesh(rcAllocPolyMesh());
     std::unique_ptr<rcPolyMeshDetail, DetailDeleter> dmesh(rcAllocPolyMeshDetail());
     if (!hf || !chf || !pmesh || !dmesh) {
+        failure = "out of memory";
         return nullptr;
     }
     if (!Rasterise(ctx, cfg, settings_.filterLedges, input_, tris, areas, solids, *hf) ||
         !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *hf, *chf)) {
-        Log::Error("NavMesh: voxelising tile (", tx, ", ", tz, ") failed");
+        failure = "voxelising failed";
         return nullptr;
     }
     hf.reset();
     rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf);
     if (!Polygonise(ctx, cfg, settings_.partition, *chf, *pmesh, *dmesh)) {
-        Log::Error("NavMesh: polygonising tile (", tx, ", ", tz, ") failed");
+        failure = "polygonising failed";
         return nullptr;
     }
     if (pmesh->npolys == 0) {
@@ -339,7 +340,7 @@ unsigned char* NavMeshTileBuilder::BuildTile(int tx, int tz, int& dataSize) cons
     const LinkArrays links(input_.links());
     unsigned char* data = Pack(cfg, settings_, links, tx, tz, *pmesh, *dmesh, dataSize);
     if (!data) {
-        Log::Error("NavMesh: packing tile (", tx, ", ", tz, ") failed");
+        failure = "packing failed";
     }
     return data;
 }

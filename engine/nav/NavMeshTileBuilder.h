@@ -25,8 +25,9 @@ class NavMeshTileBuilder {
 
     /// Builds tile (tx, tz). Returns Detour tile data allocated with dtAlloc (hand it to
     /// dtNavMesh::addTile with DT_TILE_FREE_DATA, or dtFree it), and its size; null for a tile with
-    /// no walkable polygon or when a build step fails (logged).
-    unsigned char* BuildTile(int tx, int tz, int& dataSize) const;
+    /// no walkable polygon, or when a build step fails: then `failure` names the step (the caller
+    /// logs it, from the main thread).
+    unsigned char* BuildTile(int tx, int tz, int& dataSize, const char*& failure) const;
 
   private:
     struct FlatBounds {
