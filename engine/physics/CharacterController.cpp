@@ -267,7 +267,7 @@ private:
 
 CollisionFlags PhysicsWorld::MoveController(CharacterController& controller, const Vector3& motion) {
     PhysicsWorldImpl& impl = *impl_;
-    impl.SyncTransforms();
+    impl.SyncTransforms(false);
     ColliderProxy* self = controller.proxy_;
     if (!self || !self->object || !self->shape) return CollisionFlags::None;
 

@@ -55,6 +55,15 @@ void Collider::OnDisable() {
     if (auto* world = Runtime::Current().Find<PhysicsWorld>()) world->Remove(*this);
 }
 
+void Collider::MarkShapeChanged() {
+    ++shapeRevision_;
+    if (!proxy_) return;
+    proxy_->pending = true;
+    if (Runtime* rt = Runtime::CurrentOrNull()) {
+        if (auto* world = rt->Find<PhysicsWorld>()) world->impl().pendingWork = true;
+    }
+}
+
 void Collider::SetIsTrigger(bool trigger) {
     if (trigger == isTrigger_) return;
     isTrigger_ = trigger;

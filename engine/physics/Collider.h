@@ -87,7 +87,8 @@ protected:
     Collider() = default;
     void OnEnable() override;
     void OnDisable() override;
-    void MarkShapeChanged() { ++shapeRevision_; }
+    /// Call after any change of the shape or trigger flag: the world rebuilds it before its next use.
+    void MarkShapeChanged();
 
 private:
     friend class PhysicsWorld;

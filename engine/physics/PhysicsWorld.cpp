@@ -133,7 +133,7 @@ bool PhysicsWorld::LayersCollide(int a, int b) const {
     return impl_->LayersCollide(a, b);
 }
 
-void PhysicsWorld::SyncTransforms() { impl_->SyncTransforms(); }
+void PhysicsWorld::SyncTransforms() { impl_->SyncTransforms(true); }
 
 int PhysicsWorld::colliderCount() const { return static_cast<int>(impl_->colliders.size()); }
 int PhysicsWorld::bodyCount() const { return static_cast<int>(impl_->bodies.size()); }
@@ -198,6 +198,7 @@ void PhysicsWorld::Remove(Joint& joint) {
 }
 
 void PhysicsWorldImpl::DestroyCollider(ColliderProxy& cp) {
+    watchesDirty = true;
     DropPairsOf(cp);
     Detach(cp);
     if (cp.shape) shapeGraveyard.push_back(std::move(cp.shape));
@@ -206,6 +207,7 @@ void PhysicsWorldImpl::DestroyCollider(ColliderProxy& cp) {
 }
 
 void PhysicsWorldImpl::DestroyBody(BodyProxy& bp) {
+    watchesDirty = true;
     // Joints wait for the body to come back; colliders fall back to static or a body further up.
     for (JointProxy* jp : std::vector<JointProxy*>(bp.joints)) DestroyJoint(*jp);
     for (ColliderProxy* cp : std::vector<ColliderProxy*>(bp.children)) {
@@ -258,6 +260,7 @@ BodyProxy* PhysicsWorldImpl::FindBodyFor(const Collider& collider) const {
 void PhysicsWorldImpl::FlushPending() {
     if (!pendingWork) return;
     pendingWork = false;
+    watchesDirty = true;
     for (auto& bp : bodies) {
         if (bp->pending) CreateBody(*bp);
     }
@@ -577,26 +580,73 @@ void PhysicsWorldImpl::SortBodies() {
 
 // [SECTION] pose synchronisation
 
-void PhysicsWorldImpl::SyncTransforms() {
+void PhysicsWorldImpl::SyncTransforms(bool full) {
     FlushPending();
-    for (auto& bp : bodies) {
-        if (!bp->rb) continue;
-        const Transform& t = bp->body->transform();
-        if (const int layer = t.gameObject().layer(); layer != bp->layer) {
-            bp->layer = layer;
-            if (bp->inWorld) {
-                RemoveBodyFromWorld(*bp);  // re-adding refilters its pairs
-                AddBodyToWorld(*bp);
-            }
-        }
-        const PoseChain::Change change = bp->chain.Compare(t);
-        if (change == PoseChain::Change::None) continue;
-        if (change == PoseChain::Change::Reparented) bodyOrderDirty = true;
-        TeleportBody(*bp);
-        bp->chain.Capture(t);
+    if (full || watchesDirty) {
+        for (auto& bp : bodies) SyncBody(*bp, full);
+        for (auto& cp : colliders) SyncCollider(*cp);
+        FlushPending();
+        RebuildWatches();
+        return;
     }
-    for (auto& cp : colliders) SyncCollider(*cp);
-    FlushPending();
+    for (PoseWatch& w : watches) {
+        const Transform& t = *w.node;
+        if (w.shallow && !t.parent() && t.localPosition().x == w.position.x && t.localPosition().y == w.position.y &&
+            t.localPosition().z == w.position.z && t.localRotation().x == w.rotation.x &&
+            t.localRotation().y == w.rotation.y && t.localRotation().z == w.rotation.z &&
+            t.localRotation().w == w.rotation.w && t.localScale().x == w.scale.x && t.localScale().y == w.scale.y &&
+            t.localScale().z == w.scale.z) {
+            continue;
+        }
+        if (w.body) SyncBody(*w.body, false);
+        else SyncCollider(*w.collider);
+        w.position = t.localPosition();
+        w.rotation = t.localRotation();
+        w.scale = t.localScale();
+        w.shallow = !t.parent();
+    }
+    if (pendingWork) {
+        FlushPending();
+        watchesDirty = true;
+    }
+}
+
+void PhysicsWorldImpl::RebuildWatches() {
+    watchesDirty = false;
+    watches.clear();
+    watches.reserve(bodies.size() + colliders.size());
+    auto add = [&](const Transform& t, ColliderProxy* cp, BodyProxy* bp) {
+        PoseWatch w;
+        w.node = &t;
+        w.position = t.localPosition();
+        w.rotation = t.localRotation();
+        w.scale = t.localScale();
+        w.shallow = !t.parent();
+        w.collider = cp;
+        w.body = bp;
+        watches.push_back(w);
+    };
+    for (auto& bp : bodies) {
+        if (bp->rb) add(bp->body->transform(), nullptr, bp.get());
+    }
+    for (auto& cp : colliders) add(cp->collider->transform(), cp.get(), nullptr);
+}
+
+void PhysicsWorldImpl::SyncBody(BodyProxy& bp, bool checkLayer) {
+    if (!bp.rb) return;
+    const Transform& t = bp.body->transform();
+    if (const int layer = t.gameObject().layer(); checkLayer && layer != bp.layer) {
+        bp.layer = layer;
+        if (bp.inWorld) {
+            RemoveBodyFromWorld(bp);  // re-adding refilters its pairs
+            AddBodyToWorld(bp);
+        }
+    }
+    const PoseChain::Change change = bp.chain.Compare(t);
+    if (change == PoseChain::Change::None) return;
+    if (change == PoseChain::Change::Reparented) bodyOrderDirty = true;
+    TeleportBody(bp);
+    bp.chain.Capture(t);
 }
 
 void PhysicsWorldImpl::SyncCollider(ColliderProxy& cp) {

@@ -54,6 +54,7 @@ public:
     enum class Change { None, Moved, Reparented };
     Change Compare(const Transform& t) const;
     void Capture(const Transform& t);
+    size_t depth() const { return nodes_.size(); }
 
 private:
     struct Node {
@@ -140,6 +141,17 @@ struct RawContact {
     float impulse = 0.0f;
 };
 
+/// A flat copy of a root transform's local pose, so that queries can tell cheaply that nothing moved.
+struct PoseWatch {
+    const Transform* node = nullptr;
+    Vector3 position;
+    Quaternion rotation;
+    Vector3 scale;
+    bool shallow = false;  // no parent: the copy is the whole chain
+    ColliderProxy* collider = nullptr;
+    BodyProxy* body = nullptr;
+};
+
 struct PhysicsWorldImpl;
 
 /// Lets Bullet's broadphase ask us which pairs may exist.
@@ -181,6 +193,8 @@ struct PhysicsWorldImpl {
     Vector3 gravity{0.0f, -9.81f, 0.0f};
 
     std::vector<TouchPair> pairs;  // after the last step, sorted by key
+    std::vector<PoseWatch> watches;  // bodies, then colliders; rebuilt when watchesDirty
+    bool watchesDirty = true;
     std::unordered_map<std::uint64_t, std::vector<RawContact>> contactScratch;
 
     /// The collider still exists and is registered under this serial (not switched off since).
@@ -211,7 +225,11 @@ struct PhysicsWorldImpl {
     void DestroyBody(BodyProxy& bp);
 
     // --- pose sync ---
-    void SyncTransforms();
+    /// Pushes moved transforms into Bullet. The full pass (before each step) also notices layer
+    /// changes; the quick one (before queries) looks at poses only and skips unmoved roots cheaply.
+    void SyncTransforms(bool full = true);
+    void SyncBody(BodyProxy& bp, bool checkLayer);
+    void RebuildWatches();
     void SyncCollider(ColliderProxy& cp);
     void ComputeWorld(ColliderProxy& cp);
 

@@ -189,7 +189,7 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, floa
     const Vector3 dir = direction.normalized();
     const float length = ClampDistance(maxDistance);
     if (dir == Vector3::zero || length <= 0.0f) return false;
-    impl_->SyncTransforms();
+    impl_->SyncTransforms(false);
     QueryHit q;
     if (!impl_->RayClosest(origin, origin + dir * length, layerMask, hitTriggers, nullptr, q)) return false;
     if (hit) impl_->FillHit(q, origin, length, *hit);
@@ -202,7 +202,7 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& origin, const Ve
     const Vector3 dir = direction.normalized();
     const float length = ClampDistance(maxDistance);
     if (dir == Vector3::zero || length <= 0.0f) return out;
-    impl_->SyncTransforms();
+    impl_->SyncTransforms(false);
     RayCollector cb;
     cb.impl = impl_.get();
     cb.mask = layerMask;
@@ -230,7 +230,7 @@ bool PhysicsWorld::SphereCast(const Vector3& origin, float radius, const Vector3
     const Vector3 dir = direction.normalized();
     const float length = ClampDistance(maxDistance);
     if (dir == Vector3::zero || length <= 0.0f || !(radius > 0.0f)) return false;
-    impl_->SyncTransforms();
+    impl_->SyncTransforms(false);
     btSphereShape sphere(radius);
     const btTransform from(btQuaternion::getIdentity(), ToBt(origin));
     const btTransform to(btQuaternion::getIdentity(), ToBt(origin + dir * length));
@@ -247,7 +247,7 @@ bool PhysicsWorld::CapsuleCast(const Vector3& p1, const Vector3& p2, float radiu
     if (dir == Vector3::zero || length <= 0.0f || !(radius > 0.0f)) return false;
     const Vector3 axis = p2 - p1;
     if (axis.magnitude() < 1e-5f) return SphereCast(p1, radius, direction, maxDistance, layerMask, hitTriggers, hit);
-    impl_->SyncTransforms();
+    impl_->SyncTransforms(false);
     btCapsuleShape capsule(radius, axis.magnitude());
     const Quaternion rot = Quaternion::FromToRotation(Vector3::up, axis);
     const Vector3 mid = (p1 + p2) * 0.5f;
@@ -263,7 +263,7 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3& center, float 
                                                    bool hitTriggers) {
     std::vector<Collider*> out;
     if (!(radius >= 0.0f)) return out;
-    impl_->SyncTransforms();
+    impl_->SyncTransforms(false);
     AabbCollector cb;
     const btVector3 r(radius, radius, radius);
     impl_->broadphase.aabbTest(ToBt(center) - r, ToBt(center) + r, cb);

@@ -44,27 +44,41 @@ void Rigidbody::OnDisable() {
 
 // --- Settings: bump the revision; the world applies it before the next step or query. ---
 
-#define BRAKVALE_BODY_SETTING(field, value) \
-    do {                                    \
-        field = (value);                    \
-        ++settingsRevision_;                \
-        if (proxy_) WorldImpl().pendingWork = true; \
-    } while (false)
+void Rigidbody::SettingsChanged() {
+    ++settingsRevision_;
+    if (proxy_) WorldImpl().pendingWork = true;
+}
 
-void Rigidbody::SetMass(float kg) { BRAKVALE_BODY_SETTING(mass_, std::isfinite(kg) ? Mathf::Max(kg, 1e-4f) : 1.0f); }
+namespace {
+float Sanitised(float v, float fallback, float lo) { return std::isfinite(v) ? Mathf::Max(v, lo) : fallback; }
+}  // namespace
+
+void Rigidbody::SetMass(float kg) {
+    mass_ = Sanitised(kg, 1.0f, 1e-4f);
+    SettingsChanged();
+}
 void Rigidbody::SetIsKinematic(bool kinematic) {
-    if (kinematic != isKinematic_) BRAKVALE_BODY_SETTING(isKinematic_, kinematic);
+    if (kinematic == isKinematic_) return;
+    isKinematic_ = kinematic;
+    SettingsChanged();
 }
 void Rigidbody::SetUseGravity(bool use) {
-    if (use != useGravity_) BRAKVALE_BODY_SETTING(useGravity_, use);
+    if (use == useGravity_) return;
+    useGravity_ = use;
+    SettingsChanged();
 }
-void Rigidbody::SetDrag(float perSecond) { BRAKVALE_BODY_SETTING(drag_, std::isfinite(perSecond) ? Mathf::Max(perSecond, 0.0f) : 0.0f); }
+void Rigidbody::SetDrag(float perSecond) {
+    drag_ = Sanitised(perSecond, 0.0f, 0.0f);
+    SettingsChanged();
+}
 void Rigidbody::SetAngularDrag(float perSecond) {
-    BRAKVALE_BODY_SETTING(angularDrag_, std::isfinite(perSecond) ? Mathf::Max(perSecond, 0.0f) : 0.0f);
+    angularDrag_ = Sanitised(perSecond, 0.0f, 0.0f);
+    SettingsChanged();
 }
-void Rigidbody::SetConstraints(RigidbodyConstraints c) { BRAKVALE_BODY_SETTING(constraints_, c); }
-
-#undef BRAKVALE_BODY_SETTING
+void Rigidbody::SetConstraints(RigidbodyConstraints c) {
+    constraints_ = c;
+    SettingsChanged();
+}
 
 // --- State ---
 
@@ -150,7 +164,7 @@ void Rigidbody::AddExplosionForce(float force, const Vector3& position, float ra
                                   ForceMode mode) {
     btRigidBody* rb = Live(proxy_);
     if (!rb || proxy_->kinematic || !std::isfinite(force) || !Finite(position)) return;
-    WorldImpl().SyncTransforms();  // the bounds below read the current colliders
+    WorldImpl().SyncTransforms(false);  // the bounds below read the current colliders
     const Vector3 com = FromBt(rb->getCenterOfMassPosition());
     Vector3 nearest = com;
     float distance = Vector3::Distance(position, com);

@@ -85,6 +85,8 @@ protected:
 private:
     friend class PhysicsWorld;
     friend struct PhysicsWorldImpl;
+    void SettingsChanged();  // the world re-applies the settings before its next use
+
     BodyProxy* proxy_ = nullptr;  // owned by the world while registered
     float mass_ = 1.0f;
     float drag_ = 0.0f;
