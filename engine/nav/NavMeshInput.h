@@ -1,8 +1,8 @@
 #pragma once
 // NavMeshInput: what a navigation mesh is built from. World-space triangles (a soup of vertices and
-// index triples; the scene builder gathers them from its static walkable geometry) and the off-mesh
-// links (stairs, ledges, gaps) that join places the voxel mesh cannot. Filled before the build and
-// read only by it; the built mesh keeps no reference to it.
+// index triples; the scene builder gathers them from its static walkable geometry), solid boxes, and
+// the off-mesh links (stairs, ledges, gaps) that join places the voxel mesh cannot. Filled before
+// the build and read only by it; the built mesh keeps no reference to it.
 
 #include <array>
 #include <vector>

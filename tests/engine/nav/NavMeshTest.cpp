@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 
 #include "engine/core/Log.h"
@@ -85,6 +86,27 @@ TEST(NavMeshBuild, TurnedBoxIsAnObstacle) {
     NavMeshHit hit;
     EXPECT_TRUE(mesh.Raycast({-2.0f, 0.0f, 2.0f}, {2.0f, 0.0f, -2.0f}, hit));
     EXPECT_FALSE(mesh.SamplePosition({0.0f, 0.0f, 0.0f}, 0.3f, hit));
+}
+
+TEST(NavMeshBuild, TiltedBoxIsARampUpToAPlatform) {
+    for (const bool ramp : {false, true}) {
+        NavMeshInput input;
+        input.AddGround(-20.0f, -10.0f, 20.0f, 10.0f);
+        input.AddBox(Bounds::FromMinMax({5.0f, 0.0f, -5.0f}, {15.0f, 1.5f, 5.0f}));  // platform
+        if (ramp) {
+            // 6 m long, rising 1.5 m towards +x: its top meets the platform's edge at x = 5.
+            const float angle = std::asin(1.5f / 6.0f) * Mathf::Rad2Deg;
+            const Quaternion tilt = Quaternion::AngleAxis(angle, Vector3::forward);
+            const Vector3 half{3.0f, 0.1f, 2.0f};
+            const Vector3 topCentre{5.0f - 3.0f * std::cos(angle * Mathf::Deg2Rad), 0.75f, 0.0f};
+            input.AddBox(topCentre - tilt * Vector3{0.0f, half.y, 0.0f}, half, tilt);
+        }
+        NavMesh mesh;
+        Built(mesh, input);
+        NavMeshPath path;
+        ASSERT_TRUE(mesh.CalculatePath({-10.0f, 0.0f, 0.0f}, {10.0f, 1.5f, 0.0f}, path));
+        EXPECT_EQ(path.status, ramp ? NavMeshPath::Status::Complete : NavMeshPath::Status::Partial);
+    }
 }
 
 TEST(NavMeshQueries, SamplePositionFindsNearestPointWithinDistance) {
