@@ -14,13 +14,23 @@ void CharaAnim::SetSpeed(float speed) const {
 
 void CharaAnim::AimMotion(int id) const {
     switch (id) {
-        case 1: SetAnim("AimPistol"); break;
-        case 10: SetAnim("AimRPG"); break;
-        case 12: SetAnim("AimGrenade"); break;
-        default: SetAnim("AimShotgun"); break;
+        case 1:
+            SetAnim("AimPistol");
+            break;
+        case 10:
+            SetAnim("AimRPG");
+            break;
+        case 12:
+            SetAnim("AimGrenade");
+            break;
+        default:
+            SetAnim("AimShotgun");
+            break;
     }
 }
 
-void CharaAnim::UnAimMotion() const { SetAnim("UnAim"); }
+void CharaAnim::UnAimMotion() const {
+    SetAnim("UnAim");
+}
 
 }  // namespace game

@@ -17,7 +17,7 @@ class Animator;
 namespace game {
 
 class CharaAnim : public engine::Component {
-public:
+  public:
     static constexpr std::string_view STAND = "Stand";
     static constexpr std::string_view CROUCH = "Crouch";
     static constexpr std::string_view JUMP = "Jump";

@@ -19,7 +19,7 @@ class CharaAnim;
 class EquipWeapon;
 
 class CharaCtrl : public ObjCtrl {
-public:
+  public:
     /// The figure's animation doorway (set by the template, or found on the object at set-up).
     engine::Ref<CharaAnim> charaAnim;
     /// The player's figure (for NPCs: whom to notice and attack).
@@ -29,7 +29,7 @@ public:
     /// The general scenery layers used by the controllers' ray tests.
     std::uint32_t lm_General = engine::Layers::kAllMask;
 
-protected:
+  protected:
     void Awake() override;
 };
 

@@ -20,7 +20,7 @@ class AudioSource;
 namespace game {
 
 class CharaSE : public engine::Behaviour {
-public:
+  public:
     static constexpr std::string_view NO_BULLET = "noBullet";
     static constexpr std::string_view STEP = "step";
 
@@ -37,7 +37,7 @@ public:
     /// A footfall; silent for figures other than the player.
     virtual void FootStep() {}
 
-protected:
+  protected:
     void Awake() override;
 };
 

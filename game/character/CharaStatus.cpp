@@ -22,6 +22,8 @@ void CharaStatus::Die() {
     DestroySelf();
 }
 
-void CharaStatus::DestroySelf() { engine::Destroy(gameObject()); }
+void CharaStatus::DestroySelf() {
+    engine::Destroy(gameObject());
+}
 
 }  // namespace game

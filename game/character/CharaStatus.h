@@ -15,7 +15,7 @@ class CharaAnim;
 class EquipWeapon;
 
 class CharaStatus : public ObjStatus {
-public:
+  public:
     /// The figure's animation doorway (set by the template, or found on the object at set-up).
     engine::Ref<CharaAnim> charaAnim;
     /// The figure's equipped weapon, fetched at set-up; may be none.
@@ -28,7 +28,7 @@ public:
     /// Removes the figure (destroys its object). The player's status keeps its figure instead.
     virtual void DestroySelf();
 
-protected:
+  protected:
     void Start() override;
 };
 

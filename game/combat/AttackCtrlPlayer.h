@@ -10,7 +10,7 @@
 namespace game {
 
 class AttackCtrlPlayer : public engine::Component {
-public:
+  public:
     /// The player looks through the sniper rifle's scope.
     bool sniperAiming = false;
 };

@@ -15,7 +15,7 @@
 namespace game {
 
 class Damager : public engine::Behaviour {
-public:
+  public:
     /// Who caused an attack. The values are stable (records and logs carry them as integers).
     enum class Source {
         Player = 0,     ///< the player's weapons and fists, a car the player drives, falls, spoiled food

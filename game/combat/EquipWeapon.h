@@ -10,7 +10,7 @@
 namespace game {
 
 class EquipWeapon : public engine::Component {
-public:
+  public:
     /// The figure is aiming its weapon (set by the attack control, cleared when the aim ends or the
     /// figure dies).
     bool aiming = false;

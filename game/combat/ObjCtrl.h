@@ -14,7 +14,7 @@ namespace game {
 class ObjStatus;
 
 class ObjCtrl : public engine::Behaviour {
-public:
+  public:
     /// The object's damage status (set by the template, or found on the object at set-up).
     engine::Ref<ObjStatus> objStatus;
 
@@ -23,7 +23,7 @@ public:
     /// Distance to `target` on the ground plane, ignoring height (metres).
     float GetHeightAdjustedDistance(const engine::Vector3& target) const;
 
-protected:
+  protected:
     /// Finds objStatus on the object when the template left it unset. Extensions call this first.
     void Awake() override;
 };

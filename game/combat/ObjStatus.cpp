@@ -4,9 +4,13 @@
 
 namespace game {
 
-void ObjStatus::Start() { initLife = life; }
+void ObjStatus::Start() {
+    initLife = life;
+}
 
-void ObjStatus::ChangeLife(float amount) { life = engine::Mathf::Clamp(life + amount, 0.0f, initLife); }
+void ObjStatus::ChangeLife(float amount) {
+    life = engine::Mathf::Clamp(life + amount, 0.0f, initLife);
+}
 
 void ObjStatus::Attacked(const AttackedData& data) {
     if (dead) return;

@@ -16,7 +16,7 @@
 namespace game {
 
 class ObjStatus : public engine::Behaviour {
-public:
+  public:
     /// Who created the object.
     enum class Origin { Stage = 0, Act = 1, Star = 2 };
     /// What the object's death reports to the running mission.
@@ -53,7 +53,7 @@ public:
     /// Reports this object's death to the running mission (nothing while no mission runs).
     virtual void SendFlag() {}
 
-protected:
+  protected:
     /// The set-up step: initLife = life.
     void Start() override;
 };

@@ -89,14 +89,19 @@ constexpr std::array<BodySegment, 16> kBodySegments{{
 }};
 
 std::shared_ptr<const engine::Material> ClothMaterial(Cloth cloth) {
-    static const auto skin = std::make_shared<const engine::Material>(engine::Color{0.87f, 0.70f, 0.56f, 1.0f});
-    static const auto shirt = std::make_shared<const engine::Material>(engine::Color{0.20f, 0.45f, 0.75f, 1.0f});
+    static const auto skin =
+        std::make_shared<const engine::Material>(engine::Color{0.87f, 0.70f, 0.56f, 1.0f});
+    static const auto shirt =
+        std::make_shared<const engine::Material>(engine::Color{0.20f, 0.45f, 0.75f, 1.0f});
     static const auto trousers =
         std::make_shared<const engine::Material>(engine::Color{0.22f, 0.22f, 0.28f, 1.0f});
     switch (cloth) {
-        case Cloth::Skin: return skin;
-        case Cloth::Shirt: return shirt;
-        case Cloth::Trousers: return trousers;
+        case Cloth::Skin:
+            return skin;
+        case Cloth::Shirt:
+            return shirt;
+        case Cloth::Trousers:
+            return trousers;
     }
     return skin;
 }
@@ -112,7 +117,8 @@ engine::Animator& BuildBody(Transform& figure) {
         Transform* end = s.end == s.start ? nullptr : skeleton[s.end];
         renderer.AddSegment(*skeleton[s.start], end, s.radius, s.shape).material = ClothMaterial(s.cloth);
     }
-    return body.AddComponent<engine::Animator>(engine::Resources::Load<engine::AnimatorController>("Anim/Player"));
+    return body.AddComponent<engine::Animator>(
+        engine::Resources::Load<engine::AnimatorController>("Anim/Player"));
 }
 
 // [SECTION] figure
@@ -292,7 +298,8 @@ void WirePlayerControls(GameObject& player, GameObject& hudRoot) {
     if (auto* move = FindControl<engine::Joystick>(hudRoot, "MoveStick"); move && controller) {
         controller->leftStick = move;
     }
-    if (auto* look = FindControl<engine::Joystick>(hudRoot, "CamStick"); look && rig) rig->rightJoystick = look;
+    if (auto* look = FindControl<engine::Joystick>(hudRoot, "CamStick"); look && rig)
+        rig->rightJoystick = look;
     WireButtons(controller, hudRoot);
     if (auto* slider = FindControl<engine::Slider>(hudRoot, "SniperSlider")) WireScope(rig, *slider);
     WireLifeGauge(player, hudRoot);

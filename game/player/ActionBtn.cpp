@@ -4,6 +4,8 @@
 
 namespace game {
 
-void ActionBtn::Close() { gameObject().SetActive(false); }
+void ActionBtn::Close() {
+    gameObject().SetActive(false);
+}
 
 }  // namespace game

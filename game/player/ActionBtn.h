@@ -10,7 +10,7 @@
 namespace game {
 
 class ActionBtn : public engine::Behaviour {
-public:
+  public:
     /// Forgets the offered spot and hides the button (its object).
     void Close();
 };

@@ -14,7 +14,7 @@ class Joystick;
 namespace game {
 
 class CamParent : public engine::Behaviour {
-public:
+  public:
     /// The camera drag stick (wired by the play scene; no stick reads as released).
     engine::Ref<engine::Joystick> rightJoystick;
     /// The rig's own pitch (x), yaw (y) and roll (z, always 0), degrees.

@@ -36,7 +36,9 @@ void CamParent_Player::Activate() {
     ResetRoteuler();
 }
 
-void CamParent_Player::Deactivate() { gameObject().SetActive(false); }
+void CamParent_Player::Deactivate() {
+    gameObject().SetActive(false);
+}
 
 void CamParent_Player::LateUpdate() {
     transform().SetPosition(player->transform().position());
@@ -44,9 +46,13 @@ void CamParent_Player::LateUpdate() {
     if (SniperAiming()) ApplyKick();
 }
 
-bool CamParent_Player::SniperAiming() const { return attackCtrlPlayer && attackCtrlPlayer->sniperAiming; }
+bool CamParent_Player::SniperAiming() const {
+    return attackCtrlPlayer && attackCtrlPlayer->sniperAiming;
+}
 
-float CamParent_Player::SliderValue() const { return sniperSlider ? sniperSlider->value() : 0.0f; }
+float CamParent_Player::SliderValue() const {
+    return sniperSlider ? sniperSlider->value() : 0.0f;
+}
 
 float CamParent_Player::Sensitivity() const {
     return SniperAiming() ? SliderValue() * kScopeSensitivitySlope + kScopeSensitivityBase : 1.0f;

@@ -18,7 +18,7 @@ class AttackCtrlPlayer;
 class PlayerCam;
 
 class CamParent_Player : public CamParent {
-public:
+  public:
     /// The player's figure.
     engine::Ref<engine::GameObject> player;
     /// The child camera.
@@ -45,11 +45,11 @@ public:
     /// looking through the scope.
     float Sensitivity() const;
 
-protected:
+  protected:
     void Start() override;
     void LateUpdate() override;
 
-private:
+  private:
     bool SniperAiming() const;
     float SliderValue() const;
     void TurnWithStick();

@@ -18,13 +18,17 @@ bool IsPersonTag(const engine::GameObject& object) {
 }
 }  // namespace
 
-void PlayerCam::SetRayLength() { rayLength = Vector3::Distance(transform().position(), NormalRayOrigin()); }
+void PlayerCam::SetRayLength() {
+    rayLength = Vector3::Distance(transform().position(), NormalRayOrigin());
+}
 
 Vector3 PlayerCam::NormalRayOrigin() const {
     return playerController->transform().position() + Vector3{0.0f, rayOffsetY, 0.0f};
 }
 
-bool PlayerCam::Aiming() const { return playerEquipWeapon && playerEquipWeapon->aiming; }
+bool PlayerCam::Aiming() const {
+    return playerEquipWeapon && playerEquipWeapon->aiming;
+}
 
 void PlayerCam::LateUpdate() {
     const bool aiming = Aiming();
@@ -38,8 +42,8 @@ void PlayerCam::LateUpdate() {
         transform().SetPosition(hit.point);
         return;
     }
-    transform().SetLocalPosition(
-        Vector3::Lerp(transform().localPosition(), anchor.localPosition(), GLIDE_RATE * engine::Time::deltaTime));
+    transform().SetLocalPosition(Vector3::Lerp(transform().localPosition(), anchor.localPosition(),
+                                               GLIDE_RATE * engine::Time::deltaTime));
 }
 
 }  // namespace game

@@ -21,7 +21,7 @@ class EquipWeapon;
 class PlayerController;
 
 class PlayerCam : public engine::Behaviour {
-public:
+  public:
     /// Glide rate toward the anchor, per second (lerp factor 10 × frame time).
     static constexpr float GLIDE_RATE = 10.0f;
 
@@ -44,10 +44,10 @@ public:
     /// rayLength = the distance from the camera to the figure's position raised by rayOffsetY.
     void SetRayLength();
 
-protected:
+  protected:
     void LateUpdate() override;
 
-private:
+  private:
     bool Aiming() const;
     engine::Vector3 NormalRayOrigin() const;
 };

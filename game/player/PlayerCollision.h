@@ -10,7 +10,7 @@
 namespace game {
 
 class PlayerCollision : public engine::Behaviour {
-public:
+  public:
     /// The vehicle object the figure rides on now, or none.
     engine::Ref<engine::GameObject> currentParent;
 

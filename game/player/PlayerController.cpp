@@ -99,7 +99,8 @@ void PlayerController::Land() {
         falling = false;
         const float damage = FallDamage(fallStartPosY - transform().position().y);
         // A fall is the player's own doing: no hit point, no launch position.
-        if (damage > 0.0f && playerStatus) playerStatus->Attacked(AttackedData(Damager::Source::Player, damage));
+        if (damage > 0.0f && playerStatus)
+            playerStatus->Attacked(AttackedData(Damager::Source::Player, damage));
     }
     if (jumping) {
         jumping = false;
@@ -112,7 +113,8 @@ void PlayerController::UpdateFacing(const Vector3& camForward) {
     const float dt = Time::deltaTime;
     engine::Transform& self = transform();
     if (equipWeapon && equipWeapon->aiming) {
-        self.SetRotation(Quaternion::Slerp(self.rotation(), Quaternion::LookRotation(camForward), kAimTurnRate * dt));
+        self.SetRotation(
+            Quaternion::Slerp(self.rotation(), Quaternion::LookRotation(camForward), kAimTurnRate * dt));
     } else if (moveDirection != Vector3::zero) {
         self.SetRotation(
             Quaternion::Slerp(self.rotation(), Quaternion::LookRotation(moveDirection), kMoveTurnRate * dt));

@@ -28,7 +28,7 @@ class EquipWeapon;
 class PlayerStatus;
 
 class PlayerController : public CharaCtrl {
-public:
+  public:
     /// A fall of more than this many metres hurts (20 life); one of more than HEIGHT_DIE kills (100).
     static constexpr float HEIGHT_DAMAGE = 15.0f;
     static constexpr float HEIGHT_DIE = 40.0f;
@@ -90,11 +90,11 @@ public:
     /// Life lost by a fall of `drop` metres (0, 20 or 100).
     static float FallDamage(float drop);
 
-protected:
+  protected:
     void Awake() override;
     void Update() override;
 
-private:
+  private:
     engine::Vector3 CameraForward() const;
     void ReadKeyboard();
     void UpdateDirection(const engine::Vector3& camForward);

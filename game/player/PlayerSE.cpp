@@ -20,6 +20,8 @@ void PlayerSE::FootStep() {
     Play(step, vol);
 }
 
-void PlayerSE::NoBullet() { Play(clip_noBullet, vol_noBullet); }
+void PlayerSE::NoBullet() {
+    Play(clip_noBullet, vol_noBullet);
+}
 
 }  // namespace game

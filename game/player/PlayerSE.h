@@ -17,7 +17,7 @@ namespace game {
 class PlayerController;
 
 class PlayerSE : public CharaSE {
-public:
+  public:
     /// Base volume of a footstep before the random spread (0..1).
     static constexpr float baseVol_step = 0.9f;
     /// Extra factor on a footstep while sprinting (the run is quieter).
@@ -37,7 +37,7 @@ public:
     /// Plays the empty-gun click.
     void NoBullet() override;
 
-protected:
+  protected:
     void Awake() override;
 };
 

@@ -14,7 +14,7 @@
 namespace game {
 
 class PlayerStatus : public CharaStatus {
-public:
+  public:
     static constexpr float LIFE_MAX = 100.0f;
     static constexpr float STAMINA_MAX = 100.0f;
 
@@ -27,11 +27,11 @@ public:
     /// Stops aiming and deactivates the figure; the game-over flow takes over from there.
     void DestroySelf() override;
 
-protected:
+  protected:
     /// The figure's set-up; marks the player; life = the stored life, shown on the life bar.
     void Start() override;
 
-private:
+  private:
     void ShowLife() const;
 };
 

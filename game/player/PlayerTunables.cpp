@@ -18,7 +18,8 @@ void PlayerTunables::Read(const engine::JsonReader& r) {
 
     Positive(r, "capsuleRadius", capsuleRadius);
     Positive(r, "capsuleHeight", capsuleHeight);
-    if (capsuleHeight <= 2.0f * capsuleRadius) r.Fail("capsuleHeight", "must be more than twice capsuleRadius");
+    if (capsuleHeight <= 2.0f * capsuleRadius)
+        r.Fail("capsuleHeight", "must be more than twice capsuleRadius");
 
     r.Field("minAngle", minAngle);
     r.Field("maxAngle", maxAngle);

@@ -30,10 +30,10 @@ struct PlayerTunables {
     // --- Camera rig ---
     float minAngle = -40.0f;  ///< pitch limits, degrees in -89..89, min < max (positive looks down)
     float maxAngle = 60.0f;
-    float speed_v = 90.0f;     ///< pitch speed at full deflection, degrees per second (> 0)
-    float speed_h = 150.0f;    ///< yaw speed at full deflection, degrees per second (> 0)
-    float recoilSpeed = 12.0f; ///< interpolation rate of the sniper kick, per second (> 0)
-    float rayOffsetY = 1.5f;   ///< start of the camera's obstruction ray above the feet, metres (>= 0)
+    float speed_v = 90.0f;      ///< pitch speed at full deflection, degrees per second (> 0)
+    float speed_h = 150.0f;     ///< yaw speed at full deflection, degrees per second (> 0)
+    float recoilSpeed = 12.0f;  ///< interpolation rate of the sniper kick, per second (> 0)
+    float rayOffsetY = 1.5f;    ///< start of the camera's obstruction ray above the feet, metres (>= 0)
     /// Camera anchors relative to the pivot (at the feet, turned with the view), metres.
     engine::Vector3 camPos_Normal{0.0f, 1.9f, -4.2f};
     engine::Vector3 camPos_Aim{0.6f, 1.6f, -1.6f};

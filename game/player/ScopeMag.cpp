@@ -16,8 +16,12 @@ void ScopeMag::ValueChange() {
     playerCam->fieldOfView = currentScopeFOV;
 }
 
-void ScopeMag::ScopeIn() { playerCam->fieldOfView = currentScopeFOV; }
+void ScopeMag::ScopeIn() {
+    playerCam->fieldOfView = currentScopeFOV;
+}
 
-void ScopeMag::ScopeOut() { playerCam->fieldOfView = NORMAL_FOV; }
+void ScopeMag::ScopeOut() {
+    playerCam->fieldOfView = NORMAL_FOV;
+}
 
 }  // namespace game

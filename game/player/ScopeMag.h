@@ -14,7 +14,7 @@ class Slider;
 namespace game {
 
 class ScopeMag : public engine::Behaviour {
-public:
+  public:
     /// Field of view without the scope, degrees.
     static constexpr float NORMAL_FOV = 60.0f;
 
@@ -35,7 +35,7 @@ public:
     /// The slider moved: the scope's field of view follows it and is applied to the camera at once.
     void ValueChange();
 
-protected:
+  protected:
     /// currentScopeFOV = SCOPE_FOV_LOWEST and the slider back to 0 (without a change notice).
     void Start() override;
 };
