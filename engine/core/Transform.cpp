@@ -159,6 +159,7 @@ int Transform::GetSiblingIndex() const {
 
 void Transform::MarkChanged() {
     hasChanged = true;
+    ++changeStamp;
     for (Transform* child : children_) child->MarkChanged();
 }
 

@@ -3,6 +3,7 @@
 // World values are derived from the chain of parents on every read, so they are always current.
 // Space: left-handed, y up, z forward, x right; metres; rotations as quaternions, Euler in degrees.
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -73,6 +74,9 @@ public:
 
     /// Set whenever this transform or an ancestor changes; cleared by whoever reads it.
     bool hasChanged = true;
+    /// Bumped by every change of any transform's local values or parent. Systems that mirror poses
+    /// (the physics world) compare it with the value they last saw and skip their scan when nothing moved.
+    static inline std::uint64_t changeStamp = 0;
 
 private:
     friend class GameObject;

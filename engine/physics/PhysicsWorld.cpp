@@ -582,6 +582,9 @@ void PhysicsWorldImpl::SortBodies() {
 
 void PhysicsWorldImpl::SyncTransforms(bool full) {
     FlushPending();
+    // Queries in a row (rays through a frame) find nothing moved since the last scan.
+    if (!full && !watchesDirty && !pendingWork && Transform::changeStamp == syncedStamp) return;
+    syncedStamp = Transform::changeStamp;
     if (full || watchesDirty) {
         for (auto& bp : bodies) SyncBody(*bp, full);
         for (auto& cp : colliders) SyncCollider(*cp);

@@ -195,6 +195,7 @@ struct PhysicsWorldImpl {
     std::vector<TouchPair> pairs;  // after the last step, sorted by key
     std::vector<PoseWatch> watches;  // bodies, then colliders; rebuilt when watchesDirty
     bool watchesDirty = true;
+    std::uint64_t syncedStamp = ~0ull;  // Transform::changeStamp at the last scan
     std::unordered_map<std::uint64_t, std::vector<RawContact>> contactScratch;
 
     /// The collider still exists and is registered under this serial (not switched off since).
