@@ -1,5 +1,6 @@
 #include "game/combat/ObjStatus.h"
 
+#include "engine/core/Inspector.h"
 #include "engine/math/Mathf.h"
 
 namespace game {
@@ -24,6 +25,12 @@ void ObjStatus::Attacked(const AttackedData& data) {
 void ObjStatus::Die() {
     dead = true;
     SendFlag();
+}
+
+void ObjStatus::Inspect(engine::Inspector& out) const {
+    out.Field("life", life);
+    out.Field("initLife", initLife);
+    out.Field("dead", dead);
 }
 
 }  // namespace game

@@ -53,6 +53,8 @@ class ObjStatus : public engine::Behaviour {
     /// Reports this object's death to the running mission (nothing while no mission runs).
     virtual void SendFlag() {}
 
+    void Inspect(engine::Inspector& out) const override;
+
   protected:
     /// The set-up step: initLife = life.
     void Start() override;

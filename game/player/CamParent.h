@@ -28,6 +28,8 @@ class CamParent : public engine::Behaviour {
 
     /// Re-reads roteuler from the rig's rotation: pitch brought into -180..180, yaw as it reads, roll 0.
     void ResetRoteuler();
+
+    void Inspect(engine::Inspector& out) const override;
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/player/PlayerController.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Inspector.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
@@ -192,6 +193,15 @@ void PlayerController::Warp(const Vector3& pos) {
     cc->SetEnabled(true);
     falling = false;
     if (actionBtn) actionBtn->Close();
+}
+
+void PlayerController::Inspect(engine::Inspector& out) const {
+    out.Field("movePower", movePower);
+    out.Field("jumping", jumping);
+    out.Field("crouching", crouching);
+    out.Field("sprinting", sprinting);
+    out.Field("falling", falling);
+    out.Field("fallStartPosY", fallStartPosY);
 }
 
 }  // namespace game

@@ -90,6 +90,8 @@ class PlayerController : public CharaCtrl {
     /// Life lost by a fall of `drop` metres (0, 20 or 100).
     static float FallDamage(float drop);
 
+    void Inspect(engine::Inspector& out) const override;
+
   protected:
     void Awake() override;
     void Update() override;
