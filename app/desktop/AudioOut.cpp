@@ -37,7 +37,9 @@ bool AudioOut::Open(engine::MixerAudioBackend& backend) {
 }
 
 void AudioOut::Close() {
-    if (device_ != 0) SDL_CloseAudioDevice(device_);
+    if (device_ != 0) {
+        SDL_CloseAudioDevice(device_);
+    }
     device_ = 0;
     backend_ = nullptr;
 }

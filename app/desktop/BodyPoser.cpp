@@ -13,9 +13,13 @@ int BodyPoser::PoseAll() {
     int posed = 0;
     for (engine::SkinnedMeshRenderer* body : engine::RenderWorld::Current().skinnedRenderers()) {
         engine::Transform* root = body->rootBone.get();
-        if (!root) continue;
+        if (!root) {
+            continue;
+        }
         const engine::HumanoidSkeleton skeleton = engine::HumanoidSkeleton::Find(*root);
-        if (!skeleton.complete()) continue;
+        if (!skeleton.complete()) {
+            continue;
+        }
         const engine::Animator* animator = root->GetComponentInParent<engine::Animator>();
         if (animator && animator->hasController()) {
             engine::PoseSkeleton(skeleton, animator->currentStateName(), animator->normalizedTime(),
@@ -23,7 +27,9 @@ int BodyPoser::PoseAll() {
         } else {
             engine::PoseSkeleton(skeleton, "", 0.0f, 0.0f);
         }
-        if (const auto* ik = root->GetComponentInParent<engine::FullBodyIK>()) engine::ApplyIK(*ik);
+        if (const auto* ik = root->GetComponentInParent<engine::FullBodyIK>()) {
+            engine::ApplyIK(*ik);
+        }
         ++posed;
     }
     return posed;

@@ -38,7 +38,9 @@ DesktopApp::DesktopApp(DesktopOptions options) : options_(std::move(options)) {}
 DesktopApp::~DesktopApp() {
     // The sound device calls into the runtime's audio backend: stop it first.
     audio_.reset();
-    if (runtime_) runtime_->onRender = nullptr;
+    if (runtime_) {
+        runtime_->onRender = nullptr;
+    }
     runtime_.reset();
     offscreen_.reset();
     SDL_Quit();
@@ -83,11 +85,17 @@ bool DesktopApp::Start() {
 }
 
 int DesktopApp::Run() {
-    if (SDL_Init(SDL_INIT_EVENTS) != 0) return Fail(std::string("cannot start SDL: ") + SDL_GetError());
-    if (!Start()) return kRunError;
+    if (SDL_Init(SDL_INIT_EVENTS) != 0) {
+        return Fail(std::string("cannot start SDL: ") + SDL_GetError());
+    }
+    if (!Start()) {
+        return kRunError;
+    }
     if (!runtime_->LoadNow(options_.scene)) {
         std::string names;
-        for (const auto& name : engine::SceneManager::Names()) names += (names.empty() ? "" : ", ") + name;
+        for (const auto& name : engine::SceneManager::Names()) {
+            names += (names.empty() ? "" : ", ") + name;
+        }
         std::cerr << "brakvale: unknown scene '" << options_.scene << "' (known: " << names << ")\n";
         return kUnknownScene;
     }
@@ -100,15 +108,21 @@ int DesktopApp::Run() {
         const float real = static_cast<float>(now - last) / static_cast<float>(SDL_GetPerformanceFrequency());
         last = now;
         runtime_->Frame(shot ? engine::Runtime::kFixedRealStep : real);
-        if (shot && frame + 1 >= options_.frames) return SaveScreenshot() ? kOk : kRunError;
-        if (!shot) window_.SwapBuffers();
+        if (shot && frame + 1 >= options_.frames) {
+            return SaveScreenshot() ? kOk : kRunError;
+        }
+        if (!shot) {
+            window_.SwapBuffers();
+        }
     }
     return kOk;
 }
 
 void DesktopApp::PollEvents() {
     SDL_Event event;
-    while (SDL_PollEvent(&event)) Apply(input_.Handle(event, *inputState_));
+    while (SDL_PollEvent(&event)) {
+        Apply(input_.Handle(event, *inputState_));
+    }
     const int w = offscreen_ ? offscreen_->width() : window_.drawableWidth();
     const int h = offscreen_ ? offscreen_->height() : window_.drawableHeight();
     if (w != width_ || h != height_) {
@@ -132,7 +146,9 @@ void DesktopApp::Apply(WindowAction action) {
             break;
         case WindowAction::FocusLost:
             input_.ReleaseAll(*inputState_);
-            if (options_.screenshot.empty()) SetPaused(true);
+            if (options_.screenshot.empty()) {
+                SetPaused(true);
+            }
             break;
         case WindowAction::None:
             break;
@@ -140,7 +156,9 @@ void DesktopApp::Apply(WindowAction action) {
 }
 
 void DesktopApp::SetPaused(bool paused) {
-    if (paused == paused_) return;
+    if (paused == paused_) {
+        return;
+    }
     paused_ = paused;
     if (paused) {
         scaleBeforePause_ = engine::Time::timeScale;
@@ -151,7 +169,9 @@ void DesktopApp::SetPaused(bool paused) {
 }
 
 std::string DesktopApp::PauseNotice() const {
-    if (!paused_) return {};
+    if (!paused_) {
+        return {};
+    }
     switch (engine::Device::systemLanguage()) {
         case engine::Device::Language::Japanese:
             return "一時停止中 — Esc で再開";

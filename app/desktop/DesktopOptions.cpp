@@ -17,7 +17,9 @@ bool ParseInt(const std::string& text, int& out) {
 // "WxH" with both sides 16..8192.
 bool ParseSize(const std::string& text, int& w, int& h) {
     const auto x = text.find('x');
-    if (x == std::string::npos) return false;
+    if (x == std::string::npos) {
+        return false;
+    }
     return ParseInt(text.substr(0, x), w) && ParseInt(text.substr(x + 1), h) && w >= 16 && h >= 16 &&
            w <= 8192 && h <= 8192;
 }
@@ -30,14 +32,18 @@ std::string Apply(DesktopOptions& o, const std::string& name, const std::string&
     } else if (name == "--screenshot") {
         o.screenshot = value;
     } else if (name == "--lang") {
-        if (!app::IsLanguageCode(value)) return "--lang must be en, ja or es, got '" + value + "'";
+        if (!app::IsLanguageCode(value)) {
+            return "--lang must be en, ja or es, got '" + value + "'";
+        }
         o.language = value;
     } else if (name == "--frames") {
-        if (!ParseInt(value, o.frames) || o.frames < 1)
+        if (!ParseInt(value, o.frames) || o.frames < 1) {
             return "--frames needs a whole number >= 1, got '" + value + "'";
+        }
     } else if (name == "--size") {
-        if (!ParseSize(value, o.width, o.height))
+        if (!ParseSize(value, o.width, o.height)) {
             return "--size needs WIDTHxHEIGHT (16..8192), got '" + value + "'";
+        }
     } else {
         return "unknown option '" + name + "'";
     }

@@ -46,7 +46,9 @@ void GlMesh::Draw() const {
 const GlMesh& GlMeshCache::Get(const std::shared_ptr<const engine::Mesh>& mesh) {
     auto it = entries_.find(mesh.get());
     // A new Mesh may reuse the address of a dead one: the weak pointer tells them apart.
-    if (it != entries_.end() && it->second.source.lock() == mesh) return *it->second.gpu;
+    if (it != entries_.end() && it->second.source.lock() == mesh) {
+        return *it->second.gpu;
+    }
     Entry entry{mesh, std::make_unique<GlMesh>(*mesh)};
     auto& slot = entries_[mesh.get()];
     slot = std::move(entry);

@@ -27,7 +27,9 @@ GLuint Compile(GLenum kind, const char* source, std::string& log) {
 }  // namespace
 
 GlShader::~GlShader() {
-    if (program_) glDeleteProgram(program_);
+    if (program_) {
+        glDeleteProgram(program_);
+    }
 }
 
 bool GlShader::Build(std::string_view name, const char* vertexSource, const char* fragmentSource) {
@@ -36,8 +38,12 @@ bool GlShader::Build(std::string_view name, const char* vertexSource, const char
     const GLuint fs = Compile(GL_FRAGMENT_SHADER, fragmentSource, log);
     if (!vs || !fs) {
         error_ = std::string(name) + " shader: " + log;
-        if (vs) glDeleteShader(vs);
-        if (fs) glDeleteShader(fs);
+        if (vs) {
+            glDeleteShader(vs);
+        }
+        if (fs) {
+            glDeleteShader(fs);
+        }
         return false;
     }
     program_ = glCreateProgram();
@@ -59,7 +65,9 @@ bool GlShader::Build(std::string_view name, const char* vertexSource, const char
 
 GLint GlShader::Location(const char* name) {
     auto it = locations_.find(name);
-    if (it != locations_.end()) return it->second;
+    if (it != locations_.end()) {
+        return it->second;
+    }
     const GLint location = glGetUniformLocation(program_, name);
     locations_.emplace(name, location);
     return location;

@@ -17,9 +17,13 @@ namespace {
 
 engine::PointerTarget* FindTarget(const std::string& name) {
     engine::GameObject* object = engine::GameObject::Find(name);
-    if (!object) return nullptr;
+    if (!object) {
+        return nullptr;
+    }
     for (auto& c : object->components()) {
-        if (auto* target = dynamic_cast<engine::PointerTarget*>(c.get())) return target;
+        if (auto* target = dynamic_cast<engine::PointerTarget*>(c.get())) {
+            return target;
+        }
     }
     return nullptr;
 }
@@ -33,7 +37,9 @@ Vector2 ClampAxes(Vector2 v) {
 InputMapper::InputMapper(InputBindings bindings) : bindings_(std::move(bindings)) {}
 
 InputMapper::~InputMapper() {
-    if (controller_) SDL_GameControllerClose(controller_);
+    if (controller_) {
+        SDL_GameControllerClose(controller_);
+    }
 }
 
 std::string InputMapper::KeyName(SDL_Keycode key) {
@@ -48,7 +54,9 @@ WindowAction InputMapper::Handle(const SDL_Event& event, engine::InputState& inp
         case SDL_QUIT:
             return WindowAction::Quit;
         case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) return WindowAction::FocusLost;
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                return WindowAction::FocusLost;
+            }
             return WindowAction::None;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
@@ -56,8 +64,9 @@ WindowAction InputMapper::Handle(const SDL_Event& event, engine::InputState& inp
         case SDL_MOUSEMOTION: {
             input.SetPointerPosition(
                 {static_cast<float>(event.motion.x), static_cast<float>(screenHeight_ - event.motion.y)});
-            if (rightDrag_)
+            if (rightDrag_) {
                 dragDelta_ += {static_cast<float>(event.motion.xrel), static_cast<float>(-event.motion.yrel)};
+            }
             return WindowAction::None;
         }
         case SDL_MOUSEBUTTONDOWN:
@@ -81,10 +90,16 @@ WindowAction InputMapper::HandleKey(const SDL_KeyboardEvent& key, engine::InputS
     } else {
         held_.erase(name);
     }
-    if (key.repeat) return WindowAction::None;
+    if (key.repeat) {
+        return WindowAction::None;
+    }
     input.SetKey(name, down);
-    if (down && name == bindings_.fullscreenKey) return WindowAction::ToggleFullscreen;
-    if (down && name == bindings_.pauseKey) return WindowAction::TogglePause;
+    if (down && name == bindings_.fullscreenKey) {
+        return WindowAction::ToggleFullscreen;
+    }
+    if (down && name == bindings_.pauseKey) {
+        return WindowAction::TogglePause;
+    }
     return WindowAction::None;
 }
 
@@ -118,9 +133,13 @@ void InputMapper::HandleController(const SDL_Event& event, engine::InputState& i
         controller_ = nullptr;
         return;
     }
-    if (event.type != SDL_CONTROLLERBUTTONDOWN && event.type != SDL_CONTROLLERBUTTONUP) return;
+    if (event.type != SDL_CONTROLLERBUTTONDOWN && event.type != SDL_CONTROLLERBUTTONUP) {
+        return;
+    }
     for (const auto& [button, key] : bindings_.controllerButtons) {
-        if (event.cbutton.button == button) input.SetKey(key, event.type == SDL_CONTROLLERBUTTONDOWN);
+        if (event.cbutton.button == button) {
+            input.SetKey(key, event.type == SDL_CONTROLLERBUTTONDOWN);
+        }
     }
 }
 
@@ -130,7 +149,9 @@ Vector2 InputMapper::KeyAxes(const std::array<std::string, 4>& keys) const {
 }
 
 Vector2 InputMapper::ControllerAxes(SDL_GameControllerAxis x, SDL_GameControllerAxis y) const {
-    if (!controller_) return {};
+    if (!controller_) {
+        return {};
+    }
     auto read = [this](SDL_GameControllerAxis axis) {
         const float v = static_cast<float>(SDL_GameControllerGetAxis(controller_, axis)) / 32767.0f;
         return engine::Mathf::Abs(v) < bindings_.controllerDeadZone ? 0.0f : v;
@@ -141,8 +162,12 @@ Vector2 InputMapper::ControllerAxes(SDL_GameControllerAxis x, SDL_GameController
 void InputMapper::Push(const std::string& stick, Vector2 axes, bool& wasActive) {
     const bool active = axes.sqrMagnitude() > 0.0f;
     // While idle the on-screen stick belongs to the pointer; a single zero releases it after use.
-    if (!active && !wasActive) return;
-    if (engine::PointerTarget* target = FindTarget(stick)) target->SetStickAxes(ClampAxes(axes));
+    if (!active && !wasActive) {
+        return;
+    }
+    if (engine::PointerTarget* target = FindTarget(stick)) {
+        target->SetStickAxes(ClampAxes(axes));
+    }
     wasActive = active;
 }
 

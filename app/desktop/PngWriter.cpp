@@ -16,18 +16,24 @@ std::uint32_t Crc32(const std::uint8_t* data, std::size_t size, std::uint32_t cr
         std::array<std::uint32_t, 256> t{};
         for (std::uint32_t n = 0; n < 256; ++n) {
             std::uint32_t c = n;
-            for (int k = 0; k < 8; ++k) c = (c & 1u) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            for (int k = 0; k < 8; ++k) {
+                c = (c & 1u) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            }
             t[n] = c;
         }
         return t;
     }();
     crc = ~crc;
-    for (std::size_t i = 0; i < size; ++i) crc = kTable[(crc ^ data[i]) & 0xFFu] ^ (crc >> 8);
+    for (std::size_t i = 0; i < size; ++i) {
+        crc = kTable[(crc ^ data[i]) & 0xFFu] ^ (crc >> 8);
+    }
     return ~crc;
 }
 
 void PutU32(Bytes& out, std::uint32_t v) {
-    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<std::uint8_t>(v >> shift));
+    for (int shift = 24; shift >= 0; shift -= 8) {
+        out.push_back(static_cast<std::uint8_t>(v >> shift));
+    }
 }
 
 void PutChunk(Bytes& out, std::string_view type, const Bytes& data) {
@@ -86,7 +92,9 @@ Bytes PngWriter::EncodeRgb(int width, int height, const Bytes& rgb) {
 }
 
 bool PngWriter::WriteRgb(const std::filesystem::path& path, int width, int height, const Bytes& rgb) {
-    if (width <= 0 || height <= 0 || rgb.size() != static_cast<std::size_t>(width) * height * 3) return false;
+    if (width <= 0 || height <= 0 || rgb.size() != static_cast<std::size_t>(width) * height * 3) {
+        return false;
+    }
     const Bytes png = EncodeRgb(width, height, rgb);
     {
         std::ofstream out(path, std::ios::binary | std::ios::trunc);

@@ -44,9 +44,15 @@ Vector3 ToVector(const Color& c) {
 SceneRenderer::SceneRenderer(RendererSettings settings) : settings_(settings) {}
 
 SceneRenderer::~SceneRenderer() {
-    if (particleVbo_) glDeleteBuffers(1, &particleVbo_);
-    if (particleVao_) glDeleteVertexArrays(1, &particleVao_);
-    if (skyVao_) glDeleteVertexArrays(1, &skyVao_);
+    if (particleVbo_) {
+        glDeleteBuffers(1, &particleVbo_);
+    }
+    if (particleVao_) {
+        glDeleteVertexArrays(1, &particleVao_);
+    }
+    if (skyVao_) {
+        glDeleteVertexArrays(1, &skyVao_);
+    }
 }
 
 bool SceneRenderer::Init() {
@@ -61,7 +67,9 @@ bool SceneRenderer::Init() {
             return false;
         }
     }
-    if (settings_.shadows) shadowMap_ = std::make_unique<ShadowMap>(settings_.shadowMapSize);
+    if (settings_.shadows) {
+        shadowMap_ = std::make_unique<ShadowMap>(settings_.shadowMapSize);
+    }
     glGenVertexArrays(1, &skyVao_);
     glGenVertexArrays(1, &particleVao_);
     glGenBuffers(1, &particleVbo_);
@@ -82,7 +90,9 @@ bool SceneRenderer::Init() {
 
 void SceneRenderer::Render(int width, int height) {
     stats_ = {};
-    if (width <= 0 || height <= 0) return;
+    if (width <= 0 || height <= 0) {
+        return;
+    }
     const View view = MakeView(width, height);
 
     const engine::Light* sun = engine::Light::main();
@@ -125,7 +135,9 @@ SceneRenderer::View SceneRenderer::MakeView(int width, int height) const {
 
 void SceneRenderer::AddItem(const Matrix4x4& model, const std::shared_ptr<const Mesh>& mesh,
                             const Material* material, bool castShadows, const View& view) {
-    if (!mesh || mesh->triangleCount() == 0) return;
+    if (!mesh || mesh->triangleCount() == 0) {
+        return;
+    }
     const Material* m = material ? material : &DefaultMaterial();
     const Vector3 centre = model.GetPosition();
     DrawItem item{model, &meshes_.Get(mesh), m, castShadows,
@@ -151,7 +163,9 @@ void SceneRenderer::GatherSkinned(const View& view) {
     const auto box = Mesh::Primitive(PrimitiveType::Box);
     for (const engine::SkinnedMeshRenderer* r : engine::RenderWorld::Current().skinnedRenderers()) {
         for (const auto& seg : r->segments) {
-            if (!seg.start) continue;
+            if (!seg.start) {
+                continue;
+            }
             const Material* m = seg.material ? seg.material.get() : r->activeMaterial();
             const Vector3 a = seg.start->position();
             const float d = seg.radius * 2.0f;
@@ -180,7 +194,9 @@ void SceneRenderer::GatherSkinned(const View& view) {
 
 void SceneRenderer::DrawShadows(const View& view) {
     shadowsThisFrame_ = shadowMap_ && sunColor_.maxColorComponent() > 0.01f && sunDir_.y < -0.05f;
-    if (!shadowsThisFrame_) return;
+    if (!shadowsThisFrame_) {
+        return;
+    }
     const float extent = settings_.shadowExtent;
     const Vector3 focus = view.position + view.forward * (extent * 0.6f);
     lightViewProj_ = shadowMap_->Begin(focus, sunDir_, extent);
@@ -192,7 +208,9 @@ void SceneRenderer::DrawShadows(const View& view) {
     shadow_.Set("uLightViewProj", lightViewProj_);
     for (const auto* list : {&opaque_, &blended_}) {
         for (const DrawItem& item : *list) {
-            if (!item.castShadows) continue;
+            if (!item.castShadows) {
+                continue;
+            }
             shadow_.Set("uModel", item.model);
             item.mesh->Draw();
             ++stats_.drawCalls;
@@ -236,7 +254,9 @@ void SceneRenderer::SetFrameUniforms(const View& view) {
     lit_.Set("uShadows", shadowsThisFrame_ ? 1 : 0);
     lit_.Set("uLightViewProj", lightViewProj_);
     lit_.Set("uShadowMap", 0);
-    if (shadowMap_) shadowMap_->BindTexture(0);
+    if (shadowMap_) {
+        shadowMap_->BindTexture(0);
+    }
     SetPointLights(view);
 }
 
@@ -247,7 +267,9 @@ void SceneRenderer::SetPointLights(const View& view) {
     };
     std::vector<Near> near;
     for (const engine::Light* l : engine::RenderWorld::Current().lights()) {
-        if (l->type != engine::Light::Type::Point || l->intensity <= 0.0f || l->range <= 0.0f) continue;
+        if (l->type != engine::Light::Type::Point || l->intensity <= 0.0f || l->range <= 0.0f) {
+            continue;
+        }
         near.push_back({Vector3::Distance(l->transform().position(), view.position) - l->range, l});
     }
     const auto count = std::min<std::size_t>(near.size(), static_cast<std::size_t>(settings_.maxPointLights));
@@ -263,7 +285,9 @@ void SceneRenderer::SetPointLights(const View& view) {
         range.push_back(near[i].light->range);
     }
     lit_.Set("uPointCount", static_cast<int>(count));
-    if (count == 0) return;
+    if (count == 0) {
+        return;
+    }
     lit_.SetArray("uPointPos", pos.data(), static_cast<int>(count));
     lit_.SetArray("uPointColor", col.data(), static_cast<int>(count));
     glUniform1fv(glGetUniformLocation(lit_.program(), "uPointRange"), static_cast<GLsizei>(count),
@@ -274,7 +298,9 @@ void SceneRenderer::DrawOne(const DrawItem& item, bool blended) {
     lit_.Set("uModel", item.model);
     lit_.Set("uNormalMatrix", item.model.inverse().transpose());
     Color albedo = item.material->color;
-    if (!blended) albedo.a = 1.0f;
+    if (!blended) {
+        albedo.a = 1.0f;
+    }
     lit_.Set("uColor", albedo);
     lit_.Set("uEmission", ToVector(item.material->isEmissive() ? item.material->emission() : Color::black));
     // A mirrored transform turns the winding around.
@@ -292,11 +318,15 @@ void SceneRenderer::DrawLit(const View& view) {
     glDisable(GL_BLEND);
     lit_.Use();
     SetFrameUniforms(view);
-    for (const DrawItem& item : opaque_) DrawOne(item, false);
+    for (const DrawItem& item : opaque_) {
+        DrawOne(item, false);
+    }
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    for (const DrawItem& item : blended_) DrawOne(item, true);
+    for (const DrawItem& item : blended_) {
+        DrawOne(item, true);
+    }
     glDepthMask(GL_TRUE);
     glFrontFace(GL_CW);
 }
@@ -322,7 +352,9 @@ void SceneRenderer::DrawParticles(const View& view) {
             ++stats_.particles;
         }
     }
-    if (particleVertices_.empty()) return;
+    if (particleVertices_.empty()) {
+        return;
+    }
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);

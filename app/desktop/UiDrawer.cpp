@@ -35,7 +35,9 @@ void WindowCorners(const UIDrawList& list, const Rect& r, ImVec2& min, ImVec2& m
 
 bool IsRoundSprite(const std::string& sprite) {
     std::string lower;
-    for (char c : sprite) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char c : sprite) {
+        lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
     return lower.find("circle") != std::string::npos || lower.find("round") != std::string::npos ||
            lower.find("knob") != std::string::npos;
 }
@@ -65,7 +67,9 @@ int Row(TextAnchor a) {
 UiDrawer::UiDrawer(UiFontDef font) : fontDef_(std::move(font)) {}
 
 UiDrawer::~UiDrawer() {
-    if (!started_) return;
+    if (!started_) {
+        return;
+    }
     ImGui_ImplOpenGL3_Shutdown();
     ImGui_ImplSDL2_Shutdown();
     ImGui::DestroyContext();
@@ -94,7 +98,9 @@ void UiDrawer::BuildFonts() {
     builder.AddRanges(io.Fonts->GetGlyphRangesJapanese());  // Latin, Latin-1, kana, common kanji
     static const ImWchar kSymbols[] = {0x2000, 0x206F, 0x2190, 0x21FF, 0x2460, 0x24FF, 0x25A0, 0x26FF, 0};
     builder.AddRanges(kSymbols);
-    for (unsigned c : extraGlyphs_) builder.AddChar(static_cast<ImWchar>(c));
+    for (unsigned c : extraGlyphs_) {
+        builder.AddChar(static_cast<ImWchar>(c));
+    }
     ImVector<ImWchar> built;
     builder.BuildRanges(&built);
     ranges_.assign(built.begin(), built.end());
@@ -120,7 +126,9 @@ void UiDrawer::BuildFonts() {
 }
 
 void UiDrawer::RebuildIfMissing() {
-    if (!rebuild_) return;
+    if (!rebuild_) {
+        return;
+    }
     rebuild_ = false;
     BuildFonts();
     ImGui_ImplOpenGL3_DestroyFontsTexture();
@@ -133,9 +141,13 @@ void UiDrawer::NoteMissing(const std::string& text) {
     while (p < end) {
         unsigned c = 0;
         const int bytes = ImTextCharFromUtf8(&c, p, end);
-        if (bytes <= 0) break;
+        if (bytes <= 0) {
+            break;
+        }
         p += bytes;
-        if (c < 0x20 || c > 0xFFFF || extraGlyphs_.count(c)) continue;
+        if (c < 0x20 || c > 0xFFFF || extraGlyphs_.count(c)) {
+            continue;
+        }
         if (!font_->FindGlyphNoFallback(static_cast<ImWchar>(c))) {
             engine::Log::Debug("UI font: adding glyph U+", std::hex, c);
             extraGlyphs_.insert(c);  // tried once; a glyph the font lacks stays missing
@@ -150,7 +162,9 @@ void UiDrawer::Draw(const UIDrawList& list, const std::string& notice) {
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();
     ImDrawList& dl = *ImGui::GetBackgroundDrawList();
-    for (const UIDrawItem& item : list.items) DrawItem(dl, list, item);
+    for (const UIDrawItem& item : list.items) {
+        DrawItem(dl, list, item);
+    }
     if (!notice.empty()) {
         const ImVec2 display = ImGui::GetIO().DisplaySize;
         const float size = engine::Mathf::Max(28.0f, display.y * 0.07f);
@@ -165,7 +179,9 @@ void UiDrawer::Draw(const UIDrawList& list, const std::string& notice) {
 }
 
 void UiDrawer::DrawItem(ImDrawList& dl, const UIDrawList& list, const UIDrawItem& item) {
-    if (item.color.a <= 0.0f) return;
+    if (item.color.a <= 0.0f) {
+        return;
+    }
     if (item.clipped) {
         ImVec2 min, max;
         WindowCorners(list, item.clip, min, max);
@@ -178,13 +194,17 @@ void UiDrawer::DrawItem(ImDrawList& dl, const UIDrawList& list, const UIDrawItem
     } else {
         DrawRect(dl, list, item);
     }
-    if (item.clipped) dl.PopClipRect();
+    if (item.clipped) {
+        dl.PopClipRect();
+    }
 }
 
 void UiDrawer::DrawRect(ImDrawList& dl, const UIDrawList& list, const UIDrawItem& item) {
     ImVec2 min, max;
     WindowCorners(list, item.FilledRect(), min, max);
-    if (max.x <= min.x || max.y <= min.y) return;
+    if (max.x <= min.x || max.y <= min.y) {
+        return;
+    }
     if (IsRoundSprite(item.sprite)) {
         EllipseFilled(dl, min, max, ToImColor(item.color));
     } else {
@@ -194,7 +214,9 @@ void UiDrawer::DrawRect(ImDrawList& dl, const UIDrawList& list, const UIDrawItem
 
 void UiDrawer::DrawRadial(ImDrawList& dl, const UIDrawList& list, const UIDrawItem& item) {
     const float amount = engine::Mathf::Clamp01(item.fillAmount);
-    if (amount <= 0.0f) return;
+    if (amount <= 0.0f) {
+        return;
+    }
     ImVec2 min, max;
     WindowCorners(list, item.rect, min, max);
     const ImVec2 c((min.x + max.x) * 0.5f, (min.y + max.y) * 0.5f);
@@ -209,11 +231,15 @@ void UiDrawer::DrawRadial(ImDrawList& dl, const UIDrawList& list, const UIDrawIt
         const float a = start + sweep * static_cast<float>(i) / static_cast<float>(steps);
         return ImVec2(c.x + rx * std::cos(a), c.y + ry * std::sin(a));
     };
-    for (int i = 0; i < steps; ++i) dl.AddTriangleFilled(c, at(i), at(i + 1), color);
+    for (int i = 0; i < steps; ++i) {
+        dl.AddTriangleFilled(c, at(i), at(i + 1), color);
+    }
 }
 
 void UiDrawer::DrawText(ImDrawList& dl, const UIDrawList& list, const UIDrawItem& item) {
-    if (item.text.empty() || item.fontSize <= 0.0f) return;
+    if (item.text.empty() || item.fontSize <= 0.0f) {
+        return;
+    }
     NoteMissing(item.text);
     ImVec2 min, max;
     WindowCorners(list, item.rect, min, max);
@@ -230,12 +256,18 @@ void UiDrawer::DrawText(ImDrawList& dl, const UIDrawList& list, const UIDrawItem
         const char* end = p + line.size();
         do {
             const char* cut = font_->CalcWordWrapPositionA(scale, p, end, wrap);
-            if (cut == p) cut = end;  // a single glyph wider than the box
+            if (cut == p) {
+                cut = end;  // a single glyph wider than the box
+            }
             lines.emplace_back(p, static_cast<std::size_t>(cut - p));
             p = cut;
-            while (p < end && *p == ' ') ++p;
+            while (p < end && *p == ' ') {
+                ++p;
+            }
         } while (p < end);
-        if (br == std::string_view::npos) break;
+        if (br == std::string_view::npos) {
+            break;
+        }
         rest = rest.substr(br + 1);
     }
     const float lineHeight = size * 1.15f;

@@ -46,8 +46,12 @@ bool Window::Open(const WindowDef& def) {
 }
 
 void Window::Close() {
-    if (context_) SDL_GL_DeleteContext(context_);
-    if (window_) SDL_DestroyWindow(window_);
+    if (context_) {
+        SDL_GL_DeleteContext(context_);
+    }
+    if (window_) {
+        SDL_DestroyWindow(window_);
+    }
     context_ = nullptr;
     window_ = nullptr;
 }

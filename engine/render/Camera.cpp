@@ -15,7 +15,9 @@ template <class Accept>
 Camera* Deepest(const std::vector<Camera*>& cameras, Accept accept) {
     Camera* best = nullptr;
     for (Camera* c : cameras) {
-        if (accept(*c) && (!best || c->depth > best->depth)) best = c;
+        if (accept(*c) && (!best || c->depth > best->depth)) {
+            best = c;
+        }
     }
     return best;
 }
@@ -62,7 +64,9 @@ void Camera::OnEnable() {
 }
 
 void Camera::OnDisable() {
-    if (RenderWorld* world = RenderWorld::Find()) world->Remove(*this);
+    if (RenderWorld* world = RenderWorld::Find()) {
+        world->Remove(*this);
+    }
 }
 
 }  // namespace engine

@@ -7,10 +7,14 @@
 namespace engine {
 
 Light* Light::main() {
-    if (Light* sun = RenderSettings::sun.get(); sun && sun->isActiveAndEnabled()) return sun;
+    if (Light* sun = RenderSettings::sun.get(); sun && sun->isActiveAndEnabled()) {
+        return sun;
+    }
     Light* best = nullptr;
     for (Light* light : RenderWorld::Current().lights()) {
-        if (light->type == Type::Directional && (!best || light->intensity > best->intensity)) best = light;
+        if (light->type == Type::Directional && (!best || light->intensity > best->intensity)) {
+            best = light;
+        }
     }
     return best;
 }
@@ -26,7 +30,9 @@ void Light::OnEnable() {
 }
 
 void Light::OnDisable() {
-    if (RenderWorld* world = RenderWorld::Find()) world->Remove(*this);
+    if (RenderWorld* world = RenderWorld::Find()) {
+        world->Remove(*this);
+    }
 }
 
 }  // namespace engine

@@ -10,7 +10,9 @@ void Material::Read(const JsonReader& r) {
     r.Optional("skyTop", skyTop);
     r.Optional("skyHorizon", skyHorizon);
     r.Optional("skyBottom", skyBottom);
-    if (emissionIntensity < 0.0f) r.Fail("emissionIntensity", "must be 0 or more");
+    if (emissionIntensity < 0.0f) {
+        r.Fail("emissionIntensity", "must be 0 or more");
+    }
 }
 
 }  // namespace engine

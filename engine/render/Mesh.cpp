@@ -8,7 +8,9 @@
 namespace engine {
 
 Bounds Mesh::bounds() const {
-    if (vertices.empty()) return {};
+    if (vertices.empty()) {
+        return {};
+    }
     Vector3 lo = vertices.front(), hi = vertices.front();
     for (const Vector3& v : vertices) {
         lo = Vector3::Min(lo, v);

@@ -7,7 +7,9 @@
 namespace engine {
 
 std::shared_ptr<const Mesh> MeshRenderer::mesh() const {
-    if (meshName.empty()) return Mesh::Primitive(primitive);
+    if (meshName.empty()) {
+        return Mesh::Primitive(primitive);
+    }
     return Resources::Load<Mesh>(meshName);
 }
 
@@ -26,7 +28,9 @@ void MeshRenderer::OnEnable() {
 }
 
 void MeshRenderer::OnDisable() {
-    if (RenderWorld* world = RenderWorld::Find()) world->Remove(*this);
+    if (RenderWorld* world = RenderWorld::Find()) {
+        world->Remove(*this);
+    }
 }
 
 }  // namespace engine

@@ -42,11 +42,15 @@ void ParticleSystem::Clear() {
 }
 
 void ParticleSystem::Emit(int count) {
-    for (int i = 0; i < count && particleCount() < maxParticles; ++i) EmitOne();
+    for (int i = 0; i < count && particleCount() < maxParticles; ++i) {
+        EmitOne();
+    }
 }
 
 void ParticleSystem::Simulate(float dt) {
-    if (dt <= 0.0f) return;
+    if (dt <= 0.0f) {
+        return;
+    }
     const Vector3 gravity = Vector3::down * (kGravity * gravityModifier);
     for (Particle& p : particles_) {
         p.age += dt;
@@ -68,7 +72,9 @@ void ParticleSystem::Simulate(float dt) {
         Emit(whole);
     }
     time_ += dt;
-    if (playing_ && !emitting_ && particles_.empty()) playing_ = false;
+    if (playing_ && !emitting_ && particles_.empty()) {
+        playing_ = false;
+    }
 }
 
 Color ParticleSystem::ColorOf(const Particle& p) const {
@@ -83,7 +89,9 @@ void ParticleSystem::EmitOne() {
     Particle p;
     const Transform& t = transform();
     Vector3 offset = Vector3::zero;
-    if (shapeRadius > 0.0f) offset = RandomDirection() * (shapeRadius * std::cbrt(NextFloat()));
+    if (shapeRadius > 0.0f) {
+        offset = RandomDirection() * (shapeRadius * std::cbrt(NextFloat()));
+    }
     p.position = t.position() + offset;
     // A direction inside the cone around up: tilt by a random angle, then spin around the axis.
     const float tilt = Mathf::Clamp(coneAngle, 0.0f, 180.0f) * std::sqrt(NextFloat());
@@ -119,13 +127,17 @@ void ParticleSystem::Inspect(Inspector& out) const {
 
 void ParticleSystem::OnEnable() {
     RenderWorld::Current().Add(*this);
-    if (playOnAwake) Play();
+    if (playOnAwake) {
+        Play();
+    }
 }
 
 void ParticleSystem::OnDisable() {
     Stop();
     Clear();
-    if (RenderWorld* world = RenderWorld::Find()) world->Remove(*this);
+    if (RenderWorld* world = RenderWorld::Find()) {
+        world->Remove(*this);
+    }
 }
 
 }  // namespace engine

@@ -5,12 +5,16 @@
 namespace engine {
 
 Material& Renderer::material() {
-    if (!instance_) instance_ = std::make_shared<Material>(sharedMaterial ? *sharedMaterial : Material{});
+    if (!instance_) {
+        instance_ = std::make_shared<Material>(sharedMaterial ? *sharedMaterial : Material{});
+    }
     return *instance_;
 }
 
 const Material* Renderer::activeMaterial() const {
-    if (instance_) return instance_.get();
+    if (instance_) {
+        return instance_.get();
+    }
     return sharedMaterial.get();
 }
 
@@ -20,7 +24,9 @@ void Renderer::SetMaterial(std::shared_ptr<const Material> material) {
 }
 
 void Renderer::Inspect(Inspector& out) const {
-    if (const Material* m = activeMaterial()) out.Field("color", m->color.ToHex());
+    if (const Material* m = activeMaterial()) {
+        out.Field("color", m->color.ToHex());
+    }
     out.Field("castShadows", castShadows);
 }
 

@@ -17,7 +17,9 @@ SkinnedMeshRenderer::Segment& SkinnedMeshRenderer::AddSegment(Transform& start, 
 }
 
 void SkinnedMeshRenderer::BindHierarchy(Transform& root, float radius) {
-    if (!rootBone) rootBone = &root;
+    if (!rootBone) {
+        rootBone = &root;
+    }
     for (Transform* child : root.children()) {
         AddSegment(root, child, radius);
         BindHierarchy(*child, radius);
@@ -34,7 +36,9 @@ void SkinnedMeshRenderer::OnEnable() {
 }
 
 void SkinnedMeshRenderer::OnDisable() {
-    if (RenderWorld* world = RenderWorld::Find()) world->Remove(*this);
+    if (RenderWorld* world = RenderWorld::Find()) {
+        world->Remove(*this);
+    }
 }
 
 }  // namespace engine

@@ -14,13 +14,16 @@ using engine::Vector3;
 void DemoFigure::Awake() {
     OnMessage("Step", [this](std::string_view kind) {
         ++steps;
-        if (voice)
+        if (voice) {
             voice->PlayOneShot(engine::SynthRecipes::Get(kind == "run" ? "step_run" : "step_walk"), 0.5f);
+        }
     });
 }
 
 void DemoFigure::Punch() {
-    if (animator) animator->SetTrigger("Punch");
+    if (animator) {
+        animator->SetTrigger("Punch");
+    }
     engine::EventLog::Emit("demo_punch", {{"object", gameObject().name}});
 }
 
@@ -36,7 +39,9 @@ void DemoFigure::Update() {
                                                                   turnSpeed * engine::Time::deltaTime));
     }
     const float idleSpeed = speedSlider ? speedSlider->value() : 0.0f;
-    if (animator) animator->SetFloat("Speed", deflection > 0.05f ? deflection : idleSpeed);
+    if (animator) {
+        animator->SetFloat("Speed", deflection > 0.05f ? deflection : idleSpeed);
+    }
 }
 
 void DemoFigure::Inspect(engine::Inspector& out) const {

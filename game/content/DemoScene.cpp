@@ -158,8 +158,12 @@ void BuildDemoScene() {
     engine::AudioSource* voicePtr = &voice;
     hud.soundButton->onClick.push_back(
         [figure = engine::Ref<DemoFigure>(figurePtr), source = engine::Ref<engine::AudioSource>(voicePtr)] {
-            if (source) source->PlayOneShot(engine::SynthRecipes::Get("getItem"));
-            if (figure) figure->Punch();
+            if (source) {
+                source->PlayOneShot(engine::SynthRecipes::Get("getItem"));
+            }
+            if (figure) {
+                figure->Punch();
+            }
         });
 
     auto& camera = GameObject::Create("MainCamera");

@@ -51,7 +51,9 @@ TEST_F(InputMapperTest, KeysReachTheInputByLowerCaseNameAndTheWindowKeysAct) {
     EXPECT_EQ(Key(SDLK_F11, true), WindowAction::ToggleFullscreen);
     Key(SDLK_LEFT, true);
     input.Latch();
-    for (const char* name : {"space", "escape", "f11", "left"}) EXPECT_TRUE(input.GetKeyDown(name)) << name;
+    for (const char* name : {"space", "escape", "f11", "left"}) {
+        EXPECT_TRUE(input.GetKeyDown(name)) << name;
+    }
     EXPECT_EQ(InputMapper::KeyName(SDLK_LSHIFT), "left shift");
 }
 

@@ -17,7 +17,9 @@ struct ScreenshotTest : ::testing::Test {
 
     void SetUp() override {
         const char* display = std::getenv("DISPLAY");
-        if (!display || !*display) GTEST_SKIP() << "no X display: run under xvfb-run (make test does)";
+        if (!display || !*display) {
+            GTEST_SKIP() << "no X display: run under xvfb-run (make test does)";
+        }
     }
 
     int Run(const std::string& args) {
@@ -58,7 +60,9 @@ TEST_F(ScreenshotTest, DemoSceneRendersSkyGroundAndHudAtTheWindowSize) {
     for (int y = 0; y < 40; ++y) {
         for (int x = 200; x < 440; ++x) {
             const std::uint8_t* p = img.At(x, y);
-            if (p[0] > 235 && p[1] > 235 && p[2] > 235) ++white;
+            if (p[0] > 235 && p[1] > 235 && p[2] > 235) {
+                ++white;
+            }
         }
     }
     EXPECT_GT(white, 40);

@@ -18,7 +18,9 @@ struct CameraLightTest : ::testing::Test {
 
     static Camera& MakeCamera(const char* name, float depth, bool tagged = false) {
         auto& go = GameObject::Create(name);
-        if (tagged) go.SetTag("MainCamera");
+        if (tagged) {
+            go.SetTag("MainCamera");
+        }
         auto& cam = go.AddComponent<Camera>();
         cam.depth = depth;
         return cam;

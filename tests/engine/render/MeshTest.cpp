@@ -39,7 +39,9 @@ TEST(Mesh, PrimitivesAreCentredClosedToTheirSizeAndWoundOutwards) {
         EXPECT_NEAR(bounds.size().y, c.size.y, 1e-3f);
         EXPECT_NEAR(bounds.size().z, c.size.z, 1e-3f);
 
-        for (const Vector3& n : mesh->normals) EXPECT_NEAR(n.magnitude(), 1.0f, 1e-3f);
+        for (const Vector3& n : mesh->normals) {
+            EXPECT_NEAR(n.magnitude(), 1.0f, 1e-3f);
+        }
         int wrong = 0;
         for (std::size_t i = 0; i < mesh->triangles.size(); i += 3) {
             const std::uint32_t a = mesh->triangles[i], b = mesh->triangles[i + 1],
@@ -47,9 +49,13 @@ TEST(Mesh, PrimitivesAreCentredClosedToTheirSizeAndWoundOutwards) {
             ASSERT_LT(std::max({a, b, d}), static_cast<std::uint32_t>(mesh->vertexCount()));
             const Vector3 face =
                 Vector3::Cross(mesh->vertices[b] - mesh->vertices[a], mesh->vertices[d] - mesh->vertices[a]);
-            if (face.sqrMagnitude() < 1e-12f) continue;  // pole slivers
+            if (face.sqrMagnitude() < 1e-12f) {
+                continue;  // pole slivers
+            }
             const Vector3 normal = mesh->normals[a] + mesh->normals[b] + mesh->normals[d];
-            if (Vector3::Dot(face, normal) <= 0.0f) ++wrong;
+            if (Vector3::Dot(face, normal) <= 0.0f) {
+                ++wrong;
+            }
         }
         EXPECT_EQ(wrong, 0);
     }
