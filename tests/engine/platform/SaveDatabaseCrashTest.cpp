@@ -9,12 +9,12 @@
 #include <cstdint>
 #include <vector>
 
-#include "TempFolder.h"
+#include "tests/common/TempDir.h"
 #include "engine/core/Log.h"
 #include "engine/platform/SaveDatabase.h"
 
 using engine::SaveDatabase;
-using platform_test::TempFolder;
+using TempFolder = testing_support::TempDir;
 
 namespace {
 

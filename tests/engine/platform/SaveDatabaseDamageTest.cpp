@@ -7,12 +7,12 @@
 #include <functional>
 
 #include "LogCapture.h"
-#include "TempFolder.h"
+#include "tests/common/TempDir.h"
 #include "engine/platform/SaveDatabase.h"
 
 using engine::SaveDatabase;
 using platform_test::LogCapture;
-using platform_test::TempFolder;
+using TempFolder = testing_support::TempDir;
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "LogCapture.h"
-#include "TempFolder.h"
+#include "tests/common/TempDir.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/SaveStore.h"
 
@@ -19,7 +19,7 @@ using engine::PlayerPrefs;
 using engine::SaveDatabase;
 using engine::SaveStore;
 using platform_test::LogCapture;
-using platform_test::TempFolder;
+using TempFolder = testing_support::TempDir;
 
 namespace {
 
