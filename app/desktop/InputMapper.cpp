@@ -82,6 +82,15 @@ WindowAction InputMapper::Handle(const SDL_Event& event, engine::InputState& inp
     }
 }
 
+std::string InputMapper::GameKeyName(const std::string& physical) const {
+    for (const auto& [from, to] : bindings_.keyAliases) {
+        if (from == physical) return to;
+    }
+    const auto& moves = bindings_.moveKeys;
+    if (std::find(moves.begin(), moves.end(), physical) != moves.end()) return {};
+    return physical;
+}
+
 WindowAction InputMapper::HandleKey(const SDL_KeyboardEvent& key, engine::InputState& input) {
     const std::string name = KeyName(key.keysym.sym);
     const bool down = key.type == SDL_KEYDOWN;
@@ -93,7 +102,7 @@ WindowAction InputMapper::HandleKey(const SDL_KeyboardEvent& key, engine::InputS
     if (key.repeat) {
         return WindowAction::None;
     }
-    input.SetKey(name, down);
+    if (const std::string forwarded = GameKeyName(name); !forwarded.empty()) input.SetKey(forwarded, down);
     if (down && name == bindings_.fullscreenKey) {
         return WindowAction::ToggleFullscreen;
     }

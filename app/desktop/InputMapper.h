@@ -26,6 +26,10 @@ struct InputBindings {
     /// Keys pushing a stick up, down, left, right.
     std::array<std::string, 4> moveKeys{"w", "s", "a", "d"};
     std::array<std::string, 4> camKeys{"up", "down", "left", "right"};
+    /// Physical keys that press another key name. The game reads "s" (sprint) and "a" (attack), but
+    /// the S and A keys steer the movement stick, so those two game keys sit on Shift and F. The
+    /// movement keys themselves press no key name (S walking back must not also start a sprint).
+    std::vector<std::pair<std::string, std::string>> keyAliases{{"left shift", "s"}, {"f", "a"}};
     /// Stick deflection per pixel of right-button drag within one frame (then clamped to -1..1).
     float dragSensitivity = 0.05f;
     /// Controller stick deflections below this (0..1) count as centred.
@@ -65,6 +69,8 @@ class InputMapper {
 
     /// Lower-case key name of an SDL key ("left shift", "space", "a").
     static std::string KeyName(SDL_Keycode key);
+    /// The key name the game sees for a physical key (after aliases); empty for a movement key.
+    std::string GameKeyName(const std::string& physical) const;
 
   private:
     WindowAction HandleKey(const SDL_KeyboardEvent& key, engine::InputState& input);

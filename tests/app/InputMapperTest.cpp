@@ -57,6 +57,21 @@ TEST_F(InputMapperTest, KeysReachTheInputByLowerCaseNameAndTheWindowKeysAct) {
     EXPECT_EQ(InputMapper::KeyName(SDLK_LSHIFT), "left shift");
 }
 
+TEST_F(InputMapperTest, SprintAndAttackKeysSitBesideTheMovementKeys) {
+    Key(SDLK_s, true);  // walking back
+    Key(SDLK_a, true);  // walking left
+    input.Latch();
+    EXPECT_FALSE(input.GetKey("s")) << "walking back must not sprint";
+    EXPECT_FALSE(input.GetKey("a")) << "walking left must not fire";
+    Key(SDLK_LSHIFT, true);
+    Key(SDLK_f, true);
+    Key(SDLK_c, true);
+    input.Latch();
+    EXPECT_TRUE(input.GetKeyDown("s"));
+    EXPECT_TRUE(input.GetKeyDown("a"));
+    EXPECT_TRUE(input.GetKeyDown("c"));
+}
+
 TEST_F(InputMapperTest, WasdDrivesTheMoveStickAndReleasesItOnceWithoutFightingThePointer) {
     Key(SDLK_w, true);
     Key(SDLK_d, true);
