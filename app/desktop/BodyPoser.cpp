@@ -12,10 +12,8 @@ namespace desktop {
 int BodyPoser::PoseAll() {
     int posed = 0;
     for (engine::SkinnedMeshRenderer* body : engine::RenderWorld::Current().skinnedRenderers()) {
-        engine::Transform* root = body->rootBone.get();
-        if (!root) {
-            continue;
-        }
+        // The skeleton hangs under the renderer's object; the root bone (hips) only places the shadow.
+        engine::Transform* root = &body->transform();
         const engine::HumanoidSkeleton skeleton = engine::HumanoidSkeleton::Find(*root);
         if (!skeleton.complete()) {
             continue;
