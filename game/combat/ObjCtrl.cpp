@@ -1,7 +1,12 @@
 #include "game/combat/ObjCtrl.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "game/combat/ObjStatus.h"
+#include "game/vehicle/VehicleBody.h"
 
 namespace game {
 
@@ -15,6 +20,24 @@ engine::Vector3 ObjCtrl::GetHeightAdjustedPos(const engine::Vector3& target) con
 
 float ObjCtrl::GetHeightAdjustedDistance(const engine::Vector3& target) const {
     return engine::Vector3::Distance(transform().position(), GetHeightAdjustedPos(target));
+}
+
+void ObjCtrl::CleanAroundObstacle() const {
+    for (engine::Collider* col : engine::Physics::OverlapSphere(transform().position(), CLEAN_RADIUS)) {
+        engine::GameObject& obj = col->gameObject();
+        if (obj.CompareTag("DeadVehicle")) {
+            engine::Destroy(obj);
+            continue;
+        }
+        auto* body = obj.CompareTag("VehicleBody") ? obj.GetComponent<VehicleBody>() : nullptr;
+        if (!body) continue;
+        if (body->state == VehicleBody::State::NPC) {
+            engine::Transform* holder = obj.transform().parent();
+            engine::Destroy(holder ? holder->gameObject() : obj);
+        } else if (body->state == VehicleBody::State::Free) {
+            engine::Destroy(obj);
+        }
+    }
 }
 
 }  // namespace game

@@ -1,0 +1,24 @@
+#pragma once
+// VehicleBody: the body of a car (tag "VehicleBody"), and who is driving it.
+//
+// This is the first part of the class: the driving state, which the damage model reads (a car hurts
+// only while driven and moving; obstacle clearing removes traffic and parked cars). Boarding, the
+// driver figure and the state changes join it with the vehicles.
+
+#include "engine/core/Component.h"
+
+namespace game {
+
+class VehicleBody : public engine::Component {
+  public:
+    /// Who drives the car. The values are stable.
+    enum class State {
+        Free = 0,    ///< parked, can be boarded
+        Player = 1,  ///< driven by the player
+        NPC = 2,     ///< driven as traffic
+    };
+
+    State state = State::Free;
+};
+
+}  // namespace game
