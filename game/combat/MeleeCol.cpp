@@ -1,0 +1,35 @@
+#include "game/combat/MeleeCol.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Inspector.h"
+#include "engine/physics/Collider.h"
+#include "game/combat/ObjStatus.h"
+
+namespace game {
+
+void MeleeCol::Awake() {
+    if (!aud) aud = GetComponent<engine::AudioSource>();
+    if (!col) col = GetComponent<engine::Collider>();
+    if (type == Type::Punch) damage = damage_punch;
+}
+
+bool MeleeCol::IsOwnFigure(const engine::Collider& other) const {
+    const ObjStatus* own = GetComponentInParent<ObjStatus>();
+    return own && other.GetComponentInParent<ObjStatus>() == own;
+}
+
+void MeleeCol::OnTriggerEnter(engine::Collider& other) {
+    if (IsOwnFigure(other)) return;
+    Damager::OnTriggerEnter(other);
+    if (col) col->SetEnabled(false);
+    if (aud && clip) aud->PlayOneShot(clip, vol_punch);
+}
+
+void MeleeCol::Inspect(engine::Inspector& out) const {
+    out.Field("type", static_cast<int>(type));
+    out.Field("damage", damage);
+    out.Field("col", col && col->enabled());
+}
+
+}  // namespace game
