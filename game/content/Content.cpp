@@ -1,10 +1,13 @@
 #include "game/content/Content.h"
 
 #include "game/content/DemoScene.h"
+#include "game/content/EffectTemplates.h"
 #include "game/content/MenuScenes.h"
 #include "game/content/PlayHud.h"
 #include "game/content/PlayScene.h"
 #include "game/content/PlayerTemplate.h"
+#include "game/content/WorldTemplates.h"
+#include "game/content/ProjectileTemplates.h"
 
 namespace game {
 
@@ -14,7 +17,10 @@ void RegisterContent() {
     registered = true;
     RegisterDemoScene();
     RegisterToastTemplate();
+    RegisterEffectTemplates();
+    RegisterProjectileTemplates();
     RegisterPlayerTemplate();
+    RegisterWorldTemplates();
     RegisterMenuScenes();
     RegisterPlayScene();
 }
