@@ -7,6 +7,9 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/SaveStore.h"
@@ -94,6 +97,18 @@ void TransMethod::AddAmmo(int id, int amount) {
         return;
     }
     SaveStore::Save(key, SaveStore::LoadInt(key) + amount);
+}
+
+int TransMethod::EmitNoticeSphere(const engine::Transform& t, float radius) {
+    int told = 0;
+    for (engine::Collider* collider : engine::Physics::OverlapSphere(t.position(), radius)) {
+        if (!collider->CompareTag("NPC")) {
+            continue;
+        }
+        collider->gameObject().SendMessage("NoticedPlayer");
+        ++told;
+    }
+    return told;
 }
 
 std::string TransMethod::GetAmmoTxt(int id) {

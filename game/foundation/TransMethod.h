@@ -76,6 +76,12 @@ class TransMethod {
     /// Reach of a weapon's bullets and crosshair in metres: 30 for ids 1, 5 and 8, 15 for id 12,
     /// 0 (no limit) for every other id.
     static float GetWeaponRange(int id);
+    /// Radius of the gunshot notice around a shooter, metres.
+    static constexpr float NOTICE_RADIUS = 9.0f;
+    /// The gunshot notice: every collider tagged "NPC" overlapping a sphere of `radius` around `t`
+    /// sends its object the message "NoticedPlayer", which the NPC controllers answer. Returns how
+    /// many colliders were told.
+    static int EmitNoticeSphere(const engine::Transform& t, float radius);
     /// The object's layer is the one named "Ragdoll".
     static bool IsRagdoll(const engine::GameObject& obj);
     /// A uniform integer draw from 0 to 98 inclusive is below `rate` (a percentage), so 99 and
