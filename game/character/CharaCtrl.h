@@ -1,10 +1,7 @@
 #pragma once
 // CharaCtrl: the control base shared by the player's controller and the NPC controllers, on the
-// figure's root.
-//
-// This is the first part of the class: the animation doorway, the player references and the
-// scenery layer mask. The built body (registered by the body itself) joins it with the figures'
-// appearance.
+// figure's root: the built body, the animation doorway, whom to notice and the scenery layers of
+// the controllers' ray tests.
 
 #include <cstdint>
 
@@ -16,10 +13,13 @@
 namespace game {
 
 class CharaAnim;
+class CharaBody;
 class EquipWeapon;
 
 class CharaCtrl : public ObjCtrl {
   public:
+    /// The built body; registered by the body itself at its set-up (CharaBody).
+    engine::Ref<CharaBody> charaBody;
     /// The figure's animation doorway (set by the template, or found on the object at set-up).
     engine::Ref<CharaAnim> charaAnim;
     /// The player's figure (for NPCs: whom to notice and attack).

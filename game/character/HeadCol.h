@@ -2,9 +2,9 @@
 // HeadCol: on a body's head collider (tag "Head"); routes head hits, at double damage, to the
 // figure's status.
 //
-// This is the first part of the class (added with the damage model, which reads charaStatus): the
-// two references. Finding the status at set-up and switching the collider off without one join it
-// with the figures' life and death.
+// At set-up it finds the status on the figure's root (the parent of selfRoot). A body shown without
+// a status (a display figure) switches its head collider off, so no damager ever meets a HeadCol
+// without a status.
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -20,6 +20,9 @@ class HeadCol : public engine::Component {
     engine::Ref<engine::Transform> selfRoot;
     /// The figure's status, which head hits reach.
     engine::Ref<CharaStatus> charaStatus;
+
+  protected:
+    void Awake() override;
 };
 
 }  // namespace game

@@ -16,10 +16,12 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "game/combat/AttackCtrlPlayer.h"
+#include "game/content/BodyTemplates.h"
 #include "game/content/CityLayout.h"
 #include "game/content/FirstStart.h"
 #include "game/content/PlayHud.h"
 #include "game/content/PlayerTemplate.h"
+#include "game/content/WeaponWiring.h"
 #include "game/foundation/AssetContainer.h"
 #include "game/foundation/UnderDevelop.h"
 #include "game/player/CamParent_Player.h"
@@ -114,6 +116,7 @@ void BuildOverviewCamera(const CityLayout::Spot* start) {
 /// Connects the HUD controls and the shared references to the player and its camera rig.
 void WirePlayer(GameObject& player, const PlayHud& hud, AssetContainer& container) {
     WirePlayerControls(player, *hud.root);
+    WireCombatControls(player, *hud.root, container);
     hud.uiInPlay->attackCtrlPlayer = player.GetComponent<AttackCtrlPlayer>();
     CamParent_Player* rig = FindPlayerRig(player);
     if (!rig) return;
@@ -137,6 +140,7 @@ void BuildPlayScene() {
     BuildEnvironment();
 
     auto& container = GameObject::Create("AssetContainer").AddComponent<AssetContainer>();
+    container.charaBodyTemplate = LoadCharaBodyTemplates();
     const CityLayout::Spot* start = city->FindSpot("PlayerStart");
     GameObject* player = BuildPlayer(start);
     if (player) {
@@ -149,6 +153,7 @@ void BuildPlayScene() {
 
     PlayHud hud = BuildPlayHud();
     container.uiInPlay = hud.uiInPlay;
+    BuildCombatManagers(container);
     if (player) WirePlayer(*player, hud, container);
     GameObject::Create("UnderDevelop").AddComponent<UnderDevelop>();
 }

@@ -1,12 +1,8 @@
 #include "game/content/PlayerTemplate.h"
 
-#include <array>
 #include <memory>
 #include <string_view>
 
-#include "engine/anim/Animator.h"
-#include "engine/anim/AnimatorController.h"
-#include "engine/anim/HumanoidSkeleton.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
@@ -18,14 +14,15 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Material.h"
-#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/Slider.h"
 #include "game/character/CharaAnim.h"
+#include "game/character/CharaSetter.h"
+#include "game/character/RefHolder.h"
 #include "game/combat/AttackCtrlPlayer.h"
 #include "game/combat/EquipWeapon.h"
+#include "game/content/BodyTemplates.h"
 #include "game/player/CamParent_Player.h"
 #include "game/player/PlayerCam.h"
 #include "game/player/PlayerCollision.h"
@@ -42,83 +39,19 @@ using engine::GameObject;
 using engine::Ref;
 using engine::Transform;
 using engine::Vector3;
-using Bone = engine::HumanoidSkeleton::Bone;
-using Shape = engine::SkinnedMeshRenderer::Shape;
 
 namespace {
 
 // [SECTION] tunables
+
+/// How fast the aim point rises after a shot and settles back, metres per second.
+constexpr float kWeaponRecoilSpeed = 2.0f;
 
 PlayerTunables LoadTunables() {
     if (auto loaded = engine::Resources::Load<PlayerTunables>("Tunables/Player")) return *loaded;
     engine::Log::Error("Player template: cannot use Tunables/Player (", engine::Resources::LastError(),
                        "); using the built-in values");
     return PlayerTunables{};
-}
-
-// [SECTION] body
-
-enum class Cloth { Skin, Shirt, Trousers };
-
-struct BodySegment {
-    Bone start;
-    Bone end;  // == start: a ball on the bone
-    float radius;
-    Shape shape;
-    Cloth cloth;
-};
-
-// One drawn segment per limb of the humanoid skeleton, metres.
-constexpr std::array<BodySegment, 16> kBodySegments{{
-    {Bone::Hips, Bone::Neck, 0.15f, Shape::Capsule, Cloth::Shirt},
-    {Bone::Head, Bone::Head, 0.12f, Shape::Sphere, Cloth::Skin},
-    {Bone::LeftUpperArm, Bone::LeftLowerArm, 0.05f, Shape::Capsule, Cloth::Shirt},
-    {Bone::LeftLowerArm, Bone::LeftHand, 0.045f, Shape::Capsule, Cloth::Skin},
-    {Bone::LeftHand, Bone::LeftHand, 0.05f, Shape::Sphere, Cloth::Skin},
-    {Bone::RightUpperArm, Bone::RightLowerArm, 0.05f, Shape::Capsule, Cloth::Shirt},
-    {Bone::RightLowerArm, Bone::RightHand, 0.045f, Shape::Capsule, Cloth::Skin},
-    {Bone::RightHand, Bone::RightHand, 0.05f, Shape::Sphere, Cloth::Skin},
-    {Bone::LeftUpperLeg, Bone::LeftLowerLeg, 0.075f, Shape::Capsule, Cloth::Trousers},
-    {Bone::LeftLowerLeg, Bone::LeftFoot, 0.06f, Shape::Capsule, Cloth::Trousers},
-    {Bone::LeftFoot, Bone::LeftFoot, 0.06f, Shape::Sphere, Cloth::Trousers},
-    {Bone::RightUpperLeg, Bone::RightLowerLeg, 0.075f, Shape::Capsule, Cloth::Trousers},
-    {Bone::RightLowerLeg, Bone::RightFoot, 0.06f, Shape::Capsule, Cloth::Trousers},
-    {Bone::RightFoot, Bone::RightFoot, 0.06f, Shape::Sphere, Cloth::Trousers},
-    {Bone::LeftShoulder, Bone::LeftUpperArm, 0.06f, Shape::Capsule, Cloth::Shirt},
-    {Bone::RightShoulder, Bone::RightUpperArm, 0.06f, Shape::Capsule, Cloth::Shirt},
-}};
-
-std::shared_ptr<const engine::Material> ClothMaterial(Cloth cloth) {
-    static const auto skin =
-        std::make_shared<const engine::Material>(engine::Color{0.87f, 0.70f, 0.56f, 1.0f});
-    static const auto shirt =
-        std::make_shared<const engine::Material>(engine::Color{0.20f, 0.45f, 0.75f, 1.0f});
-    static const auto trousers =
-        std::make_shared<const engine::Material>(engine::Color{0.22f, 0.22f, 0.28f, 1.0f});
-    switch (cloth) {
-        case Cloth::Skin:
-            return skin;
-        case Cloth::Shirt:
-            return shirt;
-        case Cloth::Trousers:
-            return trousers;
-    }
-    return skin;
-}
-
-/// The body under the figure: skeleton, drawn segments and the animator playing "Anim/Player".
-engine::Animator& BuildBody(Transform& figure) {
-    GameObject& body = GameObject::Create("Body", &figure);
-    body.SetLayer(PLAYER_LAYER);
-    const engine::HumanoidSkeleton skeleton = engine::HumanoidSkeleton::Build(body.transform());
-    auto& renderer = body.AddComponent<engine::SkinnedMeshRenderer>();
-    renderer.rootBone = skeleton[Bone::Hips];
-    for (const BodySegment& s : kBodySegments) {
-        Transform* end = s.end == s.start ? nullptr : skeleton[s.end];
-        renderer.AddSegment(*skeleton[s.start], end, s.radius, s.shape).material = ClothMaterial(s.cloth);
-    }
-    return body.AddComponent<engine::Animator>(
-        engine::Resources::Load<engine::AnimatorController>("Anim/Player"));
 }
 
 // [SECTION] figure
@@ -133,9 +66,14 @@ GameObject& BuildFigure(const PlayerTunables& t) {
     cc.SetHeight(t.capsuleHeight);
     cc.SetCenter({0.0f, t.capsuleHeight * 0.5f, 0.0f});
 
+    // The body (body 0 with the stored character and colour) is built when the figure wakes.
+    auto& setter = figure.AddComponent<CharaSetter>();
+    setter.type = CharaSetter::Type::Player;
+    setter.aimTargetTemplate = engine::Resources::Load<engine::Template>(AIM_TARGET_TEMPLATE);
     auto& charaAnim = figure.AddComponent<CharaAnim>();
-    charaAnim.anim = BuildBody(figure.transform());
-    figure.AddComponent<EquipWeapon>();
+    auto& weapon = figure.AddComponent<EquipWeapon>();
+    weapon.isPlayer = true;
+    weapon.recoilSpeed = kWeaponRecoilSpeed;
     figure.AddComponent<AttackCtrlPlayer>();
     figure.AddComponent<PlayerStatus>().charaAnim = charaAnim;
 
@@ -152,7 +90,10 @@ GameObject& BuildFigure(const PlayerTunables& t) {
     controller.sprintSpeed = t.sprintSpeed;
     controller.cc = cc;
     controller.charaAnim = charaAnim;
+    // The crosshair ray starts behind the figure: it must not stop on the player's own capsule.
+    controller.lm_General = engine::Physics::kDefaultRaycastLayers & ~(1u << PLAYER_LAYER);
     figure.AddComponent<PlayerCollision>();
+    figure.AddComponent<RefHolder>();
 
     GameObject& aimTarget = GameObject::Create("AimCamTarget", &figure.transform());
     aimTarget.transform().SetLocalPosition(t.aimCamTarget);
@@ -279,6 +220,7 @@ void WireLifeGauge(GameObject& player, GameObject& hudRoot) {
 
 void RegisterPlayerTemplate() {
     engine::Layers::Define(PLAYER_LAYER, PLAYER_LAYER_NAME);
+    RegisterBodyTemplates();
     static bool registered = false;
     if (registered) return;
     registered = true;

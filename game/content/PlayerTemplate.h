@@ -1,12 +1,13 @@
 #pragma once
 // The player's template "Player": the figure on foot and its camera rig.
 //
-//   Player (tag "Player", layer "Player")   CharacterController, CharaAnim, EquipWeapon,
-//   |                                        AttackCtrlPlayer, PlayerStatus, AudioSource, PlayerSE,
-//   |                                        PlayerController, PlayerCollision
-//   +- Body                                  Animator ("Anim/Player"), SkinnedMeshRenderer
-//   |  +- Hips ... (humanoid skeleton)
+//   Player (tag "Player", layer "Player")   CharacterController, CharaSetter (type Player), CharaAnim,
+//   |                                        EquipWeapon, AttackCtrlPlayer, PlayerStatus, AudioSource,
+//   |                                        PlayerSE, PlayerController, PlayerCollision, RefHolder
+//   +- CharaBody_City                        body 0, built by CharaSetter when the figure wakes, with
+//   |                                        the stored character and colour (see BodyTemplates.h)
 //   +- AimCamTarget                          where the aiming camera's ray starts
+//   AimTarget (a root of its own)            the IK aim and look-at point, made by CharaSetter
 //
 //   CamParent_Player (a root of its own)     CamParent_Player: follows the figure, turns with the stick
 //   +- CamPos_Normal, CamPos_Aim             camera anchors
