@@ -8,6 +8,7 @@
 #include "game/content/PlayerTemplate.h"
 #include "game/content/WorldTemplates.h"
 #include "game/content/ProjectileTemplates.h"
+#include "game/content/WeaponTemplates.h"
 
 namespace game {
 
@@ -19,6 +20,7 @@ void RegisterContent() {
     RegisterToastTemplate();
     RegisterEffectTemplates();
     RegisterProjectileTemplates();
+    RegisterWeaponTemplates();
     RegisterPlayerTemplate();
     RegisterWorldTemplates();
     RegisterMenuScenes();

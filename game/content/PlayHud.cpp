@@ -49,7 +49,7 @@ LifeGauge& BuildStatus(UIinPlay& hud, engine::Transform& area) {
     return gauge;
 }
 
-void BuildControls(engine::Transform& area) {
+void BuildControls(UIinPlay& hud, engine::Transform& area) {
     UiKit::MakeStick(UiKit::Place("MoveStick", area, kBottomLeft, {80.0f, 80.0f}, {320.0f, 320.0f}));
     UiKit::MakeStick(UiKit::Place("CamStick", area, kBottomRight, {-80.0f, 80.0f}, {320.0f, 320.0f}));
     const Color tone(1.0f, 1.0f, 1.0f, 0.35f);
@@ -59,12 +59,43 @@ void BuildControls(engine::Transform& area) {
                       "JUMP", 30.0f);
     UiKit::MakeButton(UiKit::Place("CrouchBtn", area, kBottomRight, {-620.0f, 80.0f}, {150.0f, 150.0f}), tone,
                       "DUCK", 30.0f);
+    // The scope holds the figure still (its movement stick is off), so the posture buttons go too.
+    for (const char* name : {"SprintBtn", "JumpBtn", "CrouchBtn"}) {
+        hud.nonSniperUIs.emplace_back(area.Find(name)->gameObject());
+    }
+}
+
+/// A hold button: the attack button reports its press and release.
+void CombatButton(engine::Transform& area, const char* name, Vector2 position, float size, const char* label,
+                  bool shown) {
+    const Color tone(1.0f, 1.0f, 1.0f, 0.35f);
+    RectTransform& rt = UiKit::Place(name, area, kBottomRight, position, {size, size});
+    UiKit::MakeButton(rt, tone, label, 30.0f);
+    rt.gameObject().SetActive(shown);
+}
+
+void BuildCombat(engine::Transform& area) {
+    CombatButton(area, "AimBtn", {-620.0f, 260.0f}, 150.0f, "AIM", true);
+    CombatButton(area, "AttackBtn", {-440.0f, 440.0f}, 190.0f, "FIRE", false);
+    // The wait gauge lies over the attack button and so blocks it while it runs.
+    RectTransform& gauge = UiKit::Place("WaitGauge", area, kBottomRight, {-440.0f, 440.0f}, {190.0f, 190.0f});
+    engine::Image& fill = UiKit::Fill(gauge, Color(0.1f, 0.1f, 0.1f, 0.6f), true);
+    fill.fillMethod = engine::FillMethod::Vertical;
+    gauge.gameObject().SetActive(false);
+    CombatButton(area, "PutBtn", {-800.0f, 80.0f}, 130.0f, "PUT", false);
+    CombatButton(area, "BlastBtn", {-800.0f, 240.0f}, 130.0f, "BLAST", false);
+    CombatButton(area, "ItemThrowBtn", {-800.0f, 400.0f}, 130.0f, "THROW", false);
+    CombatButton(area, "ItemEatBtn", {-960.0f, 400.0f}, 130.0f, "EAT", false);
+    RectTransform& weapon = UiKit::Place("WeaponBtn", area, kTopRight, {-40.0f, -110.0f}, {360.0f, 90.0f});
+    UiKit::MakeButton(weapon, Color(0.0f, 0.0f, 0.0f, 0.45f), "", 30.0f);
+    RectTransform& ammo = UiKit::Stretch("AmmoTxt", weapon.transform());
+    UiKit::Label(ammo, "", 34.0f, engine::TextAnchor::MiddleCenter);
 }
 
 void BuildScope(UIinPlay& hud, engine::Transform& area) {
-    RectTransform& crosshair = UiKit::Place("Crosshair", area, kCentre, Vector2::zero, {16.0f, 16.0f});
-    UiKit::Fill(crosshair, Color(1.0f, 1.0f, 1.0f, 0.8f), false);
-    hud.nonSniperUIs.emplace_back(crosshair.gameObject());
+    RectTransform& crosshair = UiKit::Place("Crosshair", area, kCentre, Vector2::zero, {24.0f, 24.0f});
+    UiKit::Fill(crosshair, Color::white, false);
+    crosshair.gameObject().SetActive(false);  // the attack control shows it while aiming
 
     RectTransform& overlay = UiKit::Stretch("ScopeOverlay", area);
     UiKit::Fill(overlay, Color(0.0f, 0.0f, 0.0f, 0.35f), false);
@@ -114,7 +145,8 @@ PlayHud BuildPlayHud() {
 
     RectTransform& human = UiKit::Stretch("HumanUI", area.transform());
     LifeGauge& gauge = BuildStatus(hud, human.transform());
-    BuildControls(human.transform());
+    BuildControls(hud, human.transform());
+    BuildCombat(human.transform());
     BuildScope(hud, area.transform());
     TransitScreen& cover = BuildCover();
     return {root, hud, gauge, cover};

@@ -3,7 +3,7 @@
 // asset name (assets/WeaponModel/*.json) by the weapon templates. Poses are local to the bone the
 // model hangs under (metres, Euler degrees); the model's own pose from its template is the hand pose.
 //
-//   {"bullet": "Bullets/Pistol", "muzzleFlash": "Effects/MuzzleFlash", "se_shot": "Audio/pistol",
+//   {"bullet": "Bullet/Pistol", "muzzleFlash": "Effect/MuzzleFlash", "se_shot": "Audio/pistol",
 //    "vol_shot": 0.8, "serialShotInterval": 0, "waitTime": 0, "recoilAmount": 0.3,
 //    "handPos": [0, 0, 0.15], "handRot": [0, 0, 0], "backPos": [...], "backRot": [...],
 //    "aimPos": [...], "aimRot": [...], "muzzle": [0, 0.05, 0.25], "size": [0.05, 0.12, 0.3],

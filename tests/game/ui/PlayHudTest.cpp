@@ -140,14 +140,15 @@ TEST_F(PlayHudTest, MoneyIsShownAtSetUpAndOnRequest) {
 TEST_F(PlayHudTest, SniperPartsSwapWithTheNormalOnes) {
     Build();
     EXPECT_FALSE(Shown("SniperSlider"));
-    EXPECT_TRUE(Shown("Crosshair"));
+    EXPECT_TRUE(Shown("JumpBtn"));
+    EXPECT_FALSE(Shown("Crosshair"));  // the attack control shows it while aiming, scope or not
     ui->SwitchSniperUI(true);
     EXPECT_TRUE(Shown("SniperSlider"));
     EXPECT_TRUE(Shown("ScopeOverlay"));
-    EXPECT_FALSE(Shown("Crosshair"));
+    EXPECT_FALSE(Shown("JumpBtn"));
     ui->SwitchSniperUI(false);
     EXPECT_FALSE(Shown("SniperSlider"));
-    EXPECT_TRUE(Shown("Crosshair"));
+    EXPECT_TRUE(Shown("JumpBtn"));
 }
 
 TEST_F(PlayHudTest, HitFlashShowsOnlyThroughTheScopeAndClearsAfterHalfASecond) {
