@@ -2,59 +2,15 @@
 
 #include <array>
 #include <cmath>
-#include <cstdio>
 #include <vector>
 
+#include "tools/citygen/CityGenCommon.h"
+
+// [SECTION] Streets and blocks: the static boxes, buildings, reserved places and their spots.
+// The waypoint networks (CityWaypoints.cpp) and the placements (CityPlacements.cpp) are later passes
+// that read this pass's output.
+
 namespace citygen {
-
-namespace {
-
-using nlohmann::json;
-
-// SplitMix64: a small generator whose output is the same on every platform and compiler.
-class Rng {
-public:
-    explicit Rng(std::uint64_t seed) : state_(seed) {}
-    std::uint64_t Next() {
-        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        return z ^ (z >> 31);
-    }
-    float Unit() { return static_cast<float>(Next() >> 40) / static_cast<float>(1ull << 24); }
-    float Range(float lo, float hi) { return lo + (hi - lo) * Unit(); }
-    int Index(int count) { return static_cast<int>(Next() % static_cast<std::uint64_t>(count)); }
-
-private:
-    std::uint64_t state_;
-};
-
-// Centimetre precision keeps the file stable and readable.
-double Round(float v) { return std::round(static_cast<double>(v) * 100.0) / 100.0; }
-json Vec(float x, float y, float z) { return json::array({Round(x), Round(y), Round(z)}); }
-
-struct Interval {
-    float lo, hi;
-    float mid() const { return 0.5f * (lo + hi); }
-    float size() const { return hi - lo; }
-};
-
-// The blocks' extents along one axis: between the wall and the first street, between streets, and
-// between the last street and the wall.
-std::vector<Interval> BlockIntervals(const CitySettings& s) {
-    const float corridor = 0.5f * s.roadWidth + s.sidewalkWidth;
-    const float wallInner = s.halfSize - 1.0f;
-    const float first = -0.5f * s.blockPitch * static_cast<float>(s.streetsPerAxis - 1);
-    std::vector<Interval> out;
-    float lo = -wallInner;
-    for (int k = 0; k < s.streetsPerAxis; ++k) {
-        const float c = first + s.blockPitch * static_cast<float>(k);
-        out.push_back({lo, c - corridor});
-        lo = c + corridor;
-    }
-    out.push_back({lo, wallInner});
-    return out;
-}
 
 std::vector<float> StreetCentres(const CitySettings& s) {
     std::vector<float> out;
@@ -62,6 +18,23 @@ std::vector<float> StreetCentres(const CitySettings& s) {
     for (int k = 0; k < s.streetsPerAxis; ++k) out.push_back(first + s.blockPitch * static_cast<float>(k));
     return out;
 }
+
+std::vector<Interval> BlockIntervals(const CitySettings& s) {
+    const float corridor = Corridor(s);
+    const float wallInner = s.halfSize - 1.0f;
+    std::vector<Interval> out;
+    float lo = -wallInner;
+    for (float c : StreetCentres(s)) {
+        out.push_back({lo, c - corridor});
+        lo = c + corridor;
+    }
+    out.push_back({lo, wallInner});
+    return out;
+}
+
+namespace {
+
+using nlohmann::json;
 
 const std::array<const char*, 8> kBuildingColours = {"#B8A58C", "#9C8F84", "#C9B79C", "#8C9AA6",
                                                      "#A89C8E", "#D0C4B0", "#7F8C8D", "#B5A48F"};
@@ -242,8 +215,8 @@ json GenerateCity(const CitySettings& settings) {
     b.Blocks();
     json streets = json::array();
     for (float c : StreetCentres(settings)) streets.push_back(Round(c));
-    return {
-        {"version", 1},
+    json city = {
+        {"version", kLayoutVersion},
         {"seed", settings.seed},
         {"halfSize", Round(settings.halfSize)},
         {"streetCentres", streets},
@@ -254,6 +227,9 @@ json GenerateCity(const CitySettings& settings) {
         {"blocks", b.blocks},
         {"spots", b.spots},
     };
+    AddWaypoints(settings, city);
+    AddPlacements(settings, city);
+    return city;
 }
 
 }  // namespace citygen

@@ -6,6 +6,9 @@
 // 3 m sidewalks; the blocks between them hold buildings on lots; a wall closes the city at ±200 m.
 // Some low buildings have reachable roofs, with an "Up" spot at their foot and a "Down" spot on top.
 // A few blocks are reserved for the places the game needs (home, hospital, shops).
+// Then the people and cars: the directed character waypoint network on the sidewalks and into the
+// park, the directed car waypoint network on the lanes (right-hand traffic), parked-car spots along
+// the curbs, still points, crate spots, the wild items' area and the mission points.
 
 #include <cstdint>
 #include <string>
@@ -13,6 +16,9 @@
 #include <nlohmann/json.hpp>
 
 namespace citygen {
+
+/// Raised whenever the layout's fields change meaning; baked data made from the layout records it.
+constexpr int kLayoutVersion = 2;
 
 struct CitySettings {
     std::uint32_t seed = 20261222;
@@ -25,6 +31,9 @@ struct CitySettings {
     float minHeight = 8.0f, maxHeight = 42.0f;  // ordinary buildings
     float lowRoofHeight = 5.0f;  // reachable roofs
     float lowRoofChance = 0.2f;  // share of ordinary lots that get a reachable roof
+    float laneOffset = 1.5f;     // traffic lane centre from the road centre line, metres (right-hand)
+    float parkOffset = 3.9f;     // parked-car centre from the road centre line, metres (by the curb)
+    float parkedCarChance = 0.35f;  // share of curb stretches between junctions with a parked car
 };
 
 nlohmann::json GenerateCity(const CitySettings& settings);
