@@ -21,6 +21,7 @@
 #include "game/content/FirstStart.h"
 #include "game/content/PlayHud.h"
 #include "game/content/PlayerTemplate.h"
+#include "game/content/WorldTemplates.h"
 #include "game/content/WeaponWiring.h"
 #include "game/foundation/AssetContainer.h"
 #include "game/foundation/UnderDevelop.h"
@@ -154,7 +155,9 @@ void BuildPlayScene() {
     PlayHud hud = BuildPlayHud();
     container.uiInPlay = hud.uiInPlay;
     BuildCombatManagers(container);
+    BuildWorldManagers(container);
     if (player) WirePlayer(*player, hud, container);
+    BuildStageThings(start ? start->position : Vector3::zero);
     GameObject::Create("UnderDevelop").AddComponent<UnderDevelop>();
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -23,6 +24,9 @@
 #include "game/combat/Explosion.h"
 #include "game/combat/ObjCtrl.h"
 #include "game/content/EffectTemplates.h"
+#include "game/foundation/AssetContainer.h"
+#include "game/mission/ActManager.h"
+#include "game/sound/GeneralSE.h"
 #include "game/ui/WorldSpaceCanvas.h"
 #include "game/world/Crate.h"
 #include "game/world/CrateHolder.h"
@@ -31,7 +35,9 @@
 #include "game/world/ItemGenerator.h"
 #include "game/world/ItemHolder.h"
 #include "game/world/ItemParam.h"
+#include "game/wanted/StarManager.h"
 #include "game/world/Physic.h"
+#include "game/world/StageManager.h"
 #include "game/world/ThingStatus.h"
 
 namespace game {
@@ -143,12 +149,17 @@ struct ItemCatalog {
     }
 };
 
+/// The record at `path`; the built-in values (logged) when it is missing or malformed.
 template <class T>
-T LoadOrDefault(const char* path) {
+const T& LoadOrDefault(const char* path) {
+    static const T fallback{};
     if (auto loaded = Resources::Load<T>(path)) return *loaded;
     engine::Log::Error("World templates: cannot use ", path, " (", Resources::LastError(), "); built-in values");
-    return T{};
+    return fallback;
 }
+
+const ThingTunables& Things() { return LoadOrDefault<ThingTunables>("Tunables/Things"); }
+const ItemCatalog& Catalog() { return LoadOrDefault<ItemCatalog>("ItemData/Items"); }
 
 // [SECTION] pieces
 
@@ -233,7 +244,12 @@ GameObject& BuildBarrel(const ThingTunables& t, bool explosive) {
 
 // [SECTION] items
 
-GameObject& BuildItemModel(const ItemRecord& item) {
+GameObject& BuildItemModel(const ItemCatalog& c, const std::string& name) {
+    ItemRecord item;
+    item.name = name;
+    for (const ItemRecord& candidate : c.items) {
+        if (candidate.name == name) item = candidate;
+    }
     GameObject& model = GameObject::Create(item.name);
     model.transform().SetLocalScale(item.size);
     model.AddComponent<engine::MeshRenderer>(engine::PrimitiveType::Box, Paint(item.color));
@@ -278,8 +294,8 @@ GameObject& BuildDropHolder(const ThingTunables& t) {
     return drop;
 }
 
-void RegisterBox(const std::string& path, const Vector3& size, const engine::Color& color) {
-    Template::Register(path, [=]() -> GameObject& { return BoxModel(path, nullptr, size, color); });
+void RegisterBox(const std::string& path, const Vector3& size, engine::Color ThingTunables::*color) {
+    Template::Register(path, [=]() -> GameObject& { return BoxModel(path, nullptr, size, Things().*color); });
 }
 
 }  // namespace
@@ -288,27 +304,42 @@ void RegisterWorldTemplates() {
     static bool registered = false;
     if (registered) return;
     registered = true;
-    const auto things = std::make_shared<const ThingTunables>(LoadOrDefault<ThingTunables>("Tunables/Things"));
-    const auto catalog = std::make_shared<const ItemCatalog>(LoadOrDefault<ItemCatalog>("ItemData/Items"));
-
-    Template::Register("Things/CrateHolder", [things]() -> GameObject& { return BuildCrateHolder(*things); });
+    // The values are read when a template is built (assets need a runtime; Resources caches them).
+    Template::Register("Things/CrateHolder", []() -> GameObject& { return BuildCrateHolder(Things()); });
     Template::Register("Things/CratePos", []() -> GameObject& {
         GameObject& spot = GameObject::Create("CratePos");
         spot.AddComponent<CratePos>().crateHolder = Resources::Load<Template>("Things/CrateHolder");
         return spot;
     });
-    Template::Register("Things/Barrel", [things]() -> GameObject& { return BuildBarrel(*things, false); });
-    Template::Register("Things/ExplosiveBarrel", [things]() -> GameObject& { return BuildBarrel(*things, true); });
-    RegisterBox("Things/MoneyPaper", {0.3f, 0.05f, 0.15f}, things->noteColor);
-    RegisterBox("Drops/MoneyPaper", {0.3f, 0.05f, 0.15f}, things->noteColor);
-    RegisterBox("Drops/AmmoBox", {0.35f, 0.25f, 0.25f}, things->ammoColor);
-    RegisterBox("Drops/HealthKit", {0.35f, 0.25f, 0.25f}, things->healthColor);
-    Template::Register("Drops/DropHolder", [things]() -> GameObject& { return BuildDropHolder(*things); });
+    Template::Register("Things/Barrel", []() -> GameObject& { return BuildBarrel(Things(), false); });
+    Template::Register("Things/ExplosiveBarrel", []() -> GameObject& { return BuildBarrel(Things(), true); });
+    RegisterBox("Things/MoneyPaper", {0.3f, 0.05f, 0.15f}, &ThingTunables::noteColor);
+    RegisterBox("Drops/MoneyPaper", {0.3f, 0.05f, 0.15f}, &ThingTunables::noteColor);
+    RegisterBox("Drops/AmmoBox", {0.35f, 0.25f, 0.25f}, &ThingTunables::ammoColor);
+    RegisterBox("Drops/HealthKit", {0.35f, 0.25f, 0.25f}, &ThingTunables::healthColor);
+    Template::Register("Drops/DropHolder", []() -> GameObject& { return BuildDropHolder(Things()); });
 
-    for (const ItemRecord& item : catalog->items) {
-        Template::Register("Items/" + item.name, [catalog, &item]() -> GameObject& { return BuildItemModel(item); });
+    for (std::size_t i = 1; i < ItemGenerator::ITEM_NAMES.size(); ++i) {
+        const std::string name(ItemGenerator::ITEM_NAMES[i]);
+        Template::Register("Items/" + name, [name]() -> GameObject& { return BuildItemModel(Catalog(), name); });
     }
-    Template::Register("Items/ItemHolder", [catalog]() -> GameObject& { return BuildItemHolder(*catalog); });
+    Template::Register("Items/ItemHolder", []() -> GameObject& { return BuildItemHolder(Catalog()); });
+}
+
+void BuildWorldManagers(AssetContainer& container) {
+    GameObject& managers = GameObject::Create("WorldManagers");
+    managers.AddComponent<engine::AudioSource>();
+    auto& se = managers.AddComponent<GeneralSE>();
+    for (std::string_view name : {GeneralSE::GameOver, GeneralSE::GetItem, GeneralSE::Recover, GeneralSE::Poison,
+                                  GeneralSE::BlastC4, GeneralSE::Sleep, GeneralSE::Register}) {
+        se.effects.push_back({std::string(name), Resources::Load<engine::AudioClip>("Audio/" + std::string(name)), 1.0f});
+    }
+    container.generalSE = se;
+    container.starManager = managers.AddComponent<StarManager>();
+    auto& stage = managers.AddComponent<StageManager>();
+    stage.generalSE = se;
+    container.stageManager = stage;
+    managers.AddComponent<ActManager>();
 }
 
 void BuildStageThings(const Vector3& center) {

@@ -18,8 +18,15 @@
 
 namespace game {
 
+class AssetContainer;
+
 /// Registers the templates above. Called once per program by RegisterContent; harmless again.
 void RegisterWorldTemplates();
+
+/// The scene's single instances the damage model and the pick-ups report to: the sound catalogue
+/// (clips "Audio/" + each effect's name), the wanted meter, the stage manager and the mission
+/// manager, stored in `container`.
+void BuildWorldManagers(AssetContainer& container);
 
 /// Places a few crate spots and barrels around `center` (the play scene's start area).
 void BuildStageThings(const engine::Vector3& center);
