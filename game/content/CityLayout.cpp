@@ -1,5 +1,8 @@
 #include "game/content/CityLayout.h"
 
+#include <map>
+#include <string>
+
 namespace game {
 
 void CityLayout::Box::Read(const engine::JsonReader& r) {
@@ -33,8 +36,85 @@ void CityLayout::Spot::Read(const engine::JsonReader& r) {
     r.Optional("to", to);
 }
 
+void CityLayout::Pose::Read(const engine::JsonReader& r) {
+    r.Field("position", position);
+    r.Field("yaw", yaw);
+    r.Optional("pitch", pitch);
+}
+
+void CityLayout::Waypoint::Read(const engine::JsonReader& r) {
+    r.Field("name", name);
+    r.Field("position", position);
+    r.Field("yaw", yaw);
+    r.Field("links", links);
+    r.Optional("spawn", spawn);
+}
+
+void CityLayout::ParkedCar::Read(const engine::JsonReader& r) {
+    r.Field("name", name);
+    r.Field("position", position);
+    r.Field("yaw", yaw);
+    r.Field("type", type);
+    if (type < 0 || type > 2) r.Fail("type", "expected 0 (Random), 1 (CarMedium) or 2 (Truck)");
+}
+
+void CityLayout::StillPoint::Read(const engine::JsonReader& r) {
+    r.Field("name", name);
+    r.Field("position", position);
+    r.Field("yaw", yaw);
+    r.Field("action", action);
+    if (action < 0 || action > 7) r.Fail("action", "expected an action from 0 to 7");
+    r.Field("named", named);
+    r.Field("alwaysGenerateNamed", alwaysGenerateNamed);
+}
+
+void CityLayout::CratePoint::Read(const engine::JsonReader& r) {
+    r.Field("name", name);
+    r.Field("position", position);
+    r.Field("yaw", yaw);
+}
+
+void CityLayout::WildItems::Read(const engine::JsonReader& r) {
+    r.Field("center", center);
+    r.Field("halfRange", halfRange);
+}
+
+void CityLayout::MissionPoint::Read(const engine::JsonReader& r) {
+    r.Field("name", name);
+    r.Field("type", type);
+    if (type != 0 && type != 1) r.Fail("type", "expected 0 (General) or 1 (Special)");
+    r.Field("kind", kind);
+    r.Field("start", start);
+    r.Field("act", act);
+    r.Field("specCam", specCam);
+    r.Field("objPlaces", objPlaces);
+    if (objPlaces.empty()) r.Fail("objPlaces", "a mission point needs at least one object place");
+}
+
+namespace {
+
+/// Turns every waypoint's link names into indices into the same list; fails on an unknown name.
+void ResolveLinks(const engine::JsonReader& r, const char* field, std::vector<CityLayout::Waypoint>& list) {
+    std::map<std::string, int> index;
+    for (size_t i = 0; i < list.size(); ++i) index.emplace(list[i].name, static_cast<int>(i));
+    for (size_t i = 0; i < list.size(); ++i) {
+        CityLayout::Waypoint& wp = list[i];
+        const std::string where = std::string(field) + "[" + std::to_string(i) + "].links";
+        if (wp.links.empty()) r.Fail(where, "a waypoint needs at least one link");
+        wp.next.clear();
+        for (const std::string& link : wp.links) {
+            auto it = index.find(link);
+            if (it == index.end()) r.Fail(where, "no waypoint named '" + link + "'");
+            wp.next.push_back(it->second);
+        }
+    }
+}
+
+}  // namespace
+
 void CityLayout::Read(const engine::JsonReader& r) {
     r.Field("version", version);
+    r.Field("seed", seed);
     r.Field("halfSize", halfSize);
     r.Field("streetCentres", streetCentres);
     r.Field("roadWidth", roadWidth);
@@ -43,6 +123,16 @@ void CityLayout::Read(const engine::JsonReader& r) {
     r.Field("buildings", buildings);
     r.Field("blocks", blocks);
     r.Field("spots", spots);
+    r.Field("charaWaypoints", charaWaypoints);
+    r.Field("carWaypoints", carWaypoints);
+    ResolveLinks(r, "charaWaypoints", charaWaypoints);
+    ResolveLinks(r, "carWaypoints", carWaypoints);
+    r.Field("parkedCars", parkedCars);
+    r.Field("props", props);
+    r.Field("stillPoints", stillPoints);
+    r.Field("cratePoints", cratePoints);
+    r.Field("wildItems", wildItems);
+    r.Field("missionPoints", missionPoints);
 }
 
 const CityLayout::Spot* CityLayout::FindSpot(const std::string& kind) const {

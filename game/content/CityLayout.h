@@ -3,6 +3,7 @@
 // static boxes (ground, roads, sidewalks, walls, buildings, counters), the buildings' roof flags,
 // the blocks of the street grid and the named spots (player start, hospital, shops, roof access).
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -43,7 +44,71 @@ struct CityLayout {
         void Read(const engine::JsonReader& r);
     };
 
+    /// A position with a yaw, and for cameras a downward pitch (degrees; 0 looks level).
+    struct Pose {
+        engine::Vector3 position;
+        float yaw = 0.0f;
+        float pitch = 0.0f;
+        void Read(const engine::JsonReader& r);
+    };
+    /// One waypoint of a directed network. `next` holds indices into the same list; the first entry
+    /// is the waypoint's constant successor. `yaw` faces the first link.
+    struct Waypoint {
+        std::string name;
+        engine::Vector3 position;
+        float yaw = 0.0f;
+        std::vector<std::string> links;  // as written
+        std::vector<int> next;           // resolved by CityLayout::Read
+        bool spawn = false;              // car waypoints: a stretch where traffic may appear
+        void Read(const engine::JsonReader& r);
+    };
+    /// A parked-car spot by the curb; `type` as the car spot's type (Random 0, CarMedium 1, Truck 2).
+    struct ParkedCar {
+        std::string name;
+        engine::Vector3 position;
+        float yaw = 0.0f;
+        int type = 0;
+        void Read(const engine::JsonReader& r);
+    };
+    /// A still point: `action` as the still point's action (Random 0, SitChair 1, Stand_Alone 2,
+    /// Stand_Pair 3, SitGround_Alone 4, SitGround_Pair 5, Lie 6, Pose_Alone 7); `named` the index of
+    /// the named figure it may create (-1: none) and whether it always does.
+    struct StillPoint {
+        std::string name;
+        engine::Vector3 position;
+        float yaw = 0.0f;
+        int action = 0;
+        int named = -1;
+        bool alwaysGenerateNamed = false;
+        void Read(const engine::JsonReader& r);
+    };
+    /// A spot that may hold a crate.
+    struct CratePoint {
+        std::string name;
+        engine::Vector3 position;
+        float yaw = 0.0f;
+        void Read(const engine::JsonReader& r);
+    };
+    /// The square the wild items are scattered over: centre ± halfRange on x and z.
+    struct WildItems {
+        engine::Vector3 center;
+        float halfRange = 0.0f;
+        void Read(const engine::JsonReader& r);
+    };
+    /// A mission point; its index in `missionPoints` is the index missions list in their places.
+    struct MissionPoint {
+        std::string name;
+        int type = 0;       // General 0, Special 1
+        std::string kind;   // Junction, Park, Roof, DeadEnd
+        Pose start;         // where the player is put
+        Pose act;           // origin and facing of offset placement
+        Pose specCam;       // the briefing camera, looking down by its pitch
+        std::vector<Pose> objPlaces;
+        void Read(const engine::JsonReader& r);
+    };
+
     int version = 0;
+    std::uint32_t seed = 0;
     float halfSize = 0.0f;
     std::vector<float> streetCentres;
     float roadWidth = 0.0f, sidewalkWidth = 0.0f;
@@ -51,6 +116,14 @@ struct CityLayout {
     std::vector<Building> buildings;
     std::vector<Block> blocks;
     std::vector<Spot> spots;
+    std::vector<Waypoint> charaWaypoints;  // populating order: the scene creates them in this order
+    std::vector<Waypoint> carWaypoints;
+    std::vector<ParkedCar> parkedCars;
+    std::vector<Box> props;                // kind "bench"; solid, built like `boxes`
+    std::vector<StillPoint> stillPoints;
+    std::vector<CratePoint> cratePoints;
+    WildItems wildItems;
+    std::vector<MissionPoint> missionPoints;
 
     void Read(const engine::JsonReader& r);
     /// The first spot of this kind, or null.

@@ -18,6 +18,7 @@
 #include "game/combat/AttackCtrlPlayer.h"
 #include "game/content/BodyTemplates.h"
 #include "game/content/CityLayout.h"
+#include "game/content/CityNavMesh.h"
 #include "game/content/FirstStart.h"
 #include "game/content/PlayHud.h"
 #include "game/content/PlayerTemplate.h"
@@ -137,6 +138,7 @@ void BuildPlayScene() {
     }
     GameObject& cityRoot = GameObject::Create("City");
     BuildBoxes(*city, cityRoot.transform());
+    CityNavMesh::SetUp(*city);
     BuildSpots(*city, GameObject::Create("Spots").transform());
     BuildEnvironment();
 
