@@ -295,7 +295,8 @@ GameObject& BuildDropHolder(const ThingTunables& t) {
 }
 
 void RegisterBox(const std::string& path, const Vector3& size, engine::Color ThingTunables::*color) {
-    Template::Register(path, [=]() -> GameObject& { return BoxModel(path, nullptr, size, Things().*color); });
+    const std::string name = path.substr(path.find('/') + 1);
+    Template::Register(path, [=]() -> GameObject& { return BoxModel(name, nullptr, size, Things().*color); });
 }
 
 }  // namespace
