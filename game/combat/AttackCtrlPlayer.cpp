@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/core/Runtime.h"
 #include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -105,7 +105,8 @@ Vector3 AttackCtrlPlayer::GetImapactPoint_First() {
     CrosshairRay(origin, direction);
     const std::uint32_t mask = charaCtrl ? charaCtrl->lm_General : engine::Physics::kDefaultRaycastLayers;
     engine::RaycastHit hit;
-    if (engine::Physics::Raycast(origin, direction, hit, engine::Physics::kMaxQueryDistance, mask)) return hit.point;
+    if (engine::Physics::Raycast(origin, direction, hit, engine::Physics::kMaxQueryDistance, mask))
+        return hit.point;
     return origin + direction * MISS_DISTANCE;
 }
 
@@ -130,7 +131,8 @@ void AttackCtrlPlayer::AimBtn() {
     const bool aiming = equipWeapon->aiming;
     const int id = HeldId();
     if (aiming) {
-        Invoke("DispCrossHair", [this] { DispCrossHair(); }, CROSSHAIR_DELAY);
+        Invoke(
+            "DispCrossHair", [this] { DispCrossHair(); }, CROSSHAIR_DELAY);
         if (id == kSniper) {
             if (uiInPlay) uiInPlay->SwitchSniperUI(true);
             if (scopeMag) scopeMag->ScopeIn();
@@ -221,7 +223,8 @@ bool AttackCtrlPlayer::MeleeAttack() {
 
 void AttackCtrlPlayer::ThrowGrenade() {
     if (charaAnim) charaAnim->SetAnim(CharaAnim::THROW_GRENADE);
-    Invoke("GenerateGrenade", [this] { GenerateGrenade(); }, GRENADE_DELAY);
+    Invoke(
+        "GenerateGrenade", [this] { GenerateGrenade(); }, GRENADE_DELAY);
 }
 
 void AttackCtrlPlayer::GenerateGrenade() {
@@ -234,7 +237,8 @@ void AttackCtrlPlayer::PutBtn() {
     if (!equipWeapon || Stock(kC4) <= 0) return;
     equipWeapon->DecreaseAmmo();
     if (charaAnim) charaAnim->SetAnim(CharaAnim::PUT_DOWN);
-    Invoke("MakeC4", [this] { MakeC4(); }, C4_DELAY);
+    Invoke(
+        "MakeC4", [this] { MakeC4(); }, C4_DELAY);
 }
 
 void AttackCtrlPlayer::MakeC4() {

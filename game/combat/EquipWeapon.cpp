@@ -66,7 +66,7 @@ void EquipWeapon::Start() {
     if (!weaponManager) {
         auto* container = engine::FindObjectOfType<AssetContainer>();
         weaponManager = container && container->weaponManager ? container->weaponManager.get()
-                                                               : engine::FindObjectOfType<WeaponManager>();
+                                                              : engine::FindObjectOfType<WeaponManager>();
     }
     if (!isPlayer) StartCoroutine(EquipRoutine());
 }
@@ -237,7 +237,8 @@ void EquipWeapon::LaunchBullet(const Vector3& impactPoint) {
     const bool sniper = equipingId == kSniper;
     const Vector3 spawn = sniper ? impactPoint : muzzlePos;
     const Vector3 along = impactPoint - (sniper ? transform().position() : muzzlePos);
-    engine::GameObject& shot = engine::Instantiate(*model.bullet, spawn, LookAlong(along, transform().rotation()));
+    engine::GameObject& shot =
+        engine::Instantiate(*model.bullet, spawn, LookAlong(along, transform().rotation()));
     if (auto* damager = shot.GetComponent<Damager>()) {
         damager->source = isPlayer ? Damager::Source::Player : Damager::Source::NPC;
         damager->SetPlayerPos(isPlayer ? std::optional<Vector3>(transform().position()) : std::nullopt);
@@ -277,12 +278,13 @@ void EquipWeapon::GenerateGrenade(const Vector3& impactPoint) {
     if (tpl) {
         const Transform& self = transform();
         const Vector3 origin = self.position();
-        const Vector3 from = origin + self.up() * kGrenadeUp + self.right() * kGrenadeRight +
-                             self.forward() * kGrenadeForward;
+        const Vector3 from =
+            origin + self.up() * kGrenadeUp + self.right() * kGrenadeRight + self.forward() * kGrenadeForward;
         engine::GameObject& grenade = engine::Instantiate(*tpl, from, self.rotation());
         const Vector3 toImpact = impactPoint - origin;
-        const Vector3 target =
-            toImpact.magnitude() > GRENADE_RANGE ? origin + toImpact.normalized() * GRENADE_RANGE : impactPoint;
+        const Vector3 target = toImpact.magnitude() > GRENADE_RANGE
+                                   ? origin + toImpact.normalized() * GRENADE_RANGE
+                                   : impactPoint;
         if (auto* thrower = grenade.GetComponent<GrenadeThrow>()) thrower->impactPos = target;
     }
     HideWeaponBody();
@@ -292,7 +294,8 @@ void EquipWeapon::GenerateGrenade(const Vector3& impactPoint) {
 
 void EquipWeapon::MeleeAttack_Start(float dur) {
     meleeAttacking = true;
-    Invoke("MeleeAttack_End", [this] { MeleeAttack_End(); }, dur);
+    Invoke(
+        "MeleeAttack_End", [this] { MeleeAttack_End(); }, dur);
 }
 
 void EquipWeapon::MeleeAttack_End() {

@@ -5,7 +5,8 @@ namespace game {
 void RPGModel::Shot() {
     WeaponModel::Shot();
     HideRocket();
-    Invoke("ShowRocket", [this] { ShowRocket(); }, waitTime);
+    Invoke(
+        "ShowRocket", [this] { ShowRocket(); }, waitTime);
 }
 
 void RPGModel::HideRocket() {

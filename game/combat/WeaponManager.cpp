@@ -37,7 +37,8 @@ void WeaponManager::LoadWeaponDatas() {
         if (!data) {
             engine::Log::Error("WeaponManager: no weapon ", id, " (", engine::Resources::LastError(), ")");
         } else if (data->id != id) {
-            engine::Log::Error("WeaponManager: WeaponData/", name, " carries id ", data->id, ", expected ", id);
+            engine::Log::Error("WeaponManager: WeaponData/", name, " carries id ", data->id, ", expected ",
+                               id);
         } else {
             slot = std::move(data);
         }

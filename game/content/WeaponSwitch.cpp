@@ -30,7 +30,8 @@ void WeaponSwitch::Start() {
 }
 
 engine::Routine WeaponSwitch::SelectStored() {
-    for (int i = 0; i < kMaxPolls && equipWeapon && !equipWeapon->ik; ++i) co_await engine::Wait(kPollInterval);
+    for (int i = 0; i < kMaxPolls && equipWeapon && !equipWeapon->ik; ++i)
+        co_await engine::Wait(kPollInterval);
     const int stored = engine::PlayerPrefs::GetInt(SaveKey::Weapon_Current);
     Select(weaponManager && weaponManager->Get(stored) ? stored : 0);
 }

@@ -57,12 +57,14 @@ engine::Button::Listener Call(Ref<AttackCtrlPlayer> ctrl, void (AttackCtrlPlayer
 }
 
 void WireButtons(Ref<AttackCtrlPlayer> ctrl, GameObject& hudRoot, Ref<C4Manager> c4) {
-    if (auto* aim = ControlPart<engine::Button>(hudRoot, "AimBtn")) aim->onClick.push_back(Call(ctrl, &AttackCtrlPlayer::AimBtn));
+    if (auto* aim = ControlPart<engine::Button>(hudRoot, "AimBtn"))
+        aim->onClick.push_back(Call(ctrl, &AttackCtrlPlayer::AimBtn));
     if (auto* attack = ControlPart<engine::Button>(hudRoot, "AttackBtn")) {
         attack->onDown.push_back(Call(ctrl, &AttackCtrlPlayer::AttackBtn_Down));
         attack->onUp.push_back(Call(ctrl, &AttackCtrlPlayer::AttackBtn_Up));
     }
-    if (auto* put = ControlPart<engine::Button>(hudRoot, "PutBtn")) put->onClick.push_back(Call(ctrl, &AttackCtrlPlayer::PutBtn));
+    if (auto* put = ControlPart<engine::Button>(hudRoot, "PutBtn"))
+        put->onClick.push_back(Call(ctrl, &AttackCtrlPlayer::PutBtn));
     if (auto* blast = ControlPart<engine::Button>(hudRoot, "BlastBtn")) {
         blast->onClick.push_back([c4] {
             if (C4Manager* m = c4.get()) m->SwitchOn();
@@ -70,7 +72,8 @@ void WireButtons(Ref<AttackCtrlPlayer> ctrl, GameObject& hudRoot, Ref<C4Manager>
     }
 }
 
-void WireAttackCtrl(AttackCtrlPlayer& ctrl, GameObject& player, GameObject& hudRoot, AssetContainer& container) {
+void WireAttackCtrl(AttackCtrlPlayer& ctrl, GameObject& player, GameObject& hudRoot,
+                    AssetContainer& container) {
     if (GameObject* crosshair = Control(hudRoot, "Crosshair")) {
         ctrl.crosshair = *crosshair;
         ctrl.crosshairImg = crosshair->GetComponent<engine::Image>();

@@ -76,8 +76,12 @@ class WeaponFixture : public ::testing::Test {
     }
     bool Shown(const std::string& name) { return Hud(name).activeInHierarchy(); }
 
-    static int Stock(int id) { return engine::SaveStore::LoadInt(game::SaveKey::WithId(game::SaveKey::Ammo, id)); }
-    static void SetStock(int id, int n) { engine::SaveStore::Save(game::SaveKey::WithId(game::SaveKey::Ammo, id), n); }
+    static int Stock(int id) {
+        return engine::SaveStore::LoadInt(game::SaveKey::WithId(game::SaveKey::Ammo, id));
+    }
+    static void SetStock(int id, int n) {
+        engine::SaveStore::Save(game::SaveKey::WithId(game::SaveKey::Ammo, id), n);
+    }
 
     /// Equips `id` with `stock` units through the HUD's weapon button (which also shows the buttons
     /// the weapon uses), then steps one frame so the old model is gone.
@@ -134,7 +138,8 @@ class WeaponFixture : public ::testing::Test {
         game::BuildCombatManagers(container);
         game::WirePlayerControls(*player_, *hud.root);
         game::WireCombatControls(*player_, *hud.root, container);
-        if (auto* rig = game::FindPlayerRig(*player_)) rig->transform().SetRotation(player_->transform().rotation());
+        if (auto* rig = game::FindPlayerRig(*player_))
+            rig->transform().SetRotation(player_->transform().rotation());
     }
 
     testing_support::TempDir folder_{"brakvale-weapons"};

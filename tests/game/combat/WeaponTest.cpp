@@ -8,9 +8,9 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Random.h"
-#include "engine/platform/PlayerPrefs.h"
 #include "engine/core/Resources.h"
 #include "engine/math/Mathf.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Joystick.h"
@@ -38,7 +38,8 @@ constexpr int kPistol = 1, kAssault = 3, kShotgun = 5, kSniper = 7, kSMG = 8, kR
 class Weapons : public WeaponFixture {};
 
 TEST_F(Weapons, EveryModelTemplateLoadsWithItsValues) {
-    const char* names[] = {"Pistol", "Assault1", "Shotgun1", "SniperRifle", "SMG", "RPG", "Grenade", "C4", "Bat"};
+    const char* names[] = {"Pistol", "Assault1", "Shotgun1", "SniperRifle", "SMG",
+                           "RPG",    "Grenade",  "C4",       "Bat"};
     for (const char* name : names) {
         SCOPED_TRACE(name);
         auto param = engine::Resources::Load<game::WeaponModelParam>(std::string("WeaponModel/") + name);
@@ -50,7 +51,8 @@ TEST_F(Weapons, EveryModelTemplateLoadsWithItsValues) {
         ASSERT_NE(script, nullptr);
         EXPECT_EQ(script->bullet == nullptr, std::string(name) == "Bat");  // every shot has a projectile
         EXPECT_TRUE(script->muzzle);
-        EXPECT_EQ(script->serialShotInterval > 0.0f, std::string(name) == "Assault1" || std::string(name) == "SMG");
+        EXPECT_EQ(script->serialShotInterval > 0.0f,
+                  std::string(name) == "Assault1" || std::string(name) == "SMG");
     }
 }
 
@@ -74,8 +76,8 @@ TEST_F(Weapons, CarryAndAimPlacesFollowTheWeaponAndTheCarrier) {
         bool aimOnBack;
     };
     const Case cases[] = {
-        {kPistol, false, false, false}, {kAssault, true, false, false}, {kShotgun, true, false, false},
-        {kSniper, true, true, false},   {kSMG, false, false, false},    {kRPG, true, false, true},
+        {kPistol, false, false, false},  {kAssault, true, false, false}, {kShotgun, true, false, false},
+        {kSniper, true, true, false},    {kSMG, false, false, false},    {kRPG, true, false, true},
         {kGrenade, false, false, false}, {kBat, false, false, false},
     };
     for (bool backCarrier : {true, false}) {
@@ -85,18 +87,20 @@ TEST_F(Weapons, CarryAndAimPlacesFollowTheWeaponAndTheCarrier) {
             Equip(c.id, 5);
             ASSERT_TRUE(weapon().weaponModel);
             const bool back = backCarrier ? c.backOfBackCarrier : c.backOfOthers;
-            EXPECT_EQ(weapon().weaponModel->transform().parent(), back ? ik().chest.get() : ik().rightHandBone.get());
+            EXPECT_EQ(weapon().weaponModel->transform().parent(),
+                      back ? ik().chest.get() : ik().rightHandBone.get());
             EXPECT_EQ(weapon().weaponModelScript->equipPlace,
                       back ? WeaponModel::EquipPlace::Back : WeaponModel::EquipPlace::Hand);
-            const Vector3 carried = back ? weapon().weaponModelScript->equipPos_back
-                                         : weapon().weaponModelScript->equipPos_hand;
+            const Vector3 carried =
+                back ? weapon().weaponModelScript->equipPos_back : weapon().weaponModelScript->equipPos_hand;
             EXPECT_EQ(weapon().weaponModel->transform().localPosition(), carried);
             weapon().Aim();
             EXPECT_EQ(weapon().weaponModel->transform().parent(),
                       c.aimOnBack ? ik().chest.get() : ik().rightHandBone.get());
             EXPECT_EQ(weapon().weaponModel->transform().localPosition(), weapon().weaponModelScript->aimPos);
             weapon().UnAim();
-            EXPECT_EQ(weapon().weaponModel->transform().parent(), back ? ik().chest.get() : ik().rightHandBone.get());
+            EXPECT_EQ(weapon().weaponModel->transform().parent(),
+                      back ? ik().chest.get() : ik().rightHandBone.get());
         }
     }
 }
@@ -234,8 +238,9 @@ TEST_F(Weapons, TheSniperBulletIsCreatedAtTheAimPoint) {
     Aim();
     Vector3 origin, direction;
     Ray(origin, direction);
-    Box("FarWall", origin + direction * 150.0f, {60.0f, 60.0f, 0.5f}).transform().SetRotation(
-        engine::Quaternion::LookRotation(direction));
+    Box("FarWall", origin + direction * 150.0f, {60.0f, 60.0f, 0.5f})
+        .transform()
+        .SetRotation(engine::Quaternion::LookRotation(direction));
     const Vector3 impact = attack().GetImapactPoint_First();
     weapon().SingleShot(impact);
     auto bullets = BulletsOf(kSniper);
@@ -361,8 +366,8 @@ TEST_F(Weapons, BareHandsPunchAndTheBatSwingsWithoutAiming) {
 
 TEST_F(Weapons, TheAttackButtonIsShownExactlyWhileAimingAGun) {
     Equip(kPistol, 5);
-    attack().AttackBtn_Down();  // the key works without aiming, but the button was hidden
-    Hud("AttackBtn").SetActive(false);
+    EXPECT_FALSE(Shown("AttackBtn"));
+    EXPECT_TRUE(Shown("AimBtn"));
     Aim();
     EXPECT_TRUE(Shown("AttackBtn"));
     EXPECT_TRUE(Shown("Crosshair"));
@@ -414,9 +419,9 @@ TEST_F(Weapons, CrosshairTurnsRedOverTargetsInReach) {
         bool red;
     };
     const Case cases[] = {
-        {kPistol, "NPC", 25.0f, true},     {kPistol, "NPC", 35.0f, false},   {kPistol, "Thing", 25.0f, true},
-        {kPistol, "Head", 28.0f, true},    {kPistol, "Untagged", 10.0f, false}, {kAssault, "NPC", 35.0f, true},
-        {kSniper, "NPC", 120.0f, true},    {kRPG, "NPC", 80.0f, true},       {kShotgun, "NPC", 31.0f, false},
+        {kPistol, "NPC", 25.0f, true},  {kPistol, "NPC", 35.0f, false},      {kPistol, "Thing", 25.0f, true},
+        {kPistol, "Head", 28.0f, true}, {kPistol, "Untagged", 10.0f, false}, {kAssault, "NPC", 35.0f, true},
+        {kSniper, "NPC", 120.0f, true}, {kRPG, "NPC", 80.0f, true},          {kShotgun, "NPC", 31.0f, false},
         {kSMG, "Thing", 29.0f, true},
     };
     for (const Case& c : cases) {
@@ -429,8 +434,9 @@ TEST_F(Weapons, CrosshairTurnsRedOverTargetsInReach) {
         const Vector3 flat = Vector3(direction.x, 0.0f, direction.z).normalized();
         const float along = c.distance / Vector3::Dot(direction, flat);
         GameObject& target = Box("Target", origin + direction * along, {3.0f, 3.0f, 0.2f}, c.tag);
-        target.transform().SetPosition(Vector3(player().transform().position().x, 0.0f, player().transform().position().z) +
-                                       flat * c.distance + Vector3::up * (origin + direction * along).y);
+        target.transform().SetPosition(
+            Vector3(player().transform().position().x, 0.0f, player().transform().position().z) +
+            flat * c.distance + Vector3::up * (origin + direction * along).y);
         auto& img = *attack().crosshairImg;
         img.color = engine::Color::black;
         runtime().Step(1);
@@ -454,7 +460,8 @@ TEST_F(Weapons, BombsArePlacedAfterTheirDelayAndOnlyWithStock) {
     runtime().Advance(0.2f);
     ASSERT_EQ(manager.c4s.size(), 1u);
     EXPECT_TRUE(weapon().meleeAttacking);
-    const Vector3 at = player().transform().position() + player().transform().forward() * 0.5f + Vector3::up * 0.05f;
+    const Vector3 at =
+        player().transform().position() + player().transform().forward() * 0.5f + Vector3::up * 0.05f;
     EXPECT_LT(Vector3::Distance(manager.c4s[0]->transform().position(), at), 0.05f);
     EXPECT_TRUE(Shown("BlastBtn"));
     runtime().Advance(0.3f);
