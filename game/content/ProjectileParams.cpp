@@ -64,7 +64,8 @@ void ProjectileParams::C4::Read(const engine::JsonReader& r) {
 
 void ProjectileParams::Melee::Read(const engine::JsonReader& r) {
     Positive(r, "radius", radius);
-    InRange(r, "damage", damage, 0.0f, kLarge);
+    r.Optional("damage", damage);
+    if (!(damage >= 0.0f && damage <= kLarge)) r.Fail("damage", "out of range");
     InRange(r, "vol", vol, 0.0f, 1.0f);
 }
 

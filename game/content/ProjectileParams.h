@@ -53,7 +53,8 @@ struct ProjectileParams {
         Blast blast;
         void Read(const engine::JsonReader& r);
     };
-    /// A melee volume: sphere radius, damage (ignored for the punch, which is fixed) and hit volume.
+    /// A melee volume: sphere radius, damage (the bat's; a punch always does MeleeCol::damage_punch)
+    /// and hit-sound volume.
     struct Melee {
         float radius = 0.12f;         ///< > 0
         float damage = 0.0f;          ///< >= 0

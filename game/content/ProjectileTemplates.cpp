@@ -219,7 +219,7 @@ MeleeCol& AddMeleeCol(GameObject& holder, MeleeCol::Type type) {
     aud.spatial = true;
     auto& melee = go.AddComponent<MeleeCol>();
     melee.type = type;
-    melee.damage = p.damage;
+    melee.damage = punch ? MeleeCol::damage_punch : p.damage;
     melee.vol_punch = p.vol;
     melee.clip = engine::Resources::Load<engine::AudioClip>(punch ? "Audio/punch_hit" : "Audio/bat_hit");
     melee.aud = aud;
