@@ -27,7 +27,9 @@ void ReportPercentiles(benchmark::State& state, std::vector<double>& ms) {
         return;
     }
     std::sort(ms.begin(), ms.end());
-    auto rank = [&](double p) { return ms[static_cast<std::size_t>(p * static_cast<double>(ms.size() - 1))]; };
+    auto rank = [&](double p) {
+        return ms[static_cast<std::size_t>(p * static_cast<double>(ms.size() - 1))];
+    };
     state.counters["median_ms"] = rank(0.5);
     state.counters["p90_ms"] = rank(0.9);
 }
@@ -85,7 +87,8 @@ void BM_CityNavMeshLoadBake(benchmark::State& state) {
     engine::Log::SetMinLevel(engine::Log::Level::Warning);
     engine::Runtime runtime;
     auto city = engine::Resources::Load<game::CityLayout>("City/City");
-    if (!city || game::CityNavMesh::BakedKey(runtime.resources().assetsDir()) != game::CityNavMesh::Key(*city)) {
+    if (!city ||
+        game::CityNavMesh::BakedKey(runtime.resources().assetsDir()) != game::CityNavMesh::Key(*city)) {
         state.SkipWithError("no up-to-date bake of the city's navmesh");
         return;
     }
@@ -112,7 +115,9 @@ void BM_CityNavMeshBuild(benchmark::State& state) {
     settings.workerThreads = static_cast<int>(state.range(0));
     std::vector<double> ms;
     for (auto _ : state) {
-        ms.push_back(TimeMs([&] { benchmark::DoNotOptimize(runtime.Get<engine::NavigationWorld>().Build(input, settings)); }));
+        ms.push_back(TimeMs([&] {
+            benchmark::DoNotOptimize(runtime.Get<engine::NavigationWorld>().Build(input, settings));
+        }));
     }
     state.counters["solids"] = static_cast<double>(input.solids().size());
     ReportPercentiles(state, ms);

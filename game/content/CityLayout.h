@@ -37,7 +37,8 @@ struct CityLayout {
     };
     struct Spot {
         std::string name;
-        std::string kind;  // PlayerStart, Hospital, Bed, Wardrobe, GunShop, CharaShop, ClerkPlace, Up, Down, Park
+        std::string
+            kind;  // PlayerStart, Hospital, Bed, Wardrobe, GunShop, CharaShop, ClerkPlace, Up, Down, Park
         engine::Vector3 position;
         float yaw = 0.0f;
         engine::Vector3 to;  // Up and Down: where the player is moved
@@ -98,11 +99,11 @@ struct CityLayout {
     /// A mission point; its index in `missionPoints` is the index missions list in their places.
     struct MissionPoint {
         std::string name;
-        int type = 0;       // General 0, Special 1
-        std::string kind;   // Junction, Park, Roof, DeadEnd
-        Pose start;         // where the player is put
-        Pose act;           // origin and facing of offset placement
-        Pose specCam;       // the briefing camera, looking down by its pitch
+        int type = 0;      // General 0, Special 1
+        std::string kind;  // Junction, Park, Roof, DeadEnd
+        Pose start;        // where the player is put
+        Pose act;          // origin and facing of offset placement
+        Pose specCam;      // the briefing camera, looking down by its pitch
         std::vector<Pose> objPlaces;
         void Read(const engine::JsonReader& r);
     };
@@ -119,7 +120,7 @@ struct CityLayout {
     std::vector<Waypoint> charaWaypoints;  // populating order: the scene creates them in this order
     std::vector<Waypoint> carWaypoints;
     std::vector<ParkedCar> parkedCars;
-    std::vector<Box> props;                // kind "bench"; solid, built like `boxes`
+    std::vector<Box> props;  // kind "bench"; solid, built like `boxes`
     std::vector<StillPoint> stillPoints;
     std::vector<CratePoint> cratePoints;
     WildItems wildItems;

@@ -39,8 +39,8 @@ struct Fnv {
 
 void HashSettings(const engine::NavMeshBuildSettings& s, Fnv& h) {
     for (float v : {s.agentRadius, s.agentHeight, s.agentMaxClimb, s.agentMaxSlope, s.cellSize, s.cellHeight,
-                    s.regionMinArea, s.regionMergeArea, s.edgeMaxLength, s.edgeMaxError, s.detailSampleDistance,
-                    s.detailSampleMaxError}) {
+                    s.regionMinArea, s.regionMergeArea, s.edgeMaxLength, s.edgeMaxError,
+                    s.detailSampleDistance, s.detailSampleMaxError}) {
         h.Add(v);
     }
     h.Add(s.tileSize);
@@ -130,8 +130,8 @@ bool CityNavMesh::Bake(const CityLayout& city, const std::filesystem::path& asse
         engine::Log::Error("City navmesh: cannot write ", MeshFile(assetsDir).string());
         return false;
     }
-    engine::Log::Info("City navmesh: baked ", mesh.tileCount(), " tiles, ", mesh.polygonCount(), " polygons in ",
-                      mesh.buildMilliseconds(), " ms");
+    engine::Log::Info("City navmesh: baked ", mesh.tileCount(), " tiles, ", mesh.polygonCount(),
+                      " polygons in ", mesh.buildMilliseconds(), " ms");
     return true;
 }
 

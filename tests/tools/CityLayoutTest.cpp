@@ -50,7 +50,8 @@ TEST(CityLayout, CommittedAssetIsTheGeneratorsOutput) {
     std::ifstream in(std::string(BRAKVALE_SOURCE_DIR) + "/assets/City/City.json");
     std::ostringstream committed;
     committed << in.rdbuf();
-    EXPECT_TRUE(made.str() == committed.str()) << "assets/City/City.json is stale: run build/release/tools/citygen";
+    EXPECT_TRUE(made.str() == committed.str())
+        << "assets/City/City.json is stale: run build/release/tools/citygen";
 }
 
 TEST(CityLayout, NamesAreUniqueAndEverythingIsInsideTheCity) {
@@ -60,7 +61,8 @@ TEST(CityLayout, NamesAreUniqueAndEverythingIsInsideTheCity) {
     for (const json& b : city["boxes"]) {
         EXPECT_TRUE(names.insert(b["name"].get<std::string>()).second) << b["name"];
         for (int k = 0; k < 3; k += 2) {
-            EXPECT_LE(std::abs(b["center"][k].get<float>()) - 0.5f * b["size"][k].get<float>(), half + 0.01f) << b["name"];
+            EXPECT_LE(std::abs(b["center"][k].get<float>()) - 0.5f * b["size"][k].get<float>(), half + 0.01f)
+                << b["name"];
         }
     }
     for (const json& s : city["spots"]) {
@@ -169,7 +171,8 @@ Network Resolve(const json& list) {
     Network net;
     std::map<std::string, int> index;
     for (const json& wp : list) {
-        EXPECT_TRUE(index.emplace(wp["name"].get<std::string>(), static_cast<int>(index.size())).second) << wp["name"];
+        EXPECT_TRUE(index.emplace(wp["name"].get<std::string>(), static_cast<int>(index.size())).second)
+            << wp["name"];
         net.points.push_back(At(wp["position"]));
     }
     for (const json& wp : list) {
@@ -266,7 +269,8 @@ TEST(CityLayout, WalkersNeverCrossASolidAndTheFirstPopulatorsAreSpreadOut) {
     }
     // The scene populates from the first 14 waypoints: no two of them within 15 m of each other.
     for (size_t i = 0; i < 14; ++i) {
-        for (size_t j = 0; j < i; ++j) EXPECT_GT(Distance(net.points[i], net.points[j]), 15.0f) << i << " " << j;
+        for (size_t j = 0; j < i; ++j)
+            EXPECT_GT(Distance(net.points[i], net.points[j]), 15.0f) << i << " " << j;
     }
 }
 
@@ -378,7 +382,8 @@ TEST(CityLayout, StillPointsCratesAndMissionPointsStandInTheOpen) {
         if (action != 1) continue;
         // A seat is just in front of a bench.
         float nearest = 1e9f;
-        for (const json& b : city["props"]) nearest = std::min(nearest, Distance(At(p["position"]), At(b["center"])));
+        for (const json& b : city["props"])
+            nearest = std::min(nearest, Distance(At(p["position"]), At(b["center"])));
         EXPECT_LT(nearest, 0.5f) << p["name"];
     }
     for (int action = 0; action <= 7; ++action) EXPECT_GE(actions[action], 1) << "action " << action;
@@ -387,12 +392,14 @@ TEST(CityLayout, StillPointsCratesAndMissionPointsStandInTheOpen) {
     EXPECT_GE(city["cratePoints"].size(), 10u);
     for (const json& p : city["cratePoints"]) EXPECT_FALSE(Blocked(solids, p["position"], 0.6f)) << p["name"];
     const float wallInner = city["halfSize"].get<float>() - 1.0f;
-    EXPECT_LE(city["wildItems"]["halfRange"].get<float>() + std::abs(city["wildItems"]["center"][0].get<float>()),
-              wallInner);
+    EXPECT_LE(
+        city["wildItems"]["halfRange"].get<float>() + std::abs(city["wildItems"]["center"][0].get<float>()),
+        wallInner);
 
     std::vector<std::pair<Box3, float>> roofs;  // reachable roofs and their heights
     for (const json& b : city["buildings"]) {
-        if (b["roofReachable"].get<bool>()) roofs.push_back({BoxOf(b), b["center"][1].get<float>() + 0.5f * b["size"][1].get<float>()});
+        if (b["roofReachable"].get<bool>())
+            roofs.push_back({BoxOf(b), b["center"][1].get<float>() + 0.5f * b["size"][1].get<float>()});
     }
     auto onGroundOrRoof = [&](const json& pose, const std::string& what) {
         const json& p = pose["position"];
@@ -401,7 +408,8 @@ TEST(CityLayout, StillPointsCratesAndMissionPointsStandInTheOpen) {
         if (y == 0.0f) return;
         bool onRoof = false;
         for (const auto& [box, top] : roofs) {
-            onRoof = onRoof || (top == y && box.Contains(p[0].get<float>(), y - 1.0f, p[2].get<float>(), 0.5f));
+            onRoof =
+                onRoof || (top == y && box.Contains(p[0].get<float>(), y - 1.0f, p[2].get<float>(), 0.5f));
         }
         EXPECT_TRUE(onRoof) << what << " floats";
     };

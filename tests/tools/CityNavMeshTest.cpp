@@ -38,10 +38,12 @@ engine::RuntimeDef AssetsIn(const std::filesystem::path& dir) {
 /// Collects the log lines written while it lives.
 struct LogCapture {
     std::vector<std::string> lines;
-    int id = engine::Log::AddSink([this](engine::Log::Level, std::string_view text) { lines.emplace_back(text); });
+    int id =
+        engine::Log::AddSink([this](engine::Log::Level, std::string_view text) { lines.emplace_back(text); });
     ~LogCapture() { engine::Log::RemoveSink(id); }
     bool Has(const std::string& part) const {
-        return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != l.npos; });
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const std::string& l) { return l.find(part) != l.npos; });
     }
 };
 
@@ -109,11 +111,15 @@ TEST(CityLayoutRecord, BadPeopleAndMissionDataIsRefusedNamingTheField) {
         const char* field;
     };
     const std::vector<Case> cases = {
-        {"unknown link", [](nlohmann::json& c) { c["charaWaypoints"][3]["links"][0] = "Nowhere"; }, "charaWaypoints[3].links"},
-        {"no links", [](nlohmann::json& c) { c["carWaypoints"][5]["links"] = nlohmann::json::array(); }, "carWaypoints[5].links"},
-        {"still action", [](nlohmann::json& c) { c["stillPoints"][0]["action"] = 8; }, "stillPoints[0].action"},
+        {"unknown link", [](nlohmann::json& c) { c["charaWaypoints"][3]["links"][0] = "Nowhere"; },
+         "charaWaypoints[3].links"},
+        {"no links", [](nlohmann::json& c) { c["carWaypoints"][5]["links"] = nlohmann::json::array(); },
+         "carWaypoints[5].links"},
+        {"still action", [](nlohmann::json& c) { c["stillPoints"][0]["action"] = 8; },
+         "stillPoints[0].action"},
         {"car type", [](nlohmann::json& c) { c["parkedCars"][1]["type"] = 3; }, "parkedCars[1].type"},
-        {"no object places", [](nlohmann::json& c) { c["missionPoints"][2]["objPlaces"] = nlohmann::json::array(); },
+        {"no object places",
+         [](nlohmann::json& c) { c["missionPoints"][2]["objPlaces"] = nlohmann::json::array(); },
          "missionPoints[2].objPlaces"},
     };
     for (const Case& c : cases) {
@@ -122,7 +128,8 @@ TEST(CityLayoutRecord, BadPeopleAndMissionDataIsRefusedNamingTheField) {
         engine::Runtime runtime(AssetsIn(temp.dir.path()));
         LogCapture log;
         EXPECT_FALSE(engine::Resources::Load<CityLayout>("City/City"));
-        EXPECT_NE(engine::Resources::LastError().find(c.field), std::string::npos) << engine::Resources::LastError();
+        EXPECT_NE(engine::Resources::LastError().find(c.field), std::string::npos)
+            << engine::Resources::LastError();
     }
 }
 
@@ -185,7 +192,8 @@ TEST_F(CityMeshTest, EveryCharacterWaypointIsOnTheMeshAndEachLinkIsWalkableWitho
             ASSERT_TRUE(mesh->CalculatePath(wp.position, to, path)) << wp.name;
             EXPECT_EQ(path.status, engine::NavMeshPath::Status::Complete) << wp.name;
             const float straight = engine::Vector3::Distance(wp.position, to);
-            EXPECT_LE(path.Length(), 1.2f * straight + 1.0f) << wp.name << " -> " << city->charaWaypoints[static_cast<size_t>(n)].name;
+            EXPECT_LE(path.Length(), 1.2f * straight + 1.0f)
+                << wp.name << " -> " << city->charaWaypoints[static_cast<size_t>(n)].name;
         }
     }
 }

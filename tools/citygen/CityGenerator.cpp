@@ -68,9 +68,12 @@ struct Builder {
     json blocks = json::array();
     json spots = json::array();
 
-    void Box(const std::string& name, const char* kind, float cx, float cy, float cz, float w, float h, float d,
-             const char* colour, const char* tag) {
-        json box = {{"name", name}, {"kind", kind}, {"center", Vec(cx, cy, cz)}, {"size", Vec(w, h, d)},
+    void Box(const std::string& name, const char* kind, float cx, float cy, float cz, float w, float h,
+             float d, const char* colour, const char* tag) {
+        json box = {{"name", name},
+                    {"kind", kind},
+                    {"center", Vec(cx, cy, cz)},
+                    {"size", Vec(w, h, d)},
                     {"color", colour}};
         if (tag) box["tag"] = tag;
         boxes.push_back(std::move(box));
@@ -80,8 +83,12 @@ struct Builder {
         spots.push_back({{"name", name}, {"kind", kind}, {"position", Vec(x, y, z)}, {"yaw", Round(yaw)}});
     }
 
-    void MoveSpot(const std::string& name, const char* kind, float x, float y, float z, float tx, float ty, float tz) {
-        spots.push_back({{"name", name}, {"kind", kind}, {"position", Vec(x, y, z)}, {"to", Vec(tx, ty, tz)},
+    void MoveSpot(const std::string& name, const char* kind, float x, float y, float z, float tx, float ty,
+                  float tz) {
+        spots.push_back({{"name", name},
+                         {"kind", kind},
+                         {"position", Vec(x, y, z)},
+                         {"to", Vec(tx, ty, tz)},
                          {"yaw", 0.0}});
     }
 
@@ -117,8 +124,11 @@ struct Builder {
     json& Building(const std::string& name, float cx, float cz, float w, float d, float h, const char* colour,
                    bool roofReachable) {
         Box(name, "building", cx, 0.5f * h, cz, w, h, d, colour, nullptr);
-        buildings.push_back({{"name", name}, {"center", Vec(cx, 0.5f * h, cz)}, {"size", Vec(w, h, d)},
-                             {"color", colour}, {"roofReachable", roofReachable}});
+        buildings.push_back({{"name", name},
+                             {"center", Vec(cx, 0.5f * h, cz)},
+                             {"size", Vec(w, h, d)},
+                             {"color", colour},
+                             {"roofReachable", roofReachable}});
         return buildings.back();
     }
 
@@ -146,8 +156,8 @@ struct Builder {
                 const bool low = rng.Unit() < s.lowRoofChance;
                 const float h = low ? s.lowRoofHeight : std::round(rng.Range(s.minHeight, s.maxHeight));
                 const char* colour = kBuildingColours[static_cast<size_t>(rng.Index(8))];
-                const std::string name = "B_" + std::to_string(i) + "_" + std::to_string(j) + "_" +
-                                         std::to_string(a * 2 + b);
+                const std::string name =
+                    "B_" + std::to_string(i) + "_" + std::to_string(j) + "_" + std::to_string(a * 2 + b);
                 // Lots sit at the block's corners: each faces outward toward its own corner streets.
                 const float towardX = a == 0 ? -1.0f : 1.0f;
                 Building(name, lx, lz, w, d, h, colour, low);
@@ -192,7 +202,10 @@ struct Builder {
                 const Interval& ix = intervals[i];
                 const Interval& iz = intervals[j];
                 const Reserved* r = ReservedAt(static_cast<int>(i), static_cast<int>(j));
-                blocks.push_back({{"i", i}, {"j", j}, {"min", Vec(ix.lo, 0.0f, iz.lo)}, {"max", Vec(ix.hi, 0.0f, iz.hi)},
+                blocks.push_back({{"i", i},
+                                  {"j", j},
+                                  {"min", Vec(ix.lo, 0.0f, iz.lo)},
+                                  {"max", Vec(ix.hi, 0.0f, iz.hi)},
                                   {"kind", r ? r->kind : "Buildings"}});
                 if (r) {
                     ReservedBlock(*r, ix, iz);
@@ -208,8 +221,8 @@ struct Builder {
 
 json GenerateCity(const CitySettings& settings) {
     Builder b{settings, Rng(settings.seed)};
-    b.Box("Ground", "ground", 0.0f, -0.5f, 0.0f, 2.0f * settings.halfSize, 1.0f, 2.0f * settings.halfSize, "#6B7B5B",
-          "Field");
+    b.Box("Ground", "ground", 0.0f, -0.5f, 0.0f, 2.0f * settings.halfSize, 1.0f, 2.0f * settings.halfSize,
+          "#6B7B5B", "Field");
     b.Streets();
     b.Walls();
     b.Blocks();

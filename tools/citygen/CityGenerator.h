@@ -22,17 +22,17 @@ constexpr int kLayoutVersion = 2;
 
 struct CitySettings {
     std::uint32_t seed = 20261222;
-    float halfSize = 200.0f;     // metres from the centre to the city wall
-    float blockPitch = 50.0f;    // metres between street centre lines
-    int streetsPerAxis = 7;      // centre lines at -150, -100, ..., 150
-    float roadWidth = 10.0f;     // two lanes each way of 2.5 m
+    float halfSize = 200.0f;   // metres from the centre to the city wall
+    float blockPitch = 50.0f;  // metres between street centre lines
+    int streetsPerAxis = 7;    // centre lines at -150, -100, ..., 150
+    float roadWidth = 10.0f;   // two lanes each way of 2.5 m
     float sidewalkWidth = 3.0f;
-    float lotGap = 3.0f;         // alley between buildings on one block
+    float lotGap = 3.0f;                        // alley between buildings on one block
     float minHeight = 8.0f, maxHeight = 42.0f;  // ordinary buildings
-    float lowRoofHeight = 5.0f;  // reachable roofs
-    float lowRoofChance = 0.2f;  // share of ordinary lots that get a reachable roof
-    float laneOffset = 1.5f;     // traffic lane centre from the road centre line, metres (right-hand)
-    float parkOffset = 3.9f;     // parked-car centre from the road centre line, metres (by the curb)
+    float lowRoofHeight = 5.0f;                 // reachable roofs
+    float lowRoofChance = 0.2f;                 // share of ordinary lots that get a reachable roof
+    float laneOffset = 1.5f;        // traffic lane centre from the road centre line, metres (right-hand)
+    float parkOffset = 3.9f;        // parked-car centre from the road centre line, metres (by the curb)
     float parkedCarChance = 0.35f;  // share of curb stretches between junctions with a parked car
 };
 

@@ -92,8 +92,11 @@ struct Placer {
     void Bench(float x, float z, float yaw) {
         const bool alongX = yaw == 0.0f || yaw == 180.0f;
         const std::string name = "Bench_" + std::to_string(props.size());
-        props.push_back({{"name", name}, {"kind", "bench"}, {"center", Vec(x, 0.5f * kBenchHeight, z)},
-                         {"size", alongX ? Vec(kBenchLength, kBenchHeight, kBenchDepth) : Vec(kBenchDepth, kBenchHeight, kBenchLength)},
+        props.push_back({{"name", name},
+                         {"kind", "bench"},
+                         {"center", Vec(x, 0.5f * kBenchHeight, z)},
+                         {"size", alongX ? Vec(kBenchLength, kBenchHeight, kBenchDepth)
+                                         : Vec(kBenchDepth, kBenchHeight, kBenchLength)},
                          {"color", "#6B4F36"}});
         const float front = 0.5f * kBenchDepth + 0.1f;
         Still(name + "_Seat", x + std::sin(yaw * kDeg) * front, z + std::cos(yaw * kDeg) * front, yaw, 1);
@@ -198,8 +201,8 @@ struct Placer {
 
     json Point(const std::string& name, int type, const char* kind, const json& start, const json& act,
                const json& specCam, const json& objPlaces) {
-        return {{"name", name}, {"type", type}, {"kind", kind}, {"start", start}, {"act", act},
-                {"specCam", specCam}, {"objPlaces", objPlaces}};
+        return {{"name", name}, {"type", type},       {"kind", kind},          {"start", start},
+                {"act", act},   {"specCam", specCam}, {"objPlaces", objPlaces}};
     }
 
     json Camera(float x, float y, float z, float yaw, float back, float up, float pitch) {
@@ -219,15 +222,16 @@ struct Placer {
         const float sx = cx - fx * 20.0f + rx * w, sz = cz - fz * 20.0f + rz * w;
         json places = json::array();
         for (float a : {-3.5f, 3.5f}) {
-            for (float b : {-3.5f, 3.5f}) places.push_back(Pose(cx + a, 0.0f, cz + b, YawTo(cx + a, cz + b, sx, sz)));
+            for (float b : {-3.5f, 3.5f})
+                places.push_back(Pose(cx + a, 0.0f, cz + b, YawTo(cx + a, cz + b, sx, sz)));
         }
         const float ahead[4][2] = {{12.0f, 2.5f}, {12.0f, -2.5f}, {0.0f, 12.0f}, {0.0f, -12.0f}};
         for (const auto& p : ahead) {
             const float x = cx + fx * p[0] + rx * p[1], z = cz + fz * p[0] + rz * p[1];
             places.push_back(Pose(x, 0.0f, z, YawTo(x, z, cx, cz)));
         }
-        return Point("MP_" + std::to_string(n), 0, "Junction", Pose(sx, 0.0f, sz, yaw), Pose(cx, 0.0f, cz, yaw),
-                     Camera(cx, 0.0f, cz, yaw, 16.0f, 10.0f, 30.0f), places);
+        return Point("MP_" + std::to_string(n), 0, "Junction", Pose(sx, 0.0f, sz, yaw),
+                     Pose(cx, 0.0f, cz, yaw), Camera(cx, 0.0f, cz, yaw, 16.0f, 10.0f, 30.0f), places);
     }
 
     void GeneralPoints() {
@@ -264,8 +268,11 @@ struct Placer {
         for (const json& b : city["buildings"]) {
             if (b["roofReachable"].get<bool>()) roofs.push_back(&b);
         }
-        auto area = [](const json* b) { return b->at("size")[0].get<float>() * b->at("size")[2].get<float>(); };
-        std::stable_sort(roofs.begin(), roofs.end(), [&](const json* a, const json* b) { return area(a) > area(b); });
+        auto area = [](const json* b) {
+            return b->at("size")[0].get<float>() * b->at("size")[2].get<float>();
+        };
+        std::stable_sort(roofs.begin(), roofs.end(),
+                         [&](const json* a, const json* b) { return area(a) > area(b); });
         std::vector<const json*> chosen;
         for (const json* b : roofs) {
             bool farEnough = true;
@@ -284,7 +291,8 @@ struct Placer {
         const std::string name = b["name"];
         const float cx = b["center"][0], cz = b["center"][2];
         const float top = b["center"][1].get<float>() + 0.5f * b["size"][1].get<float>();
-        const float hx = 0.5f * b["size"][0].get<float>() - 2.0f, hz = 0.5f * b["size"][2].get<float>() - 2.0f;
+        const float hx = 0.5f * b["size"][0].get<float>() - 2.0f,
+                    hz = 0.5f * b["size"][2].get<float>() - 2.0f;
         json start = Pose(cx, top, cz, 0.0f);
         for (const json& spot : city["spots"]) {
             if (spot["name"] == name + "_Down") {
@@ -296,10 +304,11 @@ struct Placer {
         const float corners[4][2] = {{-hx, -hz}, {hx, -hz}, {hx, hz}, {-hx, hz}};
         for (const auto& c : corners) {
             places.push_back(Pose(cx + c[0], top, cz + c[1], YawTo(cx + c[0], cz + c[1], cx, cz)));
-            places.push_back(Pose(cx + 0.5f * c[0], top, cz + 0.5f * c[1], YawTo(cx + c[0], cz + c[1], cx, cz)));
+            places.push_back(
+                Pose(cx + 0.5f * c[0], top, cz + 0.5f * c[1], YawTo(cx + c[0], cz + c[1], cx, cz)));
         }
-        return Point("MP_Roof_" + name, 1, "Roof", start, Pose(cx, top, cz, 0.0f), Camera(cx, top, cz, 0.0f, 18.0f, 12.0f, 35.0f),
-                     places);
+        return Point("MP_Roof_" + name, 1, "Roof", start, Pose(cx, top, cz, 0.0f),
+                     Camera(cx, top, cz, 0.0f, 18.0f, 12.0f, 35.0f), places);
     }
 
     /// The middle street's east end by the wall: a dead end to hold.
@@ -311,8 +320,9 @@ struct Placer {
         for (float dz : {-3.0f, 0.0f, 3.0f}) places.push_back(Pose(ax + 6.0f, 0.0f, cz + dz, 270.0f));
         for (float dz : {-w, w}) places.push_back(Pose(ax, 0.0f, cz + dz, 270.0f));
         places.push_back(Pose(ax - 6.0f, 0.0f, cz, 270.0f));
-        missions.push_back(Point("MP_DeadEnd", 1, "DeadEnd", Pose(ax - 30.0f, 0.0f, cz - w, 90.0f), Pose(ax, 0.0f, cz, 90.0f),
-                                 Camera(ax, 0.0f, cz, 90.0f, 20.0f, 9.0f, 25.0f), places));
+        missions.push_back(Point("MP_DeadEnd", 1, "DeadEnd", Pose(ax - 30.0f, 0.0f, cz - w, 90.0f),
+                                 Pose(ax, 0.0f, cz, 90.0f), Camera(ax, 0.0f, cz, 90.0f, 20.0f, 9.0f, 25.0f),
+                                 places));
     }
 };
 

@@ -51,7 +51,8 @@ class Network {
         auto it = index_.find(key);
         if (it != index_.end()) return it->second;
         char name[64];
-        std::snprintf(name, sizeof name, "%s_%.1f_%.1f", prefix_, static_cast<double>(x), static_cast<double>(z));
+        std::snprintf(name, sizeof name, "%s_%.1f_%.1f", prefix_, static_cast<double>(x),
+                      static_cast<double>(z));
         nodes.push_back({name, x, z, {}, false});
         index_[key] = static_cast<int>(nodes.size()) - 1;
         return index_[key];
@@ -95,7 +96,9 @@ json Write(const Network& net, const std::vector<int>& order, bool withSpawn) {
         const Node& first = net.nodes[static_cast<size_t>(n.links.front())];
         json links = json::array();
         for (int l : n.links) links.push_back(net.nodes[static_cast<size_t>(l)].name);
-        json wp = {{"name", n.name}, {"position", Vec(n.x, 0.0f, n.z)}, {"yaw", Round(YawTo(n.x, n.z, first.x, first.z))},
+        json wp = {{"name", n.name},
+                   {"position", Vec(n.x, 0.0f, n.z)},
+                   {"yaw", Round(YawTo(n.x, n.z, first.x, first.z))},
                    {"links", links}};
         if (withSpawn) wp["spawn"] = n.spawn;
         out.push_back(std::move(wp));
@@ -157,7 +160,8 @@ void AddSidewalks(const CitySettings& s, Network& net) {
     }
     // A corner belongs to two strips; it leaves counter-clockwise around the block in its quadrant.
     auto next = [&](float value, int dir) {
-        const auto it = std::find_if(stops.begin(), stops.end(), [&](float v) { return std::abs(v - value) < 0.01f; });
+        const auto it =
+            std::find_if(stops.begin(), stops.end(), [&](float v) { return std::abs(v - value) < 0.01f; });
         return *(it + dir);
     };
     for (float cx : StreetCentres(s)) {
@@ -216,7 +220,8 @@ std::vector<int> PopulationOrder(const Network& net, const json& city, int first
         for (size_t i = 0; i < net.nodes.size(); ++i) {
             if (taken[i] || dist(net.nodes[i], sx, sz) > reach) continue;
             // The first pick is the waypoint nearest the start; later picks maximise the gap.
-            float score = order.empty() ? reach - dist(net.nodes[i], sx, sz) : std::numeric_limits<float>::max();
+            float score =
+                order.empty() ? reach - dist(net.nodes[i], sx, sz) : std::numeric_limits<float>::max();
             for (int o : order) {
                 const Node& t = net.nodes[static_cast<size_t>(o)];
                 score = std::min(score, dist(net.nodes[i], t.x, t.z));
@@ -293,7 +298,8 @@ void AddStreetLanes(const CitySettings& s, Network& net, float c, bool alongX) {
         const float m = 0.5f * (edgeCentre + e * turn);
         pos(m, outSide, x, z);
         const int outMid = AddLaneStretch(net, at(edgeCentre + e * l, outSide), x, z, -1);
-        const int u1 = at(e * (turn - 3.0f), outSide), u2 = at(e * turn, 0.0f), u3 = at(e * (turn - 3.0f), inSide);
+        const int u1 = at(e * (turn - 3.0f), outSide), u2 = at(e * turn, 0.0f),
+                  u3 = at(e * (turn - 3.0f), inSide);
         net.Link(outMid, u1);
         net.Link(u1, u2);
         net.Link(u2, u3);
