@@ -26,7 +26,8 @@ void Bullet::Start() {
 }
 
 void Bullet::Update() {
-    transform().Translate(transform().forward() * (speed * engine::Time::deltaTime), engine::Transform::Space::World);
+    transform().Translate(transform().forward() * (speed * engine::Time::deltaTime),
+                          engine::Transform::Space::World);
     if (!playerPos || range == 0.0f) return;
     if ((transform().position() - *playerPos).sqrMagnitude() > range * range) engine::Destroy(gameObject());
 }
@@ -45,7 +46,8 @@ void Bullet::OnTriggerEnter(engine::Collider& other) {
 void Bullet::Smoke() const {
     if (!smokeTemplate) return;
     const float yaw = engine::Random::Range(-180.0f, 180.0f);
-    engine::GameObject& smoke = engine::Instantiate(*smokeTemplate, hitPos, engine::Quaternion::Euler(0.0f, yaw, 0.0f));
+    engine::GameObject& smoke =
+        engine::Instantiate(*smokeTemplate, hitPos, engine::Quaternion::Euler(0.0f, yaw, 0.0f));
     smoke.transform().SetLocalScale(engine::Vector3(smokeSize, smokeSize, smokeSize));
 }
 

@@ -19,6 +19,8 @@ void BulletTrail::Update() {
     transform().Rotate(engine::Vector3(0.0f, 0.0f, -realSpeed * engine::Time::deltaTime));
 }
 
-void BulletTrail::OnTriggerEnter(engine::Collider& /*other*/) { engine::Destroy(gameObject()); }
+void BulletTrail::OnTriggerEnter(engine::Collider& /*other*/) {
+    engine::Destroy(gameObject());
+}
 
 }  // namespace game

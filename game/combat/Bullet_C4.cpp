@@ -32,6 +32,8 @@ void Bullet_C4::OnDestroy() {
     if (c4Manager) c4Manager->Remove(gameObject());
 }
 
-void Bullet_C4::Inspect(engine::Inspector& out) const { out.Field("sticked", sticked); }
+void Bullet_C4::Inspect(engine::Inspector& out) const {
+    out.Field("sticked", sticked);
+}
 
 }  // namespace game

@@ -8,7 +8,8 @@
 namespace game {
 
 void Bullet_RPG::Start() {
-    Invoke("ActivateCol", [this] { ActivateCol(); }, ARM_TIME);
+    Invoke(
+        "ActivateCol", [this] { ActivateCol(); }, ARM_TIME);
     engine::Destroy(gameObject(), LIFE_TIME_RPG);
 }
 

@@ -12,7 +12,9 @@
 
 namespace game {
 
-void C4Manager::Start() { UpdateBlastBtn(); }
+void C4Manager::Start() {
+    UpdateBlastBtn();
+}
 
 void C4Manager::Add(engine::GameObject& c4) {
     if (auto* bomb = c4.GetComponent<Bullet_C4>()) bomb->c4Manager = this;
@@ -22,7 +24,8 @@ void C4Manager::Add(engine::GameObject& c4) {
 
 void C4Manager::Remove(engine::GameObject& c4) {
     // Also drops entries whose object is already gone.
-    std::erase_if(c4s, [&c4](const engine::Ref<engine::GameObject>& ref) { return !ref || ref.get() == &c4; });
+    std::erase_if(c4s,
+                  [&c4](const engine::Ref<engine::GameObject>& ref) { return !ref || ref.get() == &c4; });
     UpdateBlastBtn();
 }
 
@@ -32,7 +35,8 @@ void C4Manager::UpdateBlastBtn() {
 
 void C4Manager::SwitchOn() {
     if (generalSE) generalSE->Play(GeneralSE::BlastC4);
-    Invoke("Blast", [this] { Blast(); }, BLAST_DELAY);
+    Invoke(
+        "Blast", [this] { Blast(); }, BLAST_DELAY);
 }
 
 void C4Manager::Blast() {
@@ -44,12 +48,16 @@ void C4Manager::Blast() {
 
 bool C4Manager::ListIsEmpty() {
     // A bomb already blown this frame counts as gone, so a second blast in the same frame takes the next.
-    std::erase_if(c4s, [](const engine::Ref<engine::GameObject>& ref) { return !ref || ref->destroyQueued(); });
+    std::erase_if(c4s,
+                  [](const engine::Ref<engine::GameObject>& ref) { return !ref || ref->destroyQueued(); });
     if (!c4s.empty()) return false;
-    if (uiInPlay) uiInPlay->ShowToast(DynamicLocalizer::Get("There is no bomb.", "爆弾がない", "No hay bomba."));
+    if (uiInPlay)
+        uiInPlay->ShowToast(DynamicLocalizer::Get("There is no bomb.", "爆弾がない", "No hay bomba."));
     return true;
 }
 
-void C4Manager::Inspect(engine::Inspector& out) const { out.Field("c4s", static_cast<int>(c4s.size())); }
+void C4Manager::Inspect(engine::Inspector& out) const {
+    out.Field("c4s", static_cast<int>(c4s.size()));
+}
 
 }  // namespace game

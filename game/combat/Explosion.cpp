@@ -28,7 +28,8 @@ void Explosion::Explode() {
 
 void Explosion::Fx() const {
     if (!fxTemplate) return;
-    engine::GameObject& fx = engine::Instantiate(*fxTemplate, transform().position(), engine::Quaternion::identity);
+    engine::GameObject& fx =
+        engine::Instantiate(*fxTemplate, transform().position(), engine::Quaternion::identity);
     fx.transform().SetLocalEulerAngles(engine::Vector3(-90.0f, 0.0f, 0.0f));
     fx.transform().SetLocalScale(engine::Vector3(fxSize, fxSize, fxSize));
 }
@@ -53,12 +54,14 @@ void Explosion::TakeDamage() {
             }
         } else if (obj.CompareTag("VehicleBody")) {
             if (auto* status = obj.GetComponent<ObjStatus>()) {
-                status->Attacked(AttackedData(Damager::Source::Explosion, dmg, col->ClosestPointOnBounds(center)));
+                status->Attacked(
+                    AttackedData(Damager::Source::Explosion, dmg, col->ClosestPointOnBounds(center)));
                 AdoptSoundRestrict(*status);
             }
         } else if (obj.CompareTag("DamageTransmitter")) {
             if (auto* transmitter = obj.GetComponent<DamageTransmitter>()) {
-                transmitter->Attacked(AttackedData(Damager::Source::Explosion, dmg, col->ClosestPointOnBounds(center)));
+                transmitter->Attacked(
+                    AttackedData(Damager::Source::Explosion, dmg, col->ClosestPointOnBounds(center)));
             }
         }
     }
@@ -74,7 +77,8 @@ void Explosion::SE() {
         soundRestrict->Played();
     }
     if (!seTemplate) return;
-    engine::GameObject& se = engine::Instantiate(*seTemplate, transform().position(), engine::Quaternion::identity);
+    engine::GameObject& se =
+        engine::Instantiate(*seTemplate, transform().position(), engine::Quaternion::identity);
     auto* aud = se.GetComponent<engine::AudioSource>();
     engine::Destroy(se, aud && aud->clip ? aud->clip->length() : 0.0f);
 }

@@ -6,7 +6,8 @@
 namespace game {
 
 void GrenadeExplode::Start() {
-    Invoke("Explode", [this] { Explode(); }, FUSE_TIME);
+    Invoke(
+        "Explode", [this] { Explode(); }, FUSE_TIME);
 }
 
 void GrenadeExplode::Explode() {

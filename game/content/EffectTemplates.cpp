@@ -66,13 +66,15 @@ GameObject& BuildSmoke() {
 }
 
 GameObject& BuildMuzzleFlash() {
-    GameObject& go = BuildBurst({"MuzzleFlash", 6, 0.06f, 3.0f, 0.12f, 0.0f, 20.0f, Color(1.0f, 0.85f, 0.4f, 1.0f), 0.1f});
+    GameObject& go =
+        BuildBurst({"MuzzleFlash", 6, 0.06f, 3.0f, 0.12f, 0.0f, 20.0f, Color(1.0f, 0.85f, 0.4f, 1.0f), 0.1f});
     AddFlashLight(go, Color(1.0f, 0.8f, 0.4f, 1.0f), 2.0f, 4.0f);
     return go;
 }
 
 GameObject& BuildBlast() {
-    GameObject& go = BuildBurst({"Blast", 48, 0.9f, 6.0f, 0.6f, -0.1f, 180.0f, Color(1.0f, 0.55f, 0.15f, 1.0f), 2.0f});
+    GameObject& go =
+        BuildBurst({"Blast", 48, 0.9f, 6.0f, 0.6f, -0.1f, 180.0f, Color(1.0f, 0.55f, 0.15f, 1.0f), 2.0f});
     AddFlashLight(go, Color(1.0f, 0.6f, 0.2f, 1.0f), 4.0f, 15.0f);
     return go;
 }

@@ -28,6 +28,7 @@
 #include "game/foundation/UnderDevelop.h"
 #include "game/player/CamParent_Player.h"
 #include "game/player/PlayerCam.h"
+#include "game/sound/SoundRestrict.h"
 #include "game/ui/UIinPlay.h"
 
 namespace game {
@@ -144,6 +145,8 @@ void BuildPlayScene() {
 
     auto& container = GameObject::Create("AssetContainer").AddComponent<AssetContainer>();
     container.charaBodyTemplate = LoadCharaBodyTemplates();
+    // The one limiter of blast sounds the scene's explosions share.
+    container.soundRestrict = container.gameObject().AddComponent<SoundRestrict>();
     const CityLayout::Spot* start = city->FindSpot("PlayerStart");
     GameObject* player = BuildPlayer(start);
     if (player) {

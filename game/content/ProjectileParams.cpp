@@ -92,8 +92,8 @@ void ProjectileParams::Read(const engine::JsonReader& r) {
 
 const ProjectileParams& ProjectileParams::Get() {
     if (auto loaded = engine::Resources::Load<ProjectileParams>("Tunables/Projectiles")) return *loaded;
-    engine::Log::Error("Projectile templates: cannot use Tunables/Projectiles (", engine::Resources::LastError(),
-                       "); using the built-in values");
+    engine::Log::Error("Projectile templates: cannot use Tunables/Projectiles (",
+                       engine::Resources::LastError(), "); using the built-in values");
     static const ProjectileParams fallback;
     return fallback;
 }

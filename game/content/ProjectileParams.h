@@ -15,24 +15,24 @@ struct ProjectileParams {
     struct BulletKind {
         std::string name;
         int weaponID = 0;
-        float speed = 100.0f;       ///< > 0
-        float damage = 10.0f;       ///< >= 0
-        float radius = 0.05f;       ///< trigger sphere, > 0
-        float smokeSize = 0.3f;     ///< >= 0
+        float speed = 100.0f;    ///< > 0
+        float damage = 10.0f;    ///< >= 0
+        float radius = 0.05f;    ///< trigger sphere, > 0
+        float smokeSize = 0.3f;  ///< >= 0
         void Read(const engine::JsonReader& r);
     };
     /// The shotgun shell: one pellet on the axis and the rest on a cone of `spread` around it.
     struct Shell {
-        int pellets = 8;            ///< 1 .. 32
-        float spread = 4.0f;        ///< half-angle of the cone, 0 .. 30
+        int pellets = 8;      ///< 1 .. 32
+        float spread = 4.0f;  ///< half-angle of the cone, 0 .. 30
         BulletKind pellet;
         void Read(const engine::JsonReader& r);
     };
     /// A blast (Explosion fields).
     struct Blast {
-        float range = 8.0f;         ///< > 0
-        float baseDamage = 90.0f;   ///< >= 0
-        float fxSize = 2.0f;        ///< > 0
+        float range = 8.0f;        ///< > 0
+        float baseDamage = 90.0f;  ///< >= 0
+        float fxSize = 2.0f;       ///< > 0
         void Read(const engine::JsonReader& r);
     };
     struct Rocket {
@@ -48,23 +48,23 @@ struct ProjectileParams {
         void Read(const engine::JsonReader& r);
     };
     struct C4 {
-        float mass = 0.5f;            ///< kg, > 0
-        float size = 0.2f;            ///< edge of the box, > 0
+        float mass = 0.5f;  ///< kg, > 0
+        float size = 0.2f;  ///< edge of the box, > 0
         Blast blast;
         void Read(const engine::JsonReader& r);
     };
     /// A melee volume: sphere radius, damage (the bat's; a punch always does MeleeCol::damage_punch)
     /// and hit-sound volume.
     struct Melee {
-        float radius = 0.12f;         ///< > 0
-        float damage = 0.0f;          ///< >= 0
-        float vol = 0.5f;             ///< 0 .. 1
+        float radius = 0.12f;  ///< > 0
+        float damage = 0.0f;   ///< >= 0
+        float vol = 0.5f;      ///< 0 .. 1
         void Read(const engine::JsonReader& r);
     };
     struct Trail {
-        float baseSpeed = 720.0f;     ///< degrees per second, >= 0
-        float length = 0.8f;          ///< > 0
-        float width = 0.03f;          ///< > 0
+        float baseSpeed = 720.0f;  ///< degrees per second, >= 0
+        float length = 0.8f;       ///< > 0
+        float width = 0.03f;       ///< > 0
         void Read(const engine::JsonReader& r);
     };
 

@@ -44,7 +44,9 @@ using TemplatePtr = std::shared_ptr<const engine::Template>;
 
 // [SECTION] shared pieces
 
-TemplatePtr Effect(const char* path) { return engine::Resources::Load<engine::Template>(path); }
+TemplatePtr Effect(const char* path) {
+    return engine::Resources::Load<engine::Template>(path);
+}
 
 std::shared_ptr<const engine::Material> Glow(Color color) {
     auto material = std::make_shared<engine::Material>(color);
@@ -54,9 +56,11 @@ std::shared_ptr<const engine::Material> Glow(Color color) {
 }
 
 // A visible shape as a child, so scaling it leaves the colliders alone.
-GameObject& AddLook(GameObject& parent, PrimitiveType shape, const Vector3& scale, Color color, bool glow = false) {
+GameObject& AddLook(GameObject& parent, PrimitiveType shape, const Vector3& scale, Color color,
+                    bool glow = false) {
     GameObject& look = GameObject::Create("Look", &parent.transform());
-    look.AddComponent<engine::MeshRenderer>(shape, glow ? Glow(color) : std::make_shared<engine::Material>(color));
+    look.AddComponent<engine::MeshRenderer>(shape,
+                                            glow ? Glow(color) : std::make_shared<engine::Material>(color));
     look.transform().SetLocalScale(scale);
     return look;
 }
@@ -74,8 +78,8 @@ void AddFlyingBody(GameObject& go, float radius) {
 
 void AddTrail(GameObject& bullet) {
     const ProjectileParams::Trail& t = ProjectileParams::Get().trail;
-    GameObject& trail = AddLook(bullet, PrimitiveType::Box, {t.width, t.width, t.length}, Color(1.0f, 0.9f, 0.5f, 1.0f),
-                                true);
+    GameObject& trail = AddLook(bullet, PrimitiveType::Box, {t.width, t.width, t.length},
+                                Color(1.0f, 0.9f, 0.5f, 1.0f), true);
     trail.name = "Trail";
     trail.transform().SetLocalPosition({0.0f, 0.0f, -0.5f * t.length});
     trail.AddComponent<BulletTrail>().baseSpeed = t.baseSpeed;

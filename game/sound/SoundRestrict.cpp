@@ -6,9 +6,12 @@ namespace game {
 
 void SoundRestrict::Played() {
     canPlay = false;
-    Invoke("Reset", [this] { canPlay = true; }, RESTRICT_TIME);
+    Invoke(
+        "Reset", [this] { canPlay = true; }, RESTRICT_TIME);
 }
 
-void SoundRestrict::Inspect(engine::Inspector& out) const { out.Field("canPlay", canPlay); }
+void SoundRestrict::Inspect(engine::Inspector& out) const {
+    out.Field("canPlay", canPlay);
+}
 
 }  // namespace game

@@ -56,8 +56,8 @@ TEST_F(ExplosiveTest, DamageFallsInThreeBandsOfTheRange) {
     const Explosion& e = MakeExplosion(Vector3::zero, 9.0f, 90.0f);
     const struct {
         float d, damage;
-    } cases[] = {{0.0f, 90.0f}, {2.0f, 90.0f}, {2.99f, 90.0f}, {3.0f, 60.0f}, {4.5f, 60.0f},
-                 {6.0f, 60.0f}, {6.01f, 30.0f}, {8.0f, 30.0f}, {12.0f, 30.0f}};
+    } cases[] = {{0.0f, 90.0f}, {2.0f, 90.0f},  {2.99f, 90.0f}, {3.0f, 60.0f}, {4.5f, 60.0f},
+                 {6.0f, 60.0f}, {6.01f, 30.0f}, {8.0f, 30.0f},  {12.0f, 30.0f}};
     for (const auto& c : cases) EXPECT_FLOAT_EQ(e.CalcDamage({0.0f, 0.0f, c.d}), c.damage) << "d = " << c.d;
 }
 
@@ -76,7 +76,8 @@ TEST_F(ExplosiveTest, EveryTaggedColliderInRangeIsAttackedOnItsOwnBySourceExplos
     GameObject& car = Box("Car", {0.0f, 0.0f, -4.5f}, {2.0f, 1.0f, 4.0f}, "VehicleBody", 100.0f);
     GameObject& untagged = Box("Untagged", {0.0f, 2.0f, 0.0f}, Vector3::one, "Untagged", 100.0f);
     GameObject& far = Thing("Far", {0.0f, 0.0f, 20.0f});
-    GameObject& wall = Box("Wall", {0.0f, 0.0f, -14.0f}, {20.0f, 20.0f, 12.0f}, "Thing", 100.0f);  // reaches to 8
+    GameObject& wall =
+        Box("Wall", {0.0f, 0.0f, -14.0f}, {20.0f, 20.0f, 12.0f}, "Thing", 100.0f);  // reaches to 8
     GameObject& twice = Thing("Twice", {-2.0f, 0.0f, 0.0f}, 1000.0f);
     twice.AddComponent<engine::BoxCollider>(Vector3{0.0f, 0.5f, 0.0f}, Vector3::one);
     GameObject& receiver = Thing("Receiver", {60.0f, 0.0f, 0.0f});
@@ -88,9 +89,9 @@ TEST_F(ExplosiveTest, EveryTaggedColliderInRangeIsAttackedOnItsOwnBySourceExplos
     const struct {
         GameObject* target;
         float lost;
-    } expected[] = {{&e.gameObject(), 0.0f}, {&child, 90.0f}, {&thing, 90.0f}, {&npc, 60.0f}, {&player, 30.0f},
-                    {&car, 60.0f},           {&untagged, 0.0f}, {&far, 0.0f},  {&wall, 30.0f}, {&twice, 180.0f},
-                    {&receiver, 60.0f}};
+    } expected[] = {{&e.gameObject(), 0.0f}, {&child, 90.0f},  {&thing, 90.0f},   {&npc, 60.0f},
+                    {&player, 30.0f},        {&car, 60.0f},    {&untagged, 0.0f}, {&far, 0.0f},
+                    {&wall, 30.0f},          {&twice, 180.0f}, {&receiver, 60.0f}};
     for (const auto& x : expected) EXPECT_FLOAT_EQ(Lost(*x.target), x.lost) << x.target->name;
 
     const auto& thingHit = *StatusOf(thing).attackedData;
@@ -127,8 +128,8 @@ TEST_F(ExplosiveTest, TheBlowThrowsWrecksRagdollsAndOtherBodiesWithTheirOwnForce
     ASSERT_GT(common, 0.0f);
     EXPECT_GT(crate.velocity().x, 0.0f) << "away from the blast";
     EXPECT_GT(crate.velocity().y, 0.0f) << "and upwards (the centre is lowered by 1)";
-    EXPECT_NEAR(ragdoll.velocity().magnitude() / common, Explosion::blastPower_ragdoll / Explosion::blastPower_common,
-                0.01f);
+    EXPECT_NEAR(ragdoll.velocity().magnitude() / common,
+                Explosion::blastPower_ragdoll / Explosion::blastPower_common, 0.01f);
     EXPECT_NEAR(wreck.velocity().magnitude() / common,
                 Explosion::blastPower_destroyedVehicle / Explosion::blastPower_common, 1.0f);
     EXPECT_NEAR(freed.velocity().magnitude() / common, 1.0f, 0.01f);
@@ -200,11 +201,11 @@ TEST_F(ExplosiveTest, TheLaunchVelocityCarriesAProjectileToThePointOrIsZeroOutOf
         float angle;
         bool reachable;
     } cases[] = {
-        {{0.0f, 1.7f, 0.0f}, {0.0f, 1.7f, 10.0f}, 35.0f, true},  // level
-        {{0.0f, 1.7f, 0.0f}, {6.0f, -1.3f, 6.0f}, 45.0f, true},  // downhill, diagonal
-        {{0.0f, 1.7f, 0.0f}, {-12.0f, 3.7f, 0.0f}, 40.0f, true},  // uphill
+        {{0.0f, 1.7f, 0.0f}, {0.0f, 1.7f, 10.0f}, 35.0f, true},    // level
+        {{0.0f, 1.7f, 0.0f}, {6.0f, -1.3f, 6.0f}, 45.0f, true},    // downhill, diagonal
+        {{0.0f, 1.7f, 0.0f}, {-12.0f, 3.7f, 0.0f}, 40.0f, true},   // uphill
         {{0.0f, 1.7f, 0.0f}, {0.0f, 21.7f, 10.0f}, 35.0f, false},  // above the arc
-        {{0.0f, 1.7f, 0.0f}, {0.0f, 0.0f, 0.0f}, 35.0f, false},  // straight below: no throw
+        {{0.0f, 1.7f, 0.0f}, {0.0f, 0.0f, 0.0f}, 35.0f, false},    // straight below: no throw
     };
     for (const auto& c : cases) {
         const Vector3 v = game::GrenadeThrow::CalculateVelocity(c.a, c.b, c.angle);
@@ -309,9 +310,8 @@ class C4ManagerTest : public ExplosiveTest {
         manager->generalSE = &se;
         auto& hud = scene.AddComponent<game::UIinPlay>();
         hud.SetEnabled(false);  // only its toast is used here
-        hud.toastTemplate = std::make_shared<engine::Template>("Test/Toast", []() -> GameObject& {
-            return GameObject::Create("Toast");
-        });
+        hud.toastTemplate = std::make_shared<engine::Template>(
+            "Test/Toast", []() -> GameObject& { return GameObject::Create("Toast"); });
         hud.safeAreaPanel = scene.transform();
         manager->uiInPlay = &hud;
         Box("Floor", {0.0f, -0.5f, 0.0f}, {100.0f, 1.0f, 100.0f}, "Field");

@@ -95,7 +95,8 @@ class ProjectileFixture : public ::testing::Test {
     }
 
     /// An object from a registered template at `pos`, facing `rot`.
-    static GameObject& Spawn(const char* path, const Vector3& pos, const Quaternion& rot = Quaternion::identity) {
+    static GameObject& Spawn(const char* path, const Vector3& pos,
+                             const Quaternion& rot = Quaternion::identity) {
         auto tpl = engine::Resources::Load<engine::Template>(path);
         EXPECT_TRUE(tpl) << path << " is not registered";
         return engine::Instantiate(*tpl, pos, rot);

@@ -41,7 +41,8 @@ TEST_F(ProjectileTest, PlayerShotsEndAtTheWeaponRangeFighterShotsFlyOn) {
         {"pistol from the player, target at 40", game::ProjectilePaths::Pistol, true, 40.0f, false},
         {"pistol from a fighter, target at 40", game::ProjectilePaths::Pistol, false, 40.0f, true},
         {"pistol from the player, target at 25", game::ProjectilePaths::Pistol, true, 25.0f, true},
-        {"rifle from the player (no range limit), target at 60", game::ProjectilePaths::Assault, true, 60.0f, true},
+        {"rifle from the player (no range limit), target at 60", game::ProjectilePaths::Assault, true, 60.0f,
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -135,7 +136,8 @@ TEST_F(ProjectileTest, PelletsCarryTheShootersSourceAndEachDoublesOnAHeadByItsel
     ASSERT_GT(bodies, 0);
     Advance(0.5f);
     for (const auto& pellet : shell.childBullets) EXPECT_FALSE(pellet) << "every pellet hit";
-    EXPECT_FLOAT_EQ(fig.status->initLife - fig.status->life, pelletDamage * static_cast<float>(2 * heads + bodies));
+    EXPECT_FLOAT_EQ(fig.status->initLife - fig.status->life,
+                    pelletDamage * static_cast<float>(2 * heads + bodies));
 }
 
 // [SECTION] rocket
@@ -156,7 +158,7 @@ TEST_F(ProjectileTest, ARocketPassesThroughWhatItMeetsBeforeArmingThenHitsAndExp
     engine::Ref<GameObject> ref(go);
     ASSERT_TRUE(StepUntil([&] { return !ref; }, 2.0f));
     EXPECT_FLOAT_EQ(Lost(nearWall), 0.0f);
-    EXPECT_FLOAT_EQ(Lost(target), direct + base);   // the direct hit, then the inner band
+    EXPECT_FLOAT_EQ(Lost(target), direct + base);       // the direct hit, then the inner band
     EXPECT_FLOAT_EQ(Lost(beside), base / 3.0f * 2.0f);  // the middle band only
 }
 
