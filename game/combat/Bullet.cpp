@@ -14,7 +14,9 @@
 namespace game {
 
 void Bullet::Awake() {
-    if (gameObject().layer() != BULLET_LAYER) return;
+    if (gameObject().layer() != BULLET_LAYER) {
+        return;
+    }
     if (!engine::Physics::GetIgnoreLayerCollision(BULLET_LAYER, BULLET_LAYER)) {
         engine::Physics::IgnoreLayerCollision(BULLET_LAYER, BULLET_LAYER);
     }
@@ -28,23 +30,33 @@ void Bullet::Start() {
 void Bullet::Update() {
     transform().Translate(transform().forward() * (speed * engine::Time::deltaTime),
                           engine::Transform::Space::World);
-    if (!playerPos || range == 0.0f) return;
-    if ((transform().position() - *playerPos).sqrMagnitude() > range * range) engine::Destroy(gameObject());
+    if (!playerPos || range == 0.0f) {
+        return;
+    }
+    if ((transform().position() - *playerPos).sqrMagnitude() > range * range) {
+        engine::Destroy(gameObject());
+    }
 }
 
 void Bullet::OnTriggerEnter(engine::Collider& other) {
-    if (hit_) return;
+    if (hit_) {
+        return;
+    }
     hit_ = true;
     // Switching the collider off removes it from the world now, so no second contact of this step
     // reaches the bullet.
-    if (auto* own = GetComponent<engine::Collider>()) own->SetEnabled(false);
+    if (auto* own = GetComponent<engine::Collider>()) {
+        own->SetEnabled(false);
+    }
     Damager::OnTriggerEnter(other);
     Smoke();
     engine::Destroy(gameObject());
 }
 
 void Bullet::Smoke() const {
-    if (!smokeTemplate) return;
+    if (!smokeTemplate) {
+        return;
+    }
     const float yaw = engine::Random::Range(-180.0f, 180.0f);
     engine::GameObject& smoke =
         engine::Instantiate(*smokeTemplate, hitPos, engine::Quaternion::Euler(0.0f, yaw, 0.0f));

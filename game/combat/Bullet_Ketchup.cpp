@@ -8,7 +8,9 @@
 namespace game {
 
 void Bullet_Ketchup::OnTriggerEnter(engine::Collider& other) {
-    if (hit_ || other.gameObject().GetComponent<BurgerCtrl>()) return;
+    if (hit_ || other.gameObject().GetComponent<BurgerCtrl>()) {
+        return;
+    }
     hit_ = true;
     Damager::OnTriggerEnter(other);
     engine::Destroy(gameObject());

@@ -14,14 +14,22 @@ void Bullet_RPG::Start() {
 }
 
 void Bullet_RPG::ActivateCol() {
-    if (hit_) return;
-    if (auto* col = GetComponent<engine::Collider>()) col->SetEnabled(true);
+    if (hit_) {
+        return;
+    }
+    if (auto* col = GetComponent<engine::Collider>()) {
+        col->SetEnabled(true);
+    }
 }
 
 void Bullet_RPG::OnTriggerEnter(engine::Collider& other) {
-    if (hit_) return;
+    if (hit_) {
+        return;
+    }
     Bullet::OnTriggerEnter(other);
-    if (auto* explosion = GetComponent<Explosion>()) explosion->Explode();
+    if (auto* explosion = GetComponent<Explosion>()) {
+        explosion->Explode();
+    }
 }
 
 }  // namespace game

@@ -5,9 +5,13 @@ namespace game {
 void Bullet_Shotgun::Start() {
     Bullet::Start();
     for (const engine::Ref<Bullet>& pellet : childBullets) {
-        if (!pellet) continue;
+        if (!pellet) {
+            continue;
+        }
         pellet->source = source;
-        if (playerPos) pellet->playerPos = playerPos;
+        if (playerPos) {
+            pellet->playerPos = playerPos;
+        }
     }
 }
 

@@ -17,7 +17,9 @@ void C4Manager::Start() {
 }
 
 void C4Manager::Add(engine::GameObject& c4) {
-    if (auto* bomb = c4.GetComponent<Bullet_C4>()) bomb->c4Manager = this;
+    if (auto* bomb = c4.GetComponent<Bullet_C4>()) {
+        bomb->c4Manager = this;
+    }
     c4s.emplace_back(&c4);
     UpdateBlastBtn();
 }
@@ -30,19 +32,27 @@ void C4Manager::Remove(engine::GameObject& c4) {
 }
 
 void C4Manager::UpdateBlastBtn() {
-    if (blastBtn) blastBtn->SetActive(!c4s.empty());
+    if (blastBtn) {
+        blastBtn->SetActive(!c4s.empty());
+    }
 }
 
 void C4Manager::SwitchOn() {
-    if (generalSE) generalSE->Play(GeneralSE::BlastC4);
+    if (generalSE) {
+        generalSE->Play(GeneralSE::BlastC4);
+    }
     Invoke(
         "Blast", [this] { Blast(); }, BLAST_DELAY);
 }
 
 void C4Manager::Blast() {
-    if (ListIsEmpty()) return;
+    if (ListIsEmpty()) {
+        return;
+    }
     engine::GameObject* bomb = c4s.front().get();
-    if (auto* explosion = bomb->GetComponent<Explosion>()) explosion->Explode();
+    if (auto* explosion = bomb->GetComponent<Explosion>()) {
+        explosion->Explode();
+    }
     engine::Destroy(*bomb);
 }
 
@@ -50,9 +60,12 @@ bool C4Manager::ListIsEmpty() {
     // A bomb already blown this frame counts as gone, so a second blast in the same frame takes the next.
     std::erase_if(c4s,
                   [](const engine::Ref<engine::GameObject>& ref) { return !ref || ref->destroyQueued(); });
-    if (!c4s.empty()) return false;
-    if (uiInPlay)
+    if (!c4s.empty()) {
+        return false;
+    }
+    if (uiInPlay) {
         uiInPlay->ShowToast(DynamicLocalizer::Get("There is no bomb.", "爆弾がない", "No hay bomba."));
+    }
     return true;
 }
 

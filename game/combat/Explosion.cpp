@@ -27,7 +27,9 @@ void Explosion::Explode() {
 }
 
 void Explosion::Fx() const {
-    if (!fxTemplate) return;
+    if (!fxTemplate) {
+        return;
+    }
     engine::GameObject& fx =
         engine::Instantiate(*fxTemplate, transform().position(), engine::Quaternion::identity);
     fx.transform().SetLocalEulerAngles(engine::Vector3(-90.0f, 0.0f, 0.0f));
@@ -36,8 +38,12 @@ void Explosion::Fx() const {
 
 float Explosion::CalcDamage(const engine::Vector3& position) const {
     const float d = engine::Vector3::Distance(transform().position(), position);
-    if (d < range / 3.0f) return baseDamage;
-    if (d <= 2.0f * range / 3.0f) return baseDamage / 3.0f * 2.0f;
+    if (d < range / 3.0f) {
+        return baseDamage;
+    }
+    if (d <= 2.0f * range / 3.0f) {
+        return baseDamage / 3.0f * 2.0f;
+    }
     return baseDamage / 3.0f;
 }
 
@@ -45,7 +51,9 @@ void Explosion::TakeDamage() {
     const engine::Vector3 center = transform().position();
     for (engine::Collider* col : engine::Physics::OverlapSphere(center, range)) {
         engine::GameObject& obj = col->gameObject();
-        if (&obj == &gameObject()) continue;
+        if (&obj == &gameObject()) {
+            continue;
+        }
         const float dmg = CalcDamage(obj.transform().position());
         if (obj.CompareTag("Thing") || obj.CompareTag("Player") || obj.CompareTag("NPC")) {
             if (auto* status = obj.GetComponent<ObjStatus>()) {
@@ -68,15 +76,21 @@ void Explosion::TakeDamage() {
 }
 
 void Explosion::AdoptSoundRestrict(const ObjStatus& target) {
-    if (!soundRestrict && target.assetContainer) soundRestrict = target.assetContainer->soundRestrict;
+    if (!soundRestrict && target.assetContainer) {
+        soundRestrict = target.assetContainer->soundRestrict;
+    }
 }
 
 void Explosion::SE() {
     if (soundRestrict) {
-        if (!soundRestrict->CanPlay()) return;
+        if (!soundRestrict->CanPlay()) {
+            return;
+        }
         soundRestrict->Played();
     }
-    if (!seTemplate) return;
+    if (!seTemplate) {
+        return;
+    }
     engine::GameObject& se =
         engine::Instantiate(*seTemplate, transform().position(), engine::Quaternion::identity);
     auto* aud = se.GetComponent<engine::AudioSource>();
@@ -88,9 +102,13 @@ void Explosion::Blow() {
     for (engine::Collider* col : engine::Physics::OverlapSphere(transform().position(), range)) {
         engine::GameObject& obj = col->gameObject();
         auto* body = obj.GetComponent<engine::Rigidbody>();
-        if (!body) continue;
+        if (!body) {
+            continue;
+        }
         auto* physic = obj.GetComponent<Physic>();
-        if (physic && physic->damageToPhysics) body->SetIsKinematic(false);
+        if (physic && physic->damageToPhysics) {
+            body->SetIsKinematic(false);
+        }
         float power = blastPower_common;
         if (TransMethod::IsRagdoll(obj)) {
             power = blastPower_ragdoll;

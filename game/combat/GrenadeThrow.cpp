@@ -21,13 +21,17 @@ engine::Vector3 GrenadeThrow::CalculateVelocity(const engine::Vector3& pointA, c
     const float s2 = d * d * g / (-2.0f * cosTheta * cosTheta * (pointA.y - pointB.y + rise));
     const float s = std::sqrt(s2);
     // Out of reach: the square root of a negative (or a division by zero at the limit).
-    if (!std::isfinite(s)) return engine::Vector3::zero;
+    if (!std::isfinite(s)) {
+        return engine::Vector3::zero;
+    }
     return engine::Vector3(dx, rise, dz).normalized() * s;
 }
 
 void GrenadeThrow::Start() {
     auto* body = GetComponent<engine::Rigidbody>();
-    if (!body) return;
+    if (!body) {
+        return;
+    }
     const engine::Vector3 v = CalculateVelocity(transform().position(), impactPos, ThrowingAngle);
     body->AddForce(v * body->mass(), engine::ForceMode::Impulse);
 }

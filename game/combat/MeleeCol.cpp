@@ -9,9 +9,15 @@
 namespace game {
 
 void MeleeCol::Awake() {
-    if (!aud) aud = GetComponent<engine::AudioSource>();
-    if (!col) col = GetComponent<engine::Collider>();
-    if (type == Type::Punch) damage = damage_punch;
+    if (!aud) {
+        aud = GetComponent<engine::AudioSource>();
+    }
+    if (!col) {
+        col = GetComponent<engine::Collider>();
+    }
+    if (type == Type::Punch) {
+        damage = damage_punch;
+    }
 }
 
 bool MeleeCol::IsOwnFigure(const engine::Collider& other) const {
@@ -20,10 +26,16 @@ bool MeleeCol::IsOwnFigure(const engine::Collider& other) const {
 }
 
 void MeleeCol::OnTriggerEnter(engine::Collider& other) {
-    if (IsOwnFigure(other)) return;
+    if (IsOwnFigure(other)) {
+        return;
+    }
     Damager::OnTriggerEnter(other);
-    if (col) col->SetEnabled(false);
-    if (aud && clip) aud->PlayOneShot(clip, vol_punch);
+    if (col) {
+        col->SetEnabled(false);
+    }
+    if (aud && clip) {
+        aud->PlayOneShot(clip, vol_punch);
+    }
 }
 
 void MeleeCol::Inspect(engine::Inspector& out) const {

@@ -9,12 +9,16 @@ namespace {
 
 void InRange(const engine::JsonReader& r, const char* key, float& out, float lo, float hi) {
     r.Field(key, out);
-    if (!(out >= lo && out <= hi)) r.Fail(key, "out of range");
+    if (!(out >= lo && out <= hi)) {
+        r.Fail(key, "out of range");
+    }
 }
 
 void Positive(const engine::JsonReader& r, const char* key, float& out) {
     r.Field(key, out);
-    if (!(out > 0.0f)) r.Fail(key, "must be greater than 0");
+    if (!(out > 0.0f)) {
+        r.Fail(key, "must be greater than 0");
+    }
 }
 
 constexpr float kLarge = 1.0e6f;
@@ -24,7 +28,9 @@ constexpr float kLarge = 1.0e6f;
 void ProjectileParams::BulletKind::Read(const engine::JsonReader& r) {
     r.Optional("name", name);
     r.Optional("weaponID", weaponID);
-    if (weaponID < 0 || weaponID > 15) r.Fail("weaponID", "expected a weapon id from 0 to 15");
+    if (weaponID < 0 || weaponID > 15) {
+        r.Fail("weaponID", "expected a weapon id from 0 to 15");
+    }
     InRange(r, "speed", speed, 0.0f, kLarge);
     InRange(r, "damage", damage, 0.0f, kLarge);
     Positive(r, "radius", radius);
@@ -33,7 +39,9 @@ void ProjectileParams::BulletKind::Read(const engine::JsonReader& r) {
 
 void ProjectileParams::Shell::Read(const engine::JsonReader& r) {
     r.Field("pellets", pellets);
-    if (pellets < 1 || pellets > 32) r.Fail("pellets", "expected 1 to 32");
+    if (pellets < 1 || pellets > 32) {
+        r.Fail("pellets", "expected 1 to 32");
+    }
     InRange(r, "spread", spread, 0.0f, 30.0f);
     r.Field("pellet", pellet);
 }
@@ -65,7 +73,9 @@ void ProjectileParams::C4::Read(const engine::JsonReader& r) {
 void ProjectileParams::Melee::Read(const engine::JsonReader& r) {
     Positive(r, "radius", radius);
     r.Optional("damage", damage);
-    if (!(damage >= 0.0f && damage <= kLarge)) r.Fail("damage", "out of range");
+    if (!(damage >= 0.0f && damage <= kLarge)) {
+        r.Fail("damage", "out of range");
+    }
     InRange(r, "vol", vol, 0.0f, 1.0f);
 }
 
@@ -78,7 +88,9 @@ void ProjectileParams::Trail::Read(const engine::JsonReader& r) {
 void ProjectileParams::Read(const engine::JsonReader& r) {
     r.Field("bullets", bullets);
     for (const BulletKind& kind : bullets) {
-        if (kind.name.empty()) r.Fail("bullets", "every bullet needs a name");
+        if (kind.name.empty()) {
+            r.Fail("bullets", "every bullet needs a name");
+        }
     }
     r.Field("shotgun", shotgun);
     r.Field("rocket", rocket);
@@ -91,7 +103,9 @@ void ProjectileParams::Read(const engine::JsonReader& r) {
 }
 
 const ProjectileParams& ProjectileParams::Get() {
-    if (auto loaded = engine::Resources::Load<ProjectileParams>("Tunables/Projectiles")) return *loaded;
+    if (auto loaded = engine::Resources::Load<ProjectileParams>("Tunables/Projectiles")) {
+        return *loaded;
+    }
     engine::Log::Error("Projectile templates: cannot use Tunables/Projectiles (",
                        engine::Resources::LastError(), "); using the built-in values");
     static const ProjectileParams fallback;

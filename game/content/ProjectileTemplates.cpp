@@ -116,7 +116,9 @@ T& BuildFlyingBullet(GameObject& go, const ProjectileParams::BulletKind& kind) {
 GameObject& BuildBullet(const std::string& name) {
     GameObject& go = GameObject::Create("Bullet_" + name);
     for (const ProjectileParams::BulletKind& kind : ProjectileParams::Get().bullets) {
-        if (kind.name == name) BuildFlyingBullet(go, kind);
+        if (kind.name == name) {
+            BuildFlyingBullet(go, kind);
+        }
     }
     return go;
 }
@@ -125,7 +127,9 @@ GameObject& BuildBullet(const std::string& name) {
 
 // Pellet i of n: the first on the shell's axis, the others evenly round a cone of `spread` degrees.
 Vector3 PelletAngles(int i, int n, float spread) {
-    if (i == 0) return Vector3::zero;
+    if (i == 0) {
+        return Vector3::zero;
+    }
     const float a = 6.2831853f * static_cast<float>(i - 1) / static_cast<float>(n - 1);
     return {spread * std::cos(a), spread * std::sin(a), 0.0f};
 }

@@ -58,7 +58,9 @@ TEST_F(ExplosiveTest, DamageFallsInThreeBandsOfTheRange) {
         float d, damage;
     } cases[] = {{0.0f, 90.0f}, {2.0f, 90.0f},  {2.99f, 90.0f}, {3.0f, 60.0f}, {4.5f, 60.0f},
                  {6.0f, 60.0f}, {6.01f, 30.0f}, {8.0f, 30.0f},  {12.0f, 30.0f}};
-    for (const auto& c : cases) EXPECT_FLOAT_EQ(e.CalcDamage({0.0f, 0.0f, c.d}), c.damage) << "d = " << c.d;
+    for (const auto& c : cases) {
+        EXPECT_FLOAT_EQ(e.CalcDamage({0.0f, 0.0f, c.d}), c.damage) << "d = " << c.d;
+    }
 }
 
 TEST_F(ExplosiveTest, EveryTaggedColliderInRangeIsAttackedOnItsOwnBySourceExplosion) {
@@ -92,7 +94,9 @@ TEST_F(ExplosiveTest, EveryTaggedColliderInRangeIsAttackedOnItsOwnBySourceExplos
     } expected[] = {{&e.gameObject(), 0.0f}, {&child, 90.0f},  {&thing, 90.0f},   {&npc, 60.0f},
                     {&player, 30.0f},        {&car, 60.0f},    {&untagged, 0.0f}, {&far, 0.0f},
                     {&wall, 30.0f},          {&twice, 180.0f}, {&receiver, 60.0f}};
-    for (const auto& x : expected) EXPECT_FLOAT_EQ(Lost(*x.target), x.lost) << x.target->name;
+    for (const auto& x : expected) {
+        EXPECT_FLOAT_EQ(Lost(*x.target), x.lost) << x.target->name;
+    }
 
     const auto& thingHit = *StatusOf(thing).attackedData;
     EXPECT_EQ(thingHit.source, Damager::Source::Explosion);
@@ -158,7 +162,9 @@ TEST_F(ExplosiveTest, BlastsSharingALimiterSoundAtMostOncePerThreeTenthsOfASecon
         Explosion& b = MakeExplosion({50.0f, 0.0f, 0.0f}, 5.0f, 10.0f);
         for (Explosion* e : {&a, &b}) {
             e->seTemplate = se;
-            if (c.limiter) e->soundRestrict = &limiter;
+            if (c.limiter) {
+                e->soundRestrict = &limiter;
+            }
         }
         Step(1);
         a.Explode();

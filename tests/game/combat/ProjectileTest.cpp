@@ -51,12 +51,16 @@ TEST_F(ProjectileTest, PlayerShotsEndAtTheWeaponRangeFighterShotsFlyOn) {
         GameObject& shot = Spawn(c.path, {0.0f, 1.0f, 0.0f});
         Bullet& bullet = *shot.GetComponent<Bullet>();
         bullet.source = c.fromPlayer ? Damager::Source::Player : Damager::Source::NPC;
-        if (c.fromPlayer) bullet.SetPlayerPos(Vector3{0.0f, 1.0f, 0.0f});
+        if (c.fromPlayer) {
+            bullet.SetPlayerPos(Vector3{0.0f, 1.0f, 0.0f});
+        }
         engine::Ref<GameObject> ref(shot);
         float farthest = 0.0f;
         StepUntil(
             [&] {
-                if (ref) farthest = std::max(farthest, ref->transform().position().z);
+                if (ref) {
+                    farthest = std::max(farthest, ref->transform().position().z);
+                }
                 return !ref;
             },
             3.0f);
@@ -135,7 +139,9 @@ TEST_F(ProjectileTest, PelletsCarryTheShootersSourceAndEachDoublesOnAHeadByItsel
     ASSERT_GT(heads, 0);
     ASSERT_GT(bodies, 0);
     Advance(0.5f);
-    for (const auto& pellet : shell.childBullets) EXPECT_FALSE(pellet) << "every pellet hit";
+    for (const auto& pellet : shell.childBullets) {
+        EXPECT_FALSE(pellet) << "every pellet hit";
+    }
     EXPECT_FLOAT_EQ(fig.status->initLife - fig.status->life,
                     pelletDamage * static_cast<float>(2 * heads + bodies));
 }
