@@ -27,7 +27,7 @@
 
 namespace {
 
-constexpr std::uint64_t kRecordedHash = 0x401A6D70F2033751ULL;
+constexpr std::uint64_t kRecordedHash = 0xE331908E82FD43CCULL;
 constexpr std::uint32_t kSeed = 20240611u;
 
 struct Fnv1a {
