@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchTiming.h"
+
 #include <algorithm>
 #include <chrono>
 #include <random>
@@ -67,24 +69,8 @@ Vector3 RandomStreetPoint(std::mt19937& rng) {
     return {along(rng), 0.0f, static_cast<float>(pickZ(rng)) * PitchZ()};
 }
 
-void ReportPercentiles(benchmark::State& state, std::vector<double>& ms) {
-    if (ms.empty()) {
-        return;
-    }
-    std::sort(ms.begin(), ms.end());
-    auto rank = [&](double p) {
-        return ms[static_cast<std::size_t>(p * static_cast<double>(ms.size() - 1))];
-    };
-    state.counters["median_ms"] = rank(0.5);
-    state.counters["p90_ms"] = rank(0.9);
-}
-
-template <class F>
-double TimeMs(F&& fn) {
-    const auto start = std::chrono::steady_clock::now();
-    fn();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
+using bench::ReportPercentiles;
+using bench::TimeMs;
 
 void BM_NavMeshBuildCity(benchmark::State& state) {
     Log::SetMinLevel(Log::Level::Warning);
