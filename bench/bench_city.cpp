@@ -69,6 +69,20 @@ void BM_PlaySceneLoad(benchmark::State& state) {
 }
 BENCHMARK(BM_PlaySceneLoad)->Unit(benchmark::kMillisecond)->Iterations(20);
 
+// One frame of the full city with the player standing at the start (physics, HUD, managers, people).
+void BM_PlayFrame(benchmark::State& state) {
+    engine::Log::SetMinLevel(engine::Log::Level::Warning);
+    game::RegisterContent();
+    FreshRuntime fresh(1000);
+    if (!fresh.runtime->LoadNow("Play")) {
+        state.SkipWithError("the Play scene did not load");
+        return;
+    }
+    fresh.runtime->Step(120);  // settle: starts, first fixed steps, the fade-in
+    for (auto _ : state) fresh.runtime->Frame();
+}
+BENCHMARK(BM_PlayFrame)->Unit(benchmark::kMicrosecond);
+
 void BM_CityNavMeshLoadBake(benchmark::State& state) {
     engine::Log::SetMinLevel(engine::Log::Level::Warning);
     engine::Runtime runtime;
