@@ -1,0 +1,45 @@
+#include "game/ui/UIinChara.h"
+
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "game/combat/ObjStatus.h"
+#include "game/ui/WorldSpaceCanvas.h"
+
+namespace game {
+
+void UIinChara::Activate() {
+    gameObject().SetActive(true);
+    engine::Transform* parent = transform().parent();
+    auto* canvas = GetComponent<WorldSpaceCanvas>();
+    ObjStatus* status = parent ? parent->gameObject().GetComponent<ObjStatus>() : nullptr;
+    if (!canvas || !status || !status->assetContainer) return;
+    AssetContainer& container = *status->assetContainer;
+    canvas->assetContainer = status->assetContainer;
+    if (container.playerCam) canvas->playerCam = container.playerCam->transform();
+    if (container.vehicleCam) canvas->vehicleCam = container.vehicleCam->transform();
+}
+
+void UIinChara::SetName(const std::string& n) {
+    if (name) name->text = n;
+}
+
+void UIinChara::SetSerif(const std::string& serif) {
+    if (serifTxt) serifTxt->text = serif;
+    if (serifBackground) serifBackground->SetActive(true);
+    elapsedTime = 0.0f;
+    showingSerif = true;
+}
+
+void UIinChara::HideSerif() {
+    if (serifBackground) serifBackground->SetActive(false);
+    showingSerif = false;
+    elapsedTime = 0.0f;
+}
+
+void UIinChara::Update() {
+    if (!showingSerif) return;
+    elapsedTime += engine::Time::deltaTime;
+    if (elapsedTime > SERIF_DURATION) HideSerif();
+}
+
+}  // namespace game
