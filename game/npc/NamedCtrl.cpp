@@ -1,0 +1,28 @@
+#include "game/npc/NamedCtrl.h"
+
+#include <utility>
+
+#include "engine/core/Random.h"
+#include "game/npc/NamedParam.h"
+#include "game/ui/UIinChara.h"
+
+namespace game {
+
+void NamedCtrl::Activate(std::shared_ptr<const NamedParam> param) {
+    namedParam = std::move(param);
+    if (charaUI) {
+        charaUI->Activate();
+        charaUI->SetName(namedParam->GetName());
+    }
+    serifNum = engine::Random::Range(0, static_cast<int>(namedParam->serifs.size()));
+    if (talkCol) talkCol->SetActive(true);
+}
+
+void NamedCtrl::DispSerif() {
+    if (!namedParam) return;
+    const std::string line = talkedCount == 0 ? namedParam->GetSerif(serifNum) : namedParam->GetSerif_General();
+    ++talkedCount;
+    if (charaUI) charaUI->SetSerif(line);
+}
+
+}  // namespace game
