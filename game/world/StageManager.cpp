@@ -13,6 +13,8 @@
 
 namespace game {
 
+using engine::Vector3;
+
 void StageManager::GameOver(GOType type) {
     TransData::isGameOver = true;
     engine::SaveStore::Save(SaveKey::PlayerLife, PlayerStatus::LIFE_MAX);
@@ -36,6 +38,25 @@ void StageManager::PayMedicalCost() {
 void StageManager::DispGameOverDialog() {
     if (generalSE) generalSE->Play(GeneralSE::GameOver);
     if (goDialog) goDialog->SetActive(true);
+}
+
+Vector3 StageManager::GetClosestWPpos(const Vector3& pos) {
+    TransMethod::CleanList(wps_chara);
+    if (wps_chara.empty()) {
+        for (engine::GameObject* wp : engine::GameObject::FindGameObjectsWithTag(WP_CHARA_TAG)) {
+            wps_chara.emplace_back(&wp->transform());
+        }
+    }
+    const engine::Transform* closest = nullptr;
+    float best = 0.0f;
+    for (const engine::Ref<engine::Transform>& wp : wps_chara) {
+        const float d = (wp->position() - pos).sqrMagnitude();
+        if (!closest || d < best) {
+            closest = wp.get();
+            best = d;
+        }
+    }
+    return closest ? closest->position() : pos;
 }
 
 }  // namespace game

@@ -7,9 +7,13 @@
 // outside a mission, and the dialog GAMEOVER_DIALOG_DELAY later. Placing the player, the wild items
 // and the retry, the recovery offer, music and ads join it with the stage bring-up.
 
+#include <vector>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Vector3.h"
 
 namespace game {
 
@@ -33,6 +37,17 @@ class StageManager : public engine::Behaviour {
     engine::Ref<GeneralSE> generalSE;
     /// The dialog chosen by the last game over.
     engine::Ref<engine::GameObject> goDialog;
+
+    /// Tag of the character waypoints' trigger volumes.
+    static constexpr const char* WP_CHARA_TAG = "WP_Stage_Chara";
+    /// Every character waypoint of the stage. Gathered from the objects tagged WP_CHARA_TAG on the
+    /// first lookup when nothing has filled it.
+    std::vector<engine::Ref<engine::Transform>> wps_chara;
+
+    /// The position of the character waypoint closest to `pos` (straight-line distance; the first of
+    /// equal distances wins); `pos` itself when the stage has none. NPCs returning to the network
+    /// head there.
+    engine::Vector3 GetClosestWPpos(const engine::Vector3& pos);
 
     /// Ends play (order above); writes the event "gameOver" with the type.
     void GameOver(GOType type);
