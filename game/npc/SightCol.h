@@ -1,0 +1,31 @@
+#pragma once
+// SightCol: a sense volume of an NPC, on a child trigger of the NPC's root. Sense volumes live on
+// SIGHT_LAYER, which does not meet the waypoint layer, the bullet layer nor itself, so their
+// touches never reach the NPC's own waypoint handling and bullets fly through them.
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+namespace game {
+
+class NPCCtrl;
+
+class SightCol : public engine::Behaviour {
+  public:
+    /// Layer of every NPC sense volume, and its name.
+    static constexpr int SIGHT_LAYER = 11;
+    static constexpr const char* SIGHT_LAYER_NAME = "NPCSight";
+
+    /// The NPC this volume serves (set by the template, or found in the parents at set-up).
+    engine::Ref<NPCCtrl> npcCtrl;
+
+    /// Names SIGHT_LAYER and keeps it apart from waypoints, bullets and itself in the current
+    /// physics world. Safe to call repeatedly; every sense volume calls it when it wakes.
+    static void SetUpLayers();
+
+  protected:
+    /// Moves the object to SIGHT_LAYER, sets the layers up and finds npcCtrl.
+    void Awake() override;
+};
+
+}  // namespace game
