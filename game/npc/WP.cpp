@@ -4,8 +4,14 @@
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "game/foundation/AssetContainer.h"
+#include "game/npc/SightCol.h"
 
 namespace game {
+
+void WP::Awake() {
+    gameObject().SetLayer(WP_LAYER);
+    SightCol::SetUpLayers();
+}
 
 engine::Transform* WP::GetNextWP_Constant() const {
     return nextWPs.empty() ? nullptr : nextWPs.front().get();

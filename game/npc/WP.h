@@ -40,6 +40,8 @@ class WP : public engine::Behaviour {
     void Inspect(engine::Inspector& out) const override;
 
   protected:
+    /// Puts the waypoint's object on WP_LAYER (apart from the NPC sense volumes).
+    void Awake() override;
     /// The asset container of the scene, found once.
     AssetContainer* FindAssetContainer();
 };
