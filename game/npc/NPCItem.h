@@ -7,6 +7,7 @@
 
 #include "engine/core/Template.h"
 #include "game/character/CharaItem.h"
+#include "game/world/ItemHolder.h"  // CharaItem compares Refs to it
 
 namespace game {
 

@@ -1,0 +1,138 @@
+#include "game/npc/CivilCtrl.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/physics/Physics.h"
+#include "game/character/CharaAnim.h"
+#include "game/character/CharaBody.h"
+#include "game/combat/EquipWeapon.h"
+#include "game/combat/ObjStatus.h"
+#include "game/foundation/TransMethod.h"
+#include "game/mission/ActManager.h"
+#include "game/npc/NPCItem.h"
+#include "game/ui/UIinChara.h"
+#include "game/world/StageManager.h"
+
+namespace game {
+
+using engine::Vector3;
+
+// [SECTION] set-up and frames
+
+void CivilCtrl::Start() {
+    NPCCtrl::Start();
+    if (type == Type::Walker) ChangeState(State::PatrolWP);
+}
+
+void CivilCtrl::Update() {
+    NPCCtrl::Update();
+    switch (state) {
+        case State::Notice:
+            if (elapsedTime > noticeDur) ChangeState(State::Escape);
+            break;
+        case State::Escape:
+            if (elapsedTime > ESCAPE_TIME) EndEscape();
+            break;
+        case State::Idle:
+            if (elapsedTime > IDLE_TIME) ChangeState(State::PatrolWP);
+            break;
+        default:
+            break;
+    }
+}
+
+void CivilCtrl::EndEscape() {
+    if (charaBody) charaBody->SetIKWeight(0.0f, 0.0f);
+    ChangeState(State::Idle);
+    if (!agent) return;
+    if (type == Type::Clerk) {
+        agent->SetDestination(initPos);
+    } else {
+        if (stageManager) agent->SetDestination(stageManager->GetClosestWPpos(transform().position()));
+    }
+}
+
+// [SECTION] states
+
+void CivilCtrl::ChangeState(State nextState) {
+    NPCCtrl::ChangeState(nextState);
+    switch (nextState) {
+        case State::Idle:
+        case State::Still:
+            if (agent) agent->SetStopped(true);
+            break;
+        case State::PatrolWP:
+            if (agent) {
+                agent->speed = patrolSpeed;
+                agent->SetStopped(false);
+            }
+            break;
+        case State::Escape:
+            StartEscape();
+            break;
+        case State::Notice:
+            if (agent) agent->SetStopped(true);
+            noticeDur = engine::Random::Range(NOTICE_DUR_MIN, NOTICE_DUR_MAX);
+            if (charaBody) charaBody->ShowExclamation(noticeDur);
+            break;
+        default:
+            break;
+    }
+}
+
+void CivilCtrl::StartEscape() {
+    if (charaAnim) charaAnim->SetAnim(CharaAnim::STAND);
+    if (charaBody) charaBody->ChangeIKState(CharaBody::IKState::Escape);
+    if (agent) {
+        agent->speed = runSpeed_max;
+        agent->SetStopped(false);
+    }
+    if (!player) return;
+    Vector3 from = player->transform().position();
+    Vector3 away = transform().position() - from;
+    from.y = 0.0f;
+    away.y = 0.0f;
+    ray = Ray{from, away.normalized()};
+    engine::RaycastHit hit;
+    if (engine::Physics::Raycast(ray.origin, ray.direction, hit, ESCAPE_RAY_LENGTH, lm_EscapeDir) && agent) {
+        agent->SetDestination(hit.point);
+    }
+}
+
+void CivilCtrl::ReturnToInitPos_Start() {
+    if (agent && agent->Warp(initPos)) {
+        agent->SetDestination(initPos);
+    } else {
+        transform().SetPosition(initPos);
+    }
+    transform().SetRotation(initRot);
+}
+
+// [SECTION] senses
+
+bool CivilCtrl::CanCollideStageWP() {
+    return type == Type::Walker && state != State::Escape;
+}
+
+void CivilCtrl::SeeingPlayer() {
+    NPCCtrl::SeeingPlayer();
+    if (IsNoticePlayer() || !playerEquipWeapon) return;
+    if (!playerEquipWeapon->aiming && !playerEquipWeapon->meleeAttacking) return;
+    if (objStatus) objStatus->ChangeStarValue(SEEN_STAR_VALUE);
+    seeToNoticed = true;
+    NoticedPlayer();
+}
+
+void CivilCtrl::NoticedPlayer() {
+    if ((objStatus && objStatus->dead) || IsNoticePlayer()) return;
+    if (seeToNoticed) {
+        if (auto* item = GetComponent<NPCItem>()) item->Release();
+        seeToNoticed = false;
+    }
+    if (uiInChara) uiInChara->HideSerif();
+    ChangeState(State::Notice);
+    if (!ActManager::IsOnAct()) TransMethod::EmitNoticeSphere(transform(), TransMethod::NOTICE_RADIUS);
+}
+
+}  // namespace game
