@@ -19,6 +19,7 @@
 #include "game/content/BodyTemplates.h"
 #include "game/content/CityLayout.h"
 #include "game/content/CityNavMesh.h"
+#include "game/content/CityStillPeople.h"
 #include "game/content/CityPeople.h"
 #include "game/content/FirstStart.h"
 #include "game/content/PlayHud.h"
@@ -162,6 +163,7 @@ void BuildPlayScene() {
     container.uiInPlay = hud.uiInPlay;
     BuildCombatManagers(container);
     BuildWorldManagers(container);
+    BuildCityStillPeople(*city, container);  // also readies the people templates the waypoints use
     CityPeople::Build(*city, container);
     if (player) WirePlayer(*player, hud, container);
     BuildStageThings(start ? start->position : Vector3::zero);
