@@ -15,6 +15,7 @@ void SightCol::SetUpLayers() {
     engine::Physics::IgnoreLayerCollision(SIGHT_LAYER, SIGHT_LAYER);
     engine::Physics::IgnoreLayerCollision(SIGHT_LAYER, WP::WP_LAYER);
     engine::Physics::IgnoreLayerCollision(SIGHT_LAYER, Bullet::BULLET_LAYER);
+    engine::Physics::IgnoreLayerCollision(WP::WP_LAYER, Bullet::BULLET_LAYER);
 }
 
 void SightCol::Awake() {

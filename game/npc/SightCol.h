@@ -19,8 +19,8 @@ class SightCol : public engine::Behaviour {
     /// The NPC this volume serves (set by the template, or found in the parents at set-up).
     engine::Ref<NPCCtrl> npcCtrl;
 
-    /// Names SIGHT_LAYER and keeps it apart from waypoints, bullets and itself in the current
-    /// physics world. Safe to call repeatedly; every sense volume calls it when it wakes.
+    /// Names SIGHT_LAYER and WP::WP_LAYER, keeps the sense volumes apart from waypoints, bullets and
+    /// each other, and bullets from waypoints, in the current physics world. Safe to call repeatedly; every sense volume calls it when it wakes.
     static void SetUpLayers();
 
   protected:

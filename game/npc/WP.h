@@ -1,7 +1,7 @@
 #pragma once
 // WP: a waypoint of a directed network, on a small trigger volume placed in the scene (tagged
-// CHARA_TAG for people, CAR_TAG for traffic, on WP_LAYER). Walkers that enter it choose their next
-// destination from its links.
+// CHARA_TAG for people, CAR_TAG for traffic, on WP_LAYER, which bullets pass). Walkers that enter it
+// choose their next destination from its links.
 
 #include <vector>
 
