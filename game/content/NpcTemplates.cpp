@@ -251,7 +251,6 @@ void SetUpNpcContainer(AssetContainer& container) {
             engine::Log::Error("NPC templates: no enemy parameters 'ParamEnemy/", name, "': ", Resources::LastError());
         }
     }
-    if (!container.folder_stageNPC) container.folder_stageNPC = GameObject::Create("StageNPC").transform();
 }
 
 }  // namespace game

@@ -77,8 +77,8 @@ struct NpcTunables {
 /// RegisterContent or the Play scene; calling it again is harmless.
 void RegisterNpcTemplates();
 
-/// Fills the container's civilian and fighter templates, its street-fighter parameters and, when
-/// missing, its folder for the stage's people ("StageNPC"). Call before the first figure is made.
+/// Fills the container's civilian and fighter templates and its street-fighter parameters. Call
+/// before the first figure is made (the folder of the stage's people comes with the waypoints).
 void SetUpNpcContainer(AssetContainer& container);
 
 }  // namespace game
