@@ -56,7 +56,7 @@ struct NpcTunables {
     float agentRadius = 0.35f;
     float agentAcceleration = 8.0f;
     float agentAngularSpeed = 360.0f;
-    float agentStoppingDistance = 0.1f;
+    float agentStoppingDistance = 0.0f;  ///< >= 0; small, or posts and wander points are never reached
     /// The front sight box (centre relative to the feet, in the figure's axes; size).
     engine::Vector3 frontSightCenter{0.0f, 1.0f, 6.0f};
     engine::Vector3 frontSightSize{7.0f, 2.5f, 12.0f};
