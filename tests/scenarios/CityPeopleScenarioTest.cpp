@@ -1,7 +1,8 @@
-// Ten minutes of game time in the full city with its people: walkers on the sidewalks, still points,
+// The full city with its people. Ten minutes of game time: walkers on the sidewalks, still points,
 // clerks and named figures, street fighters; the player fires a few shots from the start so a crowd
 // flees and comes back. Every NPC stays on the navigation mesh and inside the city, and no error is
-// logged.
+// logged. And a street fighter in the real city answering the player's aim with fire once mission 0
+// is cleared.
 
 #include <gtest/gtest.h>
 
@@ -14,8 +15,13 @@
 #include "engine/core/Transform.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/platform/PlatformService.h"
+#include "engine/platform/SaveStore.h"
 #include "game/combat/AttackCtrlPlayer.h"
 #include "game/combat/EquipWeapon.h"
+#include "game/foundation/AssetContainer.h"
+#include "game/foundation/SaveKey.h"
+#include "game/npc/InitFighter.h"
+#include "game/player/PlayerStatus.h"
 #include "game/content/Content.h"
 #include "game/content/NpcTemplates.h"
 #include "game/npc/CivilCtrl.h"
@@ -155,6 +161,46 @@ TEST(CityPeopleScenario, TenMinutesKeepEveryoneOnTheMeshInsideTheCityWithoutErro
     const Census end = Count();
     EXPECT_GE(end.npcs, start.npcs / 2);
     std::printf("people: %d at start, %d at the end, at most %d alarmed at once\n", start.npcs, end.npcs, maxAlarmed);
+}
+
+TEST(CityPeopleScenario, OnceMissionZeroIsClearedAStreetFighterAnswersTheAimWithFire) {
+    game::RegisterContent();
+    testing_support::TempDir folder{"brakvale-fighter"};
+    engine::RuntimeDef def = engine::DefaultRuntimeDef();
+    def.dataDir = folder.path();
+    engine::Runtime runtime(def);
+    runtime.Get<engine::PlatformService>();
+    engine::SaveStore::Save(game::SaveKey::MissionKey(0, game::SaveKey::ClearCount), 1);
+    ASSERT_TRUE(runtime.LoadNow("Play"));
+    runtime.Advance(1.0f);
+    engine::Log::ResetCounts();
+
+    engine::GameObject* player = engine::GameObject::Find("Player");
+    ASSERT_NE(player, nullptr);
+    auto* container = engine::FindObjectOfType<game::AssetContainer>();
+    ASSERT_NE(container, nullptr);
+    ASSERT_FALSE(container->fighterParams.empty());
+    // A street fighter from the scene's own template and parameters, 6 m in front of the player,
+    // facing it.
+    const engine::Transform& p = player->transform();
+    engine::GameObject& made = engine::Instantiate(*container->fighterTemplate, p.position() + p.forward() * 6.0f,
+                                                   engine::Quaternion::LookRotation(-p.forward()));
+    made.GetComponent<game::InitFighter>()->Init(container->fighterParams[0], game::FighterCtrl::Type::Walker);
+    auto* fighter = made.GetComponent<game::FighterCtrl>();
+    runtime.Advance(2.0f);
+    ASSERT_TRUE(fighter->agent->isOnNavMesh());
+    EXPECT_FALSE(fighter->IsNoticePlayer()) << "a lowered weapon alarms nobody";
+
+    auto* status = player->GetComponent<game::PlayerStatus>();
+    const float lifeBefore = status->life;
+    player->GetComponent<game::AttackCtrlPlayer>()->AimBtn();
+    runtime.Advance(0.5f);
+    EXPECT_TRUE(fighter->IsNoticePlayer());
+    runtime.Advance(15.0f);
+    EXPECT_TRUE(fighter->state == game::NPCCtrl::State::AttackChase ||
+                fighter->state == game::NPCCtrl::State::AttackStill);
+    EXPECT_LT(status->life, lifeBefore) << "no shot of the fighter reached the player";
+    EXPECT_EQ(engine::Log::ErrorCount(), 0);
 }
 
 }  // namespace
