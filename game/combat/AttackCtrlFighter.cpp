@@ -16,54 +16,79 @@ using engine::Quaternion;
 using engine::Vector3;
 
 void AttackCtrlFighter::Aim() {
-    if (!equipWeapon || equipWeapon->aiming) return;
+    if (!equipWeapon || equipWeapon->aiming) {
+        return;
+    }
     equipWeapon->aiming = true;
     equipWeapon->Aim();
 }
 
 void AttackCtrlFighter::UnAim() {
-    if (!equipWeapon || !equipWeapon->aiming) return;
+    if (!equipWeapon || !equipWeapon->aiming) {
+        return;
+    }
     equipWeapon->aiming = false;
     equipWeapon->UnAim();
 }
 
 void AttackCtrlFighter::Attack() {
-    if (!equipWeapon) return;
+    if (!equipWeapon) {
+        return;
+    }
     equipWeapon->SingleShot(GetImapactPoint_First());
     TransMethod::EmitNoticeSphere(transform(), TransMethod::NOTICE_RADIUS);
-    if (engine::Mathf::Approximately(equipWeapon->serialShotInterval, 0.0f)) return;
+    if (engine::Mathf::Approximately(equipWeapon->serialShotInterval, 0.0f)) {
+        return;
+    }
     equipWeapon->SerialShoot_Start();
-    Invoke("FinishSerialShoot", [this] { FinishSerialShoot(); }, BurstLength(equipWeapon->equipingId));
+    Invoke(
+        "FinishSerialShoot", [this] { FinishSerialShoot(); }, BurstLength(equipWeapon->equipingId));
 }
 
 void AttackCtrlFighter::FinishSerialShoot() {
-    if (equipWeapon) equipWeapon->SerialShoot_End();
+    if (equipWeapon) {
+        equipWeapon->SerialShoot_End();
+    }
 }
 
 float AttackCtrlFighter::BurstLength(int id) {
-    if (id == SMG_ID) return engine::Random::Range(SMG_BURST_MIN, SMG_BURST_MAX) + BURST_PAD;
-    if (id == ASSAULT_ID) return engine::Random::Range(ASSAULT_BURST_MIN, ASSAULT_BURST_MAX) + BURST_PAD;
+    if (id == SMG_ID) {
+        return engine::Random::Range(SMG_BURST_MIN, SMG_BURST_MAX) + BURST_PAD;
+    }
+    if (id == ASSAULT_ID) {
+        return engine::Random::Range(ASSAULT_BURST_MIN, ASSAULT_BURST_MAX) + BURST_PAD;
+    }
     return 0.0f;
 }
 
 Vector3 AttackCtrlFighter::GetAimTargetPos() {
     engine::GameObject* player = charaCtrl ? charaCtrl->player.get() : nullptr;
-    if (!player) return transform().position();
+    if (!player) {
+        return transform().position();
+    }
     return player->transform().position() + Vector3(0.0f, AIM_HEIGHT, 0.0f);
 }
 
 Vector3 AttackCtrlFighter::AimIKTargetPos() {
     engine::FullBodyIK* ik = equipWeapon ? equipWeapon->ik.get() : nullptr;
-    if (ik && ik->aim.target) return ik->aim.target->position();
+    if (ik && ik->aim.target) {
+        return ik->aim.target->position();
+    }
     return GetAimTargetPos();
 }
 
 Vector3 AttackCtrlFighter::GetImapactPoint_First() {
     float side = 0.0f;
-    if (!TransMethod::IsHit(accuracy)) side = engine::Random::Range(0, 2) == 0 ? 1.0f : -1.0f;
+    if (!TransMethod::IsHit(accuracy)) {
+        side = engine::Random::Range(0, 2) == 0 ? 1.0f : -1.0f;
+    }
     const Vector3 p = AimIKTargetPos() + transform().right() * (side * MISS_OFFSET);
-    if (side < 0.0f) return p;
-    if (engine::Random::Range(0, HEAD_SHOT_ODDS) == 0) return p + transform().up() * HEAD_RAISE;
+    if (side < 0.0f) {
+        return p;
+    }
+    if (engine::Random::Range(0, HEAD_SHOT_ODDS) == 0) {
+        return p + transform().up() * HEAD_RAISE;
+    }
     return p;
 }
 
@@ -72,15 +97,22 @@ Vector3 AttackCtrlFighter::GetImapactPoint_Serial() {
 }
 
 void AttackCtrlFighter::Update() {
-    if (!equipWeapon || !equipWeapon->aiming || !charaCtrl || !charaCtrl->player) return;
+    if (!equipWeapon || !equipWeapon->aiming || !charaCtrl || !charaCtrl->player) {
+        return;
+    }
     const Vector3 own = transform().position();
     Vector3 target = charaCtrl->player->transform().position();
     target.y = own.y;
     const Vector3 d = target - own;
-    if (d.sqrMagnitude() < 1e-8f) return;
-    if (Vector3::Angle(transform().forward(), d) <= TURN_CONE) return;
+    if (d.sqrMagnitude() < 1e-8f) {
+        return;
+    }
+    if (Vector3::Angle(transform().forward(), d) <= TURN_CONE) {
+        return;
+    }
     const Quaternion look = Quaternion::LookRotation(d);
-    transform().SetRotation(Quaternion::Slerp(transform().rotation(), look, TURN_RATE * engine::Time::deltaTime));
+    transform().SetRotation(
+        Quaternion::Slerp(transform().rotation(), look, TURN_RATE * engine::Time::deltaTime));
 }
 
 }  // namespace game

@@ -27,13 +27,19 @@ namespace {
 /// Buildings and outer walls go on ESCAPE_LAYER (the city's boxes are children of "City").
 void MarkEscapeSurfaces(const CityLayout& city) {
     GameObject* root = GameObject::Find("City");
-    if (!root) return;
+    if (!root) {
+        return;
+    }
     std::unordered_set<std::string> names;
     for (const CityLayout::Box& box : city.boxes) {
-        if (box.kind == "building" || box.kind == "wall") names.insert(box.name);
+        if (box.kind == "building" || box.kind == "wall") {
+            names.insert(box.name);
+        }
     }
     for (engine::Transform* child : root->transform().children()) {
-        if (names.contains(child->gameObject().name)) child->gameObject().SetLayer(ESCAPE_LAYER);
+        if (names.contains(child->gameObject().name)) {
+            child->gameObject().SetLayer(ESCAPE_LAYER);
+        }
     }
 }
 
@@ -48,7 +54,8 @@ void BuildStillPoint(const CityLayout::StillPoint& p, engine::Transform& parent)
         if (param) {
             go.AddComponent<NamedGenerator>().namedParam = param;
         } else {
-            engine::Log::Error("Play: still point ", p.name, " names '", path, "': ", engine::Resources::LastError());
+            engine::Log::Error("Play: still point ", p.name, " names '", path,
+                               "': ", engine::Resources::LastError());
         }
     }
     auto& point = go.AddComponent<StillNPCPoint>();
@@ -58,12 +65,15 @@ void BuildStillPoint(const CityLayout::StillPoint& p, engine::Transform& parent)
 
 void BuildClerkPlaces(const CityLayout& city, const AssetContainer& container, engine::Transform& parent) {
     for (const CityLayout::Spot& spot : city.spots) {
-        if (spot.kind != "ClerkPlace") continue;
+        if (spot.kind != "ClerkPlace") {
+            continue;
+        }
         GameObject& go = GameObject::Create(spot.name + "_Place", &parent);
         go.transform().SetPosition(spot.position);
         go.transform().SetRotation(Quaternion::Euler(0.0f, spot.yaw, 0.0f));
         const engine::Vector3 size(CLERK_PLACE_WIDTH, CLERK_PLACE_HEIGHT, CLERK_PLACE_DEPTH);
-        go.AddComponent<engine::BoxCollider>(engine::Vector3(0.0f, size.y * 0.5f, 0.0f), size).SetIsTrigger(true);
+        go.AddComponent<engine::BoxCollider>(engine::Vector3(0.0f, size.y * 0.5f, 0.0f), size)
+            .SetIsTrigger(true);
         go.AddComponent<ClerkPlace>().civilHolder = container.civilTemplate;
     }
 }
@@ -78,7 +88,9 @@ void BuildCityStillPeople(const CityLayout& city, AssetContainer& container) {
     SetUpNpcContainer(container);
     MarkEscapeSurfaces(city);
     GameObject& points = GameObject::Create("StillPoints");
-    for (const CityLayout::StillPoint& p : city.stillPoints) BuildStillPoint(p, points.transform());
+    for (const CityLayout::StillPoint& p : city.stillPoints) {
+        BuildStillPoint(p, points.transform());
+    }
     BuildClerkPlaces(city, container, GameObject::Create("ClerkPlaces").transform());
 }
 

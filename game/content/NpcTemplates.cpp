@@ -52,7 +52,9 @@ using engine::Vector3;
 namespace {
 
 void RequirePositive(const engine::JsonReader& r, const char* field, float value) {
-    if (!(value > 0.0f)) r.Fail(field, "must be greater than 0");
+    if (!(value > 0.0f)) {
+        r.Fail(field, "must be greater than 0");
+    }
 }
 
 }  // namespace
@@ -83,14 +85,20 @@ void NpcTunables::Read(const engine::JsonReader& r) {
     r.Field("labelHeight", labelHeight);
     r.Field("fighterParams", fighterParams);
     RequirePositive(r, "capsuleRadius", capsuleRadius);
-    if (!(capsuleHeight > 2.0f * capsuleRadius)) r.Fail("capsuleHeight", "must exceed twice the radius");
+    if (!(capsuleHeight > 2.0f * capsuleRadius)) {
+        r.Fail("capsuleHeight", "must exceed twice the radius");
+    }
     RequirePositive(r, "agentRadius", agentRadius);
     RequirePositive(r, "agentAcceleration", agentAcceleration);
     RequirePositive(r, "agentAngularSpeed", agentAngularSpeed);
-    if (agentStoppingDistance < 0.0f) r.Fail("agentStoppingDistance", "must not be negative");
+    if (agentStoppingDistance < 0.0f) {
+        r.Fail("agentStoppingDistance", "must not be negative");
+    }
     RequirePositive(r, "bottomSightRadius", bottomSightRadius);
     RequirePositive(r, "talkRadius", talkRadius);
-    if (fighterParams.empty()) r.Fail("fighterParams", "expected at least one record name");
+    if (fighterParams.empty()) {
+        r.Fail("fighterParams", "expected at least one record name");
+    }
 }
 
 namespace {
@@ -99,8 +107,11 @@ namespace {
 
 const NpcTunables& Tunables() {
     static const NpcTunables fallback{};
-    if (auto loaded = Resources::Load<NpcTunables>("Tunables/Npc")) return *loaded;
-    engine::Log::Error("NPC templates: cannot use Tunables/Npc (", Resources::LastError(), "); built-in values");
+    if (auto loaded = Resources::Load<NpcTunables>("Tunables/Npc")) {
+        return *loaded;
+    }
+    engine::Log::Error("NPC templates: cannot use Tunables/Npc (", Resources::LastError(),
+                       "); built-in values");
     return fallback;
 }
 
@@ -232,7 +243,9 @@ void RegisterNpcTemplates() {
     engine::Layers::Define(ESCAPE_LAYER, ESCAPE_LAYER_NAME);
     RegisterBodyTemplates();
     static bool registered = false;
-    if (registered) return;
+    if (registered) {
+        return;
+    }
     registered = true;
     Template::Register(CIVIL_TEMPLATE, [] { return std::ref(BuildCivil()); });
     Template::Register(FIGHTER_TEMPLATE, [] { return std::ref(BuildFighter()); });
@@ -248,7 +261,8 @@ void SetUpNpcContainer(AssetContainer& container) {
         if (param) {
             container.fighterParams.push_back(param);
         } else {
-            engine::Log::Error("NPC templates: no enemy parameters 'ParamEnemy/", name, "': ", Resources::LastError());
+            engine::Log::Error("NPC templates: no enemy parameters 'ParamEnemy/", name,
+                               "': ", Resources::LastError());
         }
     }
 }

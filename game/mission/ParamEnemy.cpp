@@ -8,7 +8,9 @@ constexpr int kMaxWeaponId = 15;
 constexpr int kMaxAccuracy = 99;
 
 void RequirePositive(const engine::JsonReader& r, const char* field, float value) {
-    if (!(value > 0.0f)) r.Fail(field, "must be greater than 0");
+    if (!(value > 0.0f)) {
+        r.Fail(field, "must be greater than 0");
+    }
 }
 
 }  // namespace
@@ -19,11 +21,15 @@ void ParamEnemy::Read(const engine::JsonReader& r) {
     r.Field("moveSpeed", moveSpeed);
     r.Field("attackInterval", attackInterval);
     r.Field("accuracy", accuracy);
-    if (weapon < 0 || weapon > kMaxWeaponId) r.Fail("weapon", "expected a weapon id from 0 to 15");
+    if (weapon < 0 || weapon > kMaxWeaponId) {
+        r.Fail("weapon", "expected a weapon id from 0 to 15");
+    }
     RequirePositive(r, "life", life);
     RequirePositive(r, "moveSpeed", moveSpeed);
     RequirePositive(r, "attackInterval", attackInterval);
-    if (accuracy < 0 || accuracy > kMaxAccuracy) r.Fail("accuracy", "expected a percentage from 0 to 99");
+    if (accuracy < 0 || accuracy > kMaxAccuracy) {
+        r.Fail("accuracy", "expected a percentage from 0 to 99");
+    }
 }
 
 }  // namespace game

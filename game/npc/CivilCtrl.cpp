@@ -22,20 +22,28 @@ using engine::Vector3;
 
 void CivilCtrl::Start() {
     NPCCtrl::Start();
-    if (type == Type::Walker) ChangeState(State::PatrolWP);
+    if (type == Type::Walker) {
+        ChangeState(State::PatrolWP);
+    }
 }
 
 void CivilCtrl::Update() {
     NPCCtrl::Update();
     switch (state) {
         case State::Notice:
-            if (elapsedTime > noticeDur) ChangeState(State::Escape);
+            if (elapsedTime > noticeDur) {
+                ChangeState(State::Escape);
+            }
             break;
         case State::Escape:
-            if (elapsedTime > ESCAPE_TIME) EndEscape();
+            if (elapsedTime > ESCAPE_TIME) {
+                EndEscape();
+            }
             break;
         case State::Idle:
-            if (elapsedTime > IDLE_TIME) ChangeState(State::PatrolWP);
+            if (elapsedTime > IDLE_TIME) {
+                ChangeState(State::PatrolWP);
+            }
             break;
         default:
             break;
@@ -43,13 +51,19 @@ void CivilCtrl::Update() {
 }
 
 void CivilCtrl::EndEscape() {
-    if (charaBody) charaBody->SetIKWeight(0.0f, 0.0f);
+    if (charaBody) {
+        charaBody->SetIKWeight(0.0f, 0.0f);
+    }
     ChangeState(State::Idle);
-    if (!agent) return;
+    if (!agent) {
+        return;
+    }
     if (type == Type::Clerk) {
         agent->SetDestination(initPos);
     } else {
-        if (stageManager) agent->SetDestination(stageManager->GetClosestWPpos(transform().position()));
+        if (stageManager) {
+            agent->SetDestination(stageManager->GetClosestWPpos(transform().position()));
+        }
     }
 }
 
@@ -60,7 +74,9 @@ void CivilCtrl::ChangeState(State nextState) {
     switch (nextState) {
         case State::Idle:
         case State::Still:
-            if (agent) agent->SetStopped(true);
+            if (agent) {
+                agent->SetStopped(true);
+            }
             break;
         case State::PatrolWP:
             if (agent) {
@@ -72,9 +88,13 @@ void CivilCtrl::ChangeState(State nextState) {
             StartEscape();
             break;
         case State::Notice:
-            if (agent) agent->SetStopped(true);
+            if (agent) {
+                agent->SetStopped(true);
+            }
             noticeDur = engine::Random::Range(NOTICE_DUR_MIN, NOTICE_DUR_MAX);
-            if (charaBody) charaBody->ShowExclamation(noticeDur);
+            if (charaBody) {
+                charaBody->ShowExclamation(noticeDur);
+            }
             break;
         default:
             break;
@@ -82,13 +102,19 @@ void CivilCtrl::ChangeState(State nextState) {
 }
 
 void CivilCtrl::StartEscape() {
-    if (charaAnim) charaAnim->SetAnim(CharaAnim::STAND);
-    if (charaBody) charaBody->ChangeIKState(CharaBody::IKState::Escape);
+    if (charaAnim) {
+        charaAnim->SetAnim(CharaAnim::STAND);
+    }
+    if (charaBody) {
+        charaBody->ChangeIKState(CharaBody::IKState::Escape);
+    }
     if (agent) {
         agent->speed = runSpeed_max;
         agent->SetStopped(false);
     }
-    if (!player) return;
+    if (!player) {
+        return;
+    }
     Vector3 from = player->transform().position();
     Vector3 away = transform().position() - from;
     from.y = 0.0f;
@@ -117,22 +143,36 @@ bool CivilCtrl::CanCollideStageWP() {
 
 void CivilCtrl::SeeingPlayer() {
     NPCCtrl::SeeingPlayer();
-    if (IsNoticePlayer() || !playerEquipWeapon) return;
-    if (!playerEquipWeapon->aiming && !playerEquipWeapon->meleeAttacking) return;
-    if (objStatus) objStatus->ChangeStarValue(SEEN_STAR_VALUE);
+    if (IsNoticePlayer() || !playerEquipWeapon) {
+        return;
+    }
+    if (!playerEquipWeapon->aiming && !playerEquipWeapon->meleeAttacking) {
+        return;
+    }
+    if (objStatus) {
+        objStatus->ChangeStarValue(SEEN_STAR_VALUE);
+    }
     seeToNoticed = true;
     NoticedPlayer();
 }
 
 void CivilCtrl::NoticedPlayer() {
-    if ((objStatus && objStatus->dead) || IsNoticePlayer()) return;
+    if ((objStatus && objStatus->dead) || IsNoticePlayer()) {
+        return;
+    }
     if (seeToNoticed) {
-        if (auto* item = GetComponent<NPCItem>()) item->Release();
+        if (auto* item = GetComponent<NPCItem>()) {
+            item->Release();
+        }
         seeToNoticed = false;
     }
-    if (uiInChara) uiInChara->HideSerif();
+    if (uiInChara) {
+        uiInChara->HideSerif();
+    }
     ChangeState(State::Notice);
-    if (!ActManager::IsOnAct()) TransMethod::EmitNoticeSphere(transform(), TransMethod::NOTICE_RADIUS);
+    if (!ActManager::IsOnAct()) {
+        TransMethod::EmitNoticeSphere(transform(), TransMethod::NOTICE_RADIUS);
+    }
 }
 
 }  // namespace game

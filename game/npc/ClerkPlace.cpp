@@ -7,12 +7,17 @@
 namespace game {
 
 void ClerkPlace::Awake() {
-    if (!civilHolder) return;
-    engine::GameObject& made = engine::Instantiate(*civilHolder, transform().position(), transform().rotation());
+    if (!civilHolder) {
+        return;
+    }
+    engine::GameObject& made =
+        engine::Instantiate(*civilHolder, transform().position(), transform().rotation());
     made.transform().SetParent(transform().parent(), true);
     clerk = made;
     civilCtrl = made.GetComponent<CivilCtrl>();
-    if (!civilCtrl) return;
+    if (!civilCtrl) {
+        return;
+    }
     civilCtrl->state = NPCCtrl::State::Still;
     civilCtrl->type = CivilCtrl::Type::Clerk;
 }
@@ -22,14 +27,18 @@ bool ClerkPlace::IsClerkBody(const engine::Collider& other) const {
 }
 
 void ClerkPlace::OnTriggerEnter(engine::Collider& other) {
-    if (isHere || !IsClerkBody(other) || !civilCtrl) return;
+    if (isHere || !IsClerkBody(other) || !civilCtrl) {
+        return;
+    }
     isHere = true;
     civilCtrl->ChangeState(NPCCtrl::State::Still);
     civilCtrl->ReturnToInitPos_Start();
 }
 
 void ClerkPlace::OnTriggerExit(engine::Collider& other) {
-    if (IsClerkBody(other)) isHere = false;
+    if (IsClerkBody(other)) {
+        isHere = false;
+    }
 }
 
 }  // namespace game

@@ -30,10 +30,14 @@ constexpr int kAssaultId = 3;
 
 void FighterCtrl::Awake() {
     NPCCtrl::Awake();
-    if (!attackCtrlFighter) attackCtrlFighter = GetComponent<AttackCtrlFighter>();
+    if (!attackCtrlFighter) {
+        attackCtrlFighter = GetComponent<AttackCtrlFighter>();
+    }
     if (auto* weapon = GetComponent<EquipWeapon>()) {
         weapon->onFighterEquipped = [this] {
-            if (initNotice) FromNoticeToAttack();
+            if (initNotice) {
+                FromNoticeToAttack();
+            }
         };
     }
 }
@@ -47,18 +51,23 @@ void FighterCtrl::Start() {
         chaseDistance_stop = STAR_STOP;
         chaseDistance_start = STAR_START;
     } else {
-        chaseDistance_stop = weaponId == kAssaultId ? engine::Random::Range(ASSAULT_STOP_MIN, ASSAULT_STOP_MAX)
-                                                    : engine::Random::Range(STOP_MIN, STOP_MAX);
+        chaseDistance_stop = weaponId == kAssaultId
+                                 ? engine::Random::Range(ASSAULT_STOP_MIN, ASSAULT_STOP_MAX)
+                                 : engine::Random::Range(STOP_MIN, STOP_MAX);
         chaseDistance_start = START_DEFAULT;
     }
     chasePosOffset = engine::Random::Range(CHASE_OFFSET_MIN, CHASE_OFFSET_MAX);
     shootRange = TransMethod::GetWeaponRange(weaponId);
-    if (type == Type::Walker) ChangeState(State::PatrolWP);
+    if (type == Type::Walker) {
+        ChangeState(State::PatrolWP);
+    }
 }
 
 void FighterCtrl::Update() {
     NPCCtrl::Update();
-    if (TransData::isGameOver) ReturnIdle();
+    if (TransData::isGameOver) {
+        ReturnIdle();
+    }
     switch (state) {
         case State::Idle:
             UpdateIdle();
@@ -67,7 +76,9 @@ void FighterCtrl::Update() {
             UpdatePatrolRandom();
             break;
         case State::Notice:
-            if (elapsedTime > noticeDur) FromNoticeToAttack();
+            if (elapsedTime > noticeDur) {
+                FromNoticeToAttack();
+            }
             break;
         case State::AttackChase:
             UpdateAttackChase();
@@ -81,14 +92,20 @@ void FighterCtrl::Update() {
 }
 
 void FighterCtrl::UpdateIdle() {
-    if (elapsedTime <= IDLE_DURATION) return;
+    if (elapsedTime <= IDLE_DURATION) {
+        return;
+    }
     ChangeState(type == Type::Walker ? State::PatrolWP : State::PatrolRandom);
 }
 
 void FighterCtrl::UpdatePatrolRandom() {
-    if (GetHeightAdjustedDistance(patrolRandomDest) > PATROL_RANDOM_ARRIVE) return;
+    if (GetHeightAdjustedDistance(patrolRandomDest) > PATROL_RANDOM_ARRIVE) {
+        return;
+    }
     ChooseRandomDestination();
-    if (engine::Random::Range(0, 2) == 0) ChangeState(State::Idle);
+    if (engine::Random::Range(0, 2) == 0) {
+        ChangeState(State::Idle);
+    }
 }
 
 // [SECTION] fighting
@@ -111,8 +128,12 @@ void FighterCtrl::UpdateAttackChase() {
             return;
         }
     } else {
-        if (player) SetDestination(PlayerPos() + player->transform().right() * chasePosOffset);
-        if (ExistCover()) return;
+        if (player) {
+            SetDestination(PlayerPos() + player->transform().right() * chasePosOffset);
+        }
+        if (ExistCover()) {
+            return;
+        }
         if (d < chaseDistance_stop) {
             SwitchAttackState(State::AttackStill);
             return;
@@ -126,7 +147,9 @@ void FighterCtrl::UpdateAttackChase() {
 void FighterCtrl::UpdateAttackStill() {
     if (type == Type::Defender) {
         elapsedTime_defenderAttackStill += engine::Time::deltaTime;
-        if (ExistCover()) return;
+        if (ExistCover()) {
+            return;
+        }
         if (elapsedTime_defenderAttackStill > DEFENDER_STILL_TIME) {
             elapsedTime_defenderAttackStill = 0.0f;
             SwitchAttackState(State::AttackChase);
@@ -143,8 +166,12 @@ void FighterCtrl::SwitchAttackState(State next) {
 }
 
 void FighterCtrl::ShootWithInterval(float interval) {
-    if (elapsedTime <= interval) return;
-    if (attackCtrlFighter) attackCtrlFighter->Attack();
+    if (elapsedTime <= interval) {
+        return;
+    }
+    if (attackCtrlFighter) {
+        attackCtrlFighter->Attack();
+    }
     elapsedTime = 0.0f;
     DrawInterval();
 }
@@ -158,23 +185,39 @@ void FighterCtrl::FromNoticeToAttack() {
     const bool actObj = objStatus && objStatus->IsActObj();
     if (!actObj && objStatus) {
         objStatus->MakeMarker(RadarMarker::Type::Enemy);
-        if (objStatus->aboveSign) objStatus->aboveSign->SetActive(true);
+        if (objStatus->aboveSign) {
+            objStatus->aboveSign->SetActive(true);
+        }
     }
-    if (attackCtrlFighter) attackCtrlFighter->Aim();
-    if (!(objStatus && objStatus->IsStarObj())) attackingTempTime = attackInterval_base - FIRST_SHOT_EARLY;
+    if (attackCtrlFighter) {
+        attackCtrlFighter->Aim();
+    }
+    if (!(objStatus && objStatus->IsStarObj())) {
+        attackingTempTime = attackInterval_base - FIRST_SHOT_EARLY;
+    }
     DrawInterval();
     ChangeState(State::AttackChase);
 }
 
 void FighterCtrl::ReturnIdle() {
-    if (!IsNoticePlayer()) return;
-    if (auto* weapon = GetComponent<EquipWeapon>()) weapon->SerialShoot_End();
-    if (attackCtrlFighter) attackCtrlFighter->UnAim();
+    if (!IsNoticePlayer()) {
+        return;
+    }
+    if (auto* weapon = GetComponent<EquipWeapon>()) {
+        weapon->SerialShoot_End();
+    }
+    if (attackCtrlFighter) {
+        attackCtrlFighter->UnAim();
+    }
     centerPos = transform().position();
     ChangeState(State::Idle);
-    if (type == Type::Walker && stageManager) SetDestination(stageManager->GetClosestWPpos(transform().position()));
+    if (type == Type::Walker && stageManager) {
+        SetDestination(stageManager->GetClosestWPpos(transform().position()));
+    }
     if (objStatus && !objStatus->IsActObj()) {
-        if (objStatus->aboveSign) objStatus->aboveSign->SetActive(false);
+        if (objStatus->aboveSign) {
+            objStatus->aboveSign->SetActive(false);
+        }
         objStatus->DestroyMarker();
     }
 }
@@ -193,7 +236,9 @@ void FighterCtrl::ChangeState(State nextState) {
         case State::Idle:
         case State::Notice:
             Stop();
-            if (nextState == State::Notice && charaBody) charaBody->ShowExclamation(noticeDur);
+            if (nextState == State::Notice && charaBody) {
+                charaBody->ShowExclamation(noticeDur);
+            }
             break;
         case State::PatrolWP:
             ResumeAt(patrolSpeed);
@@ -206,7 +251,9 @@ void FighterCtrl::ChangeState(State nextState) {
             ResumeAt(chaseSpeed);
             elapsedTime = attackingTempTime;
             attackingTempTime = 0.0f;
-            if (type == Type::Defender) ChooseDefenderStopPoint();
+            if (type == Type::Defender) {
+                ChooseDefenderStopPoint();
+            }
             break;
         case State::AttackStill:
             Stop();
@@ -226,8 +273,8 @@ void FighterCtrl::ChooseRandomDestination() {
     Vector3 dest = point;
     engine::RaycastHit hit;
     const float length = along.magnitude();
-    if (length > 1e-4f && engine::Physics::Raycast(own + Vector3(0.0f, PATROL_RAY_HEIGHT, 0.0f), along / length, hit,
-                                                   length, lm_General)) {
+    if (length > 1e-4f && engine::Physics::Raycast(own + Vector3(0.0f, PATROL_RAY_HEIGHT, 0.0f),
+                                                   along / length, hit, length, lm_General)) {
         dest = Vector3(hit.point.x, own.y, hit.point.z);
     }
     patrolRandomDest = dest;
@@ -249,23 +296,33 @@ bool FighterCtrl::CanCollideStageWP() {
 
 void FighterCtrl::SeeingPlayer() {
     NPCCtrl::SeeingPlayer();
-    if (IsNoticePlayer()) return;
+    if (IsNoticePlayer()) {
+        return;
+    }
     if (type == Type::Walker) {
-        if (!playerEquipWeapon || (!playerEquipWeapon->aiming && !playerEquipWeapon->meleeAttacking)) return;
-        if (objStatus) objStatus->ChangeStarValue(SEEN_STAR_VALUE);
+        if (!playerEquipWeapon || (!playerEquipWeapon->aiming && !playerEquipWeapon->meleeAttacking)) {
+            return;
+        }
+        if (objStatus) {
+            objStatus->ChangeStarValue(SEEN_STAR_VALUE);
+        }
     }
     NoticedPlayer();
 }
 
 void FighterCtrl::NoticedPlayer() {
-    if (!TransMethod::IsClearedMission(0) || TransData::isGameOver || neverNotice) return;
+    if (!TransMethod::IsClearedMission(0) || TransData::isGameOver || neverNotice) {
+        return;
+    }
     NPCCtrl::NoticedPlayer();
 }
 
 // [SECTION] helpers
 
 float FighterCtrl::PlayerDistance() const {
-    if (!player) return std::numeric_limits<float>::max();
+    if (!player) {
+        return std::numeric_limits<float>::max();
+    }
     return GetHeightAdjustedDistance(player->transform().position());
 }
 
@@ -274,17 +331,23 @@ Vector3 FighterCtrl::PlayerPos() const {
 }
 
 void FighterCtrl::SetDestination(const Vector3& target) {
-    if (agent) agent->SetDestination(target);
+    if (agent) {
+        agent->SetDestination(target);
+    }
 }
 
 void FighterCtrl::ResumeAt(float speed) {
-    if (!agent) return;
+    if (!agent) {
+        return;
+    }
     agent->speed = speed;
     agent->SetStopped(false);
 }
 
 void FighterCtrl::Stop() {
-    if (agent) agent->SetStopped(true);
+    if (agent) {
+        agent->SetStopped(true);
+    }
 }
 
 }  // namespace game

@@ -15,7 +15,9 @@ void FighterStatus::DestroySelf() {
 }
 
 engine::GameObject* FighterStatus::GenerateDrop() {
-    if (!dropHolderTemplate) return nullptr;
+    if (!dropHolderTemplate) {
+        return nullptr;
+    }
     engine::GameObject& drop =
         engine::Instantiate(*dropHolderTemplate, transform().position(), engine::Quaternion::identity);
     if (auto* holder = drop.GetComponent<DropHolder>()) {

@@ -15,14 +15,21 @@ void NamedCtrl::Activate(std::shared_ptr<const NamedParam> param) {
         charaUI->SetName(namedParam->GetName());
     }
     serifNum = engine::Random::Range(0, static_cast<int>(namedParam->serifs.size()));
-    if (talkCol) talkCol->SetActive(true);
+    if (talkCol) {
+        talkCol->SetActive(true);
+    }
 }
 
 void NamedCtrl::DispSerif() {
-    if (!namedParam) return;
-    const std::string line = talkedCount == 0 ? namedParam->GetSerif(serifNum) : namedParam->GetSerif_General();
+    if (!namedParam) {
+        return;
+    }
+    const std::string line =
+        talkedCount == 0 ? namedParam->GetSerif(serifNum) : namedParam->GetSerif_General();
     ++talkedCount;
-    if (charaUI) charaUI->SetSerif(line);
+    if (charaUI) {
+        charaUI->SetSerif(line);
+    }
 }
 
 }  // namespace game

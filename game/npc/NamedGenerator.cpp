@@ -12,15 +12,23 @@ namespace game {
 
 engine::GameObject* NamedGenerator::Generate() {
     auto* point = GetComponent<StillNPCPoint>();
-    if (!namedParam || !point) return nullptr;
+    if (!namedParam || !point) {
+        return nullptr;
+    }
     TempAppearParam::Set(namedParam->body, namedParam->figure, static_cast<int>(CharaSetter::Sex::None),
                          namedParam->mat);
     engine::GameObject* figure = point->GenerateNPC();
-    if (!figure) return nullptr;
-    if (!namedParam->motion.empty()) {
-        if (auto* anim = figure->GetComponent<CharaAnim>()) anim->SetAnim(namedParam->motion);
+    if (!figure) {
+        return nullptr;
     }
-    if (auto* named = figure->GetComponent<NamedCtrl>()) named->Activate(namedParam);
+    if (!namedParam->motion.empty()) {
+        if (auto* anim = figure->GetComponent<CharaAnim>()) {
+            anim->SetAnim(namedParam->motion);
+        }
+    }
+    if (auto* named = figure->GetComponent<NamedCtrl>()) {
+        named->Activate(namedParam);
+    }
     return figure;
 }
 

@@ -24,9 +24,15 @@ void NamedParam::Read(const engine::JsonReader& r) {
     r.Optional("motion", motion);
     r.Field("serifs", serifs);
     r.Field("serif_general", serif_general);
-    if (names[0].empty() || names[1].empty()) r.Fail("names", "both names must be given");
-    if (serifs.empty()) r.Fail("serifs", "expected at least one line");
-    if (body < 0) r.Fail("body", "expected a body index of 0 or more");
+    if (names[0].empty() || names[1].empty()) {
+        r.Fail("names", "both names must be given");
+    }
+    if (serifs.empty()) {
+        r.Fail("serifs", "expected at least one line");
+    }
+    if (body < 0) {
+        r.Fail("body", "expected a body index of 0 or more");
+    }
 }
 
 }  // namespace game

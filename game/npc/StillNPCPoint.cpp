@@ -19,9 +19,15 @@ using engine::Quaternion;
 using engine::Vector3;
 
 void StillNPCPoint::Awake() {
-    if (!assetContainer) assetContainer = engine::FindObjectOfType<AssetContainer>();
-    if (assetContainer && !folder_stageNPC) folder_stageNPC = assetContainer->folder_stageNPC;
-    if (engine::Random::Range(0, 2) == 0) return;
+    if (!assetContainer) {
+        assetContainer = engine::FindObjectOfType<AssetContainer>();
+    }
+    if (assetContainer && !folder_stageNPC) {
+        folder_stageNPC = assetContainer->folder_stageNPC;
+    }
+    if (engine::Random::Range(0, 2) == 0) {
+        return;
+    }
     auto* named = GetComponent<NamedGenerator>();
     if (named && (alwaysGenerateNamed || engine::Random::Range(0, 2) == 0)) {
         named->Generate();
@@ -31,9 +37,11 @@ void StillNPCPoint::Awake() {
 }
 
 StillNPCPoint::Action StillNPCPoint::ChooseAction(Action set) {
-    if (set != Action::Random) return set;
-    return static_cast<Action>(
-        engine::Random::Range(static_cast<int>(Action::Stand_Alone), static_cast<int>(Action::Pose_Alone) + 1));
+    if (set != Action::Random) {
+        return set;
+    }
+    return static_cast<Action>(engine::Random::Range(static_cast<int>(Action::Stand_Alone),
+                                                     static_cast<int>(Action::Pose_Alone) + 1));
 }
 
 void StillNPCPoint::GenerateRandom() {
@@ -41,7 +49,9 @@ void StillNPCPoint::GenerateRandom() {
     if (chosen == Action::Stand_Pair || chosen == Action::SitGround_Pair) {
         GameObject* first = GenerateNPC();
         GameObject* second = GenerateNPC();
-        if (!first || !second) return;
+        if (!first || !second) {
+            return;
+        }
         const Vector3 right = first->transform().right();
         MoveFigure(*first, right * PAIR_OFFSET);
         TurnFigure(*first, -PAIR_TURN);
@@ -51,15 +61,23 @@ void StillNPCPoint::GenerateRandom() {
         StartMotion(chosen, *second);
         return;
     }
-    if (GameObject* figure = GenerateNPC()) StartMotion(chosen, *figure);
+    if (GameObject* figure = GenerateNPC()) {
+        StartMotion(chosen, *figure);
+    }
 }
 
 GameObject* StillNPCPoint::GenerateNPC() {
-    if (!assetContainer || !assetContainer->civilTemplate) return nullptr;
+    if (!assetContainer || !assetContainer->civilTemplate) {
+        return nullptr;
+    }
     GameObject& figure =
         engine::Instantiate(*assetContainer->civilTemplate, transform().position(), Quaternion::identity);
-    if (folder_stageNPC) figure.transform().SetParent(folder_stageNPC.get(), false);
-    if (auto* ctrl = figure.GetComponent<NPCCtrl>()) ctrl->state = NPCCtrl::State::Still;
+    if (folder_stageNPC) {
+        figure.transform().SetParent(folder_stageNPC.get(), false);
+    }
+    if (auto* ctrl = figure.GetComponent<NPCCtrl>()) {
+        ctrl->state = NPCCtrl::State::Still;
+    }
     figure.transform().SetRotation(transform().rotation());
     npcs.emplace_back(&figure);
     return &figure;
@@ -68,7 +86,9 @@ GameObject* StillNPCPoint::GenerateNPC() {
 void StillNPCPoint::MoveFigure(GameObject& figure, const Vector3& offset) {
     const Vector3 target = figure.transform().position() + offset;
     auto* agent = figure.GetComponent<engine::NavMeshAgent>();
-    if (agent && agent->isActiveAndEnabled() && agent->Warp(target)) return;
+    if (agent && agent->isActiveAndEnabled() && agent->Warp(target)) {
+        return;
+    }
     figure.transform().SetPosition(target);
 }
 
@@ -78,7 +98,9 @@ void StillNPCPoint::TurnFigure(GameObject& figure, float yaw) {
 
 void StillNPCPoint::StartMotion(Action chosen, GameObject& figure) {
     auto* anim = figure.GetComponent<CharaAnim>();
-    if (!anim) return;
+    if (!anim) {
+        return;
+    }
     switch (chosen) {
         case Action::SitChair:
             anim->SetAnim(CharaAnim::SIT_CHAIR);

@@ -12,34 +12,52 @@ void UIinChara::Activate() {
     engine::Transform* parent = transform().parent();
     auto* canvas = GetComponent<WorldSpaceCanvas>();
     ObjStatus* status = parent ? parent->gameObject().GetComponent<ObjStatus>() : nullptr;
-    if (!canvas || !status || !status->assetContainer) return;
+    if (!canvas || !status || !status->assetContainer) {
+        return;
+    }
     AssetContainer& container = *status->assetContainer;
     canvas->assetContainer = status->assetContainer;
-    if (container.playerCam) canvas->playerCam = container.playerCam->transform();
-    if (container.vehicleCam) canvas->vehicleCam = container.vehicleCam->transform();
+    if (container.playerCam) {
+        canvas->playerCam = container.playerCam->transform();
+    }
+    if (container.vehicleCam) {
+        canvas->vehicleCam = container.vehicleCam->transform();
+    }
 }
 
 void UIinChara::SetName(const std::string& n) {
-    if (name) name->text = n;
+    if (name) {
+        name->text = n;
+    }
 }
 
 void UIinChara::SetSerif(const std::string& serif) {
-    if (serifTxt) serifTxt->text = serif;
-    if (serifBackground) serifBackground->SetActive(true);
+    if (serifTxt) {
+        serifTxt->text = serif;
+    }
+    if (serifBackground) {
+        serifBackground->SetActive(true);
+    }
     elapsedTime = 0.0f;
     showingSerif = true;
 }
 
 void UIinChara::HideSerif() {
-    if (serifBackground) serifBackground->SetActive(false);
+    if (serifBackground) {
+        serifBackground->SetActive(false);
+    }
     showingSerif = false;
     elapsedTime = 0.0f;
 }
 
 void UIinChara::Update() {
-    if (!showingSerif) return;
+    if (!showingSerif) {
+        return;
+    }
     elapsedTime += engine::Time::deltaTime;
-    if (elapsedTime > SERIF_DURATION) HideSerif();
+    if (elapsedTime > SERIF_DURATION) {
+        HideSerif();
+    }
 }
 
 }  // namespace game

@@ -18,18 +18,18 @@
 #include "engine/platform/SaveStore.h"
 #include "game/combat/AttackCtrlPlayer.h"
 #include "game/combat/EquipWeapon.h"
-#include "game/foundation/AssetContainer.h"
-#include "game/foundation/SaveKey.h"
-#include "game/npc/InitFighter.h"
-#include "game/player/PlayerStatus.h"
 #include "game/content/Content.h"
 #include "game/content/NpcTemplates.h"
+#include "game/foundation/AssetContainer.h"
+#include "game/foundation/SaveKey.h"
 #include "game/npc/CivilCtrl.h"
 #include "game/npc/ClerkPlace.h"
 #include "game/npc/FighterCtrl.h"
+#include "game/npc/InitFighter.h"
 #include "game/npc/NPCCtrl.h"
 #include "game/npc/NamedCtrl.h"
 #include "game/npc/StillNPCPoint.h"
+#include "game/player/PlayerStatus.h"
 #include "game/ui/UIinChara.h"
 #include "tests/common/TempDir.h"
 
@@ -54,14 +54,22 @@ Census Count() {
     for (game::NPCCtrl* npc : engine::FindObjectsOfType<game::NPCCtrl>()) {
         ++c.npcs;
         const Vector3 p = npc->transform().position();
-        const bool inside = std::abs(p.x) <= kCityHalf && std::abs(p.z) <= kCityHalf && p.y > -1.0f && p.y < 60.0f;
+        const bool inside =
+            std::abs(p.x) <= kCityHalf && std::abs(p.z) <= kCityHalf && p.y > -1.0f && p.y < 60.0f;
         const bool onMesh = npc->agent && npc->agent->isOnNavMesh();
-        if (!inside) ++c.outside;
-        if (!onMesh) ++c.offMesh;
-        if (npc->IsNoticePlayer()) ++c.alarmed;
+        if (!inside) {
+            ++c.outside;
+        }
+        if (!onMesh) {
+            ++c.offMesh;
+        }
+        if (npc->IsNoticePlayer()) {
+            ++c.alarmed;
+        }
         if ((!inside || !onMesh) && c.firstProblem.empty()) {
-            c.firstProblem = npc->gameObject().name + " at " + std::to_string(p.x) + ", " + std::to_string(p.y) +
-                             ", " + std::to_string(p.z) + (onMesh ? "" : " off the mesh");
+            c.firstProblem = npc->gameObject().name + " at " + std::to_string(p.x) + ", " +
+                             std::to_string(p.y) + ", " + std::to_string(p.z) +
+                             (onMesh ? "" : " off the mesh");
         }
     }
     return c;
@@ -72,14 +80,18 @@ game::CivilCtrl* BringWalker(const Vector3& where, const Vector3& ahead) {
     game::CivilCtrl* best = nullptr;
     float bestDistance = 0.0f;
     for (game::CivilCtrl* civil : engine::FindObjectsOfType<game::CivilCtrl>()) {
-        if (civil->type != game::CivilCtrl::Type::Walker || civil->IsNoticePlayer()) continue;
+        if (civil->type != game::CivilCtrl::Type::Walker || civil->IsNoticePlayer()) {
+            continue;
+        }
         const float d = (civil->transform().position() - where).sqrMagnitude();
         if (!best || d < bestDistance) {
             best = civil;
             bestDistance = d;
         }
     }
-    if (best && !best->agent->Warp(where + ahead)) return nullptr;
+    if (best && !best->agent->Warp(where + ahead)) {
+        return nullptr;
+    }
     return best;
 }
 
@@ -112,16 +124,22 @@ TEST(CityPeopleScenario, TenMinutesKeepEveryoneOnTheMeshInsideTheCityWithoutErro
     EXPECT_EQ(start.offMesh, 0) << start.firstProblem;
     int walking = 0;
     for (game::CivilCtrl* civil : engine::FindObjectsOfType<game::CivilCtrl>()) {
-        if (civil->state == game::NPCCtrl::State::PatrolWP && civil->agent->velocity().magnitude() > 0.2f) ++walking;
+        if (civil->state == game::NPCCtrl::State::PatrolWP && civil->agent->velocity().magnitude() > 0.2f) {
+            ++walking;
+        }
     }
     EXPECT_GE(walking, 5);
     const auto clerks = engine::FindObjectsOfType<game::ClerkPlace>();
     ASSERT_EQ(clerks.size(), 2u);
-    for (const game::ClerkPlace* place : clerks) EXPECT_TRUE(place->isHere);
+    for (const game::ClerkPlace* place : clerks) {
+        EXPECT_TRUE(place->isHere);
+    }
     // A point that always makes its named figure did so whenever it made anyone (half the points make
     // nobody); every named figure carries its label.
     for (const game::StillNPCPoint* point : engine::FindObjectsOfType<game::StillNPCPoint>()) {
-        if (!point->alwaysGenerateNamed || point->npcs.empty()) continue;
+        if (!point->alwaysGenerateNamed || point->npcs.empty()) {
+            continue;
+        }
         EXPECT_TRUE(point->npcs[0]->GetComponent<game::NamedCtrl>()->IsActive()) << point->gameObject().name;
     }
     for (const game::NamedCtrl* n : engine::FindObjectsOfType<game::NamedCtrl>()) {
@@ -160,7 +178,8 @@ TEST(CityPeopleScenario, TenMinutesKeepEveryoneOnTheMeshInsideTheCityWithoutErro
     }
     const Census end = Count();
     EXPECT_GE(end.npcs, start.npcs / 2);
-    std::printf("people: %d at start, %d at the end, at most %d alarmed at once\n", start.npcs, end.npcs, maxAlarmed);
+    std::printf("people: %d at start, %d at the end, at most %d alarmed at once\n", start.npcs, end.npcs,
+                maxAlarmed);
 }
 
 TEST(CityPeopleScenario, OnceMissionZeroIsClearedAStreetFighterAnswersTheAimWithFire) {
@@ -183,9 +202,11 @@ TEST(CityPeopleScenario, OnceMissionZeroIsClearedAStreetFighterAnswersTheAimWith
     // A street fighter from the scene's own template and parameters, 6 m in front of the player,
     // facing it.
     const engine::Transform& p = player->transform();
-    engine::GameObject& made = engine::Instantiate(*container->fighterTemplate, p.position() + p.forward() * 6.0f,
-                                                   engine::Quaternion::LookRotation(-p.forward()));
-    made.GetComponent<game::InitFighter>()->Init(container->fighterParams[0], game::FighterCtrl::Type::Walker);
+    engine::GameObject& made =
+        engine::Instantiate(*container->fighterTemplate, p.position() + p.forward() * 6.0f,
+                            engine::Quaternion::LookRotation(-p.forward()));
+    made.GetComponent<game::InitFighter>()->Init(container->fighterParams[0],
+                                                 game::FighterCtrl::Type::Walker);
     auto* fighter = made.GetComponent<game::FighterCtrl>();
     runtime.Advance(2.0f);
     ASSERT_TRUE(fighter->agent->isOnNavMesh());

@@ -31,7 +31,8 @@ class Civil : public NpcPeopleFixture {
         runtime_->Step(3);
         auto* item = civil.GetComponent<game::NPCItem>();
         if (!item->Having()) {
-            GameObject& made = engine::Instantiate(*item->itemHolderTemplate, Vector3::zero, engine::Quaternion::identity);
+            GameObject& made =
+                engine::Instantiate(*item->itemHolderTemplate, Vector3::zero, engine::Quaternion::identity);
             auto* holder = made.GetComponent<game::ItemHolder>();
             item->SetItem(holder);
             holder->Held(civil.gameObject());
@@ -130,7 +131,8 @@ TEST_F(Civil, AlarmSpreadsOutsideAMissionButNotDuringOne) {
         game::ActManager::State mission;
         bool neighbourAlarmed;
     };
-    const std::array<Case, 2> cases{{{game::ActManager::State::None, true}, {game::ActManager::State::Act, false}}};
+    const std::array<Case, 2> cases{
+        {{game::ActManager::State::None, true}, {game::ActManager::State::Act, false}}};
     BuildNavMesh();
     MakePlayer(Vector3(0.0f, 0.0f, -30.0f));
     float x = -40.0f;
@@ -155,7 +157,8 @@ TEST_F(Civil, ClerkIsAbsentUntilItWalksBackIntoItsVolumeAndStandsAsAtFirst) {
     GameObject& place = GameObject::Create("ClerkPlace");
     place.transform().SetPosition(Vector3(5.0f, 0.0f, 5.0f));
     place.transform().SetRotation(engine::Quaternion::Euler(0.0f, 180.0f, 0.0f));
-    place.AddComponent<engine::BoxCollider>(Vector3(0.0f, 1.0f, 0.0f), Vector3(1.6f, 2.0f, 1.2f)).SetIsTrigger(true);
+    place.AddComponent<engine::BoxCollider>(Vector3(0.0f, 1.0f, 0.0f), Vector3(1.6f, 2.0f, 1.2f))
+        .SetIsTrigger(true);
     auto& clerkPlace = place.AddComponent<game::ClerkPlace>();
     clerkPlace.civilHolder = container_->civilTemplate;
     runtime_->EndBuild();
@@ -172,7 +175,9 @@ TEST_F(Civil, ClerkIsAbsentUntilItWalksBackIntoItsVolumeAndStandsAsAtFirst) {
     Seconds(28.0f);  // the flight ends: idle, then walking back to the counter
     EXPECT_EQ(clerk.state, State::Idle);
     EXPECT_FALSE(clerkPlace.isHere);
-    for (int i = 0; i < 60 && !clerkPlace.isHere; ++i) Seconds(1.0f);
+    for (int i = 0; i < 60 && !clerkPlace.isHere; ++i) {
+        Seconds(1.0f);
+    }
     EXPECT_TRUE(clerkPlace.isHere);
     EXPECT_EQ(clerk.state, State::Still);
     Seconds(0.2f);
@@ -184,12 +189,16 @@ TEST_F(Civil, CarriesAnOwnedItemAboutHalfTheTime) {
     BuildNavMesh();
     constexpr int kCount = 40;
     std::vector<CivilCtrl*> crowd;
-    for (int i = 0; i < kCount; ++i) crowd.push_back(&MakeCivil(Vector3(-40.0f + 2.0f * static_cast<float>(i), 0.0f, 0.0f)));
+    for (int i = 0; i < kCount; ++i) {
+        crowd.push_back(&MakeCivil(Vector3(-40.0f + 2.0f * static_cast<float>(i), 0.0f, 0.0f)));
+    }
     runtime_->Step(2);
     int having = 0;
     for (CivilCtrl* civil : crowd) {
         auto* item = civil->GetComponent<game::NPCItem>();
-        if (!item->Having()) continue;
+        if (!item->Having()) {
+            continue;
+        }
         ++having;
         EXPECT_TRUE(item->havingItem->owned);
     }

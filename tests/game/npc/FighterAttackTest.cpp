@@ -47,7 +47,7 @@ TEST_F(FighterAttack, HitDrawPicksTheSideAndOnlyShotsNotToTheLeftRiseToTheHead) 
         bool raised;
     };
     const std::array<Case, 7> cases{{
-        {0, {0, 0, 0}, 3, 0.8f, true},     // 0 never hits, even on the lowest draw
+        {0, {0, 0, 0}, 3, 0.8f, true},  // 0 never hits, even on the lowest draw
         {0, {0, 0, 5}, 3, 0.8f, false},
         {0, {98, 1, 0}, 2, -0.8f, false},  // left: no head draw at all
         {99, {98, 0, 0}, 2, 0.0f, true},   // 99 always hits, even on the highest draw
@@ -57,12 +57,15 @@ TEST_F(FighterAttack, HitDrawPicksTheSideAndOnlyShotsNotToTheLeftRiseToTheHead) 
     }};
     for (const Case& c : cases) {
         a.accuracy = c.accuracy;
-        for (int i = 0; i < c.drawCount; ++i) engine::Random::QueueInt(c.draws[static_cast<std::size_t>(i)]);
+        for (int i = 0; i < c.drawCount; ++i) {
+            engine::Random::QueueInt(c.draws[static_cast<std::size_t>(i)]);
+        }
         float side = 0.0f;
         float up = 0.0f;
         Offset(a.GetImapactPoint_First(), side, up);
         EXPECT_NEAR(side, c.side, 1e-3f) << c.accuracy << " " << c.draws[0];
-        EXPECT_NEAR(up, c.raised ? AttackCtrlFighter::HEAD_RAISE : 0.0f, 1e-3f) << c.accuracy << " " << c.draws[0];
+        EXPECT_NEAR(up, c.raised ? AttackCtrlFighter::HEAD_RAISE : 0.0f, 1e-3f)
+            << c.accuracy << " " << c.draws[0];
     }
 }
 
@@ -87,7 +90,9 @@ TEST_F(FighterAttack, AccuracyZeroAlwaysMissesAndNinetyNineAlwaysHitsOverManySho
             } else {
                 ASSERT_NEAR(side, 0.0f, 1e-3f);
             }
-            if (up > 0.2f) ++raised;
+            if (up > 0.2f) {
+                ++raised;
+            }
         }
         const int aimed = accuracy == 0 ? right : kShots;
         EXPECT_NEAR(static_cast<float>(raised) / static_cast<float>(aimed), 1.0f / 12.0f, 0.05f) << accuracy;
@@ -155,7 +160,8 @@ TEST_F(FighterAttack, TurnsOnlyWhenThePlayerLeavesTheFiftyDegreeCone) {
         const float angle = Vector3::Angle(a.transform().forward(), Vector3(toPlayer.x, 0.0f, toPlayer.z));
         if (c.turns) {
             EXPECT_LE(angle, AttackCtrlFighter::TURN_CONE + 0.5f) << c.playerBearing;
-            EXPECT_GE(angle, AttackCtrlFighter::TURN_CONE - 5.0f) << c.playerBearing;  // stops at the cone's edge
+            EXPECT_GE(angle, AttackCtrlFighter::TURN_CONE - 5.0f)
+                << c.playerBearing;  // stops at the cone's edge
         } else {
             EXPECT_TRUE(facing < 0.5f || facing > 359.5f) << c.playerBearing << " " << facing;
         }

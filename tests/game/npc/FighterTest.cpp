@@ -30,7 +30,9 @@ class Fighter : public NpcPeopleFixture {
     /// with a probe that hears each of its shots.
     FighterCtrl& Ready(const char* param, Type type, bool moving = false) {
         FighterCtrl& f = MakeFighter(Vector3::zero, param, type);
-        if (!moving) f.chaseSpeed = 0.0f;
+        if (!moving) {
+            f.chaseSpeed = 0.0f;
+        }
         GameObject& probe = GameObject::Create("Probe", &f.transform());
         probe.SetTag("NPC");
         probe.AddComponent<engine::SphereCollider>(Vector3(0.0f, 1.0f, 0.0f), 0.1f).SetIsTrigger(true);
@@ -50,7 +52,9 @@ class Fighter : public NpcPeopleFixture {
         for (int i = 0; i < frames; ++i) {
             const int before = probe_->heard;
             runtime_->Step(1);
-            if (probe_->heard > before) shots.push_back({static_cast<float>(i + 1) / 60.0f, f.attackInterval_random});
+            if (probe_->heard > before) {
+                shots.push_back({static_cast<float>(i + 1) / 60.0f, f.attackInterval_random});
+            }
         }
         return shots;
     }
@@ -62,7 +66,9 @@ TEST_F(Fighter, NoticesNothingUntilMissionZeroIsCleared) {
     BuildNavMesh();
     MakePlayer(Vector3(0.0f, 0.0f, 5.0f));
     for (bool cleared : {false, true}) {
-        if (cleared) ClearMission0();
+        if (cleared) {
+            ClearMission0();
+        }
         FighterCtrl& f = Ready("Street_Pistol", Type::Walker);
         f.GetComponent<game::FighterStatus>()->Attacked(
             game::AttackedData(game::Damager::Source::Player, 5.0f, Vector3::zero));
@@ -76,7 +82,8 @@ TEST_F(Fighter, NoticesNothingUntilMissionZeroIsCleared) {
         Seconds(0.9f);
         EXPECT_EQ(f.state, State::Notice);
         Seconds(0.2f);
-        EXPECT_TRUE(f.state == State::AttackChase || f.state == State::AttackStill);  // 5 m: it stands at once
+        EXPECT_TRUE(f.state == State::AttackChase ||
+                    f.state == State::AttackStill);  // 5 m: it stands at once
         EXPECT_TRUE(f.GetComponent<game::EquipWeapon>()->aiming);
     }
 }
@@ -119,7 +126,9 @@ TEST_F(Fighter, ChaseDistancesByWeaponAndOrigin) {
     }};
     for (const Case& c : cases) {
         FighterCtrl& f = MakeFighter(Vector3::zero, c.param, Type::Chaser);
-        if (c.star) f.objStatus->origin = game::ObjStatus::Origin::Star;
+        if (c.star) {
+            f.objStatus->origin = game::ObjStatus::Origin::Star;
+        }
         runtime_->Step(2);
         EXPECT_GE(f.chaseDistance_stop, c.stopMin) << c.param;
         EXPECT_LE(f.chaseDistance_stop, c.stopMax) << c.param;
@@ -204,8 +213,12 @@ TEST_F(Fighter, DefenderNeverGoesBeyondFourMetresOfItsPost) {
         runtime_->Step(1);
         const Vector3 d = f.transform().position() - post;
         farthest = std::max(farthest, std::sqrt(d.x * d.x + d.z * d.z));
-        if (f.state == State::AttackStill) stood = true;
-        if (stood && f.state == State::AttackChase) advancedAgain = true;
+        if (f.state == State::AttackStill) {
+            stood = true;
+        }
+        if (stood && f.state == State::AttackChase) {
+            advancedAgain = true;
+        }
     }
     EXPECT_LE(farthest, FighterCtrl::DEFENDER_REACH + 0.15f);
     EXPECT_GT(farthest, FighterCtrl::DEFENDER_REACH - 0.5f);

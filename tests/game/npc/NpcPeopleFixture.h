@@ -111,7 +111,8 @@ class NpcPeopleFixture : public ::testing::Test {
 
     /// A civilian from the real template at `pos` facing `yaw`.
     game::CivilCtrl& MakeCivil(const Vector3& pos, float yaw = 0.0f) {
-        GameObject& go = engine::Instantiate(*container_->civilTemplate, pos, engine::Quaternion::Euler(0.0f, yaw, 0.0f));
+        GameObject& go =
+            engine::Instantiate(*container_->civilTemplate, pos, engine::Quaternion::Euler(0.0f, yaw, 0.0f));
         return *go.GetComponent<game::CivilCtrl>();
     }
 

@@ -39,13 +39,15 @@ class StillNamed : public NpcPeopleFixture {
         go.transform().SetPosition(pos);
         go.transform().SetRotation(engine::Quaternion::Euler(0.0f, yaw, 0.0f));
         if (named >= 0) {
-            go.AddComponent<game::NamedGenerator>().namedParam = engine::Resources::Load<game::NamedParam>(
-                game::NamedParamFolder() + std::to_string(named));
+            go.AddComponent<game::NamedGenerator>().namedParam =
+                engine::Resources::Load<game::NamedParam>(game::NamedParamFolder() + std::to_string(named));
         }
         auto& point = go.AddComponent<StillNPCPoint>();
         point.action = action;
         point.alwaysGenerateNamed = always;
-        for (int d : draws) engine::Random::QueueInt(d);
+        for (int d : draws) {
+            engine::Random::QueueInt(d);
+        }
         runtime_->EndBuild();
         return point;
     }
@@ -64,7 +66,9 @@ TEST_F(StillNamed, StandingPairIsOnePointThreeApartTurnedFortyDegreesTowardEachO
     EXPECT_NEAR(a.eulerAngles().y, 60.0f - StillNPCPoint::PAIR_TURN, 0.5f);
     EXPECT_NEAR(b.eulerAngles().y, 60.0f + StillNPCPoint::PAIR_TURN, 0.5f);
     // They came Still and, as walkers, stay where they were put.
-    for (const auto& npc : point.npcs) EXPECT_EQ(npc->GetComponent<game::CivilCtrl>()->state, State::PatrolWP);
+    for (const auto& npc : point.npcs) {
+        EXPECT_EQ(npc->GetComponent<game::CivilCtrl>()->state, State::PatrolWP);
+    }
 }
 
 TEST_F(StillNamed, EachActionStartsItsMotion) {
@@ -103,7 +107,9 @@ TEST_F(StillNamed, EachActionStartsItsMotion) {
 
 TEST_F(StillNamed, RandomPointsChooseFromStandingToPosingAndHalfCreateNobody) {
     std::map<int, int> seen;
-    for (int i = 0; i < 600; ++i) seen[static_cast<int>(StillNPCPoint::ChooseAction(Action::Random))]++;
+    for (int i = 0; i < 600; ++i) {
+        seen[static_cast<int>(StillNPCPoint::ChooseAction(Action::Random))]++;
+    }
     EXPECT_EQ(seen.begin()->first, static_cast<int>(Action::Stand_Alone));
     EXPECT_EQ(seen.rbegin()->first, static_cast<int>(Action::Pose_Alone));
     EXPECT_EQ(seen.size(), 6u);
@@ -112,7 +118,8 @@ TEST_F(StillNamed, RandomPointsChooseFromStandingToPosingAndHalfCreateNobody) {
     BuildNavMesh();
     int empty = 0;
     for (int i = 0; i < 40; ++i) {
-        if (MakePoint(Vector3(-40.0f + 2.0f * static_cast<float>(i), 0.0f, 20.0f), 0.0f, Action::Stand_Alone, {})
+        if (MakePoint(Vector3(-40.0f + 2.0f * static_cast<float>(i), 0.0f, 20.0f), 0.0f, Action::Stand_Alone,
+                      {})
                 .npcs.empty()) {
             ++empty;
         }
@@ -142,7 +149,8 @@ TEST_F(StillNamed, NamedFigureWearsItsLooksAndNameAndTalksFirstLineThenGeneral) 
     ASSERT_LT(named->serifNum, static_cast<int>(param->serifs.size()));
 
     named->DispSerif();
-    EXPECT_EQ(named->charaUI->serifTxt->text, param->serifs[static_cast<std::size_t>(named->serifNum)].word[0]);
+    EXPECT_EQ(named->charaUI->serifTxt->text,
+              param->serifs[static_cast<std::size_t>(named->serifNum)].word[0]);
     EXPECT_TRUE(named->charaUI->showingSerif);
     for (int i = 0; i < 2; ++i) {
         named->DispSerif();
@@ -164,7 +172,8 @@ TEST_F(StillNamed, CoinTossDecidesTheNamedFigureUnlessAlwaysSet) {
     const std::array<Case, 3> cases{{{false, {1, 0}, true}, {false, {1, 1}, false}, {true, {1}, true}}};
     float x = -20.0f;
     for (const Case& c : cases) {
-        StillNPCPoint& point = MakePoint(Vector3(x, 0.0f, 0.0f), 0.0f, Action::Stand_Alone, c.draws, 0, c.always);
+        StillNPCPoint& point =
+            MakePoint(Vector3(x, 0.0f, 0.0f), 0.0f, Action::Stand_Alone, c.draws, 0, c.always);
         x += 10.0f;
         ASSERT_EQ(point.npcs.size(), 1u);
         EXPECT_EQ(point.npcs[0]->GetComponent<game::NamedCtrl>()->IsActive(), c.named) << c.always;
@@ -212,14 +221,19 @@ TEST(PeopleData, EveryShippedRecordLoadsWithThreeLanguages) {
         auto named = engine::Resources::Load<game::NamedParam>(game::NamedParamFolder() + std::to_string(i));
         ASSERT_NE(named, nullptr) << i;
         for (const game::LocTxt& line : named->serifs) {
-            for (const std::string& word : line.word) EXPECT_FALSE(word.empty()) << i;
+            for (const std::string& word : line.word) {
+                EXPECT_FALSE(word.empty()) << i;
+            }
         }
-        for (const std::string& word : named->serif_general.word) EXPECT_FALSE(word.empty()) << i;
+        for (const std::string& word : named->serif_general.word) {
+            EXPECT_FALSE(word.empty()) << i;
+        }
     }
 }
 
 TEST(PeopleData, MalformedRecordsAreRefused) {
-    const nlohmann::json good = {{"weapon", 1}, {"life", 100}, {"moveSpeed", 2.5}, {"attackInterval", 2}, {"accuracy", 40}};
+    const nlohmann::json good = {
+        {"weapon", 1}, {"life", 100}, {"moveSpeed", 2.5}, {"attackInterval", 2}, {"accuracy", 40}};
     struct Case {
         const char* field;
         nlohmann::json value;  // null removes the field
@@ -243,10 +257,15 @@ TEST(PeopleData, MalformedRecordsAreRefused) {
             bad[c.field] = c.value;
         }
         game::ParamEnemy record;
-        EXPECT_THROW(record.Read(engine::JsonReader(bad, "bad.json")), engine::AssetError) << c.field << " " << c.value;
+        EXPECT_THROW(record.Read(engine::JsonReader(bad, "bad.json")), engine::AssetError)
+            << c.field << " " << c.value;
     }
-    const nlohmann::json noLines = {{"names", {"A", "B"}}, {"body", 0}, {"figure", 0}, {"mat", 0},
-                                    {"serifs", nlohmann::json::array()}, {"serif_general", {{"word", {"a", "b", "c"}}}}};
+    const nlohmann::json noLines = {{"names", {"A", "B"}},
+                                    {"body", 0},
+                                    {"figure", 0},
+                                    {"mat", 0},
+                                    {"serifs", nlohmann::json::array()},
+                                    {"serif_general", {{"word", {"a", "b", "c"}}}}};
     game::NamedParam named;
     EXPECT_THROW(named.Read(engine::JsonReader(noLines, "named.json")), engine::AssetError);
 }
