@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Canvas.h"
 #include "game/combat/ObjStatus.h"
 #include "game/ui/WorldSpaceCanvas.h"
 
@@ -9,6 +10,14 @@ namespace game {
 
 void UIinChara::Activate() {
     gameObject().SetActive(true);
+    // The label is drawn through the scene's main camera (a world-space canvas without one is hidden).
+    auto* drawn = GetComponent<engine::Canvas>();
+    if (drawn && !drawn->worldCamera) {
+        const auto cameras = engine::GameObject::FindGameObjectsWithTag("MainCamera");
+        if (!cameras.empty()) {
+            drawn->worldCamera = cameras.front()->transform();
+        }
+    }
     engine::Transform* parent = transform().parent();
     auto* canvas = GetComponent<WorldSpaceCanvas>();
     ObjStatus* status = parent ? parent->gameObject().GetComponent<ObjStatus>() : nullptr;

@@ -26,8 +26,9 @@ class UIinChara : public engine::Behaviour {
     /// Seconds the current line has been shown.
     float elapsedTime = 0.0f;
 
-    /// Shows the label and gives its world-space canvas the asset container of the damage status on
-    /// the parent object (the figure), so it turns toward that scene's cameras.
+    /// Shows the label, draws it through the scene's main camera, and gives its world-space canvas the
+    /// asset container of the damage status on the parent object (the figure), so it turns toward
+    /// that scene's cameras.
     void Activate();
     /// Sets the name text.
     void SetName(const std::string& n);

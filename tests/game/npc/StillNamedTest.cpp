@@ -12,6 +12,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/platform/Device.h"
+#include "engine/ui/Canvas.h"
 #include "game/character/CharaAnim.h"
 #include "game/character/CharaSetter.h"
 #include "game/content/CityStillPeople.h"
@@ -132,6 +133,8 @@ TEST_F(StillNamed, NamedFigureWearsItsLooksAndNameAndTalksFirstLineThenGeneral) 
     BuildNavMesh();
     auto param = engine::Resources::Load<game::NamedParam>(game::NamedParamFolder() + std::string("2"));
     ASSERT_NE(param, nullptr);
+    GameObject& camera = GameObject::Create("Camera");
+    camera.SetTag("MainCamera");
     // Created (draw 1), its line drawn among the three (draw 2).
     StillNPCPoint& point = MakePoint(Vector3::zero, 0.0f, Action::Random, {1}, 2, true);
     ASSERT_EQ(point.npcs.size(), 1u);
@@ -144,6 +147,7 @@ TEST_F(StillNamed, NamedFigureWearsItsLooksAndNameAndTalksFirstLineThenGeneral) 
     ASSERT_TRUE(named->IsActive());
     EXPECT_TRUE(named->talkCol->activeSelf());
     EXPECT_TRUE(named->charaUI->gameObject().activeSelf());
+    EXPECT_EQ(named->charaUI->GetComponent<engine::Canvas>()->worldCamera.get(), &camera.transform());
     EXPECT_EQ(named->charaUI->name->text, param->names[0]);
     ASSERT_GE(named->serifNum, 0);
     ASSERT_LT(named->serifNum, static_cast<int>(param->serifs.size()));
