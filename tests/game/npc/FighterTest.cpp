@@ -88,6 +88,16 @@ TEST_F(Fighter, NoticesNothingUntilMissionZeroIsCleared) {
     }
 }
 
+TEST_F(Fighter, CreatedNoticedItAttacksAsSoonAsItsWeaponIsReadyEvenBeforeMissionZero) {
+    BuildNavMesh();
+    MakePlayer(Vector3(0.0f, 0.0f, 20.0f));
+    FighterCtrl& f = MakeFighter(Vector3::zero, "Act_Pistol", Type::Chaser);
+    f.initNotice = true;
+    runtime_->Step(30);
+    EXPECT_TRUE(f.state == State::AttackChase || f.state == State::AttackStill);
+    EXPECT_TRUE(f.GetComponent<game::EquipWeapon>()->aiming);
+}
+
 TEST_F(Fighter, StreetFighterReactsOnlyToAimingWhileOthersReactOnSight) {
     ClearMission0();
     BuildNavMesh();
