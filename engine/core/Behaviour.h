@@ -49,6 +49,8 @@ public:
     /// Calls this behaviour's handler for `name`; false when it has none.
     bool ReceiveMessage(std::string_view name, std::string_view argument);
 
+    Behaviour* AsBehaviour() override { return this; }
+
     // --- Hooks called by the runtime and by the physics world ---
     virtual void FixedUpdate() {}
     virtual void Update() {}

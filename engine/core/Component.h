@@ -11,6 +11,7 @@
 
 namespace engine {
 
+class Behaviour;
 class GameObject;
 class Transform;
 class Inspector;
@@ -42,6 +43,9 @@ public:
     virtual void Inspect(Inspector& out) const;
     /// Type name shown in dumps and logs (the class name without namespace).
     std::string TypeName() const;
+    /// This component as a Behaviour, or null: a cheap test for the hot paths that hand events to
+    /// behaviours (physics callbacks run it for every pair in every step).
+    virtual Behaviour* AsBehaviour() { return nullptr; }
 
 protected:
     Component() = default;

@@ -85,11 +85,13 @@ GameObject* GameObject::ParentObject() const {
     return parent ? &parent->gameObject() : nullptr;
 }
 
+Behaviour* GameObject::AsBehaviourOf(Component* c) { return c->AsBehaviour(); }
+
 int GameObject::SendMessage(std::string_view message, std::string_view argument) {
     int handled = 0;
     // Index loop: a handler may add components.
     for (size_t i = 0; i < components_.size(); ++i) {
-        if (auto* behaviour = dynamic_cast<Behaviour*>(components_[i].get())) {
+        if (auto* behaviour = components_[i]->AsBehaviour()) {
             if (behaviour->ReceiveMessage(message, argument)) ++handled;
         }
     }

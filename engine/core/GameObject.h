@@ -15,6 +15,7 @@
 
 namespace engine {
 
+class Behaviour;
 class Component;
 class Transform;
 
@@ -61,7 +62,7 @@ public:
     template <class T>
     T* GetComponent() const {
         for (auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = As<T>(c.get())) return t;
         }
         return nullptr;
     }
@@ -69,7 +70,7 @@ public:
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = As<T>(c.get())) out.push_back(t);
         }
         return out;
     }
@@ -95,6 +96,17 @@ private:
     friend class Runtime;
     friend class Transform;
     explicit GameObject(std::string objectName);
+
+    // Behaviours are asked for on every physics event: answer that without a dynamic_cast.
+    template <class T>
+    static T* As(Component* c) {
+        if constexpr (std::is_same_v<T, Behaviour>) {
+            return AsBehaviourOf(c);
+        } else {
+            return dynamic_cast<T*>(c);
+        }
+    }
+    static Behaviour* AsBehaviourOf(Component* c);
 
     void Attach(std::unique_ptr<Component> component);
     std::vector<GameObject*> ChildObjects() const;

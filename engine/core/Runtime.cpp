@@ -139,7 +139,7 @@ void Runtime::RunPendingStarts() {
             if (c->started_ || !c->enableDelivered_) continue;  // re-queued when next enabled
             c->started_ = true;
             Guarded(*c, "Start", [&] { c->Start(); });
-            if (auto* b = dynamic_cast<Behaviour*>(c)) updating_.push_back(b);
+            if (auto* b = c->AsBehaviour()) updating_.push_back(b);
         }
     }
 }
@@ -273,7 +273,7 @@ void Runtime::OnActivityChanged(GameObject& object) {
         if (active && buildDepth_ > 0 && !c.awoken_) continue;  // woken when the build closes
         RefreshEnabled(c);
         if (!active) {
-            if (auto* b = dynamic_cast<Behaviour*>(&c)) scheduler_.StopRoutine(*b, 0);
+            if (auto* b = c.AsBehaviour()) scheduler_.StopRoutine(*b, 0);
         }
     }
 }
@@ -352,7 +352,7 @@ void Runtime::DestroyNow(Component& c) {
 }
 
 void Runtime::ForgetComponent(Component& c) {
-    if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+    if (auto* b = c.AsBehaviour()) {
         scheduler_.Forget(*b);
         auto it = std::find(updating_.begin(), updating_.end(), b);
         if (it != updating_.end()) {

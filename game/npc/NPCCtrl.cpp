@@ -82,10 +82,7 @@ bool NPCCtrl::IsDead() const { return !objStatus || objStatus->dead; }
 bool NPCCtrl::IsPlayerRiding() const {
     // The boarding switch is the authority once the scene has one; until then a car body in state
     // Player is the same fact.
-    for (const VehicleBody* body : engine::FindObjectsOfType<VehicleBody>()) {
-        if (body->state == VehicleBody::State::Player) return true;
-    }
-    return false;
+    return VehicleBody::IsAnyDrivenByPlayer();
 }
 
 bool NPCCtrl::ExistCover() const {

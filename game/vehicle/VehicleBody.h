@@ -5,6 +5,8 @@
 // only while driven and moving; obstacle clearing removes traffic and parked cars). Boarding, the
 // driver figure and the state changes join it with the vehicles.
 
+#include <vector>
+
 #include "engine/core/Component.h"
 
 namespace game {
@@ -19,6 +21,17 @@ class VehicleBody : public engine::Component {
     };
 
     State state = State::Free;
+
+    /// Whether an active car body is driven by the player. People ask it every frame, so it walks
+    /// the live car bodies rather than searching the scene.
+    static bool IsAnyDrivenByPlayer();
+
+  protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+  private:
+    static std::vector<VehicleBody*>& Active();
 };
 
 }  // namespace game
