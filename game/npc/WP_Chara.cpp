@@ -110,18 +110,4 @@ void WP_Chara::MoveBy(engine::GameObject& npc, const engine::Vector3& offset) {
 
 std::vector<WP_Chara*> WP_Chara::All() { return engine::FindObjectsOfType<WP_Chara>(); }
 
-engine::Vector3 WP_Chara::GetClosestWPpos(const engine::Vector3& position) {
-    engine::Vector3 best = position;
-    float bestSqr = std::numeric_limits<float>::infinity();
-    for (const WP_Chara* wp : All()) {
-        const engine::Vector3 p = wp->transform().position();
-        const float sqr = (p - position).sqrMagnitude();
-        if (sqr < bestSqr) {
-            bestSqr = sqr;
-            best = p;
-        }
-    }
-    return best;
-}
-
 }  // namespace game

@@ -45,9 +45,6 @@ class WP_Chara : public WP {
     /// Applies one of the container's fighterParams, chosen uniformly, with the type Walker.
     void InitFighter(engine::GameObject& fighter);
 
-    /// Position of the character waypoint nearest `position` in straight-line distance (the first of
-    /// equal distances wins, in scene order); `position` itself when there is none.
-    static engine::Vector3 GetClosestWPpos(const engine::Vector3& position);
     /// Every active character waypoint of the scene, in creation order.
     static std::vector<WP_Chara*> All();
 

@@ -9,6 +9,7 @@
 #include "engine/core/Template.h"
 #include "game/foundation/TransData.h"
 #include "game/npc/WP_Chara.h"
+#include "game/world/StageManager.h"
 #include "tests/game/npc/NpcCoreFixture.h"
 
 namespace npc_core_test {
@@ -183,8 +184,10 @@ TEST_F(Waypoints, WaypointTriggerRedirectsOnlyWhenAllowed) {
 
 TEST_F(Waypoints, ClosestWaypointFirstOfEqualWins) {
     std::vector<WP_Chara*> wps = BuildNetwork(3);  // no templates: nobody is made
-    EXPECT_EQ(WP_Chara::GetClosestWPpos(Vector3(60.0f, 0, 3.0f)), Vector3(50.0f, 0, 0));
-    EXPECT_EQ(WP_Chara::GetClosestWPpos(Vector3(25.0f, 0, 0)), Vector3(0, 0, 0));
+    for (WP_Chara* wp : wps) wp->gameObject().SetTag(game::WP::CHARA_TAG);  // as the city builder tags them
+    auto& stage = engine::GameObject::Create("Stage").AddComponent<game::StageManager>();
+    EXPECT_EQ(stage.GetClosestWPpos(Vector3(60.0f, 0, 3.0f)), Vector3(50.0f, 0, 0));
+    EXPECT_EQ(stage.GetClosestWPpos(Vector3(25.0f, 0, 0)), Vector3(0, 0, 0));
 }
 
 }  // namespace npc_core_test
