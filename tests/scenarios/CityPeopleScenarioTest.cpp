@@ -14,11 +14,9 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/nav/NavMeshAgent.h"
-#include "engine/platform/PlatformService.h"
 #include "engine/platform/SaveStore.h"
 #include "game/combat/AttackCtrlPlayer.h"
 #include "game/combat/EquipWeapon.h"
-#include "game/content/Content.h"
 #include "game/content/NpcTemplates.h"
 #include "game/foundation/AssetContainer.h"
 #include "game/foundation/SaveKey.h"
@@ -31,7 +29,7 @@
 #include "game/npc/StillNPCPoint.h"
 #include "game/player/PlayerStatus.h"
 #include "game/ui/UIinChara.h"
-#include "tests/common/TempDir.h"
+#include "tests/common/GameRuntime.h"
 
 namespace {
 
@@ -108,12 +106,8 @@ void Shoot(game::AttackCtrlPlayer& attack, engine::Runtime& runtime, int shots) 
 }
 
 TEST(CityPeopleScenario, TenMinutesKeepEveryoneOnTheMeshInsideTheCityWithoutErrors) {
-    game::RegisterContent();
-    testing_support::TempDir folder{"brakvale-people"};
-    engine::RuntimeDef def = engine::DefaultRuntimeDef();
-    def.dataDir = folder.path();
-    engine::Runtime runtime(def);
-    runtime.Get<engine::PlatformService>();
+    testing_support::GameRuntime session{"brakvale-people"};
+    engine::Runtime& runtime = session.runtime();
     ASSERT_TRUE(runtime.LoadNow("Play"));
     runtime.Advance(1.0f);
     engine::Log::ResetCounts();
@@ -183,12 +177,8 @@ TEST(CityPeopleScenario, TenMinutesKeepEveryoneOnTheMeshInsideTheCityWithoutErro
 }
 
 TEST(CityPeopleScenario, OnceMissionZeroIsClearedAStreetFighterAnswersTheAimWithFire) {
-    game::RegisterContent();
-    testing_support::TempDir folder{"brakvale-fighter"};
-    engine::RuntimeDef def = engine::DefaultRuntimeDef();
-    def.dataDir = folder.path();
-    engine::Runtime runtime(def);
-    runtime.Get<engine::PlatformService>();
+    testing_support::GameRuntime session{"brakvale-fighter"};
+    engine::Runtime& runtime = session.runtime();
     engine::SaveStore::Save(game::SaveKey::MissionKey(0, game::SaveKey::ClearCount), 1);
     ASSERT_TRUE(runtime.LoadNow("Play"));
     runtime.Advance(1.0f);

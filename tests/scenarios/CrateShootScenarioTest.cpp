@@ -7,16 +7,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
-#include "engine/platform/PlatformService.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/SaveStore.h"
 #include "game/combat/AttackCtrlPlayer.h"
 #include "game/combat/EquipWeapon.h"
-#include "game/content/Content.h"
 #include "game/foundation/SaveKey.h"
 #include "game/world/Crate.h"
 #include "game/world/CrateHolder.h"
-#include "tests/common/TempDir.h"
+#include "tests/common/GameRuntime.h"
 
 namespace {
 
@@ -28,12 +26,8 @@ int PistolAmmo() {
 }
 
 TEST(CrateShootScenario, PistolShotsSpendOneRoundEachAndTheBrokenCrateLeavesItsMoney) {
-    game::RegisterContent();
-    testing_support::TempDir folder{"brakvale-crate"};
-    engine::RuntimeDef def = engine::DefaultRuntimeDef();
-    def.dataDir = folder.path();
-    engine::Runtime runtime(def);
-    runtime.Get<engine::PlatformService>();
+    testing_support::GameRuntime session{"brakvale-crate"};
+    engine::Runtime& runtime = session.runtime();
     ASSERT_TRUE(runtime.LoadNow("Play"));
     runtime.Advance(1.0f);
 
