@@ -44,9 +44,13 @@ function(brakvale_module target)
   endif()
 endfunction()
 
-# brakvale_test(<name> DEPS targets...): one GoogleTest executable from every .cpp of the folder.
+# brakvale_test(<name> DEPS targets... [TIMEOUT seconds]): one GoogleTest executable from every .cpp
+# of the folder; each test may run TIMEOUT seconds (default 300).
 function(brakvale_test name)
-  cmake_parse_arguments(T "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(T "" "TIMEOUT" "DEPS" ${ARGN})
+  if(NOT T_TIMEOUT)
+    set(T_TIMEOUT 300)
+  endif()
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   if(NOT sources)
     return()
@@ -57,5 +61,5 @@ function(brakvale_test name)
   target_compile_options(${name} PRIVATE ${BRAKVALE_WARNINGS})
   target_compile_definitions(${name} PRIVATE BRAKVALE_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
                              BRAKVALE_BINARY_DIR="${CMAKE_BINARY_DIR}")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${T_TIMEOUT})
 endfunction()
