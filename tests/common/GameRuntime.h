@@ -6,8 +6,8 @@
 #include <string>
 
 #include "engine/core/Runtime.h"
-#include "engine/platform/PlatformService.h"
 #include "game/content/Content.h"
+#include "tests/common/StoreRuntime.h"
 #include "tests/common/TempDir.h"
 
 namespace testing_support {
@@ -16,10 +16,7 @@ class GameRuntime {
 public:
     explicit GameRuntime(const std::string& folderPrefix) : folder_(folderPrefix) {
         game::RegisterContent();
-        engine::RuntimeDef def = engine::DefaultRuntimeDef();
-        def.dataDir = folder_.path();
-        runtime_ = std::make_unique<engine::Runtime>(def);
-        runtime_->Get<engine::PlatformService>();
+        runtime_ = MakeStoreRuntime(folder_.path());
     }
     engine::Runtime& runtime() { return *runtime_; }
 

@@ -18,6 +18,7 @@
 #include "game/foundation/TransMethod.h"
 #include "tests/common/ProgressDefaults.h"
 #include "tests/common/TempDir.h"
+#include "tests/common/StoreRuntime.h"
 
 using engine::SaveDatabase;
 using Table = SaveDatabase::Table;
@@ -54,10 +55,7 @@ class FirstRunScenario : public ::testing::Test {
     /// seconds in the city. Leaves the runtime alive for the checks.
     void PlayOnce() {
         runtime.reset();
-        engine::RuntimeDef def = engine::DefaultRuntimeDef();
-        def.dataDir = folder.path();
-        runtime = std::make_unique<engine::Runtime>(def);
-        runtime->Get<engine::PlatformService>();
+        runtime = testing_support::MakeStoreRuntime(folder.path());
         ASSERT_TRUE(runtime->LoadNow("Loading"));
         RunUntilScene("Home");
         runtime->Step(30);

@@ -26,6 +26,7 @@
 #include "game/foundation/SaveKey.h"
 #include "game/wanted/StarManager.h"
 #include "tests/common/TempDir.h"
+#include "tests/common/StoreRuntime.h"
 
 namespace character_test {
 
@@ -47,10 +48,7 @@ struct FigureSpec {
 class CharaFixture : public ::testing::Test {
   protected:
     CharaFixture() {
-        engine::RuntimeDef def = engine::DefaultRuntimeDef();
-        def.dataDir = folder_.path();
-        runtime_ = std::make_unique<engine::Runtime>(def);
-        runtime_->Get<engine::PlatformService>();
+        runtime_ = testing_support::MakeStoreRuntime(folder_.path());
         engine::SaveStore::Save(game::SaveKey::PlayerChara, 0);
         engine::SaveStore::Save(game::SaveKey::PlayerMat, 0);
         game::RegisterBodyTemplates();

@@ -20,6 +20,7 @@
 #include "game/sound/GeneralSE.h"
 #include "game/wanted/StarManager.h"
 #include "tests/common/TempDir.h"
+#include "tests/common/StoreRuntime.h"
 
 namespace damage_test {
 
@@ -29,10 +30,7 @@ using engine::Vector3;
 class DamageFixture : public ::testing::Test {
   protected:
     DamageFixture() {
-        engine::RuntimeDef def = engine::DefaultRuntimeDef();
-        def.dataDir = folder_.path();
-        runtime_ = std::make_unique<engine::Runtime>(def);
-        runtime_->Get<engine::PlatformService>();
+        runtime_ = testing_support::MakeStoreRuntime(folder_.path());
         game::MakeSaveKey keys;
         keys.cartonContentOf = [](int) { return 36; };
         keys.MakeKeys();

@@ -22,6 +22,7 @@
 #include "game/world/Physic.h"
 #include "tests/common/TempDir.h"
 #include "tests/game/combat/ProjectileFixture.h"
+#include "tests/common/StoreRuntime.h"
 
 namespace projectile_test {
 namespace {
@@ -303,10 +304,7 @@ class C4ManagerTest : public ExplosiveTest {
   protected:
     C4ManagerTest() {
         // The HUD reads the progress store, so this case runs in a runtime that has one.
-        engine::RuntimeDef def = engine::DefaultRuntimeDef();
-        def.dataDir = folder_.path();
-        store_ = std::make_unique<engine::Runtime>(def);
-        store_->Get<engine::PlatformService>();
+        store_ = testing_support::MakeStoreRuntime(folder_.path());
         GameObject& scene = GameObject::Create("Scene");
         blastBtn = &GameObject::Create("BlastBtn");
         manager = &scene.AddComponent<game::C4Manager>();

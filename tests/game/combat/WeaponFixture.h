@@ -37,6 +37,7 @@
 #include "game/player/CamParent_Player.h"
 #include "game/ui/UIinPlay.h"
 #include "tests/common/TempDir.h"
+#include "tests/common/StoreRuntime.h"
 
 namespace weapon_test {
 
@@ -46,10 +47,7 @@ using engine::Vector3;
 class WeaponFixture : public ::testing::Test {
   protected:
     WeaponFixture() {
-        engine::RuntimeDef def = engine::DefaultRuntimeDef();
-        def.dataDir = folder_.path();
-        runtime_ = std::make_unique<engine::Runtime>(def);
-        runtime_->Get<engine::PlatformService>();
+        runtime_ = testing_support::MakeStoreRuntime(folder_.path());
         game::MakeSaveKey keys;
         keys.cartonContentOf = [](int id) { return game::TransMethod::GetWeaponData(id)->cartonContent; };
         keys.MakeKeys();

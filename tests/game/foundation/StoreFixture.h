@@ -14,6 +14,7 @@
 #include "game/foundation/MakeSaveKey.h"
 #include "game/foundation/TransMethod.h"
 #include "tests/common/TempDir.h"
+#include "tests/common/StoreRuntime.h"
 
 namespace foundation_test {
 
@@ -45,10 +46,7 @@ class StoreFixture : public ::testing::Test {
 
   private:
     void Start() {
-        engine::RuntimeDef def = engine::DefaultRuntimeDef();
-        def.dataDir = folder_.path();
-        runtime_ = std::make_unique<engine::Runtime>(def);
-        runtime_->Get<engine::PlatformService>();
+        runtime_ = testing_support::MakeStoreRuntime(folder_.path());
     }
 
     testing_support::TempDir folder_{"brakvale-foundation"};

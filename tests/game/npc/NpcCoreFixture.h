@@ -21,6 +21,7 @@
 #include "game/npc/SightColBottom.h"
 #include "game/npc/SightColFront.h"
 #include "tests/common/TempDir.h"
+#include "tests/common/StoreRuntime.h"
 
 namespace npc_core_test {
 
@@ -51,10 +52,7 @@ struct NpcParts {
 class NpcCoreFixture : public ::testing::Test {
   protected:
     NpcCoreFixture() {
-        engine::RuntimeDef def = engine::DefaultRuntimeDef();
-        def.dataDir = folder_.path();
-        runtime_ = std::make_unique<engine::Runtime>(def);
-        runtime_->Get<engine::PlatformService>();
+        runtime_ = testing_support::MakeStoreRuntime(folder_.path());
         container_ = &GameObject::Create("AssetContainer").AddComponent<game::AssetContainer>();
     }
 

@@ -34,6 +34,7 @@
 #include "game/npc/FighterCtrl.h"
 #include "game/wanted/StarManager.h"
 #include "tests/common/TempDir.h"
+#include "tests/common/StoreRuntime.h"
 
 namespace npc_people_test {
 
@@ -55,10 +56,7 @@ class NoticeProbe : public engine::Behaviour {
 class NpcPeopleFixture : public ::testing::Test {
   protected:
     NpcPeopleFixture() {
-        engine::RuntimeDef def = engine::DefaultRuntimeDef();
-        def.dataDir = folder_.path();
-        runtime_ = std::make_unique<engine::Runtime>(def);
-        runtime_->Get<engine::PlatformService>();
+        runtime_ = testing_support::MakeStoreRuntime(folder_.path());
         game::MakeSaveKey keys;
         keys.cartonContentOf = [](int) { return 36; };
         keys.MakeKeys();

@@ -35,6 +35,7 @@
 #include "game/player/ScopeMag.h"
 #include "game/ui/LifeGauge.h"
 #include "tests/common/TempDir.h"
+#include "tests/common/StoreRuntime.h"
 
 namespace player_test {
 
@@ -70,10 +71,7 @@ class PlayerFixture : public ::testing::Test {
     static constexpr float kDt = engine::Runtime::kFixedRealStep;
 
     PlayerFixture() {
-        engine::RuntimeDef def = engine::DefaultRuntimeDef();
-        def.dataDir = folder_.path();
-        runtime_ = std::make_unique<engine::Runtime>(def);
-        runtime_->Get<engine::PlatformService>();
+        runtime_ = testing_support::MakeStoreRuntime(folder_.path());
         engine::SaveStore::Save(game::SaveKey::PlayerLife, game::PlayerStatus::LIFE_MAX);  // as a first start
         game::RegisterPlayerTemplate();
     }
