@@ -16,7 +16,9 @@ inline void ReportPercentiles(benchmark::State& state, std::vector<double>& ms) 
         return;
     }
     std::sort(ms.begin(), ms.end());
-    auto rank = [&](double p) { return ms[static_cast<std::size_t>(p * static_cast<double>(ms.size() - 1))]; };
+    auto rank = [&](double p) {
+        return ms[static_cast<std::size_t>(p * static_cast<double>(ms.size() - 1))];
+    };
     state.counters["median_ms"] = rank(0.5);
     state.counters["p90_ms"] = rank(0.9);
 }

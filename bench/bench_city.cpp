@@ -79,7 +79,9 @@ void BM_PlayFrame(benchmark::State& state) {
         return;
     }
     fresh.runtime->Step(120);  // settle: starts, first fixed steps, the fade-in
-    for (auto _ : state) fresh.runtime->Frame();
+    for (auto _ : state) {
+        fresh.runtime->Frame();
+    }
 }
 BENCHMARK(BM_PlayFrame)->Unit(benchmark::kMicrosecond);
 

@@ -12,7 +12,7 @@ namespace {
 
 // A behaviour with the usual per-frame work of a small game component: read time, touch a field.
 class Ticker : public engine::Behaviour {
-public:
+  public:
     float elapsed = 0.0f;
     void Update() override { elapsed += engine::Time::deltaTime; }
 };
@@ -20,9 +20,13 @@ public:
 void BM_FrameWithLiveBehaviours(benchmark::State& state) {
     engine::Runtime runtime;
     const int count = static_cast<int>(state.range(0));
-    for (int i = 0; i < count; ++i) engine::GameObject::Create("t").AddComponent<Ticker>();
+    for (int i = 0; i < count; ++i) {
+        engine::GameObject::Create("t").AddComponent<Ticker>();
+    }
     runtime.Step(2);  // Starts out of the way
-    for (auto _ : state) runtime.Frame();
+    for (auto _ : state) {
+        runtime.Frame();
+    }
     state.counters["behaviours"] = count;
 }
 BENCHMARK(BM_FrameWithLiveBehaviours)->Arg(0)->Arg(10000)->Unit(benchmark::kMicrosecond);

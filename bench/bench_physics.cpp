@@ -54,18 +54,25 @@ struct CityPlan {
                 buildings.push_back({{x, h * 0.5f, z}, {uni(8.0f, 12.0f), h, uni(10.0f, 15.0f)}});
             }
         }
-        for (int k = 0; k < 150; ++k) bodies.push_back({-180.0f + static_cast<float>(k % 19) * 20.0f, 0.5f, uni(-180, 180)});
+        for (int k = 0; k < 150; ++k) {
+            bodies.push_back({-180.0f + static_cast<float>(k % 19) * 20.0f, 0.5f, uni(-180, 180)});
+        }
         for (int k = 0; k < 40; ++k) {
             movers.push_back({-180.0f + static_cast<float>(k % 19) * 20.0f, 1.0f, uni(-150, 150)});
             moverDir.push_back(k % 2 ? Vector3::forward : Vector3::back);
         }
-        for (int k = 0; k < 30; ++k) volumes.push_back({{-170.0f + static_cast<float>(k % 17) * 20.0f, 1.5f, uni(-180, 180)}, {4, 3, 4}});
+        for (int k = 0; k < 30; ++k) {
+            volumes.push_back(
+                {{-170.0f + static_cast<float>(k % 17) * 20.0f, 1.5f, uni(-180, 180)}, {4, 3, 4}});
+        }
         for (int k = 0; k < 100; ++k) {
             rayFrom.push_back({uni(-190, 190), 1.5f, uni(-190, 190)});
             const float a = uni(0.0f, 6.2831853f);
             rayDir.push_back({std::cos(a), uni(-0.05f, 0.05f), std::sin(a)});
         }
-        for (int k = 0; k < 64; ++k) overlapAt.push_back({uni(-190, 190), 1.0f, uni(-190, 190)});
+        for (int k = 0; k < 64; ++k) {
+            overlapAt.push_back({uni(-190, 190), 1.0f, uni(-190, 190)});
+        }
     }
 };
 
@@ -89,8 +96,12 @@ struct OurCity {
             return go;
         };
         box("ground", {{0, -0.5f, 0}, {400, 1, 400}}, false);
-        for (const Box& b : p.buildings) box("building", b, false);
-        for (const Box& v : p.volumes) box("volume", v, true);
+        for (const Box& b : p.buildings) {
+            box("building", b, false);
+        }
+        for (const Box& v : p.volumes) {
+            box("volume", v, true);
+        }
         for (const Vector3& c : p.bodies) {
             GameObject& go = box("crate", {c, {1, 1, 1}}, false);
             go.AddComponent<Rigidbody>();
@@ -102,13 +113,17 @@ struct OurCity {
             go.AddComponent<Rigidbody>().SetIsKinematic(true);
             movers.push_back(&go.transform());
         }
-        for (int i = 0; i < 300; ++i) Step(i);  // let the crates settle and sleep
+        for (int i = 0; i < 300; ++i) {
+            Step(i);  // let the crates settle and sleep
+        }
     }
 
     void Move(int step) {
         const CityPlan& p = Plan();
         const float along = static_cast<float>(step % 1000) * 0.3f;
-        for (size_t k = 0; k < movers.size(); ++k) movers[k]->SetPosition(p.movers[k] + p.moverDir[k] * (along - 150.0f));
+        for (size_t k = 0; k < movers.size(); ++k) {
+            movers[k]->SetPosition(p.movers[k] + p.moverDir[k] * (along - 150.0f));
+        }
     }
     void Step(int step) {
         Move(step);
@@ -137,7 +152,8 @@ struct RawCity {
             shapes.push_back(std::make_unique<btBoxShape>(btVector3(b.size.x, b.size.y, b.size.z) * 0.5f));
             auto o = std::make_unique<btCollisionObject>();
             o->setCollisionShape(shapes.back().get());
-            o->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(b.center.x, b.center.y, b.center.z)));
+            o->setWorldTransform(
+                btTransform(btQuaternion::getIdentity(), btVector3(b.center.x, b.center.y, b.center.z)));
             o->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT |
                                  (trigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0));
             world.addCollisionObject(o.get(), btBroadphaseProxy::StaticFilter,
@@ -146,14 +162,19 @@ struct RawCity {
             objects.push_back(std::move(o));
         };
         fixed({{0, -0.5f, 0}, {400, 1, 400}}, false);
-        for (const Box& b : p.buildings) fixed(b, false);
-        for (const Box& v : p.volumes) fixed(v, true);
+        for (const Box& b : p.buildings) {
+            fixed(b, false);
+        }
+        for (const Box& v : p.volumes) {
+            fixed(v, true);
+        }
         shapes.push_back(std::make_unique<btBoxShape>(btVector3(0.5f, 0.5f, 0.5f)));
         btCollisionShape* crate = shapes.back().get();
         btVector3 inertia;
         crate->calculateLocalInertia(1.0f, inertia);
         for (const Vector3& c : p.bodies) {
-            motions.push_back(std::make_unique<btDefaultMotionState>(btTransform(btQuaternion::getIdentity(), btVector3(c.x, c.y, c.z))));
+            motions.push_back(std::make_unique<btDefaultMotionState>(
+                btTransform(btQuaternion::getIdentity(), btVector3(c.x, c.y, c.z))));
             auto rb = std::make_unique<btRigidBody>(1.0f, motions.back().get(), crate, inertia);
             world.addRigidBody(rb.get());
             objects.push_back(std::move(rb));
@@ -163,18 +184,24 @@ struct RawCity {
             auto o = std::make_unique<btCollisionObject>();
             o->setCollisionShape(shapes.back().get());
             o->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(m.x, m.y, m.z)));
-            o->setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+            o->setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT |
+                                 btCollisionObject::CF_NO_CONTACT_RESPONSE);
             world.addCollisionObject(o.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
             o->forceActivationState(DISABLE_DEACTIVATION);
             movers.push_back(o.get());
             objects.push_back(std::move(o));
         }
-        for (int i = 0; i < 300; ++i) Step(i);
+        for (int i = 0; i < 300; ++i) {
+            Step(i);
+        }
     }
     ~RawCity() {
         for (auto& o : objects) {
-            if (auto* rb = btRigidBody::upcast(o.get())) world.removeRigidBody(rb);
-            else world.removeCollisionObject(o.get());
+            if (auto* rb = btRigidBody::upcast(o.get())) {
+                world.removeRigidBody(rb);
+            } else {
+                world.removeCollisionObject(o.get());
+            }
         }
     }
 
@@ -183,7 +210,8 @@ struct RawCity {
         const float along = static_cast<float>(step % 1000) * 0.3f;
         for (size_t k = 0; k < movers.size(); ++k) {
             const Vector3 at = p.movers[k] + p.moverDir[k] * (along - 150.0f);
-            movers[k]->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(at.x, at.y, at.z)));
+            movers[k]->setWorldTransform(
+                btTransform(btQuaternion::getIdentity(), btVector3(at.x, at.y, at.z)));
         }
         world.stepSimulation(0.02f, 0, 0.02f);
     }
@@ -192,7 +220,9 @@ struct RawCity {
 void BM_StepOurs(benchmark::State& state) {
     OurCity city;
     int step = 300;
-    for (auto _ : state) city.Step(step++);
+    for (auto _ : state) {
+        city.Step(step++);
+    }
     state.counters["pairs"] = city.runtime.Get<PhysicsWorld>().pairCount();
 }
 BENCHMARK(BM_StepOurs)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
@@ -200,7 +230,9 @@ BENCHMARK(BM_StepOurs)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAgg
 void BM_StepRawBullet(benchmark::State& state) {
     RawCity city;
     int step = 300;
-    for (auto _ : state) city.Step(step++);
+    for (auto _ : state) {
+        city.Step(step++);
+    }
 }
 BENCHMARK(BM_StepRawBullet)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
@@ -242,7 +274,9 @@ void BM_OverlapOurs(benchmark::State& state) {
     OurCity city;
     const CityPlan& p = Plan();
     size_t k = 0, found = 0;
-    for (auto _ : state) found += Physics::OverlapSphere(p.overlapAt[k++ % p.overlapAt.size()], 9.0f).size();
+    for (auto _ : state) {
+        found += Physics::OverlapSphere(p.overlapAt[k++ % p.overlapAt.size()], 9.0f).size();
+    }
     benchmark::DoNotOptimize(found);
 }
 BENCHMARK(BM_OverlapOurs)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);

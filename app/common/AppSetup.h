@@ -12,7 +12,7 @@
 namespace app {
 
 struct AppConfig {
-    std::filesystem::path dataDir;      // empty: DefaultDataDir()
+    std::filesystem::path dataDir;        // empty: DefaultDataDir()
     std::optional<std::string> language;  // "en", "ja" or "es"; empty: the system's
     std::uint32_t seed = 1;
     bool development = false;

@@ -10,8 +10,8 @@ namespace desktop {
 struct DesktopOptions {
     std::filesystem::path dataDir;        // empty: the game's default data folder
     std::optional<std::string> language;  // en, ja or es; empty: the system's
-    std::string scene = "Loading";  // the start-up scene: loading bar, then Home
-    std::filesystem::path screenshot;  // non-empty: render `frames` frames, save, exit
+    std::string scene = "Loading";        // the start-up scene: loading bar, then Home
+    std::filesystem::path screenshot;     // non-empty: render `frames` frames, save, exit
     int frames = 60;
     int width = 1280;  // window size in pixels
     int height = 720;

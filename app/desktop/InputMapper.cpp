@@ -84,10 +84,14 @@ WindowAction InputMapper::Handle(const SDL_Event& event, engine::InputState& inp
 
 std::string InputMapper::GameKeyName(const std::string& physical) const {
     for (const auto& [from, to] : bindings_.keyAliases) {
-        if (from == physical) return to;
+        if (from == physical) {
+            return to;
+        }
     }
     const auto& moves = bindings_.moveKeys;
-    if (std::find(moves.begin(), moves.end(), physical) != moves.end()) return {};
+    if (std::find(moves.begin(), moves.end(), physical) != moves.end()) {
+        return {};
+    }
     return physical;
 }
 
@@ -102,7 +106,9 @@ WindowAction InputMapper::HandleKey(const SDL_KeyboardEvent& key, engine::InputS
     if (key.repeat) {
         return WindowAction::None;
     }
-    if (const std::string forwarded = GameKeyName(name); !forwarded.empty()) input.SetKey(forwarded, down);
+    if (const std::string forwarded = GameKeyName(name); !forwarded.empty()) {
+        input.SetKey(forwarded, down);
+    }
     if (down && name == bindings_.fullscreenKey) {
         return WindowAction::ToggleFullscreen;
     }

@@ -22,15 +22,37 @@ using Setter = std::function<std::string(HeadlessOptions&, const std::string&)>;
 
 const std::map<std::string, Setter>& ValueOptions() {
     static const std::map<std::string, Setter> options = {
-        {"--data-dir", [](HeadlessOptions& o, const std::string& v) { o.dataDir = v; return std::string(); }},
-        {"--scene", [](HeadlessOptions& o, const std::string& v) { o.scene = v; return std::string(); }},
-        {"--script", [](HeadlessOptions& o, const std::string& v) { o.script = v; return std::string(); }},
-        {"--dump", [](HeadlessOptions& o, const std::string& v) { o.dump = v; return std::string(); }},
-        {"--log", [](HeadlessOptions& o, const std::string& v) { o.log = v; return std::string(); }},
+        {"--data-dir",
+         [](HeadlessOptions& o, const std::string& v) {
+             o.dataDir = v;
+             return std::string();
+         }},
+        {"--scene",
+         [](HeadlessOptions& o, const std::string& v) {
+             o.scene = v;
+             return std::string();
+         }},
+        {"--script",
+         [](HeadlessOptions& o, const std::string& v) {
+             o.script = v;
+             return std::string();
+         }},
+        {"--dump",
+         [](HeadlessOptions& o, const std::string& v) {
+             o.dump = v;
+             return std::string();
+         }},
+        {"--log",
+         [](HeadlessOptions& o, const std::string& v) {
+             o.log = v;
+             return std::string();
+         }},
         {"--frames",
          [](HeadlessOptions& o, const std::string& v) {
              int n = 0;
-             if (!ParseNumber(v, n) || n < 0) return "--frames needs a whole number >= 0, got '" + v + "'";
+             if (!ParseNumber(v, n) || n < 0) {
+                 return "--frames needs a whole number >= 0, got '" + v + "'";
+             }
              o.frames = n;
              return std::string();
          }},
@@ -46,13 +68,17 @@ const std::map<std::string, Setter>& ValueOptions() {
         {"--seed",
          [](HeadlessOptions& o, const std::string& v) {
              std::uint32_t seed = 0;
-             if (!ParseNumber(v, seed)) return "--seed needs a whole number >= 0, got '" + v + "'";
+             if (!ParseNumber(v, seed)) {
+                 return "--seed needs a whole number >= 0, got '" + v + "'";
+             }
              o.seed = seed;
              return std::string();
          }},
         {"--lang",
          [](HeadlessOptions& o, const std::string& v) {
-             if (!app::IsLanguageCode(v)) return "--lang must be en, ja or es, got '" + v + "'";
+             if (!app::IsLanguageCode(v)) {
+                 return "--lang must be en, ja or es, got '" + v + "'";
+             }
              o.language = v;
              return std::string();
          }},
@@ -93,7 +119,9 @@ OptionsParse ParseOptions(int argc, const char* const* argv) {
             return result;
         }
     }
-    if (o.listScenes) return result;
+    if (o.listScenes) {
+        return result;
+    }
     if (o.scene.empty()) {
         result.error = "--scene NAME is required";
     } else if (o.frames && o.seconds) {

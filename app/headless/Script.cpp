@@ -12,14 +12,18 @@ std::optional<float> ParseFloat(const std::string& word) {
     float value = 0.0f;
     const char* end = word.data() + word.size();
     auto [ptr, ec] = std::from_chars(word.data(), end, value);
-    if (ec != std::errc() || ptr != end || !std::isfinite(value)) return std::nullopt;
+    if (ec != std::errc() || ptr != end || !std::isfinite(value)) {
+        return std::nullopt;
+    }
     return value;
 }
 
 std::vector<std::string> Words(const std::string& line) {
     std::istringstream in(line);
     std::vector<std::string> words;
-    for (std::string w; in >> w;) words.push_back(w);
+    for (std::string w; in >> w;) {
+        words.push_back(w);
+    }
     return words;
 }
 
@@ -28,24 +32,34 @@ std::string ParseLine(const std::vector<std::string>& w, ScriptCommand& cmd) {
     using Kind = ScriptCommand::Kind;
     const std::string& verb = w[0];
     if (verb == "wait") {
-        if (w.size() != 2) return "usage: wait SECONDS";
+        if (w.size() != 2) {
+            return "usage: wait SECONDS";
+        }
         auto s = ParseFloat(w[1]);
-        if (!s || *s < 0.0f) return "wait needs a number of seconds >= 0, got '" + w[1] + "'";
+        if (!s || *s < 0.0f) {
+            return "wait needs a number of seconds >= 0, got '" + w[1] + "'";
+        }
         cmd.kind = Kind::Wait;
         cmd.seconds = *s;
         return {};
     }
     if (verb == "key") {
-        if (w.size() != 3 || (w[1] != "down" && w[1] != "up")) return "usage: key down|up NAME";
+        if (w.size() != 3 || (w[1] != "down" && w[1] != "up")) {
+            return "usage: key down|up NAME";
+        }
         cmd.kind = w[1] == "down" ? Kind::KeyDown : Kind::KeyUp;
         cmd.target = w[2];
         return {};
     }
     if (verb == "stick") {
-        if (w.size() != 4) return "usage: stick NAME X Y";
+        if (w.size() != 4) {
+            return "usage: stick NAME X Y";
+        }
         auto x = ParseFloat(w[2]);
         auto y = ParseFloat(w[3]);
-        if (!x || !y || std::abs(*x) > 1.0f || std::abs(*y) > 1.0f) return "stick axes must be numbers in -1..1";
+        if (!x || !y || std::abs(*x) > 1.0f || std::abs(*y) > 1.0f) {
+            return "stick axes must be numbers in -1..1";
+        }
         cmd.kind = Kind::Stick;
         cmd.target = w[1];
         cmd.x = *x;
@@ -55,8 +69,12 @@ std::string ParseLine(const std::vector<std::string>& w, ScriptCommand& cmd) {
     static const std::pair<const char*, Kind> kObjectVerbs[] = {
         {"press", Kind::Press}, {"tap", Kind::Tap}, {"hold", Kind::Hold}, {"release", Kind::Release}};
     for (auto [name, kind] : kObjectVerbs) {
-        if (verb != name) continue;
-        if (w.size() != 2) return std::string("usage: ") + name + " OBJECT_NAME";
+        if (verb != name) {
+            continue;
+        }
+        if (w.size() != 2) {
+            return std::string("usage: ") + name + " OBJECT_NAME";
+        }
         cmd.kind = kind;
         cmd.target = w[1];
         return {};
@@ -72,9 +90,13 @@ ScriptParse ParseScript(const std::string& text, const std::string& fileName) {
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {
         const auto hash = line.find('#');
-        if (hash != std::string::npos) line.erase(hash);
+        if (hash != std::string::npos) {
+            line.erase(hash);
+        }
         const auto words = Words(line);
-        if (words.empty()) continue;
+        if (words.empty()) {
+            continue;
+        }
         ScriptCommand cmd;
         cmd.line = number;
         if (std::string error = ParseLine(words, cmd); !error.empty()) {

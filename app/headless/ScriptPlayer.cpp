@@ -13,7 +13,9 @@ namespace {
 
 engine::PointerTarget* FindTarget(engine::GameObject& object) {
     for (auto& c : object.components()) {
-        if (auto* target = dynamic_cast<engine::PointerTarget*>(c.get())) return target;
+        if (auto* target = dynamic_cast<engine::PointerTarget*>(c.get())) {
+            return target;
+        }
     }
     return nullptr;
 }
@@ -21,7 +23,9 @@ engine::PointerTarget* FindTarget(engine::GameObject& object) {
 // Where a scripted pointer touches an element: the centre of its screen rectangle, so a press lands
 // inside the element as a finger would (a stick stays centred, a slider keeps its middle).
 engine::Vector2 TouchPoint(engine::GameObject& object) {
-    if (auto* rect = object.GetComponent<engine::RectTransform>()) return rect->GetScreenRect().center();
+    if (auto* rect = object.GetComponent<engine::RectTransform>()) {
+        return rect->GetScreenRect().center();
+    }
     return {};
 }
 
@@ -30,43 +34,59 @@ engine::Vector2 TouchPoint(engine::GameObject& object) {
 std::string ScriptPlayer::BeforeFrame() {
     while (waitFrames_ == 0 && next_ < commands_.size()) {
         const ScriptCommand& cmd = commands_[next_++];
-        if (std::string error = Apply(cmd); !error.empty()) return "line " + std::to_string(cmd.line) + ": " + error;
+        if (std::string error = Apply(cmd); !error.empty()) {
+            return "line " + std::to_string(cmd.line) + ": " + error;
+        }
     }
     return {};
 }
 
 void ScriptPlayer::AfterFrame() {
     for (auto& tapped : taps_) {
-        if (!tapped) continue;
+        if (!tapped) {
+            continue;
+        }
         if (auto* target = FindTarget(*tapped)) {
             target->OnPointerUp(TouchPoint(*tapped));
             target->OnPointerClick();
         }
     }
     taps_.clear();
-    if (waitFrames_ > 0) --waitFrames_;
+    if (waitFrames_ > 0) {
+        --waitFrames_;
+    }
 }
 
 std::string ScriptPlayer::Apply(const ScriptCommand& cmd) {
     using Kind = ScriptCommand::Kind;
     switch (cmd.kind) {
         case Kind::Wait:
-            waitFrames_ = std::lround(static_cast<double>(cmd.seconds) / static_cast<double>(engine::Runtime::kFixedRealStep));
+            waitFrames_ = std::lround(static_cast<double>(cmd.seconds) /
+                                      static_cast<double>(engine::Runtime::kFixedRealStep));
             return {};
         case Kind::KeyDown:
         case Kind::KeyUp:
-            if (auto* input = engine::InputState::Current()) input->SetKey(cmd.target, cmd.kind == Kind::KeyDown);
+            if (auto* input = engine::InputState::Current()) {
+                input->SetKey(cmd.target, cmd.kind == Kind::KeyDown);
+            }
             return {};
-        default: break;
+        default:
+            break;
     }
     engine::GameObject* object = engine::GameObject::Find(cmd.target);
-    if (!object) return "no active object named '" + cmd.target + "'";
+    if (!object) {
+        return "no active object named '" + cmd.target + "'";
+    }
     engine::PointerTarget* target = FindTarget(*object);
-    if (!target) return "object '" + cmd.target + "' takes no pointer input";
+    if (!target) {
+        return "object '" + cmd.target + "' takes no pointer input";
+    }
     const engine::Vector2 touch = TouchPoint(*object);
     switch (cmd.kind) {
         case Kind::Stick:
-            if (!target->SetStickAxes({cmd.x, cmd.y})) return "object '" + cmd.target + "' is not a stick";
+            if (!target->SetStickAxes({cmd.x, cmd.y})) {
+                return "object '" + cmd.target + "' is not a stick";
+            }
             return {};
         case Kind::Press:
             target->OnPointerDown(touch);
@@ -77,9 +97,14 @@ std::string ScriptPlayer::Apply(const ScriptCommand& cmd) {
             target->OnPointerDown(touch);
             taps_.emplace_back(*object);
             return {};
-        case Kind::Hold: target->OnPointerDown(touch); return {};
-        case Kind::Release: target->OnPointerUp(touch); return {};
-        default: return {};
+        case Kind::Hold:
+            target->OnPointerDown(touch);
+            return {};
+        case Kind::Release:
+            target->OnPointerUp(touch);
+            return {};
+        default:
+            return {};
     }
 }
 

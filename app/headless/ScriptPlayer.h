@@ -11,7 +11,7 @@
 namespace headless {
 
 class ScriptPlayer {
-public:
+  public:
     explicit ScriptPlayer(std::vector<ScriptCommand> commands) : commands_(std::move(commands)) {}
 
     /// Applies every command due before the coming frame. Returns an error ("line N: ...") for a
@@ -22,7 +22,7 @@ public:
     /// Every command applied and no wait left.
     bool finished() const { return next_ >= commands_.size() && waitFrames_ == 0 && taps_.empty(); }
 
-private:
+  private:
     std::string Apply(const ScriptCommand& cmd);
 
     std::vector<ScriptCommand> commands_;

@@ -27,7 +27,9 @@ int Fail(int code, const std::string& message) {
 
 bool ReadFile(const std::filesystem::path& path, std::string& out) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
+    if (!in) {
+        return false;
+    }
     std::ostringstream text;
     text << in.rdbuf();
     out = text.str();
@@ -36,13 +38,19 @@ bool ReadFile(const std::filesystem::path& path, std::string& out) {
 
 std::string KnownScenes() {
     std::string names;
-    for (const auto& name : engine::SceneManager::Names()) names += (names.empty() ? "" : ", ") + name;
+    for (const auto& name : engine::SceneManager::Names()) {
+        names += (names.empty() ? "" : ", ") + name;
+    }
     return names;
 }
 
 long FrameBudget(const headless::HeadlessOptions& o) {
-    if (o.frames) return *o.frames;
-    if (o.seconds) return std::lround(static_cast<double>(*o.seconds) * 60.0);
+    if (o.frames) {
+        return *o.frames;
+    }
+    if (o.seconds) {
+        return std::lround(static_cast<double>(*o.seconds) * 60.0);
+    }
     return -1;  // run the script to its end
 }
 
@@ -50,7 +58,9 @@ long FrameBudget(const headless::HeadlessOptions& o) {
 
 int main(int argc, char** argv) {
     const auto parsed = headless::ParseOptions(argc, argv);
-    if (!parsed.error.empty()) return Fail(kBadArguments, parsed.error + "\n" + headless::Usage());
+    if (!parsed.error.empty()) {
+        return Fail(kBadArguments, parsed.error + "\n" + headless::Usage());
+    }
     const auto& o = parsed.options;
     if (o.help) {
         std::cout << headless::Usage();
@@ -58,7 +68,9 @@ int main(int argc, char** argv) {
     }
     game::RegisterContent();
     if (o.listScenes) {
-        for (const auto& name : engine::SceneManager::Names()) std::cout << name << "\n";
+        for (const auto& name : engine::SceneManager::Names()) {
+            std::cout << name << "\n";
+        }
         return kOk;
     }
     if (!engine::SceneManager::IsRegistered(o.scene)) {
@@ -67,9 +79,13 @@ int main(int argc, char** argv) {
     std::vector<headless::ScriptCommand> commands;
     if (!o.script.empty()) {
         std::string text;
-        if (!ReadFile(o.script, text)) return Fail(kBadScript, "cannot read script '" + o.script.string() + "'");
+        if (!ReadFile(o.script, text)) {
+            return Fail(kBadScript, "cannot read script '" + o.script.string() + "'");
+        }
         auto script = headless::ParseScript(text, o.script.string());
-        if (!script.error.empty()) return Fail(kBadScript, script.error);
+        if (!script.error.empty()) {
+            return Fail(kBadScript, script.error);
+        }
         commands = std::move(script.commands);
     }
 
@@ -92,7 +108,9 @@ int main(int argc, char** argv) {
 
     if (!o.dump.empty()) {
         std::ofstream out(o.dump);
-        if (!out) return Fail(kRunError, "cannot write the dump '" + o.dump.string() + "'");
+        if (!out) {
+            return Fail(kRunError, "cannot write the dump '" + o.dump.string() + "'");
+        }
         out << engine::Inspector::DumpScene().dump(2) << "\n";
     }
     std::cout << "ran " << frame << " frames of " << runtime->activeSceneName() << " (" << engine::Time::time

@@ -7,7 +7,7 @@
 namespace engine {
 
 class AsyncOperation {
-public:
+  public:
     explicit AsyncOperation(std::string sceneName) : sceneName_(std::move(sceneName)) {}
 
     /// Hold the switch by setting this false; release it by setting it true.
@@ -16,7 +16,7 @@ public:
     bool isDone() const { return isDone_; }
     const std::string& sceneName() const { return sceneName_; }
 
-private:
+  private:
     friend class Runtime;
     std::string sceneName_;
     float progress_ = 0.0f;

@@ -7,7 +7,9 @@
 namespace engine {
 
 Behaviour::~Behaviour() {
-    if (Runtime* rt = Runtime::CurrentOrNull()) rt->scheduler().Forget(*this);
+    if (Runtime* rt = Runtime::CurrentOrNull()) {
+        rt->scheduler().Forget(*this);
+    }
 }
 
 void Behaviour::Invoke(std::string name, std::function<void()> fn, float seconds) {
@@ -23,11 +25,15 @@ void Behaviour::InvokeRepeating(std::string name, std::function<void()> fn, floa
 }
 
 void Behaviour::CancelInvoke(std::string_view name) {
-    if (name.empty()) return;  // the empty name is not a wildcard here; use CancelInvoke()
+    if (name.empty()) {
+        return;  // the empty name is not a wildcard here; use CancelInvoke()
+    }
     Runtime::Current().scheduler().CancelInvoke(*this, name);
 }
 
-void Behaviour::CancelInvoke() { Runtime::Current().scheduler().CancelInvoke(*this, {}); }
+void Behaviour::CancelInvoke() {
+    Runtime::Current().scheduler().CancelInvoke(*this, {});
+}
 
 bool Behaviour::IsInvoking(std::string_view name) const {
     return Runtime::Current().scheduler().IsInvoking(*this, name);
@@ -42,10 +48,14 @@ RoutineId Behaviour::StartCoroutine(Routine routine) {
 }
 
 void Behaviour::StopCoroutine(RoutineId id) {
-    if (id != 0) Runtime::Current().scheduler().StopRoutine(*this, id);
+    if (id != 0) {
+        Runtime::Current().scheduler().StopRoutine(*this, id);
+    }
 }
 
-void Behaviour::StopAllCoroutines() { Runtime::Current().scheduler().StopRoutine(*this, 0); }
+void Behaviour::StopAllCoroutines() {
+    Runtime::Current().scheduler().StopRoutine(*this, 0);
+}
 
 void Behaviour::OnMessage(std::string name, MessageHandler handler) {
     messages_[std::move(name)] = std::move(handler);
@@ -53,7 +63,9 @@ void Behaviour::OnMessage(std::string name, MessageHandler handler) {
 
 bool Behaviour::ReceiveMessage(std::string_view name, std::string_view argument) {
     auto it = messages_.find(std::string(name));
-    if (it == messages_.end()) return false;
+    if (it == messages_.end()) {
+        return false;
+    }
     MessageHandler handler = it->second;  // the handler may replace itself
     handler(argument);
     return true;

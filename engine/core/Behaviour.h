@@ -24,7 +24,7 @@ struct ControllerColliderHit;
 using RoutineId = unsigned long;
 
 class Behaviour : public Component {
-public:
+  public:
     ~Behaviour() override;
 
     // --- Delayed calls (game time; dropped when this behaviour is destroyed) ---
@@ -62,10 +62,10 @@ public:
     virtual void OnCollisionExit(const Collision& /*collision*/) {}
     virtual void OnControllerColliderHit(const ControllerColliderHit& /*hit*/) {}
 
-protected:
+  protected:
     Behaviour() = default;
 
-private:
+  private:
     std::unordered_map<std::string, MessageHandler> messages_;
 };
 

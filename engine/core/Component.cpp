@@ -12,12 +12,20 @@
 
 namespace engine {
 
-Transform& Component::transform() const { return gameObject_->transform(); }
-const std::string& Component::tag() const { return gameObject_->tag(); }
-bool Component::CompareTag(std::string_view tag) const { return gameObject_->CompareTag(tag); }
+Transform& Component::transform() const {
+    return gameObject_->transform();
+}
+const std::string& Component::tag() const {
+    return gameObject_->tag();
+}
+bool Component::CompareTag(std::string_view tag) const {
+    return gameObject_->CompareTag(tag);
+}
 
 void Component::SetEnabled(bool enabled) {
-    if (enabled_ == enabled) return;
+    if (enabled_ == enabled) {
+        return;
+    }
     enabled_ = enabled;
     Runtime::Current().RefreshEnabled(*this);
 }

@@ -18,7 +18,7 @@ class Inspector;
 class Runtime;
 
 class Component : public Object {
-public:
+  public:
     ~Component() override = default;
 
     GameObject& gameObject() const { return *gameObject_; }
@@ -47,7 +47,7 @@ public:
     /// behaviours (physics callbacks run it for every pair in every step).
     virtual Behaviour* AsBehaviour() { return nullptr; }
 
-protected:
+  protected:
     Component() = default;
 
     virtual void Awake() {}
@@ -56,7 +56,7 @@ protected:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
-private:
+  private:
     friend class GameObject;
     friend class Runtime;
 

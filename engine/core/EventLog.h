@@ -21,7 +21,7 @@ struct LoggedEvent {
 };
 
 class EventLog {
-public:
+  public:
     EventLog() = default;
     ~EventLog();
     EventLog(const EventLog&) = delete;
@@ -40,7 +40,7 @@ public:
     /// Writes to the current runtime's log.
     static void Emit(std::string_view name, nlohmann::json fields = nlohmann::json::object());
 
-private:
+  private:
     std::vector<LoggedEvent> events_;
     std::FILE* file_ = nullptr;
 };

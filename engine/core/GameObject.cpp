@@ -17,7 +17,9 @@ GameObject::GameObject(std::string objectName) : name(std::move(objectName)) {
 
 GameObject::~GameObject() {
     // Components go in reverse order, the Transform last, so a component's destructor still sees it.
-    while (components_.size() > 1) components_.pop_back();
+    while (components_.size() > 1) {
+        components_.pop_back();
+    }
     components_.clear();
 }
 
@@ -27,7 +29,9 @@ GameObject& GameObject::Create(std::string name, Transform* parent) {
 
 GameObject* GameObject::Find(std::string_view name) {
     for (auto& object : Runtime::Current().objects()) {
-        if (object->activeInHierarchy() && object->name == name) return object.get();
+        if (object->activeInHierarchy() && object->name == name) {
+            return object.get();
+        }
     }
     return nullptr;
 }
@@ -35,7 +39,9 @@ GameObject* GameObject::Find(std::string_view name) {
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
     std::vector<GameObject*> out;
     for (auto& object : Runtime::Current().objects()) {
-        if (object->activeInHierarchy() && object->tag_ == tag) out.push_back(object.get());
+        if (object->activeInHierarchy() && object->tag_ == tag) {
+            out.push_back(object.get());
+        }
     }
     return out;
 }
@@ -49,7 +55,9 @@ void GameObject::SetLayer(int layer) {
 }
 
 void GameObject::SetActive(bool active) {
-    if (activeSelf_ == active) return;
+    if (activeSelf_ == active) {
+        return;
+    }
     activeSelf_ = active;
     RefreshActiveInHierarchy();
 }
@@ -57,12 +65,16 @@ void GameObject::SetActive(bool active) {
 void GameObject::RefreshActiveInHierarchy() {
     Transform* parent = transform_->parent();
     const bool now = activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_);
-    if (now == activeInHierarchy_) return;
+    if (now == activeInHierarchy_) {
+        return;
+    }
     activeInHierarchy_ = now;
     Runtime::Current().OnActivityChanged(*this);
     // Copy: a callback may reparent children.
     const std::vector<Transform*> children = transform_->children();
-    for (Transform* child : children) child->gameObject().RefreshActiveInHierarchy();
+    for (Transform* child : children) {
+        child->gameObject().RefreshActiveInHierarchy();
+    }
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
@@ -76,7 +88,9 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
 std::vector<GameObject*> GameObject::ChildObjects() const {
     std::vector<GameObject*> out;
     out.reserve(transform_->children().size());
-    for (Transform* child : transform_->children()) out.push_back(&child->gameObject());
+    for (Transform* child : transform_->children()) {
+        out.push_back(&child->gameObject());
+    }
     return out;
 }
 
@@ -85,14 +99,18 @@ GameObject* GameObject::ParentObject() const {
     return parent ? &parent->gameObject() : nullptr;
 }
 
-Behaviour* GameObject::AsBehaviourOf(Component* c) { return c->AsBehaviour(); }
+Behaviour* GameObject::AsBehaviourOf(Component* c) {
+    return c->AsBehaviour();
+}
 
 int GameObject::SendMessage(std::string_view message, std::string_view argument) {
     int handled = 0;
     // Index loop: a handler may add components.
     for (size_t i = 0; i < components_.size(); ++i) {
         if (auto* behaviour = components_[i]->AsBehaviour()) {
-            if (behaviour->ReceiveMessage(message, argument)) ++handled;
+            if (behaviour->ReceiveMessage(message, argument)) {
+                ++handled;
+            }
         }
     }
     return handled;

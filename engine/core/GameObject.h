@@ -20,7 +20,7 @@ class Component;
 class Transform;
 
 class GameObject final : public Object {
-public:
+  public:
     ~GameObject() override;
 
     /// Creates an active object in the runtime's scene, under `parent` (local values zero).
@@ -62,7 +62,9 @@ public:
     template <class T>
     T* GetComponent() const {
         for (auto& c : components_) {
-            if (auto* t = As<T>(c.get())) return t;
+            if (auto* t = As<T>(c.get())) {
+                return t;
+            }
         }
         return nullptr;
     }
@@ -70,7 +72,9 @@ public:
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : components_) {
-            if (auto* t = As<T>(c.get())) out.push_back(t);
+            if (auto* t = As<T>(c.get())) {
+                out.push_back(t);
+            }
         }
         return out;
     }
@@ -92,7 +96,7 @@ public:
     /// True once Destroy has been requested for this object (it still exists until the frame ends).
     bool destroyQueued() const { return destroyQueued_; }
 
-private:
+  private:
     friend class Runtime;
     friend class Transform;
     explicit GameObject(std::string objectName);
@@ -119,17 +123,23 @@ private:
     bool activeInHierarchy_ = true;
     bool keepOnLoad_ = false;
     bool destroyQueued_ = false;
-    bool dead_ = false;  // destroyed; deleted at the end of the frame
+    bool dead_ = false;               // destroyed; deleted at the end of the frame
     Transform* transform_ = nullptr;  // also components_[0]
     std::vector<std::unique_ptr<Component>> components_;
 };
 
 template <class T>
 T* GameObject::GetComponentInChildren(bool includeInactive) const {
-    if (!includeInactive && !activeInHierarchy_) return nullptr;
-    if (auto* t = GetComponent<T>()) return t;
+    if (!includeInactive && !activeInHierarchy_) {
+        return nullptr;
+    }
+    if (auto* t = GetComponent<T>()) {
+        return t;
+    }
     for (GameObject* child : ChildObjects()) {
-        if (auto* t = child->GetComponentInChildren<T>(includeInactive)) return t;
+        if (auto* t = child->GetComponentInChildren<T>(includeInactive)) {
+            return t;
+        }
     }
     return nullptr;
 }
@@ -137,10 +147,16 @@ T* GameObject::GetComponentInChildren(bool includeInactive) const {
 template <class T>
 std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
     std::vector<T*> out;
-    if (!includeInactive && !activeInHierarchy_) return out;
-    for (T* t : GetComponents<T>()) out.push_back(t);
+    if (!includeInactive && !activeInHierarchy_) {
+        return out;
+    }
+    for (T* t : GetComponents<T>()) {
+        out.push_back(t);
+    }
     for (GameObject* child : ChildObjects()) {
-        for (T* t : child->GetComponentsInChildren<T>(includeInactive)) out.push_back(t);
+        for (T* t : child->GetComponentsInChildren<T>(includeInactive)) {
+            out.push_back(t);
+        }
     }
     return out;
 }
@@ -148,7 +164,9 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
 template <class T>
 T* GameObject::GetComponentInParent() const {
     for (const GameObject* o = this; o; o = o->ParentObject()) {
-        if (auto* c = o->GetComponent<T>()) return c;
+        if (auto* c = o->GetComponent<T>()) {
+            return c;
+        }
     }
     return nullptr;
 }

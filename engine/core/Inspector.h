@@ -17,7 +17,7 @@ namespace engine {
 class GameObject;
 
 class Inspector {
-public:
+  public:
     template <class T>
     void Field(std::string_view name, const T& value) {
         fields_[std::string(name)] = value;
@@ -32,7 +32,7 @@ public:
     /// {"scene", "frame", "time", "objects": [root trees in creation order]} of the current runtime.
     static nlohmann::json DumpScene();
 
-private:
+  private:
     nlohmann::json fields_ = nlohmann::json::object();
 };
 

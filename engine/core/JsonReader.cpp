@@ -3,9 +3,13 @@
 namespace engine {
 
 const nlohmann::json& JsonReader::At(std::string_view key) const {
-    if (!node_.is_object()) FailAt(where_.empty() ? "(top level)" : where_, "expected an object");
+    if (!node_.is_object()) {
+        FailAt(where_.empty() ? "(top level)" : where_, "expected an object");
+    }
     auto it = node_.find(std::string(key));
-    if (it == node_.end()) FailAt(Path(key), "missing");
+    if (it == node_.end()) {
+        FailAt(Path(key), "missing");
+    }
     return *it;
 }
 

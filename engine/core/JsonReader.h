@@ -25,7 +25,7 @@
 namespace engine {
 
 class AssetError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -43,10 +43,12 @@ struct IsArray<std::array<T, N>> : std::true_type {};
 class JsonReader;
 
 template <class T>
-concept JsonRecord = requires(T& t, const JsonReader& r) { t.Read(r); };
+concept JsonRecord = requires(T& t, const JsonReader& r) {
+    t.Read(r);
+};
 
 class JsonReader {
-public:
+  public:
     JsonReader(const nlohmann::json& node, std::string file, std::string where = {})
         : node_(node), file_(std::move(file)), where_(std::move(where)) {}
 
@@ -58,7 +60,9 @@ public:
     /// Reads a field if present (leaving `out` as it is otherwise); throws when present but wrong.
     template <class T>
     bool Optional(std::string_view key, T& out) const {
-        if (!Has(key)) return false;
+        if (!Has(key)) {
+            return false;
+        }
         ReadValue(node_[std::string(key)], out, Path(key));
         return true;
     }
@@ -73,7 +77,7 @@ public:
     template <class T>
     void ReadValue(const nlohmann::json& value, T& out, const std::string& where) const;
 
-private:
+  private:
     const nlohmann::json& At(std::string_view key) const;
     std::string Path(std::string_view key) const {
         return where_.empty() ? std::string(key) : where_ + "." + std::string(key);
@@ -88,14 +92,18 @@ private:
 template <class T>
 void JsonReader::ReadValue(const nlohmann::json& v, T& out, const std::string& where) const {
     if constexpr (std::is_same_v<T, bool>) {
-        if (!v.is_boolean()) FailAt(where, "expected true or false");
+        if (!v.is_boolean()) {
+            FailAt(where, "expected true or false");
+        }
         out = v.get<bool>();
     } else if constexpr (std::is_enum_v<T>) {
         int raw = 0;
         ReadValue(v, raw, where);
         out = static_cast<T>(raw);
     } else if constexpr (std::is_integral_v<T>) {
-        if (!v.is_number_integer()) FailAt(where, "expected an integer");
+        if (!v.is_number_integer()) {
+            FailAt(where, "expected an integer");
+        }
         const auto raw = v.get<long long>();
         if (raw < static_cast<long long>(std::numeric_limits<T>::min()) ||
             raw > static_cast<long long>(std::numeric_limits<T>::max())) {
@@ -103,49 +111,75 @@ void JsonReader::ReadValue(const nlohmann::json& v, T& out, const std::string& w
         }
         out = static_cast<T>(raw);
     } else if constexpr (std::is_floating_point_v<T>) {
-        if (!v.is_number()) FailAt(where, "expected a number");
+        if (!v.is_number()) {
+            FailAt(where, "expected a number");
+        }
         out = v.get<T>();
-        if (!std::isfinite(out)) FailAt(where, "number out of range");
+        if (!std::isfinite(out)) {
+            FailAt(where, "number out of range");
+        }
     } else if constexpr (std::is_same_v<T, std::string>) {
-        if (!v.is_string()) FailAt(where, "expected a string");
+        if (!v.is_string()) {
+            FailAt(where, "expected a string");
+        }
         out = v.get<std::string>();
     } else if constexpr (std::is_same_v<T, nlohmann::json>) {
         out = v;
     } else if constexpr (std::is_same_v<T, Vector2> || std::is_same_v<T, Vector3>) {
         constexpr size_t n = std::is_same_v<T, Vector2> ? 2 : 3;
-        if (!v.is_array() || v.size() != n) FailAt(where, n == 2 ? "expected [x, y]" : "expected [x, y, z]");
+        if (!v.is_array() || v.size() != n) {
+            FailAt(where, n == 2 ? "expected [x, y]" : "expected [x, y, z]");
+        }
         float c[3] = {0.0f, 0.0f, 0.0f};
-        for (size_t i = 0; i < n; ++i) ReadValue(v[i], c[i], where + "[" + std::to_string(i) + "]");
-        if constexpr (n == 2) out = Vector2{c[0], c[1]};
-        else out = Vector3{c[0], c[1], c[2]};
+        for (size_t i = 0; i < n; ++i) {
+            ReadValue(v[i], c[i], where + "[" + std::to_string(i) + "]");
+        }
+        if constexpr (n == 2) {
+            out = Vector2{c[0], c[1]};
+        } else {
+            out = Vector3{c[0], c[1], c[2]};
+        }
     } else if constexpr (std::is_same_v<T, Color>) {
         if (v.is_string()) {
             auto parsed = Color::FromHex(v.get<std::string>());
-            if (!parsed) FailAt(where, "expected a colour like \"#RRGGBB\" or \"#RRGGBBAA\"");
+            if (!parsed) {
+                FailAt(where, "expected a colour like \"#RRGGBB\" or \"#RRGGBBAA\"");
+            }
             out = *parsed;
             return;
         }
-        if (!v.is_array() || (v.size() != 3 && v.size() != 4)) FailAt(where, "expected [r, g, b] or [r, g, b, a]");
+        if (!v.is_array() || (v.size() != 3 && v.size() != 4)) {
+            FailAt(where, "expected [r, g, b] or [r, g, b, a]");
+        }
         float c[4] = {0.0f, 0.0f, 0.0f, 1.0f};
-        for (size_t i = 0; i < v.size(); ++i) ReadValue(v[i], c[i], where + "[" + std::to_string(i) + "]");
+        for (size_t i = 0; i < v.size(); ++i) {
+            ReadValue(v[i], c[i], where + "[" + std::to_string(i) + "]");
+        }
         out = Color{c[0], c[1], c[2], c[3]};
     } else if constexpr (JsonRecord<T>) {
-        if (!v.is_object()) FailAt(where, "expected an object");
+        if (!v.is_object()) {
+            FailAt(where, "expected an object");
+        }
         out.Read(JsonReader(v, file_, where));
     } else if constexpr (detail::IsVector<T>::value) {
-        if (!v.is_array()) FailAt(where, "expected an array");
+        if (!v.is_array()) {
+            FailAt(where, "expected an array");
+        }
         out.clear();
         out.resize(v.size());
-        for (size_t i = 0; i < v.size(); ++i) ReadValue(v[i], out[i], where + "[" + std::to_string(i) + "]");
+        for (size_t i = 0; i < v.size(); ++i) {
+            ReadValue(v[i], out[i], where + "[" + std::to_string(i) + "]");
+        }
     } else if constexpr (detail::IsArray<T>::value) {
         if (!v.is_array() || v.size() != out.size()) {
             FailAt(where, "expected an array of " + std::to_string(out.size()) + " entries");
         }
-        for (size_t i = 0; i < out.size(); ++i) ReadValue(v[i], out[i], where + "[" + std::to_string(i) + "]");
+        for (size_t i = 0; i < out.size(); ++i) {
+            ReadValue(v[i], out[i], where + "[" + std::to_string(i) + "]");
+        }
     } else {
         static_assert(sizeof(T) == 0, "JsonReader cannot read this type; give it a Read(const JsonReader&)");
     }
 }
-
 
 }  // namespace engine

@@ -8,7 +8,8 @@ namespace engine {
 
 namespace {
 std::array<std::string, 32>& Names() {
-    static std::array<std::string, 32> names = {"Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI"};
+    static std::array<std::string, 32> names = {"Default", "TransparentFX", "Ignore Raycast",
+                                                "",        "Water",         "UI"};
     return names;
 }
 }  // namespace
@@ -19,14 +20,18 @@ void Layers::Define(int index, std::string name) {
         return;
     }
     for (auto& existing : Names()) {
-        if (existing == name) existing.clear();
+        if (existing == name) {
+            existing.clear();
+        }
     }
     Names()[static_cast<size_t>(index)] = std::move(name);
 }
 
 int Layers::NameToLayer(std::string_view name) {
     for (size_t i = 0; i < Names().size(); ++i) {
-        if (!name.empty() && Names()[i] == name) return static_cast<int>(i);
+        if (!name.empty() && Names()[i] == name) {
+            return static_cast<int>(i);
+        }
     }
     return -1;
 }
@@ -39,7 +44,9 @@ std::uint32_t Layers::GetMask(std::initializer_list<std::string_view> names) {
     std::uint32_t mask = 0;
     for (auto name : names) {
         const int layer = NameToLayer(name);
-        if (layer >= 0) mask |= 1u << layer;
+        if (layer >= 0) {
+            mask |= 1u << layer;
+        }
     }
     return mask;
 }

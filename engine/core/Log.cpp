@@ -1,9 +1,9 @@
 #include "engine/core/Log.h"
 
+#include <strings.h>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
-#include <strings.h>
 
 namespace engine {
 namespace {
@@ -17,9 +17,15 @@ struct LogState {
 
     LogState() {
         if (const char* env = std::getenv("BRAKVALE_LOG")) {
-            if (strcasecmp(env, "debug") == 0) minLevel = Log::Level::Debug;
-            if (strcasecmp(env, "warning") == 0) minLevel = Log::Level::Warning;
-            if (strcasecmp(env, "error") == 0) minLevel = Log::Level::Error;
+            if (strcasecmp(env, "debug") == 0) {
+                minLevel = Log::Level::Debug;
+            }
+            if (strcasecmp(env, "warning") == 0) {
+                minLevel = Log::Level::Warning;
+            }
+            if (strcasecmp(env, "error") == 0) {
+                minLevel = Log::Level::Error;
+            }
         }
     }
 };
@@ -31,10 +37,14 @@ LogState& State() {
 
 const char* LevelName(Log::Level level) {
     switch (level) {
-        case Log::Level::Debug: return "debug";
-        case Log::Level::Info: return "info";
-        case Log::Level::Warning: return "warning";
-        case Log::Level::Error: return "error";
+        case Log::Level::Debug:
+            return "debug";
+        case Log::Level::Info:
+            return "info";
+        case Log::Level::Warning:
+            return "warning";
+        case Log::Level::Error:
+            return "error";
     }
     return "?";
 }
@@ -43,19 +53,31 @@ const char* LevelName(Log::Level level) {
 
 void Log::Write(Level level, std::string_view text) {
     LogState& s = State();
-    if (level == Level::Error) ++s.errors;
-    if (level < s.minLevel) return;
+    if (level == Level::Error) {
+        ++s.errors;
+    }
+    if (level < s.minLevel) {
+        return;
+    }
     if (s.toStderr) {
         std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(text.size()), text.data());
     }
     // Copy so a sink may remove itself while being called.
     auto sinks = s.sinks;
-    for (auto& [id, sink] : sinks) sink(level, text);
+    for (auto& [id, sink] : sinks) {
+        sink(level, text);
+    }
 }
 
-void Log::SetMinLevel(Level level) { State().minLevel = level; }
-Log::Level Log::MinLevel() { return State().minLevel; }
-void Log::SetStderr(bool on) { State().toStderr = on; }
+void Log::SetMinLevel(Level level) {
+    State().minLevel = level;
+}
+Log::Level Log::MinLevel() {
+    return State().minLevel;
+}
+void Log::SetStderr(bool on) {
+    State().toStderr = on;
+}
 
 int Log::AddSink(Sink sink) {
     LogState& s = State();
@@ -63,8 +85,14 @@ int Log::AddSink(Sink sink) {
     return s.nextSink++;
 }
 
-void Log::RemoveSink(int id) { State().sinks.erase(id); }
-int Log::ErrorCount() { return State().errors; }
-void Log::ResetCounts() { State().errors = 0; }
+void Log::RemoveSink(int id) {
+    State().sinks.erase(id);
+}
+int Log::ErrorCount() {
+    return State().errors;
+}
+void Log::ResetCounts() {
+    State().errors = 0;
+}
 
 }  // namespace engine

@@ -10,18 +10,26 @@
 namespace engine {
 
 class Log {
-public:
+  public:
     enum class Level { Debug = 0, Info = 1, Warning = 2, Error = 3 };
     using Sink = std::function<void(Level, std::string_view)>;
 
     template <class... Args>
-    static void Debug(const Args&... args) { Write(Level::Debug, Join(args...)); }
+    static void Debug(const Args&... args) {
+        Write(Level::Debug, Join(args...));
+    }
     template <class... Args>
-    static void Info(const Args&... args) { Write(Level::Info, Join(args...)); }
+    static void Info(const Args&... args) {
+        Write(Level::Info, Join(args...));
+    }
     template <class... Args>
-    static void Warning(const Args&... args) { Write(Level::Warning, Join(args...)); }
+    static void Warning(const Args&... args) {
+        Write(Level::Warning, Join(args...));
+    }
     template <class... Args>
-    static void Error(const Args&... args) { Write(Level::Error, Join(args...)); }
+    static void Error(const Args&... args) {
+        Write(Level::Error, Join(args...));
+    }
 
     static void Write(Level level, std::string_view text);
 
@@ -37,7 +45,7 @@ public:
     static int ErrorCount();
     static void ResetCounts();
 
-private:
+  private:
     template <class... Args>
     static std::string Join(const Args&... args) {
         std::ostringstream out;

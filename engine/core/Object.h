@@ -6,7 +6,7 @@
 namespace engine {
 
 class Object {
-public:
+  public:
     Object() : cell_(std::make_shared<Object*>(this)) {}
     virtual ~Object() { *cell_ = nullptr; }
     Object(const Object&) = delete;
@@ -15,7 +15,7 @@ public:
     /// The shared cell that reads this object's address until it is deleted, then null.
     const std::shared_ptr<Object*>& LifeCell() const { return cell_; }
 
-private:
+  private:
     std::shared_ptr<Object*> cell_;
 };
 

@@ -7,7 +7,7 @@
 namespace engine {
 
 class PointerTarget {
-public:
+  public:
     virtual ~PointerTarget() = default;
     /// The pointer went down on this element (screen pixels).
     virtual void OnPointerDown(const Vector2& /*screen*/) {}

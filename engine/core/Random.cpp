@@ -15,7 +15,9 @@ float RandomSource::Unit() {
 }
 
 int RandomSource::Range(int lo, int hiExclusive) {
-    if (hiExclusive <= lo) return lo;
+    if (hiExclusive <= lo) {
+        return lo;
+    }
     if (!ints_.empty()) {
         const int queued = ints_.front();
         ints_.pop_front();
@@ -41,7 +43,9 @@ float RandomSource::Range(float lo, float hi) {
     return lo + (hi - lo) * Unit();
 }
 
-float RandomSource::Value() { return Range(0.0f, 1.0f); }
+float RandomSource::Value() {
+    return Range(0.0f, 1.0f);
+}
 
 Vector2 RandomSource::InsideUnitCircle() {
     const float angle = Range(0.0f, 2.0f * Mathf::PI);
@@ -56,16 +60,36 @@ Vector3 RandomSource::OnUnitSphere() {
     return {r * std::cos(angle), r * std::sin(angle), z};
 }
 
-Vector3 RandomSource::InsideUnitSphere() { return OnUnitSphere() * std::cbrt(Value()); }
+Vector3 RandomSource::InsideUnitSphere() {
+    return OnUnitSphere() * std::cbrt(Value());
+}
 
-int Random::Range(int lo, int hiExclusive) { return Runtime::Current().random().Range(lo, hiExclusive); }
-float Random::Range(float lo, float hi) { return Runtime::Current().random().Range(lo, hi); }
-float Random::value() { return Runtime::Current().random().Value(); }
-Vector2 Random::insideUnitCircle() { return Runtime::Current().random().InsideUnitCircle(); }
-Vector3 Random::insideUnitSphere() { return Runtime::Current().random().InsideUnitSphere(); }
-Vector3 Random::onUnitSphere() { return Runtime::Current().random().OnUnitSphere(); }
-void Random::InitState(std::uint32_t seed) { Runtime::Current().random().Seed(seed); }
-void Random::QueueInt(int value) { Runtime::Current().random().QueueInt(value); }
-void Random::QueueFloat(float value) { Runtime::Current().random().QueueFloat(value); }
+int Random::Range(int lo, int hiExclusive) {
+    return Runtime::Current().random().Range(lo, hiExclusive);
+}
+float Random::Range(float lo, float hi) {
+    return Runtime::Current().random().Range(lo, hi);
+}
+float Random::value() {
+    return Runtime::Current().random().Value();
+}
+Vector2 Random::insideUnitCircle() {
+    return Runtime::Current().random().InsideUnitCircle();
+}
+Vector3 Random::insideUnitSphere() {
+    return Runtime::Current().random().InsideUnitSphere();
+}
+Vector3 Random::onUnitSphere() {
+    return Runtime::Current().random().OnUnitSphere();
+}
+void Random::InitState(std::uint32_t seed) {
+    Runtime::Current().random().Seed(seed);
+}
+void Random::QueueInt(int value) {
+    Runtime::Current().random().QueueInt(value);
+}
+void Random::QueueFloat(float value) {
+    Runtime::Current().random().QueueFloat(value);
+}
 
 }  // namespace engine

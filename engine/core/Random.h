@@ -14,7 +14,7 @@
 namespace engine {
 
 class RandomSource {
-public:
+  public:
     explicit RandomSource(std::uint32_t seed) : engine_(seed) {}
 
     void Seed(std::uint32_t seed) {
@@ -39,7 +39,7 @@ public:
         floats_.clear();
     }
 
-private:
+  private:
     float Unit();  // [0, 1] from the engine, ignoring queues
     std::mt19937 engine_;
     std::deque<int> ints_;

@@ -12,7 +12,7 @@ namespace engine {
 
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* object) : cell_(object ? ToObject(object)->LifeCell() : nullptr) {}
@@ -32,7 +32,7 @@ public:
 
     void reset() { cell_.reset(); }
 
-private:
+  private:
     static const Object* ToObject(const T* object) { return object; }
     static T* Downcast(Object* object) { return static_cast<T*>(object); }
 

@@ -9,10 +9,14 @@ namespace engine {
 
 std::shared_ptr<const nlohmann::json> ResourceCache::LoadJson(std::string_view path) {
     const std::string key(path);
-    if (auto hit = Cached(typeid(nlohmann::json), key)) return std::static_pointer_cast<const nlohmann::json>(hit);
+    if (auto hit = Cached(typeid(nlohmann::json), key)) {
+        return std::static_pointer_cast<const nlohmann::json>(hit);
+    }
     const std::filesystem::path file = assetsDir_ / (key + ".json");
     std::ifstream in(file, std::ios::binary);
-    if (!in) return nullptr;  // no such asset: not an error by itself
+    if (!in) {
+        return nullptr;  // no such asset: not an error by itself
+    }
     std::ostringstream text;
     text << in.rdbuf();
     auto parsed = std::make_shared<nlohmann::json>(nlohmann::json::parse(text.str(), nullptr, false));
@@ -57,29 +61,45 @@ std::shared_ptr<const void> Resources::MakeRegistered(std::type_index type, cons
 }
 
 std::shared_ptr<const nlohmann::json> Resources::LoadJson(std::string_view path) {
-    if (!CheckPath(path)) return nullptr;
+    if (!CheckPath(path)) {
+        return nullptr;
+    }
     return Runtime::Current().resources().LoadJson(path);
 }
 
-const std::string& Resources::LastError() { return Runtime::Current().resources().lastError(); }
+const std::string& Resources::LastError() {
+    return Runtime::Current().resources().lastError();
+}
 
 bool Resources::IsSafePath(std::string_view path) {
-    if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos) return false;
-    if (path.find('\0') != std::string_view::npos) return false;
+    if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos) {
+        return false;
+    }
+    if (path.find('\0') != std::string_view::npos) {
+        return false;
+    }
     size_t start = 0;
     while (start <= path.size()) {
         const size_t slash = path.find('/', start);
-        const std::string_view part = path.substr(start, slash == std::string_view::npos ? path.npos : slash - start);
-        if (part.empty() || part == "." || part == "..") return false;
-        if (slash == std::string_view::npos) break;
+        const std::string_view part =
+            path.substr(start, slash == std::string_view::npos ? path.npos : slash - start);
+        if (part.empty() || part == "." || part == "..") {
+            return false;
+        }
+        if (slash == std::string_view::npos) {
+            break;
+        }
         start = slash + 1;
     }
     return true;
 }
 
 bool Resources::CheckPath(std::string_view path) {
-    if (IsSafePath(path)) return true;
-    Runtime::Current().resources().SetError("asset path '" + std::string(path) + "' is not a plain relative path");
+    if (IsSafePath(path)) {
+        return true;
+    }
+    Runtime::Current().resources().SetError("asset path '" + std::string(path) +
+                                            "' is not a plain relative path");
     return false;
 }
 

@@ -24,7 +24,7 @@
 namespace engine {
 
 class ResourceCache {
-public:
+  public:
     explicit ResourceCache(std::filesystem::path assetsDir) : assetsDir_(std::move(assetsDir)) {}
 
     const std::filesystem::path& assetsDir() const { return assetsDir_; }
@@ -36,14 +36,14 @@ public:
     const std::string& lastError() const { return lastError_; }
     void Clear() { cache_.clear(); }
 
-private:
+  private:
     std::filesystem::path assetsDir_;
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<const void>> cache_;
     std::string lastError_;
 };
 
 class Resources {
-public:
+  public:
     template <class T>
     using Factory = std::function<std::shared_ptr<T>()>;
 
@@ -57,13 +57,21 @@ public:
     static std::shared_ptr<const T> Load(std::string_view path) {
         ResourceCache& cache = Runtime::Current().resources();
         const std::string key(path);
-        if (auto hit = cache.Cached(typeid(T), key)) return std::static_pointer_cast<const T>(hit);
-        if (!CheckPath(path)) return nullptr;
+        if (auto hit = cache.Cached(typeid(T), key)) {
+            return std::static_pointer_cast<const T>(hit);
+        }
+        if (!CheckPath(path)) {
+            return nullptr;
+        }
         std::shared_ptr<const void> made = MakeRegistered(typeid(T), key);
         if constexpr (JsonRecord<T>) {
-            if (!made) made = ReadRecord<T>(cache, key);
+            if (!made) {
+                made = ReadRecord<T>(cache, key);
+            }
         }
-        if (made) cache.Store(typeid(T), key, made);
+        if (made) {
+            cache.Store(typeid(T), key, made);
+        }
         return std::static_pointer_cast<const T>(made);
     }
 
@@ -79,7 +87,7 @@ public:
     /// A relative path of plain names: no "..", no leading "/", no backslashes, not empty.
     static bool IsSafePath(std::string_view path);
 
-private:
+  private:
     using ErasedFactory = std::function<std::shared_ptr<const void>()>;
     static std::map<std::pair<std::type_index, std::string>, ErasedFactory>& Registry();
     static std::shared_ptr<const void> MakeRegistered(std::type_index type, const std::string& path);
@@ -88,7 +96,9 @@ private:
     template <class T>
     static std::shared_ptr<const void> ReadRecord(ResourceCache& cache, const std::string& path) {
         auto json = cache.LoadJson(path);
-        if (!json) return nullptr;
+        if (!json) {
+            return nullptr;
+        }
         auto record = std::make_shared<T>();
         try {
             JsonReader reader(*json, "assets/" + path + ".json");

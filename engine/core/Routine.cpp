@@ -22,13 +22,20 @@ void RoutineAwaiter::await_suspend(Routine::Handle h) noexcept {
     auto& p = h.promise();
     p.wait = kind;
     switch (kind) {
-        case Routine::promise_type::WaitKind::GameTime: p.wakeAt = Time::timeAsDouble + seconds; break;
+        case Routine::promise_type::WaitKind::GameTime:
+            p.wakeAt = Time::timeAsDouble + seconds;
+            break;
         case Routine::promise_type::WaitKind::RealTime:
             p.wakeAt = Time::realtimeSinceStartupAsDouble + seconds;
             break;
-        case Routine::promise_type::WaitKind::NextFrame: p.frameAfter = Time::frameCount; break;
-        case Routine::promise_type::WaitKind::Until: p.until = std::move(until); break;
-        case Routine::promise_type::WaitKind::None: break;
+        case Routine::promise_type::WaitKind::NextFrame:
+            p.frameAfter = Time::frameCount;
+            break;
+        case Routine::promise_type::WaitKind::Until:
+            p.until = std::move(until);
+            break;
+        case Routine::promise_type::WaitKind::None:
+            break;
     }
 }
 

@@ -17,12 +17,12 @@
 namespace engine {
 
 class Routine {
-public:
+  public:
     struct promise_type {
         enum class WaitKind { None, NextFrame, GameTime, RealTime, Until };
         WaitKind wait = WaitKind::None;
-        double wakeAt = 0.0;   // game or real seconds, by kind
-        long frameAfter = 0;   // NextFrame: resume in a frame later than this one
+        double wakeAt = 0.0;  // game or real seconds, by kind
+        long frameAfter = 0;  // NextFrame: resume in a frame later than this one
         std::function<bool()> until;
         bool failed = false;
 
@@ -51,9 +51,11 @@ public:
     /// Hands the frame over (to the scheduler); this Routine becomes empty.
     Handle Release() { return std::exchange(handle_, {}); }
 
-private:
+  private:
     void Reset() {
-        if (handle_) handle_.destroy();
+        if (handle_) {
+            handle_.destroy();
+        }
         handle_ = {};
     }
     Handle handle_;
@@ -80,7 +82,9 @@ inline detail::RoutineAwaiter WaitRealtime(float seconds) {
     return {Routine::promise_type::WaitKind::RealTime, static_cast<double>(seconds), {}};
 }
 /// Resumes in the next frame.
-inline detail::RoutineAwaiter NextFrame() { return {Routine::promise_type::WaitKind::NextFrame, 0.0, {}}; }
+inline detail::RoutineAwaiter NextFrame() {
+    return {Routine::promise_type::WaitKind::NextFrame, 0.0, {}};
+}
 /// Resumes in the first frame (checked after Update) in which `condition` is true.
 inline detail::RoutineAwaiter WaitUntil(std::function<bool()> condition) {
     return {Routine::promise_type::WaitKind::Until, 0.0, std::move(condition)};

@@ -34,7 +34,8 @@ void Guarded(const Component& component, const char* hook, F&& call) {
     try {
         call();
     } catch (const std::exception& e) {
-        Log::Error(component.TypeName(), ".", hook, " on '", component.gameObject().name, "' threw: ", e.what());
+        Log::Error(component.TypeName(), ".", hook, " on '", component.gameObject().name,
+                   "' threw: ", e.what());
     }
 }
 }  // namespace
@@ -61,15 +62,21 @@ Runtime::~Runtime() {
     // Objects first (their OnDestroy may still use services), then routines, then services.
     std::vector<GameObject*> roots;
     for (auto& object : objects_) {
-        if (!object->transform().parent()) roots.push_back(object.get());
+        if (!object->transform().parent()) {
+            roots.push_back(object.get());
+        }
     }
-    for (GameObject* root : roots) DestroyNow(*root);
+    for (GameObject* root : roots) {
+        DestroyNow(*root);
+    }
     PurgeDeadObjects();
     objects_.clear();
     scheduler_.Clear();
     for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it) {
         for (auto& [type, service] : services_) {
-            if (service.get() == *it) service.reset();
+            if (service.get() == *it) {
+                service.reset();
+            }
         }
     }
     services_.clear();
@@ -81,14 +88,17 @@ Runtime& Runtime::Current() {
     return *g_current;
 }
 
-Runtime* Runtime::CurrentOrNull() { return g_current; }
+Runtime* Runtime::CurrentOrNull() {
+    return g_current;
+}
 
 void Runtime::AddService(std::type_index type, std::unique_ptr<RuntimeService> service) {
     RuntimeService* raw = service.get();
     services_.emplace(type, std::move(service));
     serviceOrder_.push_back(raw);
-    std::stable_sort(serviceOrder_.begin(), serviceOrder_.end(),
-                     [](const RuntimeService* a, const RuntimeService* b) { return a->Order() < b->Order(); });
+    std::stable_sort(
+        serviceOrder_.begin(), serviceOrder_.end(),
+        [](const RuntimeService* a, const RuntimeService* b) { return a->Order() < b->Order(); });
 }
 
 // [SECTION] Frame loop
@@ -99,14 +109,20 @@ void Runtime::Frame(float realDelta) {
     RunFixedSteps();
     ForEachUpdating([](Behaviour& b) { Guarded(b, "Update", [&] { b.Update(); }); });
     scheduler_.RunDue();
-    for (size_t i = 0; i < serviceOrder_.size(); ++i) serviceOrder_[i]->OnFrameLate(Time::deltaTime);
+    for (size_t i = 0; i < serviceOrder_.size(); ++i) {
+        serviceOrder_[i]->OnFrameLate(Time::deltaTime);
+    }
     ForEachUpdating([](Behaviour& b) { Guarded(b, "LateUpdate", [&] { b.LateUpdate(); }); });
-    if (onRender) onRender();
+    if (onRender) {
+        onRender();
+    }
     EndFrame();
 }
 
 void Runtime::Step(int frames) {
-    for (int i = 0; i < frames; ++i) Frame(kFixedRealStep);
+    for (int i = 0; i < frames; ++i) {
+        Frame(kFixedRealStep);
+    }
 }
 
 void Runtime::Advance(float realSeconds) {
@@ -114,8 +130,12 @@ void Runtime::Advance(float realSeconds) {
 }
 
 void Runtime::BeginFrame(float realDelta) {
-    if (!std::isfinite(realDelta) || realDelta < 0.0f) realDelta = 0.0f;
-    if (!std::isfinite(Time::timeScale) || Time::timeScale < 0.0f) Time::timeScale = 0.0f;
+    if (!std::isfinite(realDelta) || realDelta < 0.0f) {
+        realDelta = 0.0f;
+    }
+    if (!std::isfinite(Time::timeScale) || Time::timeScale < 0.0f) {
+        Time::timeScale = 0.0f;
+    }
     const float capped = std::min(realDelta, Time::maximumDeltaTime);
     ++Time::frameCount;
     Time::unscaledDeltaTime = capped;
@@ -125,7 +145,9 @@ void Runtime::BeginFrame(float realDelta) {
     Time::unscaledTime += capped;
     Time::realtimeSinceStartupAsDouble += static_cast<double>(realDelta);
     Time::realtimeSinceStartup = static_cast<float>(Time::realtimeSinceStartupAsDouble);
-    for (size_t i = 0; i < serviceOrder_.size(); ++i) serviceOrder_[i]->OnFrameBegin();
+    for (size_t i = 0; i < serviceOrder_.size(); ++i) {
+        serviceOrder_[i]->OnFrameBegin();
+    }
 }
 
 void Runtime::RunPendingStarts() {
@@ -134,12 +156,18 @@ void Runtime::RunPendingStarts() {
         pendingStart_.clear();
         for (Ref<Component>& ref : batch) {
             Component* c = ref.get();
-            if (!c) continue;
+            if (!c) {
+                continue;
+            }
             c->startQueued_ = false;
-            if (c->started_ || !c->enableDelivered_) continue;  // re-queued when next enabled
+            if (c->started_ || !c->enableDelivered_) {
+                continue;  // re-queued when next enabled
+            }
             c->started_ = true;
             Guarded(*c, "Start", [&] { c->Start(); });
-            if (auto* b = c->AsBehaviour()) updating_.push_back(b);
+            if (auto* b = c->AsBehaviour()) {
+                updating_.push_back(b);
+            }
         }
     }
 }
@@ -155,7 +183,9 @@ void Runtime::RunFixedSteps() {
         Time::inFixedTimeStep = true;
         Time::deltaTime = static_cast<float>(step);
         ForEachUpdating([](Behaviour& b) { Guarded(b, "FixedUpdate", [&] { b.FixedUpdate(); }); });
-        for (size_t i = 0; i < serviceOrder_.size(); ++i) serviceOrder_[i]->OnFixedStep(static_cast<float>(step));
+        for (size_t i = 0; i < serviceOrder_.size(); ++i) {
+            serviceOrder_[i]->OnFixedStep(static_cast<float>(step));
+        }
         Time::inFixedTimeStep = false;
         Time::deltaTime = frameDelta;
     }
@@ -168,7 +198,9 @@ void Runtime::ForEachUpdating(F&& call) {
     // are stable; still, read the size each time in case a test steps the runtime re-entrantly.
     for (size_t i = 0; i < updating_.size(); ++i) {
         Behaviour* b = updating_[i];
-        if (b && b->enableDelivered_) call(*b);
+        if (b && b->enableDelivered_) {
+            call(*b);
+        }
     }
 }
 
@@ -176,8 +208,11 @@ void Runtime::EndFrame() {
     for (auto& delayed : delayedDestroys_) {
         if (delayed.due <= Time::timeAsDouble + 1e-6) {
             if (Object* target = delayed.target.get()) {
-                if (auto* go = dynamic_cast<GameObject*>(target)) Destroy(*go);
-                else if (auto* c = dynamic_cast<Component*>(target)) Destroy(*c);
+                if (auto* go = dynamic_cast<GameObject*>(target)) {
+                    Destroy(*go);
+                } else if (auto* c = dynamic_cast<Component*>(target)) {
+                    Destroy(*c);
+                }
             }
             delayed.target.reset();
         }
@@ -209,7 +244,9 @@ void Runtime::Destroy(GameObject& object, float delay) {
         delayedDestroys_.push_back({Ref<Object>(object), Time::timeAsDouble + static_cast<double>(delay)});
         return;
     }
-    if (object.destroyQueued_) return;
+    if (object.destroyQueued_) {
+        return;
+    }
     object.destroyQueued_ = true;
     destroyQueue_.emplace_back(object);
 }
@@ -224,31 +261,43 @@ void Runtime::Destroy(Component& component, float delay) {
         delayedDestroys_.push_back({Ref<Object>(component), Time::timeAsDouble + static_cast<double>(delay)});
         return;
     }
-    if (component.destroyQueued_) return;
+    if (component.destroyQueued_) {
+        return;
+    }
     component.destroyQueued_ = true;
     destroyQueue_.emplace_back(component);
 }
 
-void Runtime::DontDestroyOnLoad(GameObject& object) { object.transform().root().gameObject().keepOnLoad_ = true; }
+void Runtime::DontDestroyOnLoad(GameObject& object) {
+    object.transform().root().gameObject().keepOnLoad_ = true;
+}
 
 void Runtime::EndBuild() {
     ENGINE_ASSERT(buildDepth_ > 0, "EndBuild without BeginBuild");
-    if (--buildDepth_ > 0) return;
+    if (--buildDepth_ > 0) {
+        return;
+    }
     // Awake may create more objects; they join the queue and are woken in the next round.
     while (!pendingAwake_.empty()) {
         std::vector<Ref<Component>> batch = std::move(pendingAwake_);
         pendingAwake_.clear();
         for (Ref<Component>& ref : batch) {
-            if (Component* c = ref.get(); c && c->gameObject().activeInHierarchy()) Wake(*c);
+            if (Component* c = ref.get(); c && c->gameObject().activeInHierarchy()) {
+                Wake(*c);
+            }
         }
         for (Ref<Component>& ref : batch) {
-            if (Component* c = ref.get()) RefreshEnabled(*c);
+            if (Component* c = ref.get()) {
+                RefreshEnabled(*c);
+            }
         }
     }
 }
 
 void Runtime::Wake(Component& c) {
-    if (c.awoken_) return;
+    if (c.awoken_) {
+        return;
+    }
     c.awoken_ = true;
     Guarded(c, "Awake", [&] { c.Awake(); });
 }
@@ -269,18 +318,26 @@ void Runtime::OnActivityChanged(GameObject& object) {
     // Index loop: hooks may add components to this object.
     for (size_t i = 0; i < object.components_.size(); ++i) {
         Component& c = *object.components_[i];
-        if (active && buildDepth_ == 0) Wake(c);
-        if (active && buildDepth_ > 0 && !c.awoken_) continue;  // woken when the build closes
+        if (active && buildDepth_ == 0) {
+            Wake(c);
+        }
+        if (active && buildDepth_ > 0 && !c.awoken_) {
+            continue;  // woken when the build closes
+        }
         RefreshEnabled(c);
         if (!active) {
-            if (auto* b = c.AsBehaviour()) scheduler_.StopRoutine(*b, 0);
+            if (auto* b = c.AsBehaviour()) {
+                scheduler_.StopRoutine(*b, 0);
+            }
         }
     }
 }
 
 void Runtime::RefreshEnabled(Component& c) {
     const bool want = c.enabled_ && c.awoken_ && c.gameObject().activeInHierarchy();
-    if (want == c.enableDelivered_) return;
+    if (want == c.enableDelivered_) {
+        return;
+    }
     c.enableDelivered_ = want;
     if (want) {
         Guarded(c, "OnEnable", [&] { c.OnEnable(); });
@@ -300,9 +357,14 @@ void Runtime::ProcessDestroys() {
         destroyQueue_.clear();
         for (Ref<Object>& ref : batch) {
             Object* target = ref.get();
-            if (!target) continue;
-            if (auto* go = dynamic_cast<GameObject*>(target)) DestroyNow(*go);
-            else if (auto* c = dynamic_cast<Component*>(target)) DestroyNow(*c);
+            if (!target) {
+                continue;
+            }
+            if (auto* go = dynamic_cast<GameObject*>(target)) {
+                DestroyNow(*go);
+            } else if (auto* c = dynamic_cast<Component*>(target)) {
+                DestroyNow(*c);
+            }
         }
     }
     PurgeDeadObjects();
@@ -310,7 +372,9 @@ void Runtime::ProcessDestroys() {
 
 void Runtime::CollectSubtree(GameObject& root, std::vector<GameObject*>& out) {
     out.push_back(&root);
-    for (Transform* child : root.transform().children()) CollectSubtree(child->gameObject(), out);
+    for (Transform* child : root.transform().children()) {
+        CollectSubtree(child->gameObject(), out);
+    }
 }
 
 void Runtime::DestroyNow(GameObject& object) {
@@ -330,12 +394,16 @@ void Runtime::DestroyNow(GameObject& object) {
     for (GameObject* go : subtree) {
         for (size_t i = 0; i < go->components_.size(); ++i) {
             Component& c = *go->components_[i];
-            if (c.awoken_) Guarded(c, "OnDestroy", [&] { c.OnDestroy(); });
+            if (c.awoken_) {
+                Guarded(c, "OnDestroy", [&] { c.OnDestroy(); });
+            }
             ForgetComponent(c);
         }
     }
     object.transform().DetachFromParent();
-    for (GameObject* go : subtree) go->transform_->children_.clear();
+    for (GameObject* go : subtree) {
+        go->transform_->children_.clear();
+    }
     // The objects are deleted by PurgeDeadObjects, after every OnDestroy of this end of frame.
     deadObjects_ = true;
 }
@@ -345,7 +413,9 @@ void Runtime::DestroyNow(Component& c) {
         c.enableDelivered_ = false;
         Guarded(c, "OnDisable", [&] { c.OnDisable(); });
     }
-    if (c.awoken_) Guarded(c, "OnDestroy", [&] { c.OnDestroy(); });
+    if (c.awoken_) {
+        Guarded(c, "OnDestroy", [&] { c.OnDestroy(); });
+    }
     ForgetComponent(c);
     GameObject& owner = c.gameObject();
     std::erase_if(owner.components_, [&](const std::unique_ptr<Component>& p) { return p.get() == &c; });
@@ -367,7 +437,9 @@ void Runtime::PurgeDeadObjects() {
         std::erase(updating_, nullptr);
         deadBehaviours_ = false;
     }
-    if (!deadObjects_) return;
+    if (!deadObjects_) {
+        return;
+    }
     deadObjects_ = false;
     // Move the dead out first so their destructors run with objects_ in a consistent state.
     std::vector<std::unique_ptr<GameObject>> dead;
@@ -399,7 +471,9 @@ std::shared_ptr<AsyncOperation> Runtime::RequestLoadAsync(const std::string& nam
 }
 
 void Runtime::AdvanceAsyncLoad() {
-    if (!pendingAsync_) return;
+    if (!pendingAsync_) {
+        return;
+    }
     AsyncOperation& op = *pendingAsync_;
     op.progress_ = std::min(0.9f, op.progress_ + 0.9f / kAsyncLoadFrames);
     if (op.progress_ >= 0.9f - 1e-6f && op.allowSceneActivation) {
@@ -417,13 +491,17 @@ void Runtime::UnloadScene() {
             roots.push_back(object.get());
         }
     }
-    for (GameObject* root : roots) DestroyNow(*root);
+    for (GameObject* root : roots) {
+        DestroyNow(*root);
+    }
     ProcessDestroys();
     pendingAwake_.clear();
     delayedDestroys_.erase(std::remove_if(delayedDestroys_.begin(), delayedDestroys_.end(),
                                           [](const DelayedDestroy& d) { return !d.target; }),
                            delayedDestroys_.end());
-    for (size_t i = 0; i < serviceOrder_.size(); ++i) serviceOrder_[i]->OnSceneUnloaded();
+    for (size_t i = 0; i < serviceOrder_.size(); ++i) {
+        serviceOrder_[i]->OnSceneUnloaded();
+    }
 }
 
 bool Runtime::LoadNow(const std::string& name) {

@@ -41,7 +41,7 @@ struct RuntimeDef {
 RuntimeDef DefaultRuntimeDef();
 
 class Runtime {
-public:
+  public:
     /// The real step the headless runner and the tests feed each frame.
     static constexpr float kFixedRealStep = 1.0f / 60.0f;
 
@@ -98,7 +98,9 @@ public:
     template <class S>
     S& Get() {
         auto it = services_.find(typeid(S));
-        if (it != services_.end()) return static_cast<S&>(*it->second);
+        if (it != services_.end()) {
+            return static_cast<S&>(*it->second);
+        }
         std::unique_ptr<S> made;
         if constexpr (std::is_constructible_v<S, Runtime&>) {
             made = std::make_unique<S>(*this);
@@ -120,7 +122,7 @@ public:
     void OnActivityChanged(GameObject& object);
     void RefreshEnabled(Component& component);
 
-private:
+  private:
     void AddService(std::type_index type, std::unique_ptr<RuntimeService> service);
     void BeginFrame(float realDelta);
     void RunPendingStarts();
@@ -169,18 +171,26 @@ private:
 };
 
 // --- Free functions acting on the current runtime ---
-inline void Destroy(GameObject& object, float delay = 0.0f) { Runtime::Current().Destroy(object, delay); }
+inline void Destroy(GameObject& object, float delay = 0.0f) {
+    Runtime::Current().Destroy(object, delay);
+}
 inline void Destroy(Component& component, float delay = 0.0f) {
     Runtime::Current().Destroy(component, delay);
 }
-inline void DontDestroyOnLoad(GameObject& object) { Runtime::Current().DontDestroyOnLoad(object); }
+inline void DontDestroyOnLoad(GameObject& object) {
+    Runtime::Current().DontDestroyOnLoad(object);
+}
 
 /// The first component of type T on an active object (creation order); null when none.
 template <class T>
 T* FindObjectOfType(bool includeInactive = false) {
     for (auto& object : Runtime::Current().objects()) {
-        if (!includeInactive && !object->activeInHierarchy()) continue;
-        if (T* found = object->GetComponent<T>()) return found;
+        if (!includeInactive && !object->activeInHierarchy()) {
+            continue;
+        }
+        if (T* found = object->GetComponent<T>()) {
+            return found;
+        }
     }
     return nullptr;
 }
@@ -189,8 +199,12 @@ template <class T>
 std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
     std::vector<T*> out;
     for (auto& object : Runtime::Current().objects()) {
-        if (!includeInactive && !object->activeInHierarchy()) continue;
-        for (T* found : object->GetComponents<T>()) out.push_back(found);
+        if (!includeInactive && !object->activeInHierarchy()) {
+            continue;
+        }
+        for (T* found : object->GetComponents<T>()) {
+            out.push_back(found);
+        }
     }
     return out;
 }

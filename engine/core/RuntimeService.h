@@ -5,7 +5,7 @@
 namespace engine {
 
 class RuntimeService {
-public:
+  public:
     virtual ~RuntimeService() = default;
 
     /// Lower orders run first within each stage.

@@ -12,7 +12,7 @@ namespace engine {
 class AsyncOperation;
 
 class SceneManager {
-public:
+  public:
     using Builder = std::function<void()>;
 
     /// Registers (or replaces) the scene `name`.

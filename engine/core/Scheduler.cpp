@@ -15,7 +15,9 @@ namespace {
 constexpr double kTimeSlack = 1e-6;
 }  // namespace
 
-Scheduler::~Scheduler() { Clear(); }
+Scheduler::~Scheduler() {
+    Clear();
+}
 
 void Scheduler::AddInvoke(Behaviour& owner, std::string name, std::function<void()> fn, double delay,
                           double rate) {
@@ -32,7 +34,9 @@ void Scheduler::AddInvoke(Behaviour& owner, std::string name, std::function<void
 
 void Scheduler::CancelInvoke(const Behaviour& owner, std::string_view name) {
     for (auto& e : invokes_) {
-        if (e->ownerKey == &owner && (name.empty() || e->name == name)) e->dead = true;
+        if (e->ownerKey == &owner && (name.empty() || e->name == name)) {
+            e->dead = true;
+        }
     }
 }
 
@@ -44,7 +48,9 @@ bool Scheduler::IsInvoking(const Behaviour& owner, std::string_view name) const 
 
 RoutineId Scheduler::StartRoutine(Behaviour& owner, Routine routine) {
     Routine::Handle handle = routine.Release();
-    if (!handle) return 0;
+    if (!handle) {
+        return 0;
+    }
     auto entry = std::make_unique<RoutineEntry>();
     entry->owner = Ref<Behaviour>(owner);
     entry->ownerKey = &owner;
@@ -58,7 +64,9 @@ RoutineId Scheduler::StartRoutine(Behaviour& owner, Routine routine) {
 
 void Scheduler::StopRoutine(const Behaviour& owner, RoutineId id) {
     for (auto& e : routines_) {
-        if (e->ownerKey == &owner && (id == 0 || e->id == id)) Kill(*e);
+        if (e->ownerKey == &owner && (id == 0 || e->id == id)) {
+            Kill(*e);
+        }
     }
 }
 
@@ -96,13 +104,17 @@ void Scheduler::RunInvokes() {
     const double now = Time::timeAsDouble + kTimeSlack;
     std::vector<InvokeEntry*> due;
     for (auto& e : invokes_) {
-        if (!e->dead && e->due <= now) due.push_back(e.get());
+        if (!e->dead && e->due <= now) {
+            due.push_back(e.get());
+        }
     }
     std::sort(due.begin(), due.end(), [](const InvokeEntry* a, const InvokeEntry* b) {
         return a->due != b->due ? a->due < b->due : a->seq < b->seq;
     });
     for (InvokeEntry* e : due) {
-        if (e->dead) continue;  // cancelled by an earlier call of this pass
+        if (e->dead) {
+            continue;  // cancelled by an earlier call of this pass
+        }
         if (!e->owner) {
             e->dead = true;
             continue;
@@ -124,11 +136,16 @@ void Scheduler::RunInvokes() {
 bool Scheduler::Ready(const Routine::promise_type& p) {
     using Kind = Routine::promise_type::WaitKind;
     switch (p.wait) {
-        case Kind::None: return true;
-        case Kind::NextFrame: return Time::frameCount > p.frameAfter;
-        case Kind::GameTime: return Time::timeAsDouble + kTimeSlack >= p.wakeAt;
-        case Kind::RealTime: return Time::realtimeSinceStartupAsDouble + kTimeSlack >= p.wakeAt;
-        case Kind::Until: return !p.until || p.until();
+        case Kind::None:
+            return true;
+        case Kind::NextFrame:
+            return Time::frameCount > p.frameAfter;
+        case Kind::GameTime:
+            return Time::timeAsDouble + kTimeSlack >= p.wakeAt;
+        case Kind::RealTime:
+            return Time::realtimeSinceStartupAsDouble + kTimeSlack >= p.wakeAt;
+        case Kind::Until:
+            return !p.until || p.until();
     }
     return true;
 }
@@ -137,7 +154,9 @@ void Scheduler::RunRoutines() {
     const size_t count = routines_.size();  // routines started during this pass wait for the next
     for (size_t i = 0; i < count; ++i) {
         RoutineEntry* e = routines_[i].get();
-        if (e->dead) continue;
+        if (e->dead) {
+            continue;
+        }
         Behaviour* owner = e->owner.get();
         if (!owner || !owner->gameObject().activeInHierarchy()) {
             Kill(*e);
@@ -151,7 +170,9 @@ void Scheduler::RunRoutines() {
             Kill(*e);
             continue;
         }
-        if (ready) Resume(*e);
+        if (ready) {
+            Resume(*e);
+        }
     }
 }
 
@@ -169,7 +190,9 @@ void Scheduler::Resume(RoutineEntry& entry) {
 }
 
 void Scheduler::Kill(RoutineEntry& entry) {
-    if (entry.dead && !entry.handle) return;
+    if (entry.dead && !entry.handle) {
+        return;
+    }
     entry.dead = true;
     if (!entry.running && entry.handle) {
         Routine::Handle h = entry.handle;
@@ -179,7 +202,9 @@ void Scheduler::Kill(RoutineEntry& entry) {
 }
 
 void Scheduler::Compact() {
-    if (depth_ > 0) return;
+    if (depth_ > 0) {
+        return;
+    }
     std::erase_if(invokes_, [](const auto& e) { return e->dead; });
     std::erase_if(routines_, [](const auto& e) { return e->dead && !e->handle; });
 }

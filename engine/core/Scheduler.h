@@ -18,7 +18,7 @@ class Behaviour;
 using RoutineId = unsigned long;
 
 class Scheduler {
-public:
+  public:
     Scheduler() = default;
     ~Scheduler();
     Scheduler(const Scheduler&) = delete;
@@ -39,7 +39,7 @@ public:
     /// Drops everything (runtime shutdown).
     void Clear();
 
-private:
+  private:
     struct InvokeEntry {
         Ref<Behaviour> owner;
         const Behaviour* ownerKey;

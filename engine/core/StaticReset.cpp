@@ -11,12 +11,18 @@ std::vector<StaticReset::Fn>& Resets() {
 }
 }  // namespace
 
-StaticReset::StaticReset(Fn reset) { Resets().push_back(std::move(reset)); }
-
-void StaticReset::RunAll() {
-    for (auto& reset : Resets()) reset();
+StaticReset::StaticReset(Fn reset) {
+    Resets().push_back(std::move(reset));
 }
 
-int StaticReset::Count() { return static_cast<int>(Resets().size()); }
+void StaticReset::RunAll() {
+    for (auto& reset : Resets()) {
+        reset();
+    }
+}
+
+int StaticReset::Count() {
+    return static_cast<int>(Resets().size());
+}
 
 }  // namespace engine

@@ -11,7 +11,7 @@
 namespace engine {
 
 class StaticReset {
-public:
+  public:
     using Fn = std::function<void()>;
     explicit StaticReset(Fn reset);
     static void RunAll();

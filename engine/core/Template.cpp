@@ -10,7 +10,8 @@
 namespace engine {
 
 namespace {
-GameObject& Place(const Template& original, Transform* parent, const Vector3* position, const Quaternion* rotation) {
+GameObject& Place(const Template& original, Transform* parent, const Vector3* position,
+                  const Quaternion* rotation) {
     Runtime& rt = Runtime::Current();
     rt.BeginBuild();
     GameObject* root = nullptr;
@@ -20,15 +21,20 @@ GameObject& Place(const Template& original, Transform* parent, const Vector3* po
         rt.EndBuild();
         throw;
     }
-    if (parent) root->transform().SetParent(parent, false);
-    if (position) root->transform().SetPositionAndRotation(*position, *rotation);
+    if (parent) {
+        root->transform().SetParent(parent, false);
+    }
+    if (position) {
+        root->transform().SetPositionAndRotation(*position, *rotation);
+    }
     rt.EndBuild();
     return *root;
 }
 }  // namespace
 
 void Template::Register(const std::string& path, Builder builder) {
-    Resources::Register<Template>(path, [path, builder] { return std::make_shared<Template>(path, builder); });
+    Resources::Register<Template>(path,
+                                  [path, builder] { return std::make_shared<Template>(path, builder); });
 }
 
 GameObject& Instantiate(const Template& original, Transform* parent) {

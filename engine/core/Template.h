@@ -3,9 +3,9 @@
 // it inside an object build, places the new root, then wakes its components (Awake, OnEnable), so
 // the builder sets every field before any hook runs.
 //
-//   Template::Register("Effects/Blast", [] { auto& go = GameObject::Create("Blast"); ...; return std::ref(go); });
-//   auto blast = Resources::Load<Template>("Effects/Blast");
-//   Instantiate(*blast, position, rotation);
+//   Template::Register("Effects/Blast", [] { auto& go = GameObject::Create("Blast"); ...; return
+//   std::ref(go); }); auto blast = Resources::Load<Template>("Effects/Blast"); Instantiate(*blast, position,
+//   rotation);
 
 #include <functional>
 #include <optional>
@@ -20,7 +20,7 @@ class GameObject;
 class Transform;
 
 class Template {
-public:
+  public:
     using Builder = std::function<GameObject&()>;
 
     Template(std::string path, Builder builder) : path_(std::move(path)), builder_(std::move(builder)) {}
@@ -31,7 +31,7 @@ public:
     /// Registers a template with Resources under `path`.
     static void Register(const std::string& path, Builder builder);
 
-private:
+  private:
     std::string path_;
     Builder builder_;
 };

@@ -30,7 +30,9 @@ void Transform::SetLocalScale(const Vector3& s) {
     MarkChanged();
 }
 
-Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+Vector3 Transform::position() const {
+    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+}
 
 Quaternion Transform::rotation() const {
     return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
@@ -53,7 +55,9 @@ void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
     SetRotation(q);
 }
 
-void Transform::SetForward(const Vector3& direction) { SetRotation(Quaternion::LookRotation(direction)); }
+void Transform::SetForward(const Vector3& direction) {
+    SetRotation(Quaternion::LookRotation(direction));
+}
 
 Vector3 Transform::TransformPoint(const Vector3& local) const {
     const Vector3 inParent = localPosition_ + localRotation_ * Vector3::Scale(localScale_, local);
@@ -95,12 +99,16 @@ void Transform::RotateAround(const Vector3& point, const Vector3& axis, float de
 
 void Transform::LookAt(const Vector3& worldTarget, const Vector3& worldUp) {
     const Vector3 direction = worldTarget - position();
-    if (direction.sqrMagnitude() < 1e-12f) return;
+    if (direction.sqrMagnitude() < 1e-12f) {
+        return;
+    }
     SetRotation(Quaternion::LookRotation(direction, worldUp));
 }
 
 void Transform::SetParent(Transform* newParent, bool keepWorld) {
-    if (newParent == parent_) return;
+    if (newParent == parent_) {
+        return;
+    }
     for (Transform* t = newParent; t; t = t->parent_) {
         if (t == this) {
             Log::Error("SetParent: '", gameObject().name, "' cannot become a child of its own descendant");
@@ -112,10 +120,13 @@ void Transform::SetParent(Transform* newParent, bool keepWorld) {
     const Vector3 worldScale = lossyScale();
     DetachFromParent();
     parent_ = newParent;
-    if (parent_) parent_->children_.push_back(this);
+    if (parent_) {
+        parent_->children_.push_back(this);
+    }
     if (keepWorld) {
         localPosition_ = parent_ ? parent_->InverseTransformPoint(worldPos) : worldPos;
-        localRotation_ = parent_ ? (Quaternion::Inverse(parent_->rotation()) * worldRot).normalized() : worldRot;
+        localRotation_ =
+            parent_ ? (Quaternion::Inverse(parent_->rotation()) * worldRot).normalized() : worldRot;
         localScale_ = parent_ ? SafeDivide(worldScale, parent_->lossyScale()) : worldScale;
     }
     MarkChanged();
@@ -123,7 +134,9 @@ void Transform::SetParent(Transform* newParent, bool keepWorld) {
 }
 
 Transform* Transform::GetChild(int index) const {
-    if (index < 0 || index >= childCount()) return nullptr;
+    if (index < 0 || index >= childCount()) {
+        return nullptr;
+    }
     return children_[static_cast<size_t>(index)];
 }
 
@@ -131,28 +144,40 @@ Transform* Transform::Find(std::string_view path) const {
     const auto slash = path.find('/');
     const std::string_view head = path.substr(0, slash);
     for (Transform* child : children_) {
-        if (child->gameObject().name != head) continue;
-        if (slash == std::string_view::npos) return child;
-        if (Transform* found = child->Find(path.substr(slash + 1))) return found;
+        if (child->gameObject().name != head) {
+            continue;
+        }
+        if (slash == std::string_view::npos) {
+            return child;
+        }
+        if (Transform* found = child->Find(path.substr(slash + 1))) {
+            return found;
+        }
     }
     return nullptr;
 }
 
 Transform& Transform::root() {
     Transform* t = this;
-    while (t->parent_) t = t->parent_;
+    while (t->parent_) {
+        t = t->parent_;
+    }
     return *t;
 }
 
 bool Transform::IsChildOf(const Transform& ancestor) const {
     for (const Transform* t = this; t; t = t->parent_) {
-        if (t == &ancestor) return true;
+        if (t == &ancestor) {
+            return true;
+        }
     }
     return false;
 }
 
 int Transform::GetSiblingIndex() const {
-    if (!parent_) return 0;
+    if (!parent_) {
+        return 0;
+    }
     const auto& siblings = parent_->children_;
     return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
 }
@@ -160,11 +185,15 @@ int Transform::GetSiblingIndex() const {
 void Transform::MarkChanged() {
     hasChanged = true;
     ++changeStamp;
-    for (Transform* child : children_) child->MarkChanged();
+    for (Transform* child : children_) {
+        child->MarkChanged();
+    }
 }
 
 void Transform::DetachFromParent() {
-    if (!parent_) return;
+    if (!parent_) {
+        return;
+    }
     std::erase(parent_->children_, this);
     parent_ = nullptr;
 }

@@ -14,7 +14,7 @@
 namespace engine {
 
 class Transform final : public Component {
-public:
+  public:
     enum class Space { World, Self };
 
     // --- Local values (relative to the parent) ---
@@ -78,7 +78,7 @@ public:
     /// (the physics world) compare it with the value they last saw and skip their scan when nothing moved.
     static inline std::uint64_t changeStamp = 0;
 
-private:
+  private:
     friend class GameObject;
     friend class Runtime;
     Transform() = default;

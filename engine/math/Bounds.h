@@ -15,7 +15,9 @@ struct Bounds {
     constexpr Bounds(Vector3 center_, Vector3 extents_) : center(center_), extents(extents_) {}
 
     static constexpr Bounds FromCenterSize(Vector3 c, Vector3 size) { return {c, size * 0.5f}; }
-    static constexpr Bounds FromMinMax(Vector3 lo, Vector3 hi) { return {(lo + hi) * 0.5f, (hi - lo) * 0.5f}; }
+    static constexpr Bounds FromMinMax(Vector3 lo, Vector3 hi) {
+        return {(lo + hi) * 0.5f, (hi - lo) * 0.5f};
+    }
 
     constexpr Vector3 size() const { return extents * 2.0f; }
     constexpr Vector3 min() const { return center - extents; }

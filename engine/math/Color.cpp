@@ -7,9 +7,15 @@ namespace engine {
 namespace {
 
 int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
     return -1;
 }
 
@@ -27,7 +33,9 @@ Color Color::HSVToRGB(float h, float s, float v, bool hdr) {
         {{0, 3, 1}, {2, 0, 1}, {1, 0, 3}, {1, 2, 0}, {3, 1, 0}, {0, 1, 2}}};
     const std::array<float, 4> values{v, p, q, t};
     Color c{values[kPick[i][0]], values[kPick[i][1]], values[kPick[i][2]], 1.0f};
-    if (!hdr) c = {Mathf::Clamp01(c.r), Mathf::Clamp01(c.g), Mathf::Clamp01(c.b), 1.0f};
+    if (!hdr) {
+        c = {Mathf::Clamp01(c.r), Mathf::Clamp01(c.g), Mathf::Clamp01(c.b), 1.0f};
+    }
     return c;
 }
 
@@ -53,13 +61,19 @@ void Color::RGBToHSV(Color c, float& h, float& s, float& v) {
 }
 
 std::optional<Color> Color::FromHex(std::string_view text) {
-    if (!text.empty() && text.front() == '#') text.remove_prefix(1);
-    if (text.size() != 6 && text.size() != 8) return std::nullopt;
+    if (!text.empty() && text.front() == '#') {
+        text.remove_prefix(1);
+    }
+    if (text.size() != 6 && text.size() != 8) {
+        return std::nullopt;
+    }
     std::array<std::uint8_t, 4> bytes{0, 0, 0, 255};
     for (std::size_t i = 0; i < text.size(); i += 2) {
         const int hi = HexDigit(text[i]);
         const int lo = HexDigit(text[i + 1]);
-        if (hi < 0 || lo < 0) return std::nullopt;
+        if (hi < 0 || lo < 0) {
+            return std::nullopt;
+        }
         bytes[i / 2] = static_cast<std::uint8_t>(hi * 16 + lo);
     }
     return Color(Color32(bytes[0], bytes[1], bytes[2], bytes[3]));

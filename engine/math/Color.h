@@ -37,9 +37,27 @@ struct Color {
     static const Color grey;
     static const Color clear;
 
-    constexpr Color& operator+=(Color o) { r += o.r; g += o.g; b += o.b; a += o.a; return *this; }
-    constexpr Color& operator-=(Color o) { r -= o.r; g -= o.g; b -= o.b; a -= o.a; return *this; }
-    constexpr Color& operator*=(float s) { r *= s; g *= s; b *= s; a *= s; return *this; }
+    constexpr Color& operator+=(Color o) {
+        r += o.r;
+        g += o.g;
+        b += o.b;
+        a += o.a;
+        return *this;
+    }
+    constexpr Color& operator-=(Color o) {
+        r -= o.r;
+        g -= o.g;
+        b -= o.b;
+        a -= o.a;
+        return *this;
+    }
+    constexpr Color& operator*=(float s) {
+        r *= s;
+        g *= s;
+        b *= s;
+        a *= s;
+        return *this;
+    }
 
     // Same colour with another alpha.
     constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
@@ -72,12 +90,14 @@ struct Color32 {
     constexpr Color32(std::uint8_t r_, std::uint8_t g_, std::uint8_t b_, std::uint8_t a_ = 255)
         : r(r_), g(g_), b(b_), a(a_) {}
     // Channels clamped to 0..1 and rounded to the nearest of 256 steps.
-    constexpr explicit Color32(const Color& c) : r(ToByte(c.r)), g(ToByte(c.g)), b(ToByte(c.b)), a(ToByte(c.a)) {}
+    constexpr explicit Color32(const Color& c)
+        : r(ToByte(c.r)), g(ToByte(c.g)), b(ToByte(c.b)), a(ToByte(c.a)) {}
 
     constexpr Color ToColor() const { return Color(*this); }
     // 0xRRGGBBAA.
     constexpr std::uint32_t ToRGBA() const {
-        return (std::uint32_t{r} << 24) | (std::uint32_t{g} << 16) | (std::uint32_t{b} << 8) | std::uint32_t{a};
+        return (std::uint32_t{r} << 24) | (std::uint32_t{g} << 16) | (std::uint32_t{b} << 8) |
+               std::uint32_t{a};
     }
 
     static constexpr std::uint8_t ToByte(float v) {
@@ -100,21 +120,39 @@ inline constexpr Color Color::gray{0.5f, 0.5f, 0.5f, 1.0f};
 inline constexpr Color Color::grey{0.5f, 0.5f, 0.5f, 1.0f};
 inline constexpr Color Color::clear{0.0f, 0.0f, 0.0f, 0.0f};
 
-constexpr Color operator+(Color x, Color y) { return {x.r + y.r, x.g + y.g, x.b + y.b, x.a + y.a}; }
-constexpr Color operator-(Color x, Color y) { return {x.r - y.r, x.g - y.g, x.b - y.b, x.a - y.a}; }
+constexpr Color operator+(Color x, Color y) {
+    return {x.r + y.r, x.g + y.g, x.b + y.b, x.a + y.a};
+}
+constexpr Color operator-(Color x, Color y) {
+    return {x.r - y.r, x.g - y.g, x.b - y.b, x.a - y.a};
+}
 // Channel-wise product (tinting).
-constexpr Color operator*(Color x, Color y) { return {x.r * y.r, x.g * y.g, x.b * y.b, x.a * y.a}; }
-constexpr Color operator*(Color c, float s) { return {c.r * s, c.g * s, c.b * s, c.a * s}; }
-constexpr Color operator*(float s, Color c) { return c * s; }
-constexpr Color operator/(Color c, float s) { return {c.r / s, c.g / s, c.b / s, c.a / s}; }
+constexpr Color operator*(Color x, Color y) {
+    return {x.r * y.r, x.g * y.g, x.b * y.b, x.a * y.a};
+}
+constexpr Color operator*(Color c, float s) {
+    return {c.r * s, c.g * s, c.b * s, c.a * s};
+}
+constexpr Color operator*(float s, Color c) {
+    return c * s;
+}
+constexpr Color operator/(Color c, float s) {
+    return {c.r / s, c.g / s, c.b / s, c.a / s};
+}
 // Approximate: the squared distance over the four channels is below 1e-10.
 constexpr bool operator==(Color x, Color y) {
     const Color d = x - y;
     return d.r * d.r + d.g * d.g + d.b * d.b + d.a * d.a < 1e-10f;
 }
-constexpr bool operator!=(Color x, Color y) { return !(x == y); }
+constexpr bool operator!=(Color x, Color y) {
+    return !(x == y);
+}
 
-constexpr bool operator==(Color32 x, Color32 y) { return x.ToRGBA() == y.ToRGBA(); }
-constexpr bool operator!=(Color32 x, Color32 y) { return !(x == y); }
+constexpr bool operator==(Color32 x, Color32 y) {
+    return x.ToRGBA() == y.ToRGBA();
+}
+constexpr bool operator!=(Color32 x, Color32 y) {
+    return !(x == y);
+}
 
 }  // namespace engine

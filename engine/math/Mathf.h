@@ -48,7 +48,9 @@ struct Mathf {
     // Same as MoveTowards for angles in degrees, going the shorter way round; lands exactly on target.
     static float MoveTowardsAngle(float current, float target, float maxDelta) {
         const float delta = DeltaAngle(current, target);
-        if (-maxDelta < delta && delta < maxDelta) return target;
+        if (-maxDelta < delta && delta < maxDelta) {
+            return target;
+        }
         return MoveTowards(current, current + delta, maxDelta);
     }
     // Hermite ease between from and to; t clamped.
@@ -69,7 +71,9 @@ struct Mathf {
     // Wraps t into [0, length) (length > 0).
     static float Repeat(float t, float length) {
         float r = std::fmod(t, length);
-        if (r < 0.0f) r += length;
+        if (r < 0.0f) {
+            r += length;
+        }
         return r >= length ? 0.0f : r;  // -tiny + length may round up to length
     }
     // Goes 0 -> length -> 0 as t grows by 2 * length.
@@ -80,7 +84,9 @@ struct Mathf {
     // Shortest signed difference target - current in degrees, in (-180, 180].
     static float DeltaAngle(float current, float target) {
         float d = Repeat(target - current, 360.0f);
-        if (d > 180.0f) d -= 360.0f;
+        if (d > 180.0f) {
+            d -= 360.0f;
+        }
         return d;
     }
 
@@ -117,7 +123,9 @@ struct Mathf {
 
 inline float Mathf::SmoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed,
                                float deltaTime) {
-    if (!(deltaTime > 0.0f)) return current;
+    if (!(deltaTime > 0.0f)) {
+        return current;
+    }
     smoothTime = Max(0.0001f, smoothTime);
     const float omega = 2.0f / smoothTime;
     const float x = omega * deltaTime;

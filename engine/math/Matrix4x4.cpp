@@ -14,12 +14,16 @@ Vector4 Matrix4x4::GetRow(int row) const {
 
 void Matrix4x4::SetColumn(int col, Vector4 v) {
     assert(col >= 0 && col < 4 && "Matrix4x4 column out of range");
-    for (int i = 0; i < 4; ++i) m[col * 4 + i] = v[i];
+    for (int i = 0; i < 4; ++i) {
+        m[col * 4 + i] = v[i];
+    }
 }
 
 void Matrix4x4::SetRow(int row, Vector4 v) {
     assert(row >= 0 && row < 4 && "Matrix4x4 row out of range");
-    for (int i = 0; i < 4; ++i) m[i * 4 + row] = v[i];
+    for (int i = 0; i < 4; ++i) {
+        m[i * 4 + row] = v[i];
+    }
 }
 
 Matrix4x4 Matrix4x4::Translate(Vector3 v) {
@@ -95,7 +99,9 @@ Matrix4x4 Matrix4x4::LookAt(Vector3 eye, Vector3 target, Vector3 up) {
 Matrix4x4 Matrix4x4::transpose() const {
     Matrix4x4 r;
     for (int row = 0; row < 4; ++row) {
-        for (int col = 0; col < 4; ++col) r(row, col) = (*this)(col, row);
+        for (int col = 0; col < 4; ++col) {
+            r(row, col) = (*this)(col, row);
+        }
     }
     return r;
 }
@@ -150,9 +156,13 @@ Matrix4x4 Matrix4x4::inverse() const {
     Matrix4x4 r;
     Adjugate(m, r.m);
     const float det = m[0] * r.m[0] + m[1] * r.m[4] + m[2] * r.m[8] + m[3] * r.m[12];
-    if (det == 0.0f) return zero;
+    if (det == 0.0f) {
+        return zero;
+    }
     const float invDet = 1.0f / det;
-    for (float& v : r.m) v *= invDet;
+    for (float& v : r.m) {
+        v *= invDet;
+    }
     return r;
 }
 

@@ -63,8 +63,8 @@ struct Matrix4x4 {
     float determinant() const;
 };
 
-inline constexpr Matrix4x4 Matrix4x4::identity{{1.0f, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f, 0.0f,
-                                                0.0f, 0.0f, 0.0f, 1.0f}};
+inline constexpr Matrix4x4 Matrix4x4::identity{
+    {1.0f, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f}};
 inline constexpr Matrix4x4 Matrix4x4::zero{};
 
 inline Matrix4x4 operator*(const Matrix4x4& a, const Matrix4x4& b) {
@@ -80,18 +80,24 @@ inline Matrix4x4 operator*(const Matrix4x4& a, const Matrix4x4& b) {
 
 inline Vector4 operator*(const Matrix4x4& a, Vector4 v) {
     const float* m = a.m;
-    return {m[0] * v.x + m[4] * v.y + m[8] * v.z + m[12] * v.w, m[1] * v.x + m[5] * v.y + m[9] * v.z + m[13] * v.w,
-            m[2] * v.x + m[6] * v.y + m[10] * v.z + m[14] * v.w, m[3] * v.x + m[7] * v.y + m[11] * v.z + m[15] * v.w};
+    return {m[0] * v.x + m[4] * v.y + m[8] * v.z + m[12] * v.w,
+            m[1] * v.x + m[5] * v.y + m[9] * v.z + m[13] * v.w,
+            m[2] * v.x + m[6] * v.y + m[10] * v.z + m[14] * v.w,
+            m[3] * v.x + m[7] * v.y + m[11] * v.z + m[15] * v.w};
 }
 
 // Exact element-wise comparison.
 inline bool operator==(const Matrix4x4& a, const Matrix4x4& b) {
     for (int i = 0; i < 16; ++i) {
-        if (a.m[i] != b.m[i]) return false;
+        if (a.m[i] != b.m[i]) {
+            return false;
+        }
     }
     return true;
 }
-inline bool operator!=(const Matrix4x4& a, const Matrix4x4& b) { return !(a == b); }
+inline bool operator!=(const Matrix4x4& a, const Matrix4x4& b) {
+    return !(a == b);
+}
 
 inline Vector3 Matrix4x4::MultiplyPoint3x4(Vector3 p) const {
     return {m[0] * p.x + m[4] * p.y + m[8] * p.z + m[12], m[1] * p.x + m[5] * p.y + m[9] * p.z + m[13],

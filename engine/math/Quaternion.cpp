@@ -28,7 +28,9 @@ Vector3 AnyPerpendicular(Vector3 v) {
     return Vector3::Cross(v, helper).normalized();
 }
 
-float WrapDegrees(float radians) { return Mathf::Repeat(radians * Mathf::Rad2Deg, 360.0f); }
+float WrapDegrees(float radians) {
+    return Mathf::Repeat(radians * Mathf::Rad2Deg, 360.0f);
+}
 
 }  // namespace
 
@@ -46,7 +48,9 @@ Quaternion Quaternion::Euler(float xDeg, float yDeg, float zDeg) {
 
 Quaternion Quaternion::AngleAxis(float deg, Vector3 axis) {
     const float len = axis.magnitude();
-    if (len < 1e-8f) return identity;
+    if (len < 1e-8f) {
+        return identity;
+    }
     const float half = deg * Mathf::Deg2Rad * 0.5f;
     const Vector3 a = axis * (std::sin(half) / len);
     return {a.x, a.y, a.z, std::cos(half)};
@@ -54,9 +58,13 @@ Quaternion Quaternion::AngleAxis(float deg, Vector3 axis) {
 
 Quaternion Quaternion::LookRotation(Vector3 forward, Vector3 up) {
     const Vector3 f = forward.normalized();
-    if (f.sqrMagnitude() == 0.0f) return identity;
+    if (f.sqrMagnitude() == 0.0f) {
+        return identity;
+    }
     const Vector3 r = Vector3::Cross(up, f);
-    if (r.sqrMagnitude() < 1e-12f) return FromToRotation(Vector3::forward, f);
+    if (r.sqrMagnitude() < 1e-12f) {
+        return FromToRotation(Vector3::forward, f);
+    }
     const Vector3 rn = r.normalized();
     return Normalize(FromBasis(rn, Vector3::Cross(f, rn), f));
 }
@@ -64,7 +72,9 @@ Quaternion Quaternion::LookRotation(Vector3 forward, Vector3 up) {
 Quaternion Quaternion::FromToRotation(Vector3 from, Vector3 to) {
     const Vector3 a = from.normalized();
     const Vector3 b = to.normalized();
-    if (a.sqrMagnitude() == 0.0f || b.sqrMagnitude() == 0.0f) return identity;
+    if (a.sqrMagnitude() == 0.0f || b.sqrMagnitude() == 0.0f) {
+        return identity;
+    }
     const float d = Vector3::Dot(a, b);
     if (d < -1.0f + 1e-6f) {
         // Opposite directions: half a turn around any perpendicular axis, preferring up so that
@@ -119,7 +129,9 @@ float Quaternion::Angle(Quaternion a, Quaternion b) {
 
 Quaternion Quaternion::Normalize(Quaternion q) {
     const float n = std::sqrt(Dot(q, q));
-    if (n < 1e-8f) return identity;
+    if (n < 1e-8f) {
+        return identity;
+    }
     return {q.x / n, q.y / n, q.z / n, q.w / n};
 }
 
@@ -150,7 +162,9 @@ Quaternion Quaternion::Lerp(Quaternion a, Quaternion b, float t) {
 
 Quaternion Quaternion::RotateTowards(Quaternion from, Quaternion to, float maxDegreesDelta) {
     const float angle = Angle(from, to);
-    if (angle == 0.0f) return to;
+    if (angle == 0.0f) {
+        return to;
+    }
     return SlerpUnclamped(from, to, Mathf::Min(1.0f, maxDegreesDelta / angle));
 }
 

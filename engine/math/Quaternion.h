@@ -46,7 +46,9 @@ struct Quaternion {
     void ToAngleAxis(float& angleDeg, Vector3& axis) const;
 
     // [SECTION] algebra
-    static constexpr float Dot(Quaternion a, Quaternion b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
+    static constexpr float Dot(Quaternion a, Quaternion b) {
+        return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
+    }
     static constexpr Quaternion Inverse(Quaternion q);
     // Angle in degrees (0..180) of the rotation taking a to b.
     static float Angle(Quaternion a, Quaternion b);
@@ -56,7 +58,9 @@ struct Quaternion {
     void Normalize() { *this = Normalize(*this); }
 
     // [SECTION] interpolation (both take the shorter way round)
-    static Quaternion Slerp(Quaternion a, Quaternion b, float t) { return SlerpUnclamped(a, b, Mathf::Clamp01(t)); }
+    static Quaternion Slerp(Quaternion a, Quaternion b, float t) {
+        return SlerpUnclamped(a, b, Mathf::Clamp01(t));
+    }
     static Quaternion SlerpUnclamped(Quaternion a, Quaternion b, float t);
     // Normalised linear blend; t clamped. Cheaper than Slerp, uneven speed for large angles.
     static Quaternion Lerp(Quaternion a, Quaternion b, float t);
@@ -80,12 +84,18 @@ constexpr Vector3 operator*(Quaternion q, Vector3 v) {
 }
 
 // True when a and b are the same rotation (q and -q are equal): |Dot| > 1 - 1e-6.
-constexpr bool operator==(Quaternion a, Quaternion b) { return Mathf::Abs(Quaternion::Dot(a, b)) > 1.0f - 1e-6f; }
-constexpr bool operator!=(Quaternion a, Quaternion b) { return !(a == b); }
+constexpr bool operator==(Quaternion a, Quaternion b) {
+    return Mathf::Abs(Quaternion::Dot(a, b)) > 1.0f - 1e-6f;
+}
+constexpr bool operator!=(Quaternion a, Quaternion b) {
+    return !(a == b);
+}
 
 constexpr Quaternion Quaternion::Inverse(Quaternion q) {
     const float n = Dot(q, q);
-    if (n <= 0.0f) return identity;
+    if (n <= 0.0f) {
+        return identity;
+    }
     return {-q.x / n, -q.y / n, -q.z / n, q.w / n};
 }
 

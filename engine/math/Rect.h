@@ -15,8 +15,10 @@ struct Rect {
     float height = 0.0f;
 
     constexpr Rect() = default;
-    constexpr Rect(float x_, float y_, float width_, float height_) : x(x_), y(y_), width(width_), height(height_) {}
-    constexpr Rect(Vector2 position_, Vector2 size_) : x(position_.x), y(position_.y), width(size_.x), height(size_.y) {}
+    constexpr Rect(float x_, float y_, float width_, float height_)
+        : x(x_), y(y_), width(width_), height(height_) {}
+    constexpr Rect(Vector2 position_, Vector2 size_)
+        : x(position_.x), y(position_.y), width(size_.x), height(size_.y) {}
 
     static constexpr Rect MinMaxRect(float xMin, float yMin, float xMax, float yMax) {
         return {xMin, yMin, xMax - xMin, yMax - yMin};
@@ -43,6 +45,8 @@ struct Rect {
 constexpr bool operator==(const Rect& a, const Rect& b) {
     return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
 }
-constexpr bool operator!=(const Rect& a, const Rect& b) { return !(a == b); }
+constexpr bool operator!=(const Rect& a, const Rect& b) {
+    return !(a == b);
+}
 
 }  // namespace engine

@@ -12,10 +12,13 @@ Vector3 AnyPerpendicular(Vector3 v) {
 
 }  // namespace
 
-Vector3 Vector3::RotateTowards(Vector3 current, Vector3 target, float maxRadiansDelta, float maxMagnitudeDelta) {
+Vector3 Vector3::RotateTowards(Vector3 current, Vector3 target, float maxRadiansDelta,
+                               float maxMagnitudeDelta) {
     const float curMag = current.magnitude();
     const float tgtMag = target.magnitude();
-    if (curMag < 1e-5f || tgtMag < 1e-5f) return MoveTowards(current, target, maxMagnitudeDelta);
+    if (curMag < 1e-5f || tgtMag < 1e-5f) {
+        return MoveTowards(current, target, maxMagnitudeDelta);
+    }
 
     const Vector3 curDir = current / curMag;
     const Vector3 tgtDir = target / tgtMag;
@@ -23,7 +26,9 @@ Vector3 Vector3::RotateTowards(Vector3 current, Vector3 target, float maxRadians
     const float angle = std::atan2(Cross(curDir, tgtDir).magnitude(), Dot(curDir, tgtDir));
     // A negative delta turns away, but never past the opposite direction.
     const float step = Mathf::Clamp(maxRadiansDelta, angle - Mathf::PI, angle);
-    if (step >= angle) return tgtDir * newMag;
+    if (step >= angle) {
+        return tgtDir * newMag;
+    }
 
     // Unit vector in the plane of both directions, perpendicular to curDir, pointing towards tgtDir.
     Vector3 ortho = tgtDir - curDir * Dot(curDir, tgtDir);
@@ -32,9 +37,11 @@ Vector3 Vector3::RotateTowards(Vector3 current, Vector3 target, float maxRadians
     return dir.normalized() * newMag;
 }
 
-Vector3 Vector3::SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime, float maxSpeed,
-                            float deltaTime) {
-    if (!(deltaTime > 0.0f)) return current;
+Vector3 Vector3::SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime,
+                            float maxSpeed, float deltaTime) {
+    if (!(deltaTime > 0.0f)) {
+        return current;
+    }
     smoothTime = Mathf::Max(0.0001f, smoothTime);
     const float omega = 2.0f / smoothTime;
     const float x = omega * deltaTime;

@@ -57,10 +57,30 @@ struct Vector3 {
     Vector3 normalized() const;
     void Normalize() { *this = normalized(); }
 
-    constexpr Vector3& operator+=(Vector3 o) { x += o.x; y += o.y; z += o.z; return *this; }
-    constexpr Vector3& operator-=(Vector3 o) { x -= o.x; y -= o.y; z -= o.z; return *this; }
-    constexpr Vector3& operator*=(float s) { x *= s; y *= s; z *= s; return *this; }
-    constexpr Vector3& operator/=(float s) { x /= s; y /= s; z /= s; return *this; }
+    constexpr Vector3& operator+=(Vector3 o) {
+        x += o.x;
+        y += o.y;
+        z += o.z;
+        return *this;
+    }
+    constexpr Vector3& operator-=(Vector3 o) {
+        x -= o.x;
+        y -= o.y;
+        z -= o.z;
+        return *this;
+    }
+    constexpr Vector3& operator*=(float s) {
+        x *= s;
+        y *= s;
+        z *= s;
+        return *this;
+    }
+    constexpr Vector3& operator/=(float s) {
+        x /= s;
+        y /= s;
+        z /= s;
+        return *this;
+    }
 
     static constexpr float Dot(Vector3 a, Vector3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
     // The usual formula; in this left-handed space Cross(right, up) == forward.
@@ -70,7 +90,9 @@ struct Vector3 {
     static float Distance(Vector3 a, Vector3 b);
     static constexpr Vector3 LerpUnclamped(Vector3 a, Vector3 b, float t);
     // t clamped to 0..1.
-    static constexpr Vector3 Lerp(Vector3 a, Vector3 b, float t) { return LerpUnclamped(a, b, Mathf::Clamp01(t)); }
+    static constexpr Vector3 Lerp(Vector3 a, Vector3 b, float t) {
+        return LerpUnclamped(a, b, Mathf::Clamp01(t));
+    }
     // Moves towards target by at most maxDistanceDelta without overshooting.
     static Vector3 MoveTowards(Vector3 current, Vector3 target, float maxDistanceDelta);
     // Unsigned angle in degrees, 0..180; 0 when either vector is zero.
@@ -93,10 +115,11 @@ struct Vector3 {
     static Vector3 Normalize(Vector3 v) { return v.normalized(); }
     // Turns current's direction towards target's by at most maxRadiansDelta and moves its length towards
     // target's by at most maxMagnitudeDelta. When either vector is zero it behaves like MoveTowards.
-    static Vector3 RotateTowards(Vector3 current, Vector3 target, float maxRadiansDelta, float maxMagnitudeDelta);
+    static Vector3 RotateTowards(Vector3 current, Vector3 target, float maxRadiansDelta,
+                                 float maxMagnitudeDelta);
     // Vector form of Mathf::SmoothDamp; maxSpeed caps the length of the velocity.
-    static Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime, float maxSpeed,
-                              float deltaTime);
+    static Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime,
+                              float maxSpeed, float deltaTime);
     // Makes normal unit length and tangent unit length and perpendicular to it.
     static void OrthoNormalize(Vector3& normal, Vector3& tangent);
 };
@@ -110,26 +133,48 @@ inline constexpr Vector3 Vector3::back{0.0f, 0.0f, -1.0f};
 inline constexpr Vector3 Vector3::right{1.0f, 0.0f, 0.0f};
 inline constexpr Vector3 Vector3::left{-1.0f, 0.0f, 0.0f};
 
-constexpr Vector3 operator+(Vector3 a, Vector3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-constexpr Vector3 operator-(Vector3 a, Vector3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-constexpr Vector3 operator-(Vector3 v) { return {-v.x, -v.y, -v.z}; }
-constexpr Vector3 operator*(Vector3 v, float s) { return {v.x * s, v.y * s, v.z * s}; }
-constexpr Vector3 operator*(float s, Vector3 v) { return {v.x * s, v.y * s, v.z * s}; }
-constexpr Vector3 operator/(Vector3 v, float s) { return {v.x / s, v.y / s, v.z / s}; }
+constexpr Vector3 operator+(Vector3 a, Vector3 b) {
+    return {a.x + b.x, a.y + b.y, a.z + b.z};
+}
+constexpr Vector3 operator-(Vector3 a, Vector3 b) {
+    return {a.x - b.x, a.y - b.y, a.z - b.z};
+}
+constexpr Vector3 operator-(Vector3 v) {
+    return {-v.x, -v.y, -v.z};
+}
+constexpr Vector3 operator*(Vector3 v, float s) {
+    return {v.x * s, v.y * s, v.z * s};
+}
+constexpr Vector3 operator*(float s, Vector3 v) {
+    return {v.x * s, v.y * s, v.z * s};
+}
+constexpr Vector3 operator/(Vector3 v, float s) {
+    return {v.x / s, v.y / s, v.z / s};
+}
 // Approximate: the squared distance is below 1e-10.
-constexpr bool operator==(Vector3 a, Vector3 b) { return (a - b).sqrMagnitude() < 1e-10f; }
-constexpr bool operator!=(Vector3 a, Vector3 b) { return !(a == b); }
+constexpr bool operator==(Vector3 a, Vector3 b) {
+    return (a - b).sqrMagnitude() < 1e-10f;
+}
+constexpr bool operator!=(Vector3 a, Vector3 b) {
+    return !(a == b);
+}
 
 inline Vector3 Vector3::normalized() const {
     const float m = magnitude();
     return m > 1e-5f ? *this / m : Vector3::zero;
 }
-inline float Vector3::Distance(Vector3 a, Vector3 b) { return (a - b).magnitude(); }
-constexpr Vector3 Vector3::LerpUnclamped(Vector3 a, Vector3 b, float t) { return a + (b - a) * t; }
+inline float Vector3::Distance(Vector3 a, Vector3 b) {
+    return (a - b).magnitude();
+}
+constexpr Vector3 Vector3::LerpUnclamped(Vector3 a, Vector3 b, float t) {
+    return a + (b - a) * t;
+}
 inline Vector3 Vector3::MoveTowards(Vector3 current, Vector3 target, float maxDistanceDelta) {
     const Vector3 d = target - current;
     const float dist = d.magnitude();
-    if (dist <= maxDistanceDelta || dist == 0.0f) return target;
+    if (dist <= maxDistanceDelta || dist == 0.0f) {
+        return target;
+    }
     return current + d / dist * maxDistanceDelta;
 }
 inline float Vector3::Angle(Vector3 from, Vector3 to) {
@@ -143,16 +188,22 @@ inline float Vector3::SignedAngle(Vector3 from, Vector3 to, Vector3 axis) {
 }
 inline Vector3 Vector3::Project(Vector3 v, Vector3 onNormal) {
     const float sq = onNormal.sqrMagnitude();
-    if (sq < 1e-15f) return Vector3::zero;
+    if (sq < 1e-15f) {
+        return Vector3::zero;
+    }
     return onNormal * (Dot(v, onNormal) / sq);
 }
-inline Vector3 Vector3::ProjectOnPlane(Vector3 v, Vector3 planeNormal) { return v - Project(v, planeNormal); }
+inline Vector3 Vector3::ProjectOnPlane(Vector3 v, Vector3 planeNormal) {
+    return v - Project(v, planeNormal);
+}
 constexpr Vector3 Vector3::Reflect(Vector3 dir, Vector3 inNormal) {
     return dir - 2.0f * Dot(dir, inNormal) * inNormal;
 }
 inline Vector3 Vector3::ClampMagnitude(Vector3 v, float maxLength) {
     const float sq = v.sqrMagnitude();
-    if (sq <= maxLength * maxLength) return v;
+    if (sq <= maxLength * maxLength) {
+        return v;
+    }
     return v * (maxLength / std::sqrt(sq));
 }
 

@@ -6,7 +6,7 @@
 namespace engine {
 
 class BoxCollider : public Collider {
-public:
+  public:
     BoxCollider() = default;
     BoxCollider(const Vector3& center, const Vector3& size) : center_(center), size_(size) {}
 
@@ -19,7 +19,7 @@ public:
     ColliderShape shape() const override;
     void Inspect(Inspector& out) const override;
 
-private:
+  private:
     Vector3 center_;
     Vector3 size_ = Vector3::one;
 };

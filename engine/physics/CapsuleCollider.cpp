@@ -22,7 +22,8 @@ void CapsuleCollider::SetHeight(float h) {
 
 void CapsuleCollider::SetDirection(int axis) {
     if (axis < 0 || axis > 2) {
-        Log::Error("CapsuleCollider on '", gameObject().name, "': direction must be 0, 1 or 2 (got ", axis, ")");
+        Log::Error("CapsuleCollider on '", gameObject().name, "': direction must be 0, 1 or 2 (got ", axis,
+                   ")");
         return;
     }
     direction_ = axis;

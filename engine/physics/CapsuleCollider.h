@@ -7,7 +7,7 @@
 namespace engine {
 
 class CapsuleCollider : public Collider {
-public:
+  public:
     CapsuleCollider() = default;
     CapsuleCollider(const Vector3& center, float radius, float height, int direction = 1)
         : center_(center), radius_(radius), height_(height), direction_(direction) {}
@@ -25,7 +25,7 @@ public:
     ColliderShape shape() const override;
     void Inspect(Inspector& out) const override;
 
-private:
+  private:
     Vector3 center_;
     float radius_ = 0.5f;
     float height_ = 2.0f;

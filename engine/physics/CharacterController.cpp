@@ -56,7 +56,9 @@ void CharacterController::Inspect(Inspector& out) const {
 }
 
 CollisionFlags CharacterController::Move(const Vector3& motion) {
-    if (!isActiveAndEnabled()) return CollisionFlags::None;
+    if (!isActiveAndEnabled()) {
+        return CollisionFlags::None;
+    }
     if (!std::isfinite(motion.x) || !std::isfinite(motion.y) || !std::isfinite(motion.z)) {
         Log::Warning("CharacterController.Move on '", gameObject().name, "': motion is not finite");
         return CollisionFlags::None;
@@ -69,7 +71,9 @@ bool CharacterController::SimpleMove(const Vector3& speed) {
     const float g = Runtime::Current().Get<PhysicsWorld>().gravity().y;
     fallSpeed_ += g * dt;
     Move(Vector3(speed.x * dt, fallSpeed_ * dt, speed.z * dt));
-    if (isGrounded()) fallSpeed_ = 0.0f;
+    if (isGrounded()) {
+        fallSpeed_ = 0.0f;
+    }
     return isGrounded();
 }
 
@@ -104,11 +108,15 @@ struct PenetrationCollector final : btCollisionWorld::ContactResultCallback {
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
                              const btCollisionObjectWrapper* w1, int, int index1) override {
         const bool selfIs0 = w0->getCollisionObject() == self->object.get();
-        const ColliderProxy* other =
-            impl->ProxyOf(selfIs0 ? w1->getCollisionObject() : w0->getCollisionObject(), selfIs0 ? index1 : index0);
-        if (!other || other == self || other->trigger || !((mask >> (other->layer & 31)) & 1u)) return 0.0f;
+        const ColliderProxy* other = impl->ProxyOf(
+            selfIs0 ? w1->getCollisionObject() : w0->getCollisionObject(), selfIs0 ? index1 : index0);
+        if (!other || other == self || other->trigger || !((mask >> (other->layer & 31)) & 1u)) {
+            return 0.0f;
+        }
         const float depth = -cp.getDistance();
-        if (depth <= 1e-4f || depth <= deepest) return 0.0f;
+        if (depth <= 1e-4f || depth <= deepest) {
+            return 0.0f;
+        }
         deepest = depth;
         push = (selfIs0 ? cp.m_normalWorldOnB : -cp.m_normalWorldOnB) * depth;
         return 0.0f;
@@ -116,7 +124,7 @@ struct PenetrationCollector final : btCollisionWorld::ContactResultCallback {
 };
 
 class ControllerMover {
-public:
+  public:
     ControllerMover(PhysicsWorldImpl& impl, ColliderProxy& self, const CharacterController& cc)
         : impl_(impl),
           self_(self),
@@ -135,13 +143,16 @@ public:
             pen.self = &self_;
             pen.mask = mask_;
             impl_.world.contactTest(self_.object.get(), pen);
-            if (pen.deepest <= 0.0f) break;
+            if (pen.deepest <= 0.0f) {
+                break;
+            }
             pos += FromBt(pen.push) * 1.01f;
         }
     }
 
     /// Runs the up, side and down passes from `pos`; false when a step-up should be undone.
-    bool Passes(Vector3& pos, const Vector3& motion, bool useStep, CollisionFlags& flags, std::vector<MoveHit>& hits) {
+    bool Passes(Vector3& pos, const Vector3& motion, bool useStep, CollisionFlags& flags,
+                std::vector<MoveHit>& hits) {
         const Vector3 horizontal(motion.x, 0.0f, motion.z);
         const float up = std::max(motion.y, 0.0f);
         const float down = std::max(-motion.y, 0.0f);
@@ -165,7 +176,9 @@ public:
             const Vector3 dir = remaining / len;
             MoveHit hit;
             const SweepResult r = Sweep(pos, dir, len, hit);
-            if (!r.hit) break;
+            if (!r.hit) {
+                break;
+            }
             hits.push_back(hit);
             const Vector3 rest = dir * (len - r.moved);
             // A walkable normal met higher than a step above the feet is the rounded capsule riding
@@ -175,25 +188,36 @@ public:
             } else {
                 flags |= CollisionFlags::Sides;
                 const Vector3 wall = Vector3(r.normal.x, 0.0f, r.normal.z).normalized();
-                if (wall == Vector3::zero) break;
+                if (wall == Vector3::zero) {
+                    break;
+                }
                 remaining = Vector3::ProjectOnPlane(rest, wall);
                 remaining.y = 0.0f;
             }
-            if (Vector3::Dot(remaining, horizontal) <= 0.0f) break;
+            if (Vector3::Dot(remaining, horizontal) <= 0.0f) {
+                break;
+            }
         }
         // Down: the wanted fall plus the climbed step.
         const float descend = down + stepClimbed;
-        if (descend <= 0.0f) return true;
+        if (descend <= 0.0f) {
+            return true;
+        }
         MoveHit hit;
         const SweepResult r = Sweep(pos, Vector3::down, descend, hit);
-        if (!r.hit) return true;
+        if (!r.hit) {
+            return true;
+        }
         hits.push_back(hit);
-        const bool edgeWithinStep = hit.point.y <= feetY + stepOffset_ + 1e-3f && WalkableBelow(hit.point, horizontal, pos);
+        const bool edgeWithinStep =
+            hit.point.y <= feetY + stepOffset_ + 1e-3f && WalkableBelow(hit.point, horizontal, pos);
         if (r.normal.y >= minWalkableY_ || edgeWithinStep) {
             flags |= CollisionFlags::Below;
             return true;
         }
-        if (stepClimbed > 0.0f) return false;  // stepped onto something too steep: undo the step
+        if (stepClimbed > 0.0f) {
+            return false;  // stepped onto something too steep: undo the step
+        }
         flags |= CollisionFlags::Sides;
         const Vector3 slide = Vector3::ProjectOnPlane(Vector3::down * (descend - r.moved), r.normal);
         if (slide.sqrMagnitude() > 1e-12f) {
@@ -201,13 +225,15 @@ public:
             const SweepResult s = Sweep(pos, slide.normalized(), slide.magnitude(), slideHit);
             if (s.hit) {
                 hits.push_back(slideHit);
-                if (s.normal.y >= minWalkableY_) flags |= CollisionFlags::Below;
+                if (s.normal.y >= minWalkableY_) {
+                    flags |= CollisionFlags::Below;
+                }
             }
         }
         return true;
     }
 
-private:
+  private:
     // A contact on an edge has a slanted normal though the ground beside it may be flat: probe the
     // surface just past the contact point, along the motion and towards the capsule's axis.
     bool WalkableBelow(const Vector3& point, const Vector3& horizontal, const Vector3& centre) {
@@ -215,7 +241,9 @@ private:
         Vector3 towardAxis(centre.x - point.x, 0.0f, centre.z - point.z);
         const Vector3 offsets[2] = {horizontal.normalized() * kProbe, towardAxis.normalized() * kProbe};
         for (const Vector3& offset : offsets) {
-            if (offset == Vector3::zero) continue;
+            if (offset == Vector3::zero) {
+                continue;
+            }
             const Vector3 from = point + offset + Vector3::up * 0.05f;
             QueryHit q;
             if (impl_.RayClosest(from, from + Vector3::down * 0.1f, mask_, false, &self_, q) &&
@@ -230,7 +258,9 @@ private:
     // within the skin beyond the full length still counts as touched.
     SweepResult Sweep(Vector3& pos, const Vector3& dir, float length, MoveHit& hit) {
         SweepResult r;
-        if (length <= 1e-7f) return r;
+        if (length <= 1e-7f) {
+            return r;
+        }
         const float reach = length + skin_;
         const btTransform from(btQuaternion::getIdentity(), ToBt(pos));
         const btTransform to(btQuaternion::getIdentity(), ToBt(pos + dir * reach));
@@ -269,7 +299,9 @@ CollisionFlags PhysicsWorld::MoveController(CharacterController& controller, con
     PhysicsWorldImpl& impl = *impl_;
     impl.SyncTransforms(false);
     ColliderProxy* self = controller.proxy_;
-    if (!self || !self->object || !self->shape) return CollisionFlags::None;
+    if (!self || !self->object || !self->shape) {
+        return CollisionFlags::None;
+    }
 
     ControllerMover mover(impl, *self, controller);
     const Vector3 start = FromBt(self->world.getOrigin());
@@ -300,17 +332,25 @@ CollisionFlags PhysicsWorld::MoveController(CharacterController& controller, con
 
     // Tell the controller's behaviours what it touched; any of them may change or destroy anything.
     std::vector<Ref<Collider>> touched;
-    for (const MoveHit& h : hits) touched.emplace_back(h.proxy->collider);
+    for (const MoveHit& h : hits) {
+        touched.emplace_back(h.proxy->collider);
+    }
     std::vector<Ref<Behaviour>> receivers;
-    for (Behaviour* b : controller.gameObject().GetComponents<Behaviour>()) receivers.emplace_back(b);
+    for (Behaviour* b : controller.gameObject().GetComponents<Behaviour>()) {
+        receivers.emplace_back(b);
+    }
     const Ref<CharacterController> selfRef(controller);
     for (size_t i = 0; i < hits.size(); ++i) {
         for (const Ref<Behaviour>& ref : receivers) {
             Collider* other = touched[i].get();
             CharacterController* cc = selfRef.get();
             Behaviour* b = ref.get();
-            if (!cc || !cc->isActiveAndEnabled() || !other) break;
-            if (!b || !b->gameObject().activeInHierarchy()) continue;
+            if (!cc || !cc->isActiveAndEnabled() || !other) {
+                break;
+            }
+            if (!b || !b->gameObject().activeInHierarchy()) {
+                continue;
+            }
             ControllerColliderHit hit;
             hit.controller = cc;
             hit.collider = other;
@@ -321,7 +361,8 @@ CollisionFlags PhysicsWorld::MoveController(CharacterController& controller, con
             try {
                 b->OnControllerColliderHit(hit);
             } catch (const std::exception& e) {
-                Log::Error(b->TypeName(), ".OnControllerColliderHit on '", b->gameObject().name, "' threw: ", e.what());
+                Log::Error(b->TypeName(), ".OnControllerColliderHit on '", b->gameObject().name,
+                           "' threw: ", e.what());
             }
         }
     }

@@ -24,7 +24,7 @@ namespace engine {
 struct ControllerColliderHit;
 
 class CharacterController : public Collider {
-public:
+  public:
     CharacterController() = default;
 
     // --- Capsule (local, metres; changes apply to the next move) ---
@@ -58,7 +58,7 @@ public:
     ColliderShape shape() const override;
     void Inspect(Inspector& out) const override;
 
-private:
+  private:
     friend class PhysicsWorld;
     float height_ = 2.0f;
     float radius_ = 0.5f;

@@ -8,7 +8,7 @@
 namespace engine {
 
 class CharacterJoint : public Joint {
-public:
+  public:
     Kind kind() const override { return Kind::Character; }
 
     float swing1Limit = 40.0f;  ///< degrees, 0..180

@@ -7,7 +7,11 @@
 
 namespace engine {
 
-GameObject& Collision::gameObject() const { return collider->gameObject(); }
-Transform& Collision::transform() const { return rigidbody ? rigidbody->transform() : collider->transform(); }
+GameObject& Collision::gameObject() const {
+    return collider->gameObject();
+}
+Transform& Collision::transform() const {
+    return rigidbody ? rigidbody->transform() : collider->transform();
+}
 
 }  // namespace engine

@@ -6,8 +6,14 @@
 
 namespace engine {
 
-GameObject& ControllerColliderHit::gameObject() const { return collider->gameObject(); }
-Transform& ControllerColliderHit::transform() const { return collider->transform(); }
-Rigidbody* ControllerColliderHit::rigidbody() const { return collider->attachedRigidbody(); }
+GameObject& ControllerColliderHit::gameObject() const {
+    return collider->gameObject();
+}
+Transform& ControllerColliderHit::transform() const {
+    return collider->transform();
+}
+Rigidbody* ControllerColliderHit::rigidbody() const {
+    return collider->attachedRigidbody();
+}
 
 }  // namespace engine

@@ -12,9 +12,9 @@ class GameObject;
 struct ControllerColliderHit {
     CharacterController* controller = nullptr;
     Collider* collider = nullptr;
-    Vector3 point;          ///< world contact point
-    Vector3 normal;         ///< world surface normal at the point
-    Vector3 moveDirection;  ///< unit direction of the sweep that hit
+    Vector3 point;            ///< world contact point
+    Vector3 normal;           ///< world surface normal at the point
+    Vector3 moveDirection;    ///< unit direction of the sweep that hit
     float moveLength = 0.0f;  ///< metres the sweep covered before the hit
 
     GameObject& gameObject() const;

@@ -6,7 +6,7 @@
 namespace engine {
 
 class FixedJoint : public Joint {
-public:
+  public:
     Kind kind() const override { return Kind::Fixed; }
 };
 

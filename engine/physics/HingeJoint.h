@@ -7,7 +7,7 @@
 namespace engine {
 
 class HingeJoint : public Joint {
-public:
+  public:
     Kind kind() const override { return Kind::Hinge; }
 
     bool useLimits = false;

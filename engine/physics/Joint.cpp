@@ -9,16 +9,24 @@
 namespace engine {
 
 Joint::~Joint() {
-    if (!proxy_) return;
+    if (!proxy_) {
+        return;
+    }
     if (Runtime* rt = Runtime::CurrentOrNull()) {
-        if (auto* world = rt->Find<PhysicsWorld>()) world->Remove(*this);
+        if (auto* world = rt->Find<PhysicsWorld>()) {
+            world->Remove(*this);
+        }
     }
 }
 
-void Joint::OnEnable() { Runtime::Current().Get<PhysicsWorld>().Add(*this); }
+void Joint::OnEnable() {
+    Runtime::Current().Get<PhysicsWorld>().Add(*this);
+}
 
 void Joint::OnDisable() {
-    if (auto* world = Runtime::Current().Find<PhysicsWorld>()) world->Remove(*this);
+    if (auto* world = Runtime::Current().Find<PhysicsWorld>()) {
+        world->Remove(*this);
+    }
 }
 
 void Joint::Inspect(Inspector& out) const {

@@ -16,7 +16,7 @@ class PhysicsWorld;
 struct JointProxy;
 
 class Joint : public Component {
-public:
+  public:
     ~Joint() override;
 
     Ref<Rigidbody> connectedBody;
@@ -29,12 +29,12 @@ public:
 
     void Inspect(Inspector& out) const override;
 
-protected:
+  protected:
     Joint() = default;
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     friend class PhysicsWorld;
     friend struct PhysicsWorldImpl;
     JointProxy* proxy_ = nullptr;

@@ -10,7 +10,7 @@
 namespace engine {
 
 class MeshCollider : public Collider {
-public:
+  public:
     MeshCollider() = default;
     explicit MeshCollider(std::shared_ptr<const TriangleMesh> mesh) : mesh_(std::move(mesh)) {}
 
@@ -21,7 +21,7 @@ public:
     ColliderShape shape() const override;
     void Inspect(Inspector& out) const override;
 
-private:
+  private:
     std::shared_ptr<const TriangleMesh> mesh_;
 };
 

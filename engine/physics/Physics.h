@@ -32,37 +32,41 @@ struct Physics {
 
     // --- Rays ---
     static bool Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit,
-                        float maxDistance = kMaxQueryDistance, std::uint32_t layerMask = kDefaultRaycastLayers,
+                        float maxDistance = kMaxQueryDistance,
+                        std::uint32_t layerMask = kDefaultRaycastLayers,
                         QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
-    static bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance = kMaxQueryDistance,
+    static bool Raycast(const Vector3& origin, const Vector3& direction,
+                        float maxDistance = kMaxQueryDistance,
                         std::uint32_t layerMask = kDefaultRaycastLayers,
                         QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     /// Every collider along the ray, nearest first.
-    static std::vector<RaycastHit> RaycastAll(const Vector3& origin, const Vector3& direction,
-                                              float maxDistance = kMaxQueryDistance,
-                                              std::uint32_t layerMask = kDefaultRaycastLayers,
-                                              QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    static std::vector<RaycastHit> RaycastAll(
+        const Vector3& origin, const Vector3& direction, float maxDistance = kMaxQueryDistance,
+        std::uint32_t layerMask = kDefaultRaycastLayers,
+        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     static bool Linecast(const Vector3& start, const Vector3& end, RaycastHit& hit,
                          std::uint32_t layerMask = kDefaultRaycastLayers,
                          QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
-    static bool Linecast(const Vector3& start, const Vector3& end, std::uint32_t layerMask = kDefaultRaycastLayers,
+    static bool Linecast(const Vector3& start, const Vector3& end,
+                         std::uint32_t layerMask = kDefaultRaycastLayers,
                          QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 
     // --- Shape casts (colliders already overlapping the start are not reported) ---
     static bool SphereCast(const Vector3& origin, float radius, const Vector3& direction, RaycastHit& hit,
-                           float maxDistance = kMaxQueryDistance, std::uint32_t layerMask = kDefaultRaycastLayers,
+                           float maxDistance = kMaxQueryDistance,
+                           std::uint32_t layerMask = kDefaultRaycastLayers,
                            QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     /// A capsule between the centres of its two caps `point1` and `point2`, swept along `direction`.
-    static bool CapsuleCast(const Vector3& point1, const Vector3& point2, float radius, const Vector3& direction,
-                            RaycastHit& hit, float maxDistance = kMaxQueryDistance,
+    static bool CapsuleCast(const Vector3& point1, const Vector3& point2, float radius,
+                            const Vector3& direction, RaycastHit& hit, float maxDistance = kMaxQueryDistance,
                             std::uint32_t layerMask = kDefaultRaycastLayers,
                             QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 
     // --- Overlaps ---
     /// Every collider touching the sphere (each collider once, in registration order).
-    static std::vector<Collider*> OverlapSphere(const Vector3& center, float radius,
-                                                std::uint32_t layerMask = Layers::kAllMask,
-                                                QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    static std::vector<Collider*> OverlapSphere(
+        const Vector3& center, float radius, std::uint32_t layerMask = Layers::kAllMask,
+        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     static bool CheckSphere(const Vector3& center, float radius, std::uint32_t layerMask = Layers::kAllMask,
                             QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 };

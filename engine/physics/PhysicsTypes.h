@@ -32,8 +32,12 @@ constexpr CollisionFlags operator|(CollisionFlags a, CollisionFlags b) {
 constexpr CollisionFlags operator&(CollisionFlags a, CollisionFlags b) {
     return static_cast<CollisionFlags>(static_cast<std::uint8_t>(a) & static_cast<std::uint8_t>(b));
 }
-constexpr CollisionFlags& operator|=(CollisionFlags& a, CollisionFlags b) { return a = a | b; }
-constexpr bool Any(CollisionFlags f) { return f != CollisionFlags::None; }
+constexpr CollisionFlags& operator|=(CollisionFlags& a, CollisionFlags b) {
+    return a = a | b;
+}
+constexpr bool Any(CollisionFlags f) {
+    return f != CollisionFlags::None;
+}
 
 /// Axes a Rigidbody may not move or turn along (bit flags, world axes).
 enum class RigidbodyConstraints : std::uint8_t {
@@ -52,15 +56,16 @@ constexpr RigidbodyConstraints operator|(RigidbodyConstraints a, RigidbodyConstr
     return static_cast<RigidbodyConstraints>(static_cast<std::uint8_t>(a) | static_cast<std::uint8_t>(b));
 }
 constexpr bool HasFlag(RigidbodyConstraints set, RigidbodyConstraints flag) {
-    return (static_cast<std::uint8_t>(set) & static_cast<std::uint8_t>(flag)) == static_cast<std::uint8_t>(flag);
+    return (static_cast<std::uint8_t>(set) & static_cast<std::uint8_t>(flag)) ==
+           static_cast<std::uint8_t>(flag);
 }
 
 /// One hit of a ray or shape cast. The pointers are valid until the end of the frame (objects are
 /// destroyed only then); keep a Ref when holding on to them longer.
 struct RaycastHit {
-    Vector3 point;           ///< world point of contact (for casts: on the hit collider)
-    Vector3 normal;          ///< world surface normal at the point, towards the caster
-    float distance = 0.0f;   ///< metres from the origin along the direction
+    Vector3 point;          ///< world point of contact (for casts: on the hit collider)
+    Vector3 normal;         ///< world surface normal at the point, towards the caster
+    float distance = 0.0f;  ///< metres from the origin along the direction
     Collider* collider = nullptr;
     Rigidbody* rigidbody = nullptr;  ///< the hit collider's attached body, or null
     Transform* transform = nullptr;  ///< the body's transform when there is one, else the collider's
@@ -68,9 +73,9 @@ struct RaycastHit {
 
 /// One point of a contact between two colliders, as seen from `thisCollider`.
 struct ContactPoint {
-    Vector3 point;              ///< world point
-    Vector3 normal;             ///< world normal pointing from the other collider towards this one
-    float separation = 0.0f;    ///< metres; negative while penetrating
+    Vector3 point;            ///< world point
+    Vector3 normal;           ///< world normal pointing from the other collider towards this one
+    float separation = 0.0f;  ///< metres; negative while penetrating
     Collider* thisCollider = nullptr;
     Collider* otherCollider = nullptr;
 };

@@ -31,9 +31,13 @@ namespace {
 
 bool Near(const btTransform& a, const btTransform& b) {
     constexpr float kTol = 1e-5f;
-    if ((a.getOrigin() - b.getOrigin()).length2() > kTol * kTol) return false;
+    if ((a.getOrigin() - b.getOrigin()).length2() > kTol * kTol) {
+        return false;
+    }
     for (int r = 0; r < 3; ++r) {
-        if ((a.getBasis()[r] - b.getBasis()[r]).length2() > kTol * kTol) return false;
+        if ((a.getBasis()[r] - b.getBasis()[r]).length2() > kTol * kTol) {
+            return false;
+        }
     }
     return true;
 }
@@ -48,8 +52,8 @@ btMatrix3x3 BasisAlong(const btVector3& axisIn, int primary) {
     cols[primary] = axis;
     cols[(primary + 1) % 3] = second;
     cols[(primary + 2) % 3] = third;
-    return btMatrix3x3(cols[0].x(), cols[1].x(), cols[2].x(), cols[0].y(), cols[1].y(), cols[2].y(), cols[0].z(),
-                       cols[1].z(), cols[2].z());
+    return btMatrix3x3(cols[0].x(), cols[1].x(), cols[2].x(), cols[0].y(), cols[1].y(), cols[2].y(),
+                       cols[0].z(), cols[1].z(), cols[2].z());
 }
 
 template <class T>
@@ -76,29 +80,41 @@ PhysicsWorldImpl::PhysicsWorldImpl(Runtime& rt) : runtime(rt) {
 }
 
 PhysicsWorldImpl::~PhysicsWorldImpl() {
-    for (auto& jp : joints) DestroyJoint(*jp);
+    for (auto& jp : joints) {
+        DestroyJoint(*jp);
+    }
     for (auto& cp : colliders) {
         Detach(*cp);
         cp->collider->proxy_ = nullptr;
     }
     for (auto& bp : bodies) {
-        if (bp->inWorld) world.removeRigidBody(bp->rb.get());
+        if (bp->inWorld) {
+            world.removeRigidBody(bp->rb.get());
+        }
         bp->body->proxy_ = nullptr;
     }
-    for (auto& jp : joints) jp->joint->proxy_ = nullptr;
+    for (auto& jp : joints) {
+        jp->joint->proxy_ = nullptr;
+    }
 }
 
 PhysicsWorld::PhysicsWorld(Runtime& runtime) : impl_(std::make_unique<PhysicsWorldImpl>(runtime)) {}
 PhysicsWorld::~PhysicsWorld() = default;
 
-void PhysicsWorld::OnFixedStep(float dt) { impl_->Step(dt); }
+void PhysicsWorld::OnFixedStep(float dt) {
+    impl_->Step(dt);
+}
 
-Vector3 PhysicsWorld::gravity() const { return impl_->gravity; }
+Vector3 PhysicsWorld::gravity() const {
+    return impl_->gravity;
+}
 
 void PhysicsWorld::SetGravity(const Vector3& g) {
     impl_->gravity = g;
     impl_->world.setGravity(ToBt(g));
-    for (auto& bp : impl_->bodies) bp->settingsRevision = ~0u;  // re-applies each body's own gravity
+    for (auto& bp : impl_->bodies) {
+        bp->settingsRevision = ~0u;  // re-applies each body's own gravity
+    }
     impl_->pendingWork = true;
 }
 
@@ -108,14 +124,19 @@ void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
         return;
     }
     auto set = [&](int row, int col) {
-        if (ignore) impl_->layerMatrix[row] &= ~(1u << col);
-        else impl_->layerMatrix[row] |= 1u << col;
+        if (ignore) {
+            impl_->layerMatrix[row] &= ~(1u << col);
+        } else {
+            impl_->layerMatrix[row] |= 1u << col;
+        }
     };
     set(a, b);
     set(b, a);
     // Existing pairs of the two layers must go: rebuild every object on them.
     for (auto& cp : impl_->colliders) {
-        if (cp->layer == a || cp->layer == b) cp->pending = true;
+        if (cp->layer == a || cp->layer == b) {
+            cp->pending = true;
+        }
     }
     for (auto& bp : impl_->bodies) {
         if ((bp->layer == a || bp->layer == b) && bp->inWorld) {
@@ -126,24 +147,40 @@ void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
     impl_->pendingWork = true;
 }
 
-bool PhysicsWorld::GetIgnoreLayerCollision(int a, int b) const { return !LayersCollide(a, b); }
+bool PhysicsWorld::GetIgnoreLayerCollision(int a, int b) const {
+    return !LayersCollide(a, b);
+}
 
 bool PhysicsWorld::LayersCollide(int a, int b) const {
-    if (a < 0 || a > 31 || b < 0 || b > 31) return false;
+    if (a < 0 || a > 31 || b < 0 || b > 31) {
+        return false;
+    }
     return impl_->LayersCollide(a, b);
 }
 
-void PhysicsWorld::SyncTransforms() { impl_->SyncTransforms(true); }
+void PhysicsWorld::SyncTransforms() {
+    impl_->SyncTransforms(true);
+}
 
-int PhysicsWorld::colliderCount() const { return static_cast<int>(impl_->colliders.size()); }
-int PhysicsWorld::bodyCount() const { return static_cast<int>(impl_->bodies.size()); }
-int PhysicsWorld::jointCount() const { return static_cast<int>(impl_->joints.size()); }
-int PhysicsWorld::pairCount() const { return static_cast<int>(impl_->pairs.size()); }
+int PhysicsWorld::colliderCount() const {
+    return static_cast<int>(impl_->colliders.size());
+}
+int PhysicsWorld::bodyCount() const {
+    return static_cast<int>(impl_->bodies.size());
+}
+int PhysicsWorld::jointCount() const {
+    return static_cast<int>(impl_->joints.size());
+}
+int PhysicsWorld::pairCount() const {
+    return static_cast<int>(impl_->pairs.size());
+}
 
 // [SECTION] registration
 
 void PhysicsWorld::Add(Collider& collider) {
-    if (collider.proxy_) return;
+    if (collider.proxy_) {
+        return;
+    }
     auto cp = std::make_unique<ColliderProxy>();
     cp->collider = &collider;
     cp->controller = dynamic_cast<CharacterController*>(&collider);
@@ -158,12 +195,16 @@ void PhysicsWorld::Add(Collider& collider) {
 
 void PhysicsWorld::Remove(Collider& collider) {
     ColliderProxy* cp = collider.proxy_;
-    if (!cp) return;
+    if (!cp) {
+        return;
+    }
     impl_->DestroyCollider(*cp);
 }
 
 void PhysicsWorld::Add(Rigidbody& body) {
-    if (body.proxy_) return;
+    if (body.proxy_) {
+        return;
+    }
     auto bp = std::make_unique<BodyProxy>();
     bp->body = &body;
     bp->serial = impl_->nextSerial++;
@@ -176,12 +217,16 @@ void PhysicsWorld::Add(Rigidbody& body) {
 
 void PhysicsWorld::Remove(Rigidbody& body) {
     BodyProxy* bp = body.proxy_;
-    if (!bp) return;
+    if (!bp) {
+        return;
+    }
     impl_->DestroyBody(*bp);
 }
 
 void PhysicsWorld::Add(Joint& joint) {
-    if (joint.proxy_) return;
+    if (joint.proxy_) {
+        return;
+    }
     auto jp = std::make_unique<JointProxy>();
     jp->joint = &joint;
     joint.proxy_ = jp.get();
@@ -191,7 +236,9 @@ void PhysicsWorld::Add(Joint& joint) {
 
 void PhysicsWorld::Remove(Joint& joint) {
     JointProxy* jp = joint.proxy_;
-    if (!jp) return;
+    if (!jp) {
+        return;
+    }
     impl_->DestroyJoint(*jp);
     joint.proxy_ = nullptr;
     std::erase_if(impl_->joints, [&](const std::unique_ptr<JointProxy>& p) { return p.get() == jp; });
@@ -201,7 +248,9 @@ void PhysicsWorldImpl::DestroyCollider(ColliderProxy& cp) {
     watchesDirty = true;
     DropPairsOf(cp);
     Detach(cp);
-    if (cp.shape) shapeGraveyard.push_back(std::move(cp.shape));
+    if (cp.shape) {
+        shapeGraveyard.push_back(std::move(cp.shape));
+    }
     cp.collider->proxy_ = nullptr;
     std::erase_if(colliders, [&](const std::unique_ptr<ColliderProxy>& p) { return p.get() == &cp; });
 }
@@ -209,7 +258,9 @@ void PhysicsWorldImpl::DestroyCollider(ColliderProxy& cp) {
 void PhysicsWorldImpl::DestroyBody(BodyProxy& bp) {
     watchesDirty = true;
     // Joints wait for the body to come back; colliders fall back to static or a body further up.
-    for (JointProxy* jp : std::vector<JointProxy*>(bp.joints)) DestroyJoint(*jp);
+    for (JointProxy* jp : std::vector<JointProxy*>(bp.joints)) {
+        DestroyJoint(*jp);
+    }
     for (ColliderProxy* cp : std::vector<ColliderProxy*>(bp.children)) {
         Detach(*cp);
         cp->pending = true;
@@ -218,8 +269,12 @@ void PhysicsWorldImpl::DestroyBody(BodyProxy& bp) {
         Detach(*cp);
         cp->pending = true;
     }
-    if (bp.inWorld) world.removeRigidBody(bp.rb.get());
-    if (bp.compound) compoundGraveyard.push_back(std::move(bp.compound));
+    if (bp.inWorld) {
+        world.removeRigidBody(bp.rb.get());
+    }
+    if (bp.compound) {
+        compoundGraveyard.push_back(std::move(bp.compound));
+    }
     bp.body->proxy_ = nullptr;
     EraseValue(bodiesByDepth, &bp);
     std::erase_if(bodies, [&](const std::unique_ptr<BodyProxy>& p) { return p.get() == &bp; });
@@ -228,7 +283,9 @@ void PhysicsWorldImpl::DestroyBody(BodyProxy& bp) {
 
 void PhysicsWorldImpl::MarkSubtreePending(Transform& root) {
     for (Collider* c : root.gameObject().GetComponentsInChildren<Collider>(true)) {
-        if (c->proxy_) c->proxy_->pending = true;
+        if (c->proxy_) {
+            c->proxy_->pending = true;
+        }
     }
 }
 
@@ -237,19 +294,31 @@ void PhysicsWorldImpl::DropPairsOf(const ColliderProxy& cp) {
 }
 
 ColliderProxy* PhysicsWorldImpl::ProxyOf(const btCollisionObject* object, int childIndex) const {
-    if (!object) return nullptr;
-    if (object->getUserIndex() == kUserCollider) return static_cast<ColliderProxy*>(object->getUserPointer());
-    if (object->getUserIndex() != kUserBody) return nullptr;
+    if (!object) {
+        return nullptr;
+    }
+    if (object->getUserIndex() == kUserCollider) {
+        return static_cast<ColliderProxy*>(object->getUserPointer());
+    }
+    if (object->getUserIndex() != kUserBody) {
+        return nullptr;
+    }
     auto* bp = static_cast<BodyProxy*>(object->getUserPointer());
-    if (bp->children.empty()) return nullptr;
-    if (childIndex < 0 || childIndex >= static_cast<int>(bp->children.size())) return bp->children.front();
+    if (bp->children.empty()) {
+        return nullptr;
+    }
+    if (childIndex < 0 || childIndex >= static_cast<int>(bp->children.size())) {
+        return bp->children.front();
+    }
     return bp->children[static_cast<size_t>(childIndex)];
 }
 
 BodyProxy* PhysicsWorldImpl::FindBodyFor(const Collider& collider) const {
     for (const Transform* t = &collider.transform(); t; t = t->parent()) {
         for (Rigidbody* rb : t->gameObject().GetComponents<Rigidbody>()) {
-            if (rb->proxy_ && rb->isActiveAndEnabled()) return rb->proxy_;
+            if (rb->proxy_ && rb->isActiveAndEnabled()) {
+                return rb->proxy_;
+            }
         }
     }
     return nullptr;
@@ -258,25 +327,39 @@ BodyProxy* PhysicsWorldImpl::FindBodyFor(const Collider& collider) const {
 // [SECTION] building Bullet objects
 
 void PhysicsWorldImpl::FlushPending() {
-    if (!pendingWork) return;
+    if (!pendingWork) {
+        return;
+    }
     pendingWork = false;
     watchesDirty = true;
     for (auto& bp : bodies) {
-        if (bp->pending) CreateBody(*bp);
+        if (bp->pending) {
+            CreateBody(*bp);
+        }
     }
     for (auto& bp : bodies) {
-        if (bp->settingsRevision != bp->body->settingsRevision_) ApplySettings(*bp);
+        if (bp->settingsRevision != bp->body->settingsRevision_) {
+            ApplySettings(*bp);
+        }
     }
     for (auto& cp : colliders) {
-        if (cp->pending) Resolve(*cp);
+        if (cp->pending) {
+            Resolve(*cp);
+        }
     }
     for (auto& bp : bodies) {
-        if (bp->compoundDirty) RebuildCompound(*bp);
+        if (bp->compoundDirty) {
+            RebuildCompound(*bp);
+        }
     }
     for (auto& jp : joints) {
-        if (!jp->inWorld) TryCreateJoint(*jp);
+        if (!jp->inWorld) {
+            TryCreateJoint(*jp);
+        }
     }
-    if (bodyOrderDirty) SortBodies();
+    if (bodyOrderDirty) {
+        SortBodies();
+    }
     shapeGraveyard.clear();
     compoundGraveyard.clear();
 }
@@ -291,9 +374,13 @@ void PhysicsWorldImpl::ComputeWorld(ColliderProxy& cp) {
 void PhysicsWorldImpl::Resolve(ColliderProxy& cp) {
     Collider& c = *cp.collider;
     cp.pending = false;
-    if (cp.resolvedOnce && cp.trigger != c.isTrigger()) DropPairsOf(cp);  // no exit/enter for a flip
+    if (cp.resolvedOnce && cp.trigger != c.isTrigger()) {
+        DropPairsOf(cp);  // no exit/enter for a flip
+    }
     Detach(cp);
-    if (cp.shape) shapeGraveyard.push_back(std::move(cp.shape));
+    if (cp.shape) {
+        shapeGraveyard.push_back(std::move(cp.shape));
+    }
     cp.trigger = c.isTrigger() && !cp.controller;
     cp.layer = c.gameObject().layer();
     cp.shapeRevision = c.shapeRevision();
@@ -308,7 +395,9 @@ void PhysicsWorldImpl::Resolve(ColliderProxy& cp) {
         body->compoundDirty = true;
     } else {
         CreateStandalone(cp);
-        if (body) body->followers.push_back(&cp);
+        if (body) {
+            body->followers.push_back(&cp);
+        }
     }
     cp.resolvedOnce = true;
 }
@@ -320,7 +409,9 @@ void PhysicsWorldImpl::Detach(ColliderProxy& cp) {
         pendingWork = true;
     } else if (cp.object) {
         world.removeCollisionObject(cp.object.get());
-        if (cp.body) EraseValue(cp.body->followers, &cp);
+        if (cp.body) {
+            EraseValue(cp.body->followers, &cp);
+        }
         cp.object.reset();
     }
     cp.body = nullptr;
@@ -345,16 +436,22 @@ void PhysicsWorldImpl::BuildShape(ColliderProxy& cp) {
         case ColliderShape::Kind::Capsule: {
             const float r = std::max(s.radius, kMin);
             const float cylinder = std::max(0.0f, s.height - 2.0f * r);
-            if (s.axis == 0) cp.shape = std::make_unique<btCapsuleShapeX>(r, cylinder);
-            else if (s.axis == 2) cp.shape = std::make_unique<btCapsuleShapeZ>(r, cylinder);
-            else cp.shape = std::make_unique<btCapsuleShape>(r, cylinder);
+            if (s.axis == 0) {
+                cp.shape = std::make_unique<btCapsuleShapeX>(r, cylinder);
+            } else if (s.axis == 2) {
+                cp.shape = std::make_unique<btCapsuleShapeZ>(r, cylinder);
+            } else {
+                cp.shape = std::make_unique<btCapsuleShape>(r, cylinder);
+            }
             break;
         }
         case ColliderShape::Kind::Mesh: {
             cp.meshVertices.clear();
             cp.meshIndices.clear();
             if (s.mesh) {
-                for (const Vector3& v : s.mesh->vertices) cp.meshVertices.push_back(ToBt(Vector3::Scale(v, s.meshScale)));
+                for (const Vector3& v : s.mesh->vertices) {
+                    cp.meshVertices.push_back(ToBt(Vector3::Scale(v, s.meshScale)));
+                }
                 cp.meshIndices = s.mesh->indices;
             }
             if (cp.meshIndices.size() < 3 || cp.meshVertices.empty()) {
@@ -363,8 +460,9 @@ void PhysicsWorldImpl::BuildShape(ColliderProxy& cp) {
                 break;
             }
             cp.meshArray = std::make_unique<btTriangleIndexVertexArray>(
-                static_cast<int>(cp.meshIndices.size() / 3), cp.meshIndices.data(), static_cast<int>(3 * sizeof(int)),
-                static_cast<int>(cp.meshVertices.size()), &cp.meshVertices[0][0], static_cast<int>(sizeof(btVector3)));
+                static_cast<int>(cp.meshIndices.size() / 3), cp.meshIndices.data(),
+                static_cast<int>(3 * sizeof(int)), static_cast<int>(cp.meshVertices.size()),
+                &cp.meshVertices[0][0], static_cast<int>(sizeof(btVector3)));
             cp.shape = std::make_unique<btBvhTriangleMeshShape>(cp.meshArray.get(), true);
             break;
         }
@@ -379,7 +477,9 @@ void PhysicsWorldImpl::CreateStandalone(ColliderProxy& cp) {
     o.setUserIndex(kUserCollider);
     const bool moving = cp.body || cp.controller;
     int flags = moving ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
-    if (cp.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    if (cp.trigger) {
+        flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    }
     o.setCollisionFlags(flags);
     o.setWorldTransform(cp.world);
     o.setInterpolationWorldTransform(cp.world);
@@ -407,29 +507,41 @@ void PhysicsWorldImpl::CreateBody(BodyProxy& bp) {
 }
 
 void PhysicsWorldImpl::ApplySettings(BodyProxy& bp) {
-    if (!bp.rb) return;
+    if (!bp.rb) {
+        return;
+    }
     const bool wasIn = bp.inWorld;
-    if (wasIn) RemoveBodyFromWorld(bp);
+    if (wasIn) {
+        RemoveBodyFromWorld(bp);
+    }
     const Rigidbody& b = *bp.body;
     btRigidBody& rb = *bp.rb;
     bp.settingsRevision = b.settingsRevision_;
     bp.kinematic = b.isKinematic_;
-    int flags = rb.getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
-    if (bp.kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+    int flags = rb.getCollisionFlags() &
+                ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
+    if (bp.kinematic) {
+        flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+    }
     rb.setCollisionFlags(flags);
     const float mass = bp.kinematic ? 0.0f : b.mass_;
     btVector3 inertia(0, 0, 0);
     if (!bp.kinematic) {
-        if (bp.compound && !bp.children.empty()) bp.compound->calculateLocalInertia(mass, inertia);
-        else inertia = btVector3(1, 1, 1) * (0.1f * mass);
+        if (bp.compound && !bp.children.empty()) {
+            bp.compound->calculateLocalInertia(mass, inertia);
+        } else {
+            inertia = btVector3(1, 1, 1) * (0.1f * mass);
+        }
     }
     rb.setMassProps(mass, inertia);
     rb.updateInertiaTensor();
     using C = RigidbodyConstraints;
     const C c = b.constraints_;
-    rb.setLinearFactor(btVector3(HasFlag(c, C::FreezePositionX) ? 0.0f : 1.0f, HasFlag(c, C::FreezePositionY) ? 0.0f : 1.0f,
+    rb.setLinearFactor(btVector3(HasFlag(c, C::FreezePositionX) ? 0.0f : 1.0f,
+                                 HasFlag(c, C::FreezePositionY) ? 0.0f : 1.0f,
                                  HasFlag(c, C::FreezePositionZ) ? 0.0f : 1.0f));
-    rb.setAngularFactor(btVector3(HasFlag(c, C::FreezeRotationX) ? 0.0f : 1.0f, HasFlag(c, C::FreezeRotationY) ? 0.0f : 1.0f,
+    rb.setAngularFactor(btVector3(HasFlag(c, C::FreezeRotationX) ? 0.0f : 1.0f,
+                                  HasFlag(c, C::FreezeRotationY) ? 0.0f : 1.0f,
                                   HasFlag(c, C::FreezeRotationZ) ? 0.0f : 1.0f));
     rb.setDamping(0.0f, 0.0f);  // drag is ours (see ApplyDrag)
     rb.setFlags(rb.getFlags() | BT_DISABLE_WORLD_GRAVITY);
@@ -438,14 +550,22 @@ void PhysicsWorldImpl::ApplySettings(BodyProxy& bp) {
         rb.setLinearVelocity(btVector3(0, 0, 0));
         rb.setAngularVelocity(btVector3(0, 0, 0));
     }
-    if (wasIn) AddBodyToWorld(bp);
+    if (wasIn) {
+        AddBodyToWorld(bp);
+    }
 }
 
 void PhysicsWorldImpl::RebuildCompound(BodyProxy& bp) {
     bp.compoundDirty = false;
-    if (!bp.rb) return;
-    if (bp.inWorld) RemoveBodyFromWorld(bp);
-    if (bp.compound) compoundGraveyard.push_back(std::move(bp.compound));
+    if (!bp.rb) {
+        return;
+    }
+    if (bp.inWorld) {
+        RemoveBodyFromWorld(bp);
+    }
+    if (bp.compound) {
+        compoundGraveyard.push_back(std::move(bp.compound));
+    }
     const btTransform inv = bp.rb->getWorldTransform().inverse();
     if (!bp.children.empty()) {
         bp.compound = std::make_unique<btCompoundShape>(false, static_cast<int>(bp.children.size()));
@@ -465,7 +585,9 @@ void PhysicsWorldImpl::RebuildCompound(BodyProxy& bp) {
 }
 
 void PhysicsWorldImpl::AddBodyToWorld(BodyProxy& bp) {
-    if (bp.inWorld || !bp.rb) return;
+    if (bp.inWorld || !bp.rb) {
+        return;
+    }
     world.addRigidBody(bp.rb.get(), -1, -1);
     bp.inWorld = true;
     if (bp.kinematic) {
@@ -474,13 +596,19 @@ void PhysicsWorldImpl::AddBodyToWorld(BodyProxy& bp) {
         bp.rb->forceActivationState(ACTIVE_TAG);
         bp.rb->activate(true);
     }
-    for (JointProxy* jp : bp.joints) TryCreateJoint(*jp);
+    for (JointProxy* jp : bp.joints) {
+        TryCreateJoint(*jp);
+    }
 }
 
 void PhysicsWorldImpl::RemoveBodyFromWorld(BodyProxy& bp) {
-    if (!bp.inWorld) return;
+    if (!bp.inWorld) {
+        return;
+    }
     for (JointProxy* jp : bp.joints) {
-        if (jp->inWorld) world.removeConstraint(jp->constraint.get());
+        if (jp->inWorld) {
+            world.removeConstraint(jp->constraint.get());
+        }
         jp->inWorld = false;
     }
     world.removeRigidBody(bp.rb.get());
@@ -496,7 +624,9 @@ void PhysicsWorldImpl::TeleportBody(BodyProxy& bp) {
         bp.rb->setInterpolationWorldTransform(pose);
         bp.rb->activate(true);
     }
-    if (bp.inWorld) world.updateSingleAabb(bp.rb.get());
+    if (bp.inWorld) {
+        world.updateSingleAabb(bp.rb.get());
+    }
 }
 
 void PhysicsWorldImpl::TryCreateJoint(JointProxy& jp) {
@@ -511,11 +641,15 @@ void PhysicsWorldImpl::TryCreateJoint(JointProxy& jp) {
     Joint& j = *jp.joint;
     Rigidbody* own = j.GetComponent<Rigidbody>();
     BodyProxy* a = own ? own->proxy_ : nullptr;
-    if (!a || !a->inWorld) return;
+    if (!a || !a->inWorld) {
+        return;
+    }
     BodyProxy* b = nullptr;
     if (Rigidbody* other = j.connectedBody.get()) {
         b = other->proxy_;
-        if (!b || !b->inWorld || b == a) return;
+        if (!b || !b->inWorld || b == a) {
+            return;
+        }
     }
     const Vector3 scale = j.transform().lossyScale();
     const int primary = j.kind() == Joint::Kind::Hinge ? 2 : 0;
@@ -550,16 +684,24 @@ void PhysicsWorldImpl::TryCreateJoint(JointProxy& jp) {
     jp.a = a;
     jp.b = b;
     a->joints.push_back(&jp);
-    if (b) b->joints.push_back(&jp);
+    if (b) {
+        b->joints.push_back(&jp);
+    }
     world.addConstraint(jp.constraint.get(), !j.enableCollision);
     jp.inWorld = true;
 }
 
 void PhysicsWorldImpl::DestroyJoint(JointProxy& jp) {
-    if (jp.inWorld) world.removeConstraint(jp.constraint.get());
+    if (jp.inWorld) {
+        world.removeConstraint(jp.constraint.get());
+    }
     jp.inWorld = false;
-    if (jp.a) EraseValue(jp.a->joints, &jp);
-    if (jp.b) EraseValue(jp.b->joints, &jp);
+    if (jp.a) {
+        EraseValue(jp.a->joints, &jp);
+    }
+    if (jp.b) {
+        EraseValue(jp.b->joints, &jp);
+    }
     jp.a = jp.b = nullptr;
     jp.constraint.reset();
     pendingWork = true;
@@ -570,7 +712,9 @@ void PhysicsWorldImpl::SortBodies() {
     bodiesByDepth.clear();
     for (auto& bp : bodies) {
         int depth = 0;
-        for (const Transform* t = bp->body->transform().parent(); t; t = t->parent()) ++depth;
+        for (const Transform* t = bp->body->transform().parent(); t; t = t->parent()) {
+            ++depth;
+        }
         bp->depth = depth;
         bodiesByDepth.push_back(bp.get());
     }
@@ -583,26 +727,35 @@ void PhysicsWorldImpl::SortBodies() {
 void PhysicsWorldImpl::SyncTransforms(bool full) {
     FlushPending();
     // Queries in a row (rays through a frame) find nothing moved since the last scan.
-    if (!full && !watchesDirty && !pendingWork && Transform::changeStamp == syncedStamp) return;
+    if (!full && !watchesDirty && !pendingWork && Transform::changeStamp == syncedStamp) {
+        return;
+    }
     syncedStamp = Transform::changeStamp;
     if (full || watchesDirty) {
-        for (auto& bp : bodies) SyncBody(*bp, full);
-        for (auto& cp : colliders) SyncCollider(*cp);
+        for (auto& bp : bodies) {
+            SyncBody(*bp, full);
+        }
+        for (auto& cp : colliders) {
+            SyncCollider(*cp);
+        }
         FlushPending();
         RebuildWatches();
         return;
     }
     for (PoseWatch& w : watches) {
         const Transform& t = *w.node;
-        if (w.shallow && !t.parent() && t.localPosition().x == w.position.x && t.localPosition().y == w.position.y &&
-            t.localPosition().z == w.position.z && t.localRotation().x == w.rotation.x &&
-            t.localRotation().y == w.rotation.y && t.localRotation().z == w.rotation.z &&
-            t.localRotation().w == w.rotation.w && t.localScale().x == w.scale.x && t.localScale().y == w.scale.y &&
-            t.localScale().z == w.scale.z) {
+        if (w.shallow && !t.parent() && t.localPosition().x == w.position.x &&
+            t.localPosition().y == w.position.y && t.localPosition().z == w.position.z &&
+            t.localRotation().x == w.rotation.x && t.localRotation().y == w.rotation.y &&
+            t.localRotation().z == w.rotation.z && t.localRotation().w == w.rotation.w &&
+            t.localScale().x == w.scale.x && t.localScale().y == w.scale.y && t.localScale().z == w.scale.z) {
             continue;
         }
-        if (w.body) SyncBody(*w.body, false);
-        else SyncCollider(*w.collider);
+        if (w.body) {
+            SyncBody(*w.body, false);
+        } else {
+            SyncCollider(*w.collider);
+        }
         w.position = t.localPosition();
         w.rotation = t.localRotation();
         w.scale = t.localScale();
@@ -630,13 +783,19 @@ void PhysicsWorldImpl::RebuildWatches() {
         watches.push_back(w);
     };
     for (auto& bp : bodies) {
-        if (bp->rb) add(bp->body->transform(), nullptr, bp.get());
+        if (bp->rb) {
+            add(bp->body->transform(), nullptr, bp.get());
+        }
     }
-    for (auto& cp : colliders) add(cp->collider->transform(), cp.get(), nullptr);
+    for (auto& cp : colliders) {
+        add(cp->collider->transform(), cp.get(), nullptr);
+    }
 }
 
 void PhysicsWorldImpl::SyncBody(BodyProxy& bp, bool checkLayer) {
-    if (!bp.rb) return;
+    if (!bp.rb) {
+        return;
+    }
     const Transform& t = bp.body->transform();
     if (const int layer = t.gameObject().layer(); checkLayer && layer != bp.layer) {
         bp.layer = layer;
@@ -646,14 +805,20 @@ void PhysicsWorldImpl::SyncBody(BodyProxy& bp, bool checkLayer) {
         }
     }
     const PoseChain::Change change = bp.chain.Compare(t);
-    if (change == PoseChain::Change::None) return;
-    if (change == PoseChain::Change::Reparented) bodyOrderDirty = true;
+    if (change == PoseChain::Change::None) {
+        return;
+    }
+    if (change == PoseChain::Change::Reparented) {
+        bodyOrderDirty = true;
+    }
     TeleportBody(bp);
     bp.chain.Capture(t);
 }
 
 void PhysicsWorldImpl::SyncCollider(ColliderProxy& cp) {
-    if (cp.pending) return;
+    if (cp.pending) {
+        return;
+    }
     const Collider& c = *cp.collider;
     if (c.gameObject().layer() != cp.layer || c.shapeRevision() != cp.shapeRevision) {
         cp.pending = true;
@@ -661,7 +826,9 @@ void PhysicsWorldImpl::SyncCollider(ColliderProxy& cp) {
         return;
     }
     const PoseChain::Change change = cp.chain.Compare(c.transform());
-    if (change == PoseChain::Change::None) return;
+    if (change == PoseChain::Change::None) {
+        return;
+    }
     if (change == PoseChain::Change::Reparented) {
         cp.pending = true;
         pendingWork = true;
@@ -681,7 +848,9 @@ void PhysicsWorldImpl::SyncCollider(ColliderProxy& cp) {
         if (bp.compound && !Near(rel, cp.local)) {
             cp.local = rel;
             bp.compound->updateChildTransform(cp.childIndex, rel, true);
-            if (bp.inWorld) world.updateSingleAabb(bp.rb.get());
+            if (bp.inWorld) {
+                world.updateSingleAabb(bp.rb.get());
+            }
         }
     } else if (cp.object) {
         cp.object->setWorldTransform(cp.world);
@@ -696,7 +865,9 @@ void PhysicsWorldImpl::Step(float dt) {
     SyncTransforms();
     ApplyDrag(dt);
     for (auto& bp : bodies) {
-        if (bp->rb) bp->preStepVelocity = FromBt(bp->rb->getLinearVelocity());
+        if (bp->rb) {
+            bp->preStepVelocity = FromBt(bp->rb->getLinearVelocity());
+        }
     }
     world.stepSimulation(dt, 0, dt);
     WriteBack();
@@ -707,20 +878,30 @@ void PhysicsWorldImpl::Step(float dt) {
 void PhysicsWorldImpl::ApplyMoveTargets() {
     for (auto& bp : bodies) {
         Rigidbody& b = *bp->body;
-        if (!b.hasMovePosition_ && !b.hasMoveRotation_) continue;
+        if (!b.hasMovePosition_ && !b.hasMoveRotation_) {
+            continue;
+        }
         Transform& t = b.transform();
-        if (b.hasMovePosition_ && b.hasMoveRotation_) t.SetPositionAndRotation(b.movePosition_, b.moveRotation_);
-        else if (b.hasMovePosition_) t.SetPosition(b.movePosition_);
-        else t.SetRotation(b.moveRotation_);
+        if (b.hasMovePosition_ && b.hasMoveRotation_) {
+            t.SetPositionAndRotation(b.movePosition_, b.moveRotation_);
+        } else if (b.hasMovePosition_) {
+            t.SetPosition(b.movePosition_);
+        } else {
+            t.SetRotation(b.moveRotation_);
+        }
         b.hasMovePosition_ = b.hasMoveRotation_ = false;
     }
 }
 
 void PhysicsWorldImpl::ApplyDrag(float dt) {
     for (auto& bp : bodies) {
-        if (!bp->inWorld || bp->kinematic || !bp->rb->isActive()) continue;
+        if (!bp->inWorld || bp->kinematic || !bp->rb->isActive()) {
+            continue;
+        }
         const Rigidbody& b = *bp->body;
-        if (b.drag_ > 0.0f) bp->rb->setLinearVelocity(bp->rb->getLinearVelocity() / (1.0f + b.drag_ * dt));
+        if (b.drag_ > 0.0f) {
+            bp->rb->setLinearVelocity(bp->rb->getLinearVelocity() / (1.0f + b.drag_ * dt));
+        }
         if (b.angularDrag_ > 0.0f) {
             bp->rb->setAngularVelocity(bp->rb->getAngularVelocity() / (1.0f + b.angularDrag_ * dt));
         }
@@ -730,7 +911,9 @@ void PhysicsWorldImpl::ApplyDrag(float dt) {
 void PhysicsWorldImpl::WriteBack() {
     std::vector<BodyProxy*> written;
     for (BodyProxy* bp : bodiesByDepth) {
-        if (!bp->inWorld || bp->kinematic || !bp->rb->isActive()) continue;
+        if (!bp->inWorld || bp->kinematic || !bp->rb->isActive()) {
+            continue;
+        }
         const btTransform& pose = bp->rb->getWorldTransform();
         bp->body->transform().SetPositionAndRotation(FromBt(pose.getOrigin()), FromBt(pose.getRotation()));
         written.push_back(bp);
@@ -753,7 +936,9 @@ void PhysicsWorldImpl::WriteBack() {
 
 void PhysicsWorldImpl::RecordSweptOrigins() {
     for (auto& cp : colliders) {
-        if (!cp->collider->sweptTrigger || cp->pending) continue;
+        if (!cp->collider->sweptTrigger || cp->pending) {
+            continue;
+        }
         cp->sweptFrom = FromBt(cp->world.getOrigin());
         cp->sweptValid = true;
     }
@@ -785,11 +970,21 @@ bool PhysicsWorldImpl::PairAllowed(const btCollisionObject& oa, const btCollisio
         return s;
     };
     const Side a = classify(oa), b = classify(ob);
-    if (!a.moving && !b.moving) return false;  // static never meets static
-    if (a.empty || b.empty) return false;      // a body with only triggers has no solid part
-    if (a.body && a.body == b.body) return false;
-    if (!LayersCollide(a.layer, b.layer)) return false;
-    if (a.trigger || b.trigger) return true;
+    if (!a.moving && !b.moving) {
+        return false;  // static never meets static
+    }
+    if (a.empty || b.empty) {
+        return false;  // a body with only triggers has no solid part
+    }
+    if (a.body && a.body == b.body) {
+        return false;
+    }
+    if (!LayersCollide(a.layer, b.layer)) {
+        return false;
+    }
+    if (a.trigger || b.trigger) {
+        return true;
+    }
     // Solid against solid: only a dynamic body needs contacts (a controller sweeps by itself).
     return a.dynamic || b.dynamic;
 }

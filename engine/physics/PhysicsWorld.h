@@ -36,7 +36,7 @@ class CharacterController;
 struct PhysicsWorldImpl;
 
 class PhysicsWorld final : public RuntimeService {
-public:
+  public:
     explicit PhysicsWorld(Runtime& runtime);
     ~PhysicsWorld() override;
     PhysicsWorld(const PhysicsWorld&) = delete;
@@ -96,7 +96,7 @@ public:
     CollisionFlags MoveController(CharacterController& controller, const Vector3& motion);
     PhysicsWorldImpl& impl() { return *impl_; }
 
-private:
+  private:
     std::unique_ptr<PhysicsWorldImpl> impl_;
 };
 

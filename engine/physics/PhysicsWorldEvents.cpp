@@ -20,14 +20,22 @@ namespace {
 // Solid contacts closer than this count as touching (resting contacts hover around zero).
 constexpr float kContactSlop = 0.01f;
 
-std::uint64_t PairKey(std::uint32_t a, std::uint32_t b) { return (static_cast<std::uint64_t>(a) << 32) | b; }
+std::uint64_t PairKey(std::uint32_t a, std::uint32_t b) {
+    return (static_cast<std::uint64_t>(a) << 32) | b;
+}
 
-bool IsDynamic(const ColliderProxy& cp) { return cp.body && !cp.body->kinematic; }
+bool IsDynamic(const ColliderProxy& cp) {
+    return cp.body && !cp.body->kinematic;
+}
 
 // Which events a touching pair gives: 0 none, 1 trigger, 2 collision.
 int PairKind(const ColliderProxy& a, const ColliderProxy& b) {
-    if (a.trigger || b.trigger) return 1;
-    if (a.controller || b.controller) return 0;
+    if (a.trigger || b.trigger) {
+        return 1;
+    }
+    if (a.controller || b.controller) {
+        return 0;
+    }
     return IsDynamic(a) || IsDynamic(b) ? 2 : 0;
 }
 
@@ -47,28 +55,38 @@ bool Registered(const Ref<Collider>& ref, std::uint32_t serial) {
 
 // Velocity before the step's contacts were solved (what hit what, and how hard).
 Vector3 BodyVelocity(const ColliderProxy* cp) {
-    if (!cp || !cp->body || !cp->body->rb) return Vector3::zero;
+    if (!cp || !cp->body || !cp->body->rb) {
+        return Vector3::zero;
+    }
     return cp->body->preStepVelocity;
 }
 
 // Calls `call` on every behaviour of `self`'s object and of its attached body's object, re-checking
 // before each call that both colliders are still there.
 template <class F>
-void Deliver(Collider& self, std::uint32_t selfSerial, std::uint32_t otherSerial, const Ref<Collider>& selfRef,
-             const Ref<Collider>& otherRef, F&& call) {
+void Deliver(Collider& self, std::uint32_t selfSerial, std::uint32_t otherSerial,
+             const Ref<Collider>& selfRef, const Ref<Collider>& otherRef, F&& call) {
     std::vector<Ref<Behaviour>> receivers;
     GameObject* objects[2] = {&self.gameObject(), nullptr};
     if (Rigidbody* body = self.attachedRigidbody(); body && &body->gameObject() != objects[0]) {
         objects[1] = &body->gameObject();
     }
     for (GameObject* object : objects) {
-        if (!object) continue;
-        for (Behaviour* b : object->GetComponents<Behaviour>()) receivers.emplace_back(b);
+        if (!object) {
+            continue;
+        }
+        for (Behaviour* b : object->GetComponents<Behaviour>()) {
+            receivers.emplace_back(b);
+        }
     }
     for (const Ref<Behaviour>& ref : receivers) {
-        if (!Registered(selfRef, selfSerial) || !Registered(otherRef, otherSerial)) return;
+        if (!Registered(selfRef, selfSerial) || !Registered(otherRef, otherSerial)) {
+            return;
+        }
         Behaviour* b = ref.get();
-        if (!b || !b->gameObject().activeInHierarchy()) continue;
+        if (!b || !b->gameObject().activeInHierarchy()) {
+            continue;
+        }
         try {
             call(*b);
         } catch (const std::exception& e) {
@@ -82,16 +100,22 @@ void Deliver(Collider& self, std::uint32_t selfSerial, std::uint32_t otherSerial
 void PhysicsWorldImpl::AddSweptTouches(std::vector<TouchPair>& current, std::vector<TouchPair>& swept) {
     for (auto& owned : colliders) {
         ColliderProxy& cp = *owned;
-        if (!cp.collider->sweptTrigger || !cp.trigger || cp.pending || !cp.sweptValid) continue;
+        if (!cp.collider->sweptTrigger || !cp.trigger || cp.pending || !cp.sweptValid) {
+            continue;
+        }
         const Vector3 to = FromBt(cp.world.getOrigin());
-        if ((to - cp.sweptFrom).sqrMagnitude() < 1e-10f) continue;
+        if ((to - cp.sweptFrom).sqrMagnitude() < 1e-10f) {
+            continue;
+        }
         QueryHit hit;
         // Every layer this one collides with, triggers included; skip the collider's own body.
         const BodyProxy* ownBody = cp.body;
         ColliderProxy* found = nullptr;
         Vector3 from = cp.sweptFrom;
         for (int guard = 0; guard < 8; ++guard) {
-            if (!RayClosest(from, to, layerMatrix[cp.layer & 31], true, &cp, hit)) break;
+            if (!RayClosest(from, to, layerMatrix[cp.layer & 31], true, &cp, hit)) {
+                break;
+            }
             if (hit.proxy != &cp && (!ownBody || hit.proxy->body != ownBody) &&
                 (hit.proxy->body || hit.proxy->controller || cp.body || cp.controller)) {
                 found = hit.proxy;
@@ -99,16 +123,21 @@ void PhysicsWorldImpl::AddSweptTouches(std::vector<TouchPair>& current, std::vec
             }
             from = hit.point + (to - from).normalized() * 1e-3f;  // step past a collider of our own body
         }
-        if (!found) continue;
+        if (!found) {
+            continue;
+        }
         const bool lowFirst = cp.serial < found->serial;
         TouchPair pair;
         pair.a = lowFirst ? &cp : found;
         pair.b = lowFirst ? found : &cp;
         pair.key = PairKey(pair.a->serial, pair.b->serial);
         pair.trigger = true;
-        const bool known = std::binary_search(current.begin(), current.end(), pair,
-                                              [](const TouchPair& x, const TouchPair& y) { return x.key < y.key; });
-        if (known) continue;
+        const bool known =
+            std::binary_search(current.begin(), current.end(), pair,
+                               [](const TouchPair& x, const TouchPair& y) { return x.key < y.key; });
+        if (known) {
+            continue;
+        }
         swept.push_back(pair);
         current.insert(std::lower_bound(current.begin(), current.end(), pair,
                                         [](const TouchPair& x, const TouchPair& y) { return x.key < y.key; }),
@@ -119,7 +148,9 @@ void PhysicsWorldImpl::AddSweptTouches(std::vector<TouchPair>& current, std::vec
 void PhysicsWorldImpl::DeriveAndDispatchEvents() {
     // 1. Touching pairs of this step, from the manifolds.
     std::vector<TouchPair> current;
-    for (auto& [key, list] : contactScratch) list.clear();
+    for (auto& [key, list] : contactScratch) {
+        list.clear();
+    }
     const int count = dispatcher.getNumManifolds();
     for (int m = 0; m < count; ++m) {
         const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(m);
@@ -129,10 +160,16 @@ void PhysicsWorldImpl::DeriveAndDispatchEvents() {
             const btManifoldPoint& pt = manifold->getContactPoint(i);
             ColliderProxy* c0 = ProxyOf(o0, pt.m_index0);
             ColliderProxy* c1 = ProxyOf(o1, pt.m_index1);
-            if (!c0 || !c1 || c0 == c1) continue;
+            if (!c0 || !c1 || c0 == c1) {
+                continue;
+            }
             const int kind = PairKind(*c0, *c1);
-            if (kind == 0) continue;
-            if (pt.getDistance() > (kind == 1 ? 0.0f : kContactSlop)) continue;
+            if (kind == 0) {
+                continue;
+            }
+            if (pt.getDistance() > (kind == 1 ? 0.0f : kContactSlop)) {
+                continue;
+            }
             const bool swap = c1->serial < c0->serial;
             TouchPair pair;
             pair.a = swap ? c1 : c0;
@@ -151,7 +188,8 @@ void PhysicsWorldImpl::DeriveAndDispatchEvents() {
             }
         }
     }
-    std::sort(current.begin(), current.end(), [](const TouchPair& x, const TouchPair& y) { return x.key < y.key; });
+    std::sort(current.begin(), current.end(),
+              [](const TouchPair& x, const TouchPair& y) { return x.key < y.key; });
     current.erase(std::unique(current.begin(), current.end(),
                               [](const TouchPair& x, const TouchPair& y) { return x.key == y.key; }),
                   current.end());
@@ -169,17 +207,24 @@ void PhysicsWorldImpl::DeriveAndDispatchEvents() {
         e.serialB = p.b->serial;
         e.relativeVelocity = BodyVelocity(p.a) - BodyVelocity(p.b);
         if (type == EventType::CollisionEnter) {
-            if (auto it = contactScratch.find(p.key); it != contactScratch.end()) e.contacts = it->second;
+            if (auto it = contactScratch.find(p.key); it != contactScratch.end()) {
+                e.contacts = it->second;
+            }
         }
         events.push_back(std::move(e));
     };
-    for (const TouchPair& p : swept) push(EventType::TriggerEnter, p);
+    for (const TouchPair& p : swept) {
+        push(EventType::TriggerEnter, p);
+    }
     size_t i = 0, j = 0;
     while (i < current.size() || j < pairs.size()) {
         if (j == pairs.size() || (i < current.size() && current[i].key < pairs[j].key)) {
             const TouchPair& p = current[i++];
-            const bool wasSwept = std::any_of(swept.begin(), swept.end(), [&](const TouchPair& s) { return s.key == p.key; });
-            if (!wasSwept) push(p.trigger ? EventType::TriggerEnter : EventType::CollisionEnter, p);
+            const bool wasSwept =
+                std::any_of(swept.begin(), swept.end(), [&](const TouchPair& s) { return s.key == p.key; });
+            if (!wasSwept) {
+                push(p.trigger ? EventType::TriggerEnter : EventType::CollisionEnter, p);
+            }
         } else if (i == current.size() || pairs[j].key < current[i].key) {
             const TouchPair& p = pairs[j++];
             push(p.trigger ? EventType::TriggerExit : EventType::CollisionExit, p);
@@ -199,12 +244,17 @@ void PhysicsWorldImpl::DeriveAndDispatchEvents() {
     // 3. Deliver. Colliders switched off by a callback lose their remaining events.
     for (const PendingEvent& e : events) {
         auto check = [](const Ref<Collider>& ref, std::uint32_t serial) { return Registered(ref, serial); };
-        if (!check(e.a, e.serialA) || !check(e.b, e.serialB)) continue;
+        if (!check(e.a, e.serialA) || !check(e.b, e.serialB)) {
+            continue;
+        }
         Collider& a = *e.a;
         Collider& b = *e.b;
-        auto side = [&](Collider& self, Collider& other, const Ref<Collider>& selfRef, const Ref<Collider>& otherRef,
-                        std::uint32_t selfSerial, std::uint32_t otherSerial, bool isA) {
-            if (!check(selfRef, selfSerial) || !check(otherRef, otherSerial)) return;
+        auto side = [&](Collider& self, Collider& other, const Ref<Collider>& selfRef,
+                        const Ref<Collider>& otherRef, std::uint32_t selfSerial, std::uint32_t otherSerial,
+                        bool isA) {
+            if (!check(selfRef, selfSerial) || !check(otherRef, otherSerial)) {
+                return;
+            }
             Collision collision;
             if (e.type == EventType::CollisionEnter || e.type == EventType::CollisionExit) {
                 collision.collider = &other;
@@ -223,11 +273,21 @@ void PhysicsWorldImpl::DeriveAndDispatchEvents() {
             }
             Deliver(self, selfSerial, otherSerial, selfRef, otherRef, [&](Behaviour& beh) {
                 switch (e.type) {
-                    case EventType::TriggerEnter: beh.OnTriggerEnter(other); break;
-                    case EventType::TriggerStay: beh.OnTriggerStay(other); break;
-                    case EventType::TriggerExit: beh.OnTriggerExit(other); break;
-                    case EventType::CollisionEnter: beh.OnCollisionEnter(collision); break;
-                    case EventType::CollisionExit: beh.OnCollisionExit(collision); break;
+                    case EventType::TriggerEnter:
+                        beh.OnTriggerEnter(other);
+                        break;
+                    case EventType::TriggerStay:
+                        beh.OnTriggerStay(other);
+                        break;
+                    case EventType::TriggerExit:
+                        beh.OnTriggerExit(other);
+                        break;
+                    case EventType::CollisionEnter:
+                        beh.OnCollisionEnter(collision);
+                        break;
+                    case EventType::CollisionExit:
+                        beh.OnCollisionExit(collision);
+                        break;
                 }
             });
         };

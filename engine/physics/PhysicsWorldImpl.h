@@ -36,11 +36,21 @@ struct BodyProxy;
 
 // [SECTION] conversions
 
-inline btVector3 ToBt(const Vector3& v) { return {v.x, v.y, v.z}; }
-inline Vector3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
-inline btQuaternion ToBt(const Quaternion& q) { return {q.x, q.y, q.z, q.w}; }
-inline Quaternion FromBt(const btQuaternion& q) { return {q.x(), q.y(), q.z(), q.w()}; }
-inline btTransform ToBt(const Vector3& p, const Quaternion& q) { return btTransform(ToBt(q), ToBt(p)); }
+inline btVector3 ToBt(const Vector3& v) {
+    return {v.x, v.y, v.z};
+}
+inline Vector3 FromBt(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
+inline btQuaternion ToBt(const Quaternion& q) {
+    return {q.x, q.y, q.z, q.w};
+}
+inline Quaternion FromBt(const btQuaternion& q) {
+    return {q.x(), q.y(), q.z(), q.w()};
+}
+inline btTransform ToBt(const Vector3& p, const Quaternion& q) {
+    return btTransform(ToBt(q), ToBt(p));
+}
 
 constexpr int kUserCollider = 1;
 constexpr int kUserBody = 2;
@@ -50,13 +60,13 @@ constexpr int kUserBody = 2;
 /// The local values of a transform and all its ancestors, to tell whether its world pose (or its place
 /// in the hierarchy) changed since the capture, without computing world values.
 class PoseChain {
-public:
+  public:
     enum class Change { None, Moved, Reparented };
     Change Compare(const Transform& t) const;
     void Capture(const Transform& t);
     size_t depth() const { return nodes_.size(); }
 
-private:
+  private:
     struct Node {
         const Transform* node;
         const Transform* parent;
@@ -75,7 +85,7 @@ struct ColliderProxy {
     std::uint32_t serial = 0;                   // registration order: deterministic event order
     bool pending = true;                        // needs (re)building before the next use
     bool resolvedOnce = false;
-    BodyProxy* body = nullptr;                  // attached body, if any
+    BodyProxy* body = nullptr;  // attached body, if any
     bool inCompound = false;
     int childIndex = -1;
     std::unique_ptr<btCollisionObject> object;  // standalone object (not in a compound)
@@ -83,7 +93,7 @@ struct ColliderProxy {
     std::unique_ptr<btTriangleIndexVertexArray> meshArray;
     std::vector<btVector3> meshVertices;
     std::vector<int> meshIndices;
-    ColliderShape scaled;                       // the shape with scale applied, as built
+    ColliderShape scaled;  // the shape with scale applied, as built
     PoseChain chain;
     std::uint32_t shapeRevision = 0;
     bool trigger = false;
@@ -91,7 +101,7 @@ struct ColliderProxy {
     Vector3 scale = Vector3::one;
     btTransform world = btTransform::getIdentity();  // shape pose in the world
     btTransform local = btTransform::getIdentity();  // shape pose in its body's frame (compound child)
-    Vector3 sweptFrom;                          // centre at the previous step (swept triggers)
+    Vector3 sweptFrom;                               // centre at the previous step (swept triggers)
     bool sweptValid = false;
 };
 
@@ -182,7 +192,7 @@ struct PhysicsWorldImpl {
 
     std::vector<std::unique_ptr<ColliderProxy>> colliders;  // registration order
     std::vector<std::unique_ptr<BodyProxy>> bodies;
-    std::vector<BodyProxy*> bodiesByDepth;                  // parents before children (write-back)
+    std::vector<BodyProxy*> bodiesByDepth;  // parents before children (write-back)
     std::vector<std::unique_ptr<JointProxy>> joints;
     std::vector<std::unique_ptr<btCollisionShape>> shapeGraveyard;  // freed after a flush
     std::vector<std::unique_ptr<btCompoundShape>> compoundGraveyard;
@@ -192,7 +202,7 @@ struct PhysicsWorldImpl {
     std::uint32_t layerMatrix[32];
     Vector3 gravity{0.0f, -9.81f, 0.0f};
 
-    std::vector<TouchPair> pairs;  // after the last step, sorted by key
+    std::vector<TouchPair> pairs;    // after the last step, sorted by key
     std::vector<PoseWatch> watches;  // bodies, then colliders; rebuilt when watchesDirty
     bool watchesDirty = true;
     std::uint64_t syncedStamp = ~0ull;  // Transform::changeStamp at the last scan

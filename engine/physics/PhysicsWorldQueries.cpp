@@ -23,7 +23,8 @@ bool Accept(const ColliderProxy& cp, std::uint32_t mask, bool triggers) {
 }
 
 // Bodies are checked per part in addSingleResult; standalone colliders can be refused early.
-bool EarlyAccept(const btBroadphaseProxy* proxy, std::uint32_t mask, bool triggers, const ColliderProxy* ignore) {
+bool EarlyAccept(const btBroadphaseProxy* proxy, std::uint32_t mask, bool triggers,
+                 const ColliderProxy* ignore) {
     const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
     if (o->getUserIndex() == kUserCollider) {
         const auto* cp = static_cast<const ColliderProxy*>(o->getUserPointer());
@@ -42,14 +43,19 @@ struct RayCollector final : btCollisionWorld::RayResultCallback {
     QueryHit best;
     std::vector<QueryHit> hits;
 
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return EarlyAccept(proxy, mask, triggers, ignore); }
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return EarlyAccept(proxy, mask, triggers, ignore);
+    }
 
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
         const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
         ColliderProxy* cp = impl->ProxyOf(r.m_collisionObject, child);
-        if (!cp || cp == ignore || !Accept(*cp, mask, triggers)) return m_closestHitFraction;
-        const btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
-                                               : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        if (!cp || cp == ignore || !Accept(*cp, mask, triggers)) {
+            return m_closestHitFraction;
+        }
+        const btVector3 n = normalInWorldSpace
+                                ? r.m_hitNormalLocal
+                                : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         QueryHit h;
         h.proxy = cp;
         h.fraction = r.m_hitFraction;
@@ -76,18 +82,31 @@ struct SweepCollector final : btCollisionWorld::ConvexResultCallback {
     QueryHit best;
     bool found = false;
 
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return EarlyAccept(proxy, mask, triggers, self); }
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return EarlyAccept(proxy, mask, triggers, self);
+    }
 
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
         const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
         ColliderProxy* cp = impl->ProxyOf(r.m_hitCollisionObject, child);
-        if (!cp || cp == self || !Accept(*cp, mask, triggers)) return m_closestHitFraction;
-        btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
-                                         : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-        if (n.length2() > 0.0f) n.normalize();
-        if (skipSeparating && n.dot(direction) >= 0.0f) return m_closestHitFraction;  // moving away
-        if (!skipSeparating && r.m_hitFraction <= 0.0f) return m_closestHitFraction;  // overlapping at start
-        if (found && r.m_hitFraction >= best.fraction) return m_closestHitFraction;
+        if (!cp || cp == self || !Accept(*cp, mask, triggers)) {
+            return m_closestHitFraction;
+        }
+        btVector3 n = normalInWorldSpace
+                          ? r.m_hitNormalLocal
+                          : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        if (n.length2() > 0.0f) {
+            n.normalize();
+        }
+        if (skipSeparating && n.dot(direction) >= 0.0f) {
+            return m_closestHitFraction;  // moving away
+        }
+        if (!skipSeparating && r.m_hitFraction <= 0.0f) {
+            return m_closestHitFraction;  // overlapping at start
+        }
+        if (found && r.m_hitFraction >= best.fraction) {
+            return m_closestHitFraction;
+        }
         found = true;
         best.proxy = cp;
         best.fraction = r.m_hitFraction;
@@ -114,13 +133,17 @@ struct AnyContact final : btCollisionWorld::ContactResultCallback {
     }
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper*, int, int,
                              const btCollisionObjectWrapper*, int, int) override {
-        if (cp.getDistance() <= 0.0f) hit = true;
+        if (cp.getDistance() <= 0.0f) {
+            hit = true;
+        }
         return 0.0f;
     }
 };
 
 float ClampDistance(float d) {
-    if (!(d >= 0.0f)) return 0.0f;  // NaN and negatives
+    if (!(d >= 0.0f)) {
+        return 0.0f;  // NaN and negatives
+    }
     return std::min(d, 10000.0f);
 }
 
@@ -136,14 +159,16 @@ bool PhysicsWorldImpl::RayClosest(const Vector3& from, const Vector3& to, std::u
     cb.from = ToBt(from);
     cb.to = ToBt(to);
     world.rayTest(cb.from, cb.to, cb);
-    if (!cb.best.proxy) return false;
+    if (!cb.best.proxy) {
+        return false;
+    }
     out = cb.best;
     return true;
 }
 
-bool PhysicsWorldImpl::SweepClosest(const btConvexShape& shape, const btTransform& from, const btTransform& to,
-                                    std::uint32_t mask, bool triggers, const ColliderProxy* self, bool skipSeparating,
-                                    QueryHit& out) {
+bool PhysicsWorldImpl::SweepClosest(const btConvexShape& shape, const btTransform& from,
+                                    const btTransform& to, std::uint32_t mask, bool triggers,
+                                    const ColliderProxy* self, bool skipSeparating, QueryHit& out) {
     SweepCollector cb;
     cb.impl = this;
     cb.mask = mask;
@@ -152,7 +177,9 @@ bool PhysicsWorldImpl::SweepClosest(const btConvexShape& shape, const btTransfor
     cb.skipSeparating = skipSeparating;
     cb.direction = (to.getOrigin() - from.getOrigin()).normalized();
     world.convexSweepTest(&shape, from, to, cb, 0.0f);
-    if (!cb.found) return false;
+    if (!cb.found) {
+        return false;
+    }
     out = cb.best;
     return true;
 }
@@ -162,7 +189,9 @@ bool PhysicsWorldImpl::OverlapsSphere(ColliderProxy& cp, const Vector3& center, 
         const Vector3 p = cp.collider->ClosestPoint(center);
         return (p - center).sqrMagnitude() <= radius * radius;
     }
-    if (!cp.object) return false;
+    if (!cp.object) {
+        return false;
+    }
     btSphereShape sphere(std::max(radius, 1e-4f));
     btCollisionObject probe;
     probe.setCollisionShape(&sphere);
@@ -172,7 +201,8 @@ bool PhysicsWorldImpl::OverlapsSphere(ColliderProxy& cp, const Vector3& center, 
     return cb.hit;
 }
 
-void PhysicsWorldImpl::FillHit(const QueryHit& q, const Vector3& origin, float length, RaycastHit& hit) const {
+void PhysicsWorldImpl::FillHit(const QueryHit& q, const Vector3& origin, float length,
+                               RaycastHit& hit) const {
     (void)origin;
     hit.point = q.point;
     hit.normal = q.normal;
@@ -188,20 +218,29 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, floa
                            std::uint32_t layerMask, bool hitTriggers, RaycastHit* hit) {
     const Vector3 dir = direction.normalized();
     const float length = ClampDistance(maxDistance);
-    if (dir == Vector3::zero || length <= 0.0f) return false;
+    if (dir == Vector3::zero || length <= 0.0f) {
+        return false;
+    }
     impl_->SyncTransforms(false);
     QueryHit q;
-    if (!impl_->RayClosest(origin, origin + dir * length, layerMask, hitTriggers, nullptr, q)) return false;
-    if (hit) impl_->FillHit(q, origin, length, *hit);
+    if (!impl_->RayClosest(origin, origin + dir * length, layerMask, hitTriggers, nullptr, q)) {
+        return false;
+    }
+    if (hit) {
+        impl_->FillHit(q, origin, length, *hit);
+    }
     return true;
 }
 
-std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
-                                                 std::uint32_t layerMask, bool hitTriggers) {
+std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& origin, const Vector3& direction,
+                                                 float maxDistance, std::uint32_t layerMask,
+                                                 bool hitTriggers) {
     std::vector<RaycastHit> out;
     const Vector3 dir = direction.normalized();
     const float length = ClampDistance(maxDistance);
-    if (dir == Vector3::zero || length <= 0.0f) return out;
+    if (dir == Vector3::zero || length <= 0.0f) {
+        return out;
+    }
     impl_->SyncTransforms(false);
     RayCollector cb;
     cb.impl = impl_.get();
@@ -216,7 +255,9 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& origin, const Ve
     });
     std::vector<const ColliderProxy*> seen;  // a mesh reports every triangle it crosses
     for (const QueryHit& q : cb.hits) {
-        if (std::find(seen.begin(), seen.end(), q.proxy) != seen.end()) continue;
+        if (std::find(seen.begin(), seen.end(), q.proxy) != seen.end()) {
+            continue;
+        }
         seen.push_back(q.proxy);
         RaycastHit h;
         impl_->FillHit(q, origin, length, h);
@@ -225,28 +266,39 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& origin, const Ve
     return out;
 }
 
-bool PhysicsWorld::SphereCast(const Vector3& origin, float radius, const Vector3& direction, float maxDistance,
-                              std::uint32_t layerMask, bool hitTriggers, RaycastHit* hit) {
+bool PhysicsWorld::SphereCast(const Vector3& origin, float radius, const Vector3& direction,
+                              float maxDistance, std::uint32_t layerMask, bool hitTriggers, RaycastHit* hit) {
     const Vector3 dir = direction.normalized();
     const float length = ClampDistance(maxDistance);
-    if (dir == Vector3::zero || length <= 0.0f || !(radius > 0.0f)) return false;
+    if (dir == Vector3::zero || length <= 0.0f || !(radius > 0.0f)) {
+        return false;
+    }
     impl_->SyncTransforms(false);
     btSphereShape sphere(radius);
     const btTransform from(btQuaternion::getIdentity(), ToBt(origin));
     const btTransform to(btQuaternion::getIdentity(), ToBt(origin + dir * length));
     QueryHit q;
-    if (!impl_->SweepClosest(sphere, from, to, layerMask, hitTriggers, nullptr, false, q)) return false;
-    if (hit) impl_->FillHit(q, origin, length, *hit);
+    if (!impl_->SweepClosest(sphere, from, to, layerMask, hitTriggers, nullptr, false, q)) {
+        return false;
+    }
+    if (hit) {
+        impl_->FillHit(q, origin, length, *hit);
+    }
     return true;
 }
 
 bool PhysicsWorld::CapsuleCast(const Vector3& p1, const Vector3& p2, float radius, const Vector3& direction,
-                               float maxDistance, std::uint32_t layerMask, bool hitTriggers, RaycastHit* hit) {
+                               float maxDistance, std::uint32_t layerMask, bool hitTriggers,
+                               RaycastHit* hit) {
     const Vector3 dir = direction.normalized();
     const float length = ClampDistance(maxDistance);
-    if (dir == Vector3::zero || length <= 0.0f || !(radius > 0.0f)) return false;
+    if (dir == Vector3::zero || length <= 0.0f || !(radius > 0.0f)) {
+        return false;
+    }
     const Vector3 axis = p2 - p1;
-    if (axis.magnitude() < 1e-5f) return SphereCast(p1, radius, direction, maxDistance, layerMask, hitTriggers, hit);
+    if (axis.magnitude() < 1e-5f) {
+        return SphereCast(p1, radius, direction, maxDistance, layerMask, hitTriggers, hit);
+    }
     impl_->SyncTransforms(false);
     btCapsuleShape capsule(radius, axis.magnitude());
     const Quaternion rot = Quaternion::FromToRotation(Vector3::up, axis);
@@ -254,34 +306,47 @@ bool PhysicsWorld::CapsuleCast(const Vector3& p1, const Vector3& p2, float radiu
     const btTransform from = ToBt(mid, rot);
     const btTransform to = ToBt(mid + dir * length, rot);
     QueryHit q;
-    if (!impl_->SweepClosest(capsule, from, to, layerMask, hitTriggers, nullptr, false, q)) return false;
-    if (hit) impl_->FillHit(q, mid, length, *hit);
+    if (!impl_->SweepClosest(capsule, from, to, layerMask, hitTriggers, nullptr, false, q)) {
+        return false;
+    }
+    if (hit) {
+        impl_->FillHit(q, mid, length, *hit);
+    }
     return true;
 }
 
-std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3& center, float radius, std::uint32_t layerMask,
-                                                   bool hitTriggers) {
+std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3& center, float radius,
+                                                   std::uint32_t layerMask, bool hitTriggers) {
     std::vector<Collider*> out;
-    if (!(radius >= 0.0f)) return out;
+    if (!(radius >= 0.0f)) {
+        return out;
+    }
     impl_->SyncTransforms(false);
     AabbCollector cb;
     const btVector3 r(radius, radius, radius);
     impl_->broadphase.aabbTest(ToBt(center) - r, ToBt(center) + r, cb);
     std::vector<ColliderProxy*> found;
     auto test = [&](ColliderProxy* cp) {
-        if (cp && Accept(*cp, layerMask, hitTriggers) && impl_->OverlapsSphere(*cp, center, radius)) found.push_back(cp);
+        if (cp && Accept(*cp, layerMask, hitTriggers) && impl_->OverlapsSphere(*cp, center, radius)) {
+            found.push_back(cp);
+        }
     };
     for (const btCollisionObject* o : cb.objects) {
         if (o->getUserIndex() == kUserCollider) {
             test(static_cast<ColliderProxy*>(o->getUserPointer()));
         } else if (o->getUserIndex() == kUserBody) {
-            for (ColliderProxy* cp : static_cast<const BodyProxy*>(o->getUserPointer())->children) test(cp);
+            for (ColliderProxy* cp : static_cast<const BodyProxy*>(o->getUserPointer())->children) {
+                test(cp);
+            }
         }
     }
-    std::sort(found.begin(), found.end(), [](const ColliderProxy* a, const ColliderProxy* b) { return a->serial < b->serial; });
+    std::sort(found.begin(), found.end(),
+              [](const ColliderProxy* a, const ColliderProxy* b) { return a->serial < b->serial; });
     found.erase(std::unique(found.begin(), found.end()), found.end());
     out.reserve(found.size());
-    for (ColliderProxy* cp : found) out.push_back(cp->collider);
+    for (ColliderProxy* cp : found) {
+        out.push_back(cp->collider);
+    }
     return out;
 }
 
@@ -290,16 +355,21 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3& center, float 
 namespace {
 
 // Appends triangle (i0, i1, i2) wound so that Cross(b - a, c - a) points away from `inside`.
-void AddTri(const std::vector<Vector3>& v, std::vector<int>& t, int i0, int i1, int i2, const Vector3& inside) {
-    const Vector3 a = v[static_cast<size_t>(i0)], b = v[static_cast<size_t>(i1)], c = v[static_cast<size_t>(i2)];
+void AddTri(const std::vector<Vector3>& v, std::vector<int>& t, int i0, int i1, int i2,
+            const Vector3& inside) {
+    const Vector3 a = v[static_cast<size_t>(i0)], b = v[static_cast<size_t>(i1)],
+                  c = v[static_cast<size_t>(i2)];
     const Vector3 n = Vector3::Cross(b - a, c - a);
-    if (Vector3::Dot(n, (a + b + c) / 3.0f - inside) < 0.0f) std::swap(i1, i2);
+    if (Vector3::Dot(n, (a + b + c) / 3.0f - inside) < 0.0f) {
+        std::swap(i1, i2);
+    }
     t.push_back(i0);
     t.push_back(i1);
     t.push_back(i2);
 }
 
-void AddBox(const Vector3& c, const Quaternion& q, const Vector3& h, std::vector<Vector3>& v, std::vector<int>& t) {
+void AddBox(const Vector3& c, const Quaternion& q, const Vector3& h, std::vector<Vector3>& v,
+            std::vector<int>& t) {
     const int base = static_cast<int>(v.size());
     for (int i = 0; i < 8; ++i) {
         const Vector3 local((i & 1) ? h.x : -h.x, (i & 2) ? h.y : -h.y, (i & 4) ? h.z : -h.z);
@@ -327,7 +397,8 @@ void AddCapsule(const Vector3& a, const Vector3& b, float r, std::vector<Vector3
         const Vector3 centre = ring < 2 ? a : b;
         for (int s = 0; s < kSeg; ++s) {
             const float ang = 2.0f * Mathf::PI * static_cast<float>(s) / kSeg;
-            const Vector3 local(std::cos(ang) * ringR[ring] * r, ringY[ring] * r, std::sin(ang) * ringR[ring] * r);
+            const Vector3 local(std::cos(ang) * ringR[ring] * r, ringY[ring] * r,
+                                std::sin(ang) * ringR[ring] * r);
             v.push_back(centre + q * local);
         }
     }
@@ -351,14 +422,22 @@ void PhysicsWorld::CollectStaticTriangles(std::vector<Vector3>& vertices, std::v
                                           std::uint32_t layerMask) const {
     for (const auto& owned : impl_->colliders) {
         const Collider& c = *owned->collider;
-        if (owned->controller || c.isTrigger() || c.attachedRigidbody()) continue;
-        if (!((layerMask >> (c.gameObject().layer() & 31)) & 1u)) continue;
+        if (owned->controller || c.isTrigger() || c.attachedRigidbody()) {
+            continue;
+        }
+        if (!((layerMask >> (c.gameObject().layer() & 31)) & 1u)) {
+            continue;
+        }
         const ColliderShape s = c.ScaledShape();
         const Vector3 centre = c.WorldCenter();
         const Quaternion rot = c.WorldRotation();
         switch (s.kind) {
-            case ColliderShape::Kind::Box: AddBox(centre, rot, s.halfExtents, vertices, triangles); break;
-            case ColliderShape::Kind::Sphere: AddCapsule(centre, centre, s.radius, vertices, triangles); break;
+            case ColliderShape::Kind::Box:
+                AddBox(centre, rot, s.halfExtents, vertices, triangles);
+                break;
+            case ColliderShape::Kind::Sphere:
+                AddCapsule(centre, centre, s.radius, vertices, triangles);
+                break;
             case ColliderShape::Kind::Capsule: {
                 Vector3 axis;
                 axis[s.axis] = std::max(0.0f, s.height * 0.5f - s.radius);
@@ -367,15 +446,23 @@ void PhysicsWorld::CollectStaticTriangles(std::vector<Vector3>& vertices, std::v
                 break;
             }
             case ColliderShape::Kind::Mesh: {
-                if (!s.mesh) break;
+                if (!s.mesh) {
+                    break;
+                }
                 const int base = static_cast<int>(vertices.size());
-                for (const Vector3& p : s.mesh->vertices) vertices.push_back(c.transform().TransformPoint(p));
+                for (const Vector3& p : s.mesh->vertices) {
+                    vertices.push_back(c.transform().TransformPoint(p));
+                }
                 const int n = static_cast<int>(s.mesh->vertices.size());
                 const auto& idx = s.mesh->indices;
                 auto valid = [&](int k) { return k >= 0 && k < n; };
                 for (size_t i = 0; i + 2 < idx.size(); i += 3) {
-                    if (!valid(idx[i]) || !valid(idx[i + 1]) || !valid(idx[i + 2])) continue;
-                    for (size_t k = 0; k < 3; ++k) triangles.push_back(base + idx[i + k]);
+                    if (!valid(idx[i]) || !valid(idx[i + 1]) || !valid(idx[i + 2])) {
+                        continue;
+                    }
+                    for (size_t k = 0; k < 3; ++k) {
+                        triangles.push_back(base + idx[i + k]);
+                    }
                 }
                 break;
             }

@@ -16,41 +16,59 @@ namespace engine {
 
 namespace {
 
-PhysicsWorldImpl& WorldImpl() { return Runtime::Current().Get<PhysicsWorld>().impl(); }
+PhysicsWorldImpl& WorldImpl() {
+    return Runtime::Current().Get<PhysicsWorld>().impl();
+}
 
 // The live Bullet body of a registered Rigidbody (pending registrations are resolved first).
 btRigidBody* Live(BodyProxy* proxy) {
-    if (!proxy) return nullptr;
+    if (!proxy) {
+        return nullptr;
+    }
     WorldImpl().FlushPending();
     return proxy->rb.get();
 }
 
-bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool Finite(const Vector3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 
 }  // namespace
 
 Rigidbody::~Rigidbody() {
-    if (!proxy_) return;
+    if (!proxy_) {
+        return;
+    }
     if (Runtime* rt = Runtime::CurrentOrNull()) {
-        if (auto* world = rt->Find<PhysicsWorld>()) world->Remove(*this);
+        if (auto* world = rt->Find<PhysicsWorld>()) {
+            world->Remove(*this);
+        }
     }
 }
 
-void Rigidbody::OnEnable() { Runtime::Current().Get<PhysicsWorld>().Add(*this); }
+void Rigidbody::OnEnable() {
+    Runtime::Current().Get<PhysicsWorld>().Add(*this);
+}
 
 void Rigidbody::OnDisable() {
-    if (auto* world = Runtime::Current().Find<PhysicsWorld>()) world->Remove(*this);
+    if (auto* world = Runtime::Current().Find<PhysicsWorld>()) {
+        world->Remove(*this);
+    }
 }
 
 // --- Settings: bump the revision; the world applies it before the next step or query. ---
 
 void Rigidbody::SettingsChanged() {
     ++settingsRevision_;
-    if (proxy_) WorldImpl().pendingWork = true;
+    if (proxy_) {
+        WorldImpl().pendingWork = true;
+    }
 }
 
 namespace {
-float Sanitised(float v, float fallback, float lo) { return std::isfinite(v) ? Mathf::Max(v, lo) : fallback; }
+float Sanitised(float v, float fallback, float lo) {
+    return std::isfinite(v) ? Mathf::Max(v, lo) : fallback;
+}
 }  // namespace
 
 void Rigidbody::SetMass(float kg) {
@@ -58,12 +76,16 @@ void Rigidbody::SetMass(float kg) {
     SettingsChanged();
 }
 void Rigidbody::SetIsKinematic(bool kinematic) {
-    if (kinematic == isKinematic_) return;
+    if (kinematic == isKinematic_) {
+        return;
+    }
     isKinematic_ = kinematic;
     SettingsChanged();
 }
 void Rigidbody::SetUseGravity(bool use) {
-    if (use == useGravity_) return;
+    if (use == useGravity_) {
+        return;
+    }
     useGravity_ = use;
     SettingsChanged();
 }
@@ -89,7 +111,9 @@ Vector3 Rigidbody::velocity() const {
 
 void Rigidbody::SetVelocity(const Vector3& v) {
     btRigidBody* rb = Live(proxy_);
-    if (!rb || proxy_->kinematic || !Finite(v)) return;
+    if (!rb || proxy_->kinematic || !Finite(v)) {
+        return;
+    }
     rb->setLinearVelocity(ToBt(v));
     rb->activate(true);
 }
@@ -101,7 +125,9 @@ Vector3 Rigidbody::angularVelocity() const {
 
 void Rigidbody::SetAngularVelocity(const Vector3& w) {
     btRigidBody* rb = Live(proxy_);
-    if (!rb || proxy_->kinematic || !Finite(w)) return;
+    if (!rb || proxy_->kinematic || !Finite(w)) {
+        return;
+    }
     rb->setAngularVelocity(ToBt(w));
     rb->activate(true);
 }
@@ -120,42 +146,71 @@ Quaternion Rigidbody::rotation() const {
 
 void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
     btRigidBody* rb = Live(proxy_);
-    if (!rb || proxy_->kinematic || !Finite(force)) return;
+    if (!rb || proxy_->kinematic || !Finite(force)) {
+        return;
+    }
     const btVector3 f = ToBt(force);
     switch (mode) {
-        case ForceMode::Force: rb->applyCentralForce(f); break;
-        case ForceMode::Acceleration: rb->applyCentralForce(f * mass_); break;
-        case ForceMode::Impulse: rb->applyCentralImpulse(f); break;
-        case ForceMode::VelocityChange: rb->applyCentralImpulse(f * mass_); break;
+        case ForceMode::Force:
+            rb->applyCentralForce(f);
+            break;
+        case ForceMode::Acceleration:
+            rb->applyCentralForce(f * mass_);
+            break;
+        case ForceMode::Impulse:
+            rb->applyCentralImpulse(f);
+            break;
+        case ForceMode::VelocityChange:
+            rb->applyCentralImpulse(f * mass_);
+            break;
     }
     rb->activate(true);
 }
 
 void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode) {
     btRigidBody* rb = Live(proxy_);
-    if (!rb || proxy_->kinematic || !Finite(torque)) return;
+    if (!rb || proxy_->kinematic || !Finite(torque)) {
+        return;
+    }
     const btVector3 t = ToBt(torque);
     switch (mode) {
-        case ForceMode::Force: rb->applyTorque(t); break;
-        case ForceMode::Impulse: rb->applyTorqueImpulse(t); break;
-        case ForceMode::Acceleration:
-            rb->setAngularVelocity(rb->getAngularVelocity() + t * rb->getAngularFactor() * Time::fixedDeltaTime);
+        case ForceMode::Force:
+            rb->applyTorque(t);
             break;
-        case ForceMode::VelocityChange: rb->setAngularVelocity(rb->getAngularVelocity() + t * rb->getAngularFactor()); break;
+        case ForceMode::Impulse:
+            rb->applyTorqueImpulse(t);
+            break;
+        case ForceMode::Acceleration:
+            rb->setAngularVelocity(rb->getAngularVelocity() +
+                                   t * rb->getAngularFactor() * Time::fixedDeltaTime);
+            break;
+        case ForceMode::VelocityChange:
+            rb->setAngularVelocity(rb->getAngularVelocity() + t * rb->getAngularFactor());
+            break;
     }
     rb->activate(true);
 }
 
 void Rigidbody::AddForceAtPosition(const Vector3& force, const Vector3& worldPoint, ForceMode mode) {
     btRigidBody* rb = Live(proxy_);
-    if (!rb || proxy_->kinematic || !Finite(force) || !Finite(worldPoint)) return;
+    if (!rb || proxy_->kinematic || !Finite(force) || !Finite(worldPoint)) {
+        return;
+    }
     const btVector3 f = ToBt(force);
     const btVector3 rel = ToBt(worldPoint) - rb->getCenterOfMassPosition();
     switch (mode) {
-        case ForceMode::Force: rb->applyForce(f, rel); break;
-        case ForceMode::Acceleration: rb->applyForce(f * mass_, rel); break;
-        case ForceMode::Impulse: rb->applyImpulse(f, rel); break;
-        case ForceMode::VelocityChange: rb->applyImpulse(f * mass_, rel); break;
+        case ForceMode::Force:
+            rb->applyForce(f, rel);
+            break;
+        case ForceMode::Acceleration:
+            rb->applyForce(f * mass_, rel);
+            break;
+        case ForceMode::Impulse:
+            rb->applyImpulse(f, rel);
+            break;
+        case ForceMode::VelocityChange:
+            rb->applyImpulse(f * mass_, rel);
+            break;
     }
     rb->activate(true);
 }
@@ -163,7 +218,9 @@ void Rigidbody::AddForceAtPosition(const Vector3& force, const Vector3& worldPoi
 void Rigidbody::AddExplosionForce(float force, const Vector3& position, float radius, float upwardsModifier,
                                   ForceMode mode) {
     btRigidBody* rb = Live(proxy_);
-    if (!rb || proxy_->kinematic || !std::isfinite(force) || !Finite(position)) return;
+    if (!rb || proxy_->kinematic || !std::isfinite(force) || !Finite(position)) {
+        return;
+    }
     WorldImpl().SyncTransforms(false);  // the bounds below read the current colliders
     const Vector3 com = FromBt(rb->getCenterOfMassPosition());
     Vector3 nearest = com;
@@ -179,19 +236,27 @@ void Rigidbody::AddExplosionForce(float force, const Vector3& position, float ra
             }
         }
     }
-    if (radius > 0.0f && distance > radius) return;
+    if (radius > 0.0f && distance > radius) {
+        return;
+    }
     const float falloff = radius > 0.0f ? 1.0f - distance / radius : 1.0f;
     const Vector3 centre = position - Vector3::up * upwardsModifier;
     Vector3 dir = (nearest - centre).normalized();
-    if (dir == Vector3::zero) dir = (com - centre).normalized();
-    if (dir == Vector3::zero) dir = Vector3::up;
+    if (dir == Vector3::zero) {
+        dir = (com - centre).normalized();
+    }
+    if (dir == Vector3::zero) {
+        dir = Vector3::up;
+    }
     AddForceAtPosition(dir * (force * falloff), nearest, mode);
 }
 
 // --- Kinematic motion ---
 
 void Rigidbody::MovePosition(const Vector3& p) {
-    if (!Finite(p)) return;
+    if (!Finite(p)) {
+        return;
+    }
     movePosition_ = p;
     hasMovePosition_ = true;
 }
@@ -205,14 +270,18 @@ void Rigidbody::MoveRotation(const Quaternion& q) {
 
 void Rigidbody::Sleep() {
     btRigidBody* rb = Live(proxy_);
-    if (!rb || proxy_->kinematic) return;
+    if (!rb || proxy_->kinematic) {
+        return;
+    }
     rb->setLinearVelocity(btVector3(0, 0, 0));
     rb->setAngularVelocity(btVector3(0, 0, 0));
     rb->setActivationState(ISLAND_SLEEPING);
 }
 
 void Rigidbody::WakeUp() {
-    if (btRigidBody* rb = Live(proxy_)) rb->activate(true);
+    if (btRigidBody* rb = Live(proxy_)) {
+        rb->activate(true);
+    }
 }
 
 bool Rigidbody::IsSleeping() const {

@@ -23,7 +23,7 @@ class PhysicsWorld;
 struct BodyProxy;
 
 class Rigidbody : public Component {
-public:
+  public:
     ~Rigidbody() override;
 
     // --- Settings ---
@@ -57,7 +57,8 @@ public:
     void AddForce(const Vector3& force, ForceMode mode = ForceMode::Force);
     void AddTorque(const Vector3& torque, ForceMode mode = ForceMode::Force);
     /// A force at a world point: the part off the centre also turns the body.
-    void AddForceAtPosition(const Vector3& force, const Vector3& worldPoint, ForceMode mode = ForceMode::Force);
+    void AddForceAtPosition(const Vector3& force, const Vector3& worldPoint,
+                            ForceMode mode = ForceMode::Force);
     /// A blast at `position` of `radius` metres (0: unlimited). The body is pushed away from the
     /// blast centre lowered by `upwardsModifier` metres, with `force` × (1 − d / radius), where d is
     /// the distance from the blast to the nearest point of the body's colliders' bounds. Bodies beyond
@@ -78,11 +79,11 @@ public:
 
     void Inspect(Inspector& out) const override;
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     friend class PhysicsWorld;
     friend struct PhysicsWorldImpl;
     void SettingsChanged();  // the world re-applies the settings before its next use

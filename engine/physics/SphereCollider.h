@@ -7,7 +7,7 @@
 namespace engine {
 
 class SphereCollider : public Collider {
-public:
+  public:
     SphereCollider() = default;
     SphereCollider(const Vector3& center, float radius) : center_(center), radius_(radius) {}
 
@@ -20,7 +20,7 @@ public:
     ColliderShape shape() const override;
     void Inspect(Inspector& out) const override;
 
-private:
+  private:
     Vector3 center_;
     float radius_ = 0.5f;
 };

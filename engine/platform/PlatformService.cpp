@@ -11,8 +11,12 @@ PlatformService::PlatformService(Runtime& runtime) {
 }
 
 PlatformService::~PlatformService() {
-    if (InputState::Current() == &input_) InputState::SetCurrent(nullptr);
-    if (database_ && SaveDatabase::Current() == database_.get()) SaveDatabase::SetCurrent(nullptr);
+    if (InputState::Current() == &input_) {
+        InputState::SetCurrent(nullptr);
+    }
+    if (database_ && SaveDatabase::Current() == database_.get()) {
+        SaveDatabase::SetCurrent(nullptr);
+    }
 }
 
 }  // namespace engine

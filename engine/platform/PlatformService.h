@@ -14,7 +14,7 @@
 namespace engine {
 
 class PlatformService : public RuntimeService {
-public:
+  public:
     explicit PlatformService(Runtime& runtime);
     ~PlatformService() override;
 
@@ -25,7 +25,7 @@ public:
     /// Null when the runtime has no data folder.
     SaveDatabase* database() { return database_.get(); }
 
-private:
+  private:
     InputState input_;
     std::unique_ptr<SaveDatabase> database_;
 };

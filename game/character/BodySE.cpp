@@ -11,8 +11,12 @@
 namespace game {
 
 void BodySE::Awake() {
-    if (!anim) anim = GetComponent<engine::Animator>();
-    if (!aud) aud = GetComponent<engine::AudioSource>();
+    if (!anim) {
+        anim = GetComponent<engine::Animator>();
+    }
+    if (!aud) {
+        aud = GetComponent<engine::AudioSource>();
+    }
     if (engine::Transform* figure = transform().parent()) {
         equipWeapon = figure->gameObject().GetComponent<EquipWeapon>();
         charaSE = figure->gameObject().GetComponent<CharaSE>();
@@ -24,21 +28,27 @@ void BodySE::Awake() {
 void BodySE::PlaySE(std::string_view type) {
     if (type == "swing_punch") {
         PlaySwing();
-        if (equipWeapon) equipWeapon->MeleeAttack_Start(SWING_HIT_WINDOW);
+        if (equipWeapon) {
+            equipWeapon->MeleeAttack_Start(SWING_HIT_WINDOW);
+        }
     } else if (type == "throw") {
         PlaySwing();
     }
 }
 
 void BodySE::PlaySwing() {
-    if (!aud || !clip_swing_punch) return;
+    if (!aud || !clip_swing_punch) {
+        return;
+    }
     aud->volume = vol_swing_punch;
     aud->PlayOneShot(clip_swing_punch);
 }
 
 void BodySE::Step(std::string_view motion) {
     const float speed = anim ? anim->GetFloat(CharaAnim::SPEED) : 0.0f;
-    if (FootStep::IsPlayStep(motion, speed) && charaSE) charaSE->Play(CharaSE::STEP);
+    if (FootStep::IsPlayStep(motion, speed) && charaSE) {
+        charaSE->Play(CharaSE::STEP);
+    }
 }
 
 }  // namespace game

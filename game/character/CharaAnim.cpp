@@ -5,11 +5,15 @@
 namespace game {
 
 void CharaAnim::SetAnim(std::string_view motion) const {
-    if (anim) anim->SetTrigger(motion);
+    if (anim) {
+        anim->SetTrigger(motion);
+    }
 }
 
 void CharaAnim::SetSpeed(float speed) const {
-    if (anim) anim->SetFloat(SPEED, speed);
+    if (anim) {
+        anim->SetFloat(SPEED, speed);
+    }
 }
 
 void CharaAnim::AimMotion(int id) const {

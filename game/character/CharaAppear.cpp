@@ -11,9 +11,13 @@
 namespace game {
 
 void CharaAppear::HideAllFigures() {
-    if (skeleton) skeleton->SetParent(&transform(), false);
+    if (skeleton) {
+        skeleton->SetParent(&transform(), false);
+    }
     for (const engine::Ref<engine::GameObject>& figure : figures) {
-        if (figure) figure->SetActive(false);
+        if (figure) {
+            figure->SetActive(false);
+        }
     }
 }
 
@@ -23,7 +27,9 @@ engine::GameObject* CharaAppear::ShowFigure(int figureIndex, int matIndex) {
         return nullptr;
     }
     engine::GameObject& figure = *figures[static_cast<size_t>(figureIndex)];
-    if (skeleton) skeleton->SetParent(&figure.transform(), false);
+    if (skeleton) {
+        skeleton->SetParent(&figure.transform(), false);
+    }
     figure.SetActive(true);
     if (matIndex >= 0 && matIndex < materialCount()) {
         if (auto* mesh = figure.GetComponentInChildren<engine::SkinnedMeshRenderer>(true)) {
@@ -35,7 +41,9 @@ engine::GameObject* CharaAppear::ShowFigure(int figureIndex, int matIndex) {
 
 engine::GameObject* CharaAppear::SetHeadObj(CharaSetter::HeadObj headObj) {
     const char* name = CharaSetter::HeadObjName(headObj);
-    if (!name || !head) return nullptr;
+    if (!name || !head) {
+        return nullptr;
+    }
     auto mask = engine::Resources::Load<engine::Template>(std::string("Head/") + name);
     if (!mask) {
         engine::Log::Warning("CharaAppear: no head mask template 'Head/", name, "'");

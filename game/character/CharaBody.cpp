@@ -27,13 +27,17 @@ constexpr HandPose kEscapeRight{{0.222f, -0.877f, -0.497f}, {-373.946f, -282.965
 constexpr HandPose kSmgLeft{{0.1606f, 0.1002f, 0.3969f}, {-67.797f, 212.043f, -96.197f}};
 
 void Place(engine::Transform* target, const HandPose& pose) {
-    if (!target) return;
+    if (!target) {
+        return;
+    }
     target->SetLocalPosition(pose.position);
     target->SetLocalRotation(engine::Quaternion::Euler(pose.angles));
 }
 
 void CopyLocal(engine::Transform* target, const engine::Transform* from) {
-    if (!target || !from) return;
+    if (!target || !from) {
+        return;
+    }
     target->SetLocalPosition(from->localPosition());
     target->SetLocalRotation(from->localRotation());
 }
@@ -44,12 +48,18 @@ void CharaBody::Awake() {
     OnMessage("PunchCol", [this](std::string_view state) { PunchCol(state); });
     OnMessage("MeleeColState", [this](std::string_view state) { MeleeColState(state); });
     engine::Transform* figure = transform().parent();
-    if (!figure) return;
-    if (auto* ctrl = figure->gameObject().GetComponent<CharaCtrl>()) ctrl->charaBody = this;
+    if (!figure) {
+        return;
+    }
+    if (auto* ctrl = figure->gameObject().GetComponent<CharaCtrl>()) {
+        ctrl->charaBody = this;
+    }
 }
 
 void CharaBody::OnDestroy() {
-    if (!ik || !ik->aim.target) return;
+    if (!ik || !ik->aim.target) {
+        return;
+    }
     engine::Destroy(ik->aim.target->gameObject());
 }
 
@@ -76,26 +86,34 @@ void CharaBody::ChangeIKState(IKState ikState) {
 }
 
 void CharaBody::SetIKWeight(float lh, float rh) {
-    if (!ik) return;
+    if (!ik) {
+        return;
+    }
     ik->leftHand.SetWeight(lh);
     ik->rightHand.SetWeight(rh);
 }
 
 void CharaBody::PunchCol(std::string_view state) {
-    if (punchCol) punchCol->SetEnabled(state == "active");
+    if (punchCol) {
+        punchCol->SetEnabled(state == "active");
+    }
 }
 
 void CharaBody::MeleeColState(std::string_view state) {
     engine::Transform* figure = transform().parent();
     auto* equipWeapon = figure ? figure->gameObject().GetComponent<EquipWeapon>() : nullptr;
-    if (!equipWeapon || !equipWeapon->weaponModel) return;
+    if (!equipWeapon || !equipWeapon->weaponModel) {
+        return;
+    }
     if (auto* col = equipWeapon->weaponModel->GetComponentInChildren<engine::Collider>(true)) {
         col->SetEnabled(state == "on");
     }
 }
 
 void CharaBody::ShowExclamation(float dur) {
-    if (!exclamation || !ik || !ik->head) return;
+    if (!exclamation || !ik || !ik->head) {
+        return;
+    }
     engine::GameObject& mark = engine::Instantiate(*exclamation, ik->head.get());
     engine::Destroy(mark, dur);
 }

@@ -6,7 +6,9 @@ namespace game {
 
 void CharaCtrl::Awake() {
     ObjCtrl::Awake();
-    if (!charaAnim) charaAnim = GetComponent<CharaAnim>();
+    if (!charaAnim) {
+        charaAnim = GetComponent<CharaAnim>();
+    }
 }
 
 }  // namespace game

@@ -9,7 +9,9 @@ void CharaItem::SetItem(ItemHolder* item) {
 }
 
 void CharaItem::Release() {
-    if (!Having()) return;
+    if (!Having()) {
+        return;
+    }
     havingItem->Released();
     havingItem = nullptr;
 }

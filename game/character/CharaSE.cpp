@@ -5,7 +5,9 @@
 namespace game {
 
 void CharaSE::Awake() {
-    if (!aud) aud = GetComponent<engine::AudioSource>();
+    if (!aud) {
+        aud = GetComponent<engine::AudioSource>();
+    }
 }
 
 void CharaSE::Play(std::string_view type) {
@@ -17,7 +19,9 @@ void CharaSE::Play(std::string_view type) {
 }
 
 void CharaSE::Play(std::shared_ptr<const engine::AudioClip> clip, float vol) {
-    if (!aud || !clip) return;
+    if (!aud || !clip) {
+        return;
+    }
     aud->volume = vol;
     aud->PlayOneShot(std::move(clip));
 }

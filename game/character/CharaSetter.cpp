@@ -26,7 +26,9 @@ namespace {
 /// Puts every object of the subtree on `layer`.
 void SetLayerRecursively(engine::GameObject& root, int layer) {
     root.SetLayer(layer);
-    for (engine::Transform* child : root.transform().children()) SetLayerRecursively(child->gameObject(), layer);
+    for (engine::Transform* child : root.transform().children()) {
+        SetLayerRecursively(child->gameObject(), layer);
+    }
 }
 
 }  // namespace
@@ -62,7 +64,9 @@ void CharaSetter::FigureRange(Sex sexChoice, int figureCount, int firstFemale, i
 }
 
 void CharaSetter::Awake() {
-    if (!assetContainer) assetContainer = engine::FindObjectOfType<AssetContainer>();
+    if (!assetContainer) {
+        assetContainer = engine::FindObjectOfType<AssetContainer>();
+    }
     TakeParameters();
     auto bodyTemplate = ChooseBodyTemplate();
     if (!bodyTemplate) {
@@ -85,7 +89,9 @@ void CharaSetter::TakeParameters() {
         matIndex = TransMethod::GetPlayerMatIndex();
         return;
     }
-    if (!TempAppearParam::haveData) return;
+    if (!TempAppearParam::haveData) {
+        return;
+    }
     bodyIndex = TempAppearParam::body;
     figureIndex = TempAppearParam::figure;
     sex = static_cast<Sex>(TempAppearParam::sex);
@@ -102,8 +108,12 @@ std::shared_ptr<const engine::Template> CharaSetter::ChooseBodyTemplate() {
         fallback.push_back(engine::Resources::Load<engine::Template>(CHARA_BODY_CITY));
     }
     const int count = static_cast<int>(templates->size());
-    if (bodyIndex == -1) bodyIndex = engine::Random::Range(0, count);
-    if (bodyIndex < 0 || bodyIndex >= count) return nullptr;
+    if (bodyIndex == -1) {
+        bodyIndex = engine::Random::Range(0, count);
+    }
+    if (bodyIndex < 0 || bodyIndex >= count) {
+        return nullptr;
+    }
     return (*templates)[static_cast<size_t>(bodyIndex)];
 }
 
@@ -124,20 +134,28 @@ void CharaSetter::ChooseFigureAndMaterial() {
         FigureRange(sex, charaAppear->figureCount(), TransMethod::GetFirstFemaleIndex(bodyIndex), lo, hi);
         figureIndex = engine::Random::Range(lo, hi);
     }
-    if (matIndex == -1) matIndex = engine::Random::Range(0, charaAppear->materialCount());
+    if (matIndex == -1) {
+        matIndex = engine::Random::Range(0, charaAppear->materialCount());
+    }
     charaAppear->ShowFigure(figureIndex, matIndex);
 }
 
 void CharaSetter::ConnectBody() {
     auto* animator = body->GetComponent<engine::Animator>();
-    if (auto* charaAnim = GetComponent<CharaAnim>()) charaAnim->anim = animator;
-    if (type == Type::Civil) return;
+    if (auto* charaAnim = GetComponent<CharaAnim>()) {
+        charaAnim->anim = animator;
+    }
+    if (type == Type::Civil) {
+        return;
+    }
     auto* ik = body->GetComponent<engine::FullBodyIK>();
     if (auto* equipWeapon = GetComponent<EquipWeapon>()) {
         equipWeapon->ik = ik;
         equipWeapon->charaBody = body->GetComponent<CharaBody>();
     }
-    if (!aimTargetTemplate) return;
+    if (!aimTargetTemplate) {
+        return;
+    }
     const engine::Transform& root = transform();
     const engine::Vector3 ahead = root.position() + root.up() * 1.4f + root.forward() * 10.0f;
     aimTarget = engine::Instantiate(*aimTargetTemplate, ahead, root.rotation());
@@ -149,7 +167,9 @@ void CharaSetter::ConnectBody() {
 
 void CharaSetter::SetHeadObj(HeadObj choice) {
     headObj = choice;
-    if (charaAppear) charaAppear->SetHeadObj(choice);
+    if (charaAppear) {
+        charaAppear->SetHeadObj(choice);
+    }
 }
 
 void CharaSetter::Inspect(engine::Inspector& out) const {

@@ -17,20 +17,30 @@ namespace game {
 
 void CharaStatus::Start() {
     ObjStatus::Start();
-    if (!charaAnim) charaAnim = GetComponent<CharaAnim>();
+    if (!charaAnim) {
+        charaAnim = GetComponent<CharaAnim>();
+    }
     equipWeapon = GetComponent<EquipWeapon>();
 }
 
 void CharaStatus::Attacked(const AttackedData& data) {
     ObjStatus::Attacked(data);
-    if (dead) return;
-    if (equipWeapon) equipWeapon->SerialShoot_End();
-    if (charaAnim) charaAnim->SetAnim(CharaAnim::DAMAGE);
+    if (dead) {
+        return;
+    }
+    if (equipWeapon) {
+        equipWeapon->SerialShoot_End();
+    }
+    if (charaAnim) {
+        charaAnim->SetAnim(CharaAnim::DAMAGE);
+    }
 }
 
 void CharaStatus::Die() {
     ObjStatus::Die();
-    if (attackedData && attackedData->IsStarIncreaseSource()) ChangeStarValue(static_cast<int>(initLife));
+    if (attackedData && attackedData->IsStarIncreaseSource()) {
+        ChangeStarValue(static_cast<int>(initLife));
+    }
     GenerateRagdoll();
     DestroySelf();
 }
@@ -42,10 +52,15 @@ void CharaStatus::DestroySelf() {
 engine::GameObject* CharaStatus::GenerateRagdoll() {
     auto* setter = GetComponent<CharaSetter>();
     CharaBody* body = setter && setter->body ? setter->body->GetComponent<CharaBody>() : nullptr;
-    if (!body || !body->ragdollTemplate) return nullptr;
+    if (!body || !body->ragdollTemplate) {
+        return nullptr;
+    }
     const engine::Transform& figure = transform();
-    engine::GameObject& ragdoll = engine::Instantiate(*body->ragdollTemplate, figure.position(), figure.rotation());
-    if (auto* script = ragdoll.GetComponent<Ragdoll>()) script->Initiate(setter->figureIndex, setter->matIndex);
+    engine::GameObject& ragdoll =
+        engine::Instantiate(*body->ragdollTemplate, figure.position(), figure.rotation());
+    if (auto* script = ragdoll.GetComponent<Ragdoll>()) {
+        script->Initiate(setter->figureIndex, setter->matIndex);
+    }
     if (hitPos) {
         for (engine::Collider* col : engine::Physics::OverlapSphere(figure.position(), RAGDOLL_PUSH_RADIUS)) {
             if (engine::Rigidbody* rb = col->attachedRigidbody()) {

@@ -8,20 +8,30 @@
 namespace game {
 
 bool FootStep::IsPlayStep(std::string_view motion, float speed) {
-    if (motion == "walk") return speed < RUN_SPEED;
-    if (motion == "run") return speed >= RUN_SPEED;
+    if (motion == "walk") {
+        return speed < RUN_SPEED;
+    }
+    if (motion == "run") {
+        return speed >= RUN_SPEED;
+    }
     return true;
 }
 
 void FootStep::Awake() {
-    if (!aud) aud = GetComponent<engine::AudioSource>();
-    if (!anim) anim = GetComponent<engine::Animator>();
+    if (!aud) {
+        aud = GetComponent<engine::AudioSource>();
+    }
+    if (!anim) {
+        anim = GetComponent<engine::Animator>();
+    }
     OnMessage("Step", [this](std::string_view motion) { Step(motion); });
 }
 
 void FootStep::Step(std::string_view motion) {
     const float speed = anim ? anim->GetFloat(CharaAnim::SPEED) : 0.0f;
-    if (!IsPlayStep(motion, speed) || !aud || !step) return;
+    if (!IsPlayStep(motion, speed) || !aud || !step) {
+        return;
+    }
     aud->volume = engine::Random::Range(0.6f, 1.0f) * baseVol;
     aud->PlayOneShot(step);
 }

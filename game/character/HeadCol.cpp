@@ -8,8 +8,12 @@ namespace game {
 void HeadCol::Awake() {
     engine::Transform* figure = selfRoot ? selfRoot->parent() : nullptr;
     charaStatus = figure ? figure->gameObject().GetComponent<CharaStatus>() : nullptr;
-    if (charaStatus) return;
-    if (auto* col = GetComponent<engine::Collider>()) col->SetEnabled(false);
+    if (charaStatus) {
+        return;
+    }
+    if (auto* col = GetComponent<engine::Collider>()) {
+        col->SetEnabled(false);
+    }
 }
 
 }  // namespace game

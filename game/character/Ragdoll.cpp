@@ -8,16 +8,24 @@
 namespace game {
 
 void Ragdoll::Awake() {
-    if (!charaAppear) charaAppear = GetComponent<CharaAppear>();
-    if (!anim) anim = GetComponent<engine::Animator>();
+    if (!charaAppear) {
+        charaAppear = GetComponent<CharaAppear>();
+    }
+    if (!anim) {
+        anim = GetComponent<engine::Animator>();
+    }
     // Limbs of ragdolls never collide with one another: the joints keep the body's shape, and
     // limbs that start overlapping (a hand beside a thigh) must not push the body apart.
     const int layer = gameObject().layer();
-    if (!engine::Physics::GetIgnoreLayerCollision(layer, layer)) engine::Physics::IgnoreLayerCollision(layer, layer);
+    if (!engine::Physics::GetIgnoreLayerCollision(layer, layer)) {
+        engine::Physics::IgnoreLayerCollision(layer, layer);
+    }
 }
 
 void Ragdoll::Initiate(int figureIndex, int matIndex) {
-    if (charaAppear) charaAppear->ShowFigure(figureIndex, matIndex);
+    if (charaAppear) {
+        charaAppear->ShowFigure(figureIndex, matIndex);
+    }
     haveSet = true;
 }
 
@@ -30,7 +38,9 @@ void Ragdoll::Start() {
     Invoke(
         "GoLimp",
         [this] {
-            if (anim) anim->SetEnabled(false);
+            if (anim) {
+                anim->SetEnabled(false);
+            }
         },
         delayTime);
 }

@@ -19,9 +19,15 @@ engine::Vector3 AttackCtrl::GetImapactPoint_Serial() {
 }
 
 void AttackCtrl::Awake() {
-    if (!charaCtrl) charaCtrl = GetComponent<CharaCtrl>();
-    if (!charaAnim) charaAnim = GetComponent<CharaAnim>();
-    if (!equipWeapon) equipWeapon = GetComponent<EquipWeapon>();
+    if (!charaCtrl) {
+        charaCtrl = GetComponent<CharaCtrl>();
+    }
+    if (!charaAnim) {
+        charaAnim = GetComponent<CharaAnim>();
+    }
+    if (!equipWeapon) {
+        equipWeapon = GetComponent<EquipWeapon>();
+    }
 }
 
 }  // namespace game

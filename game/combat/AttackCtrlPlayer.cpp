@@ -69,10 +69,14 @@ int AttackCtrlPlayer::HeldId() const {
 Vector2 AttackCtrlPlayer::CrosshairScreenPoint() const {
     const Vector2 centre(static_cast<float>(engine::Screen::width()) * 0.5f,
                          static_cast<float>(engine::Screen::height()) * 0.5f);
-    if (!crosshair) return centre;
+    if (!crosshair) {
+        return centre;
+    }
     engine::Rect rect;
     float scale = 1.0f;
-    if (!engine::RectTransform::Resolve(*crosshair, rect, scale)) return centre;
+    if (!engine::RectTransform::Resolve(*crosshair, rect, scale)) {
+        return centre;
+    }
     return rect.center();
 }
 
@@ -105,8 +109,9 @@ Vector3 AttackCtrlPlayer::GetImapactPoint_First() {
     CrosshairRay(origin, direction);
     const std::uint32_t mask = charaCtrl ? charaCtrl->lm_General : engine::Physics::kDefaultRaycastLayers;
     engine::RaycastHit hit;
-    if (engine::Physics::Raycast(origin, direction, hit, engine::Physics::kMaxQueryDistance, mask))
+    if (engine::Physics::Raycast(origin, direction, hit, engine::Physics::kMaxQueryDistance, mask)) {
         return hit.point;
+    }
     return origin + direction * MISS_DISTANCE;
 }
 
@@ -125,8 +130,12 @@ Vector3 AttackCtrlPlayer::GetImapactPoint_Serial() {
 // [SECTION] aiming
 
 void AttackCtrlPlayer::AimBtn() {
-    if (tutorial_AimBtn) tutorial_AimBtn();
-    if (!equipWeapon) return;
+    if (tutorial_AimBtn) {
+        tutorial_AimBtn();
+    }
+    if (!equipWeapon) {
+        return;
+    }
     equipWeapon->aiming = !equipWeapon->aiming;
     const bool aiming = equipWeapon->aiming;
     const int id = HeldId();
@@ -134,20 +143,36 @@ void AttackCtrlPlayer::AimBtn() {
         Invoke(
             "DispCrossHair", [this] { DispCrossHair(); }, CROSSHAIR_DELAY);
         if (id == kSniper) {
-            if (uiInPlay) uiInPlay->SwitchSniperUI(true);
-            if (scopeMag) scopeMag->ScopeIn();
+            if (uiInPlay) {
+                uiInPlay->SwitchSniperUI(true);
+            }
+            if (scopeMag) {
+                scopeMag->ScopeIn();
+            }
             sniperAiming = true;
-            if (humanLstick) humanLstick->SetEnabled(false);
-            if (recoverBtn) recoverBtn();
+            if (humanLstick) {
+                humanLstick->SetEnabled(false);
+            }
+            if (recoverBtn) {
+                recoverBtn();
+            }
         }
         equipWeapon->Aim();
     } else {
         CancelInvoke("DispCrossHair");
-        if (crosshair) crosshair->SetActive(false);
-        if (uiInPlay) uiInPlay->SwitchSniperUI(false);
-        if (scopeMag) scopeMag->ScopeOut();
+        if (crosshair) {
+            crosshair->SetActive(false);
+        }
+        if (uiInPlay) {
+            uiInPlay->SwitchSniperUI(false);
+        }
+        if (scopeMag) {
+            scopeMag->ScopeOut();
+        }
         sniperAiming = false;
-        if (humanLstick) humanLstick->SetEnabled(true);
+        if (humanLstick) {
+            humanLstick->SetEnabled(true);
+        }
         equipWeapon->UnAim();
     }
     ShowAimState(aiming, id);
@@ -158,11 +183,15 @@ void AttackCtrlPlayer::ShowAimState(bool aiming, int id) {
         playerItem->ShowBtns(!aiming);
         playerItem->ShowHideItem(!aiming);
     }
-    if (attackBtn) attackBtn->SetActive(id == kBareHands || aiming);
+    if (attackBtn) {
+        attackBtn->SetActive(id == kBareHands || aiming);
+    }
 }
 
 void AttackCtrlPlayer::UnAim() {
-    if (equipWeapon && equipWeapon->aiming) AimBtn();
+    if (equipWeapon && equipWeapon->aiming) {
+        AimBtn();
+    }
 }
 
 void AttackCtrlPlayer::CancelAim() {
@@ -173,22 +202,32 @@ void AttackCtrlPlayer::CancelAim() {
 }
 
 void AttackCtrlPlayer::DispCrossHair() {
-    if (crosshair) crosshair->SetActive(true);
+    if (crosshair) {
+        crosshair->SetActive(true);
+    }
 }
 
 // [SECTION] attack button
 
 void AttackCtrlPlayer::AttackBtn_Down() {
-    if (tutorial_AttackBtn) tutorial_AttackBtn();
-    if (MeleeAttack() || !equipWeapon) return;
+    if (tutorial_AttackBtn) {
+        tutorial_AttackBtn();
+    }
+    if (MeleeAttack() || !equipWeapon) {
+        return;
+    }
     const int id = HeldId();
     if (Stock(id) <= 0) {
         if (id != kGrenade) {
-            if (auto* se = GetComponent<CharaSE>()) se->Play(CharaSE::NO_BULLET);
+            if (auto* se = GetComponent<CharaSE>()) {
+                se->Play(CharaSE::NO_BULLET);
+            }
         }
         return;
     }
-    if (equipWeapon->weaponModelScript && equipWeapon->weaponModelScript->waitTime != 0.0f) StartWait();
+    if (equipWeapon->weaponModelScript && equipWeapon->weaponModelScript->waitTime != 0.0f) {
+        StartWait();
+    }
     if (id == kGrenade) {
         ThrowGrenade();
         return;
@@ -196,20 +235,28 @@ void AttackCtrlPlayer::AttackBtn_Down() {
     equipWeapon->SingleShot(GetImapactPoint_First());
     TransMethod::EmitNoticeSphere(transform(), TransMethod::NOTICE_RADIUS);
     equipWeapon->SerialShoot_Start();
-    if (id == kSniper && camParent) camParent->sniperRecoiling = true;
+    if (id == kSniper && camParent) {
+        camParent->sniperRecoiling = true;
+    }
 }
 
 void AttackCtrlPlayer::AttackBtn_Up() {
-    if (equipWeapon) equipWeapon->SerialShoot_End();
+    if (equipWeapon) {
+        equipWeapon->SerialShoot_End();
+    }
 }
 
 bool AttackCtrlPlayer::MeleeAttack() {
     const int id = HeldId();
     if (id == kBat) {
-        if (charaAnim) charaAnim->SetAnim(CharaAnim::BAT);
+        if (charaAnim) {
+            charaAnim->SetAnim(CharaAnim::BAT);
+        }
         return true;
     }
-    if (id != kBareHands) return false;
+    if (id != kBareHands) {
+        return false;
+    }
     if (!meleeCol && charaCtrl && charaCtrl->charaBody && charaCtrl->charaBody->punchCol) {
         meleeCol = charaCtrl->charaBody->punchCol->GetComponent<MeleeCol>();
     }
@@ -217,51 +264,75 @@ bool AttackCtrlPlayer::MeleeAttack() {
         meleeCol->SetPlayerPos(transform().position());
         meleeCol->source = Damager::Source::Player;
     }
-    if (charaAnim) charaAnim->SetAnim(CharaAnim::PUNCH);
+    if (charaAnim) {
+        charaAnim->SetAnim(CharaAnim::PUNCH);
+    }
     return true;
 }
 
 void AttackCtrlPlayer::ThrowGrenade() {
-    if (charaAnim) charaAnim->SetAnim(CharaAnim::THROW_GRENADE);
+    if (charaAnim) {
+        charaAnim->SetAnim(CharaAnim::THROW_GRENADE);
+    }
     Invoke(
         "GenerateGrenade", [this] { GenerateGrenade(); }, GRENADE_DELAY);
 }
 
 void AttackCtrlPlayer::GenerateGrenade() {
-    if (equipWeapon) equipWeapon->GenerateGrenade(GetImapactPoint_First());
+    if (equipWeapon) {
+        equipWeapon->GenerateGrenade(GetImapactPoint_First());
+    }
 }
 
 // [SECTION] remote bombs
 
 void AttackCtrlPlayer::PutBtn() {
-    if (!equipWeapon || Stock(kC4) <= 0) return;
+    if (!equipWeapon || Stock(kC4) <= 0) {
+        return;
+    }
     equipWeapon->DecreaseAmmo();
-    if (charaAnim) charaAnim->SetAnim(CharaAnim::PUT_DOWN);
+    if (charaAnim) {
+        charaAnim->SetAnim(CharaAnim::PUT_DOWN);
+    }
     Invoke(
         "MakeC4", [this] { MakeC4(); }, C4_DELAY);
 }
 
 void AttackCtrlPlayer::MakeC4() {
-    if (generalSE) generalSE->Play(GeneralSE::PutC4);
+    if (generalSE) {
+        generalSE->Play(GeneralSE::PutC4);
+    }
     const WeaponModel* model = equipWeapon ? equipWeapon->weaponModelScript.get() : nullptr;
     if (model && model->bullet) {
         const engine::Transform& self = transform();
         const Vector3 at = self.position() + self.forward() * kC4Forward + Vector3::up * kC4Up;
         engine::GameObject& bomb = engine::Instantiate(*model->bullet, at, self.rotation());
-        if (c4Manager) c4Manager->Add(bomb);
+        if (c4Manager) {
+            c4Manager->Add(bomb);
+        }
     }
-    if (equipWeapon) equipWeapon->MeleeAttack_Start(C4_MELEE_DURATION);
+    if (equipWeapon) {
+        equipWeapon->MeleeAttack_Start(C4_MELEE_DURATION);
+    }
 }
 
 // [SECTION] frames: keyboard, wait gauge, crosshair colour
 
 void AttackCtrlPlayer::Update() {
-    if (engine::Input::GetKeyDown(kAttackKey)) AttackBtn_Down();
-    if (engine::Input::GetKeyUp(kAttackKey)) AttackBtn_Up();
+    if (engine::Input::GetKeyDown(kAttackKey)) {
+        AttackBtn_Down();
+    }
+    if (engine::Input::GetKeyUp(kAttackKey)) {
+        AttackBtn_Up();
+    }
     if (waiting) {
         elapsedTime += engine::Time::deltaTime;
-        if (waitGauge) waitGauge->fillAmount = engine::Mathf::Clamp01(1.0f - elapsedTime / waitTime);
-        if (elapsedTime > waitTime) FinishWait();
+        if (waitGauge) {
+            waitGauge->fillAmount = engine::Mathf::Clamp01(1.0f - elapsedTime / waitTime);
+        }
+        if (elapsedTime > waitTime) {
+            FinishWait();
+        }
     }
     ChangeCrosshairColor();
 }
@@ -279,22 +350,30 @@ void AttackCtrlPlayer::StartWait() {
 void AttackCtrlPlayer::FinishWait() {
     elapsedTime = 0.0f;
     waiting = false;
-    if (waitGauge) waitGauge->gameObject().SetActive(false);
+    if (waitGauge) {
+        waitGauge->gameObject().SetActive(false);
+    }
 }
 
 bool AttackCtrlPlayer::IsChangeToRed(const engine::Transform& t) const {
     const float range = TransMethod::GetWeaponRange(HeldId());
-    if (range == 0.0f) return true;
+    if (range == 0.0f) {
+        return true;
+    }
     return Vector3::Distance(transform().position(), t.position()) <= range;
 }
 
 void AttackCtrlPlayer::ChangeCrosshairColor() {
-    if (!equipWeapon || !equipWeapon->aiming || !crosshairImg) return;
+    if (!equipWeapon || !equipWeapon->aiming || !crosshairImg) {
+        return;
+    }
     Vector3 origin, direction;
     CrosshairRay(origin, direction);
     const std::uint32_t mask = charaCtrl ? charaCtrl->lm_General : engine::Physics::kDefaultRaycastLayers;
     engine::RaycastHit hit;
-    if (!engine::Physics::Raycast(origin, direction, hit, engine::Physics::kMaxQueryDistance, mask)) return;
+    if (!engine::Physics::Raycast(origin, direction, hit, engine::Physics::kMaxQueryDistance, mask)) {
+        return;
+    }
     const engine::Collider& other = *hit.collider;
     const bool enemyLike = other.CompareTag("NPC") || other.CompareTag("Head") || other.CompareTag("Thing");
     const bool red = enemyLike && IsChangeToRed(other.transform());

@@ -5,7 +5,9 @@
 namespace game {
 
 void DamageTransmitter::Attacked(const AttackedData& data) const {
-    if (receiver) receiver->Attacked(data);
+    if (receiver) {
+        receiver->Attacked(data);
+    }
 }
 
 }  // namespace game

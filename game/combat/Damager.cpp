@@ -27,33 +27,51 @@ void Damager::OnTriggerEnter(engine::Collider& other) {
     engine::GameObject& target = other.gameObject();
     bool bleed = false;
     if (target.CompareTag("Thing") || target.CompareTag("VehicleBody")) {
-        if (auto* status = target.GetComponent<ObjStatus>()) status->Attacked(MakeAttack(damage));
+        if (auto* status = target.GetComponent<ObjStatus>()) {
+            status->Attacked(MakeAttack(damage));
+        }
     } else if (target.CompareTag("Player") || target.CompareTag("NPC")) {
-        if (auto* status = target.GetComponent<ObjStatus>()) status->Attacked(MakeAttack(damage));
+        if (auto* status = target.GetComponent<ObjStatus>()) {
+            status->Attacked(MakeAttack(damage));
+        }
         bleed = true;
     } else if (target.CompareTag("Head")) {
         auto* head = other.GetComponent<HeadCol>();
-        if (head && head->charaStatus) head->charaStatus->Attacked(MakeAttack(damage * 2.0f));
+        if (head && head->charaStatus) {
+            head->charaStatus->Attacked(MakeAttack(damage * 2.0f));
+        }
         bleed = true;
     } else if (target.CompareTag("DamageTransmitter")) {
-        if (auto* transmitter = target.GetComponent<DamageTransmitter>()) transmitter->Attacked(MakeAttack(damage));
+        if (auto* transmitter = target.GetComponent<DamageTransmitter>()) {
+            transmitter->Attacked(MakeAttack(damage));
+        }
     }
-    if (TransMethod::IsRagdoll(target)) bleed = true;
-    if (bleed) Blood();
+    if (TransMethod::IsRagdoll(target)) {
+        bleed = true;
+    }
+    if (bleed) {
+        Blood();
+    }
     Push(other);
 }
 
 void Damager::Blood() const {
-    if (!bloodTemplate) return;
+    if (!bloodTemplate) {
+        return;
+    }
     engine::GameObject& blood = engine::Instantiate(*bloodTemplate, hitPos, engine::Quaternion::identity);
     blood.transform().Rotate({0.0f, 90.0f, 0.0f});
 }
 
 void Damager::Push(engine::Collider& other) const {
     auto* body = other.gameObject().GetComponent<engine::Rigidbody>();
-    if (!body) return;
+    if (!body) {
+        return;
+    }
     auto* physic = other.gameObject().GetComponent<Physic>();
-    if (physic && physic->damageToPhysics) body->SetIsKinematic(false);
+    if (physic && physic->damageToPhysics) {
+        body->SetIsKinematic(false);
+    }
     body->AddForce(transform().forward() * (damage / 5.0f), engine::ForceMode::Impulse);
 }
 

@@ -11,12 +11,16 @@ namespace game {
 
 void DamagerVehicle::Awake() {
     engine::Transform* parent = transform().parent();
-    if (!vehicleBody && parent) vehicleBody = parent->GetComponent<VehicleBody>();
+    if (!vehicleBody && parent) {
+        vehicleBody = parent->GetComponent<VehicleBody>();
+    }
     SetSource();
 }
 
 void DamagerVehicle::SetSource() {
-    if (!vehicleBody) return;
+    if (!vehicleBody) {
+        return;
+    }
     if (vehicleBody->state == VehicleBody::State::Player) {
         source = Source::Player;
     } else if (vehicleBody->state == VehicleBody::State::NPC) {
@@ -31,8 +35,12 @@ bool DamagerVehicle::Stopping() const {
 }
 
 void DamagerVehicle::OnTriggerEnter(engine::Collider& other) {
-    if (!vehicleBody || &other.gameObject() == &vehicleBody->gameObject()) return;
-    if (vehicleBody->state == VehicleBody::State::Free || Stopping()) return;
+    if (!vehicleBody || &other.gameObject() == &vehicleBody->gameObject()) {
+        return;
+    }
+    if (vehicleBody->state == VehicleBody::State::Free || Stopping()) {
+        return;
+    }
     Damager::OnTriggerEnter(other);
 }
 

@@ -60,22 +60,34 @@ std::string AmmoKey(int id) {
 // [SECTION] set-up and frames
 
 void EquipWeapon::Start() {
-    if (!attackCtrl) attackCtrl = GetComponent<AttackCtrl>();
-    if (!charaAnim) charaAnim = GetComponent<CharaAnim>();
-    if (!charaSE) charaSE = GetComponent<CharaSE>();
+    if (!attackCtrl) {
+        attackCtrl = GetComponent<AttackCtrl>();
+    }
+    if (!charaAnim) {
+        charaAnim = GetComponent<CharaAnim>();
+    }
+    if (!charaSE) {
+        charaSE = GetComponent<CharaSE>();
+    }
     if (!weaponManager) {
         auto* container = engine::FindObjectOfType<AssetContainer>();
         weaponManager = container && container->weaponManager ? container->weaponManager.get()
                                                               : engine::FindObjectOfType<WeaponManager>();
     }
-    if (!isPlayer) StartCoroutine(EquipRoutine());
+    if (!isPlayer) {
+        StartCoroutine(EquipRoutine());
+    }
 }
 
 engine::Routine EquipWeapon::EquipRoutine() {
-    while (!ik) co_await engine::Wait(kEquipPollInterval);
+    while (!ik) {
+        co_await engine::Wait(kEquipPollInterval);
+    }
     SetWeapon(equipingId);
     Equip();
-    if (onFighterEquipped) onFighterEquipped();
+    if (onFighterEquipped) {
+        onFighterEquipped();
+    }
 }
 
 void EquipWeapon::Update() {
@@ -87,13 +99,17 @@ void EquipWeapon::Update() {
             elapsedTime = 0.0f;
         }
     }
-    if (!aiming) return;
+    if (!aiming) {
+        return;
+    }
     weight = engine::Mathf::Lerp(weight, 1.0f, AIM_LERP_RATE * dt);
     UpdateAimIK(dt);
 }
 
 void EquipWeapon::UpdateAimIK(float dt) {
-    if (!ik) return;
+    if (!ik) {
+        return;
+    }
     const float t = AIM_LERP_RATE * dt;
     if (equipingId == kGrenade) {
         ik->lookAt.positionWeight = weight;
@@ -114,7 +130,9 @@ void EquipWeapon::UpdateRecoil(float dt) {
     const float step = recoilSpeed * dt;
     if (recoiling) {
         recoilCurrent = engine::Mathf::MoveTowards(recoilCurrent, recoilAmount, step);
-        if (engine::Mathf::Approximately(recoilCurrent, recoilAmount)) recoiling = false;
+        if (engine::Mathf::Approximately(recoilCurrent, recoilAmount)) {
+            recoiling = false;
+        }
     } else {
         recoilCurrent = engine::Mathf::MoveTowards(recoilCurrent, 0.0f, step);
     }
@@ -131,28 +149,38 @@ bool EquipWeapon::IsBackEquipChara() const {
 }
 
 bool EquipWeapon::CarriedOnBack(int id) const {
-    if (id == kSniper) return true;
+    if (id == kSniper) {
+        return true;
+    }
     return (id == kAssault || id == kShotgun || id == kRPG) && IsBackEquipChara();
 }
 
 Transform& EquipWeapon::RightHand() const {
-    if (ik && ik->rightHandBone) return *ik->rightHandBone;
+    if (ik && ik->rightHandBone) {
+        return *ik->rightHandBone;
+    }
     return transform();
 }
 
 Transform& EquipWeapon::BackBone() const {
-    if (ik && ik->chest) return *ik->chest;
+    if (ik && ik->chest) {
+        return *ik->chest;
+    }
     return transform();
 }
 
 void EquipWeapon::SetWeapon(int id) {
     equipingId = id;
-    if (weaponModel) engine::Destroy(*weaponModel);
+    if (weaponModel) {
+        engine::Destroy(*weaponModel);
+    }
     weaponModel = nullptr;
     weaponModelScript = nullptr;
     serialShotInterval = 0.0f;
     recoilAmount = 0.0f;
-    if (id == 0) return;
+    if (id == 0) {
+        return;
+    }
 
     auto data = weaponManager ? weaponManager->Get(id) : nullptr;
     auto tpl = data ? engine::Resources::Load<engine::Template>(data->template_) : nullptr;
@@ -171,20 +199,30 @@ void EquipWeapon::SetWeapon(int id) {
                                                         : WeaponModel::EquipPlace::Hand);
     serialShotInterval = weaponModelScript->serialShotInterval;
     recoilAmount = weaponModelScript->recoilAmount;
-    if (ik) ik->aimTransform = weaponModelScript->aimTransform;
+    if (ik) {
+        ik->aimTransform = weaponModelScript->aimTransform;
+    }
     HideWeaponBody();
 }
 
 void EquipWeapon::Equip() {
-    if (!weaponModel) return;
+    if (!weaponModel) {
+        return;
+    }
     Transform& place = CarriedOnBack(equipingId) ? BackBone() : RightHand();
     weaponModel->transform().SetParent(&place, false);
-    if (weaponModelScript) weaponModelScript->EquipPos();
+    if (weaponModelScript) {
+        weaponModelScript->EquipPos();
+    }
 }
 
 void EquipWeapon::HideWeaponBody() {
-    if (!isPlayer || equipingId != kGrenade || !weaponModel) return;
-    if (engine::SaveStore::LoadInt(AmmoKey(kGrenade)) == 0) weaponModel->SetActive(false);
+    if (!isPlayer || equipingId != kGrenade || !weaponModel) {
+        return;
+    }
+    if (engine::SaveStore::LoadInt(AmmoKey(kGrenade)) == 0) {
+        weaponModel->SetActive(false);
+    }
 }
 
 // [SECTION] aiming
@@ -192,20 +230,34 @@ void EquipWeapon::HideWeaponBody() {
 void EquipWeapon::Aim() {
     if (ik) {
         Transform* target = equipingId == kGrenade ? ik->lookAt.target.get() : ik->aim.target.get();
-        if (target) target->SetPosition(AimPoint());
+        if (target) {
+            target->SetPosition(AimPoint());
+        }
     }
-    if (charaAnim) charaAnim->AimMotion(equipingId);
+    if (charaAnim) {
+        charaAnim->AimMotion(equipingId);
+    }
     if (weaponModel) {
         weaponModel->transform().SetParent(equipingId == kRPG ? &BackBone() : &RightHand(), false);
-        if (weaponModelScript) weaponModelScript->AimPos();
+        if (weaponModelScript) {
+            weaponModelScript->AimPos();
+        }
     }
-    if (charaBody && equipingId == kRPG) charaBody->ChangeIKState(CharaBody::IKState::AimRPG);
-    if (charaBody && equipingId == kSMG) charaBody->ChangeIKState(CharaBody::IKState::EquipSMG);
+    if (charaBody && equipingId == kRPG) {
+        charaBody->ChangeIKState(CharaBody::IKState::AimRPG);
+    }
+    if (charaBody && equipingId == kSMG) {
+        charaBody->ChangeIKState(CharaBody::IKState::EquipSMG);
+    }
 }
 
 void EquipWeapon::UnAim() {
-    if (charaBody) charaBody->SetIKWeight(0.0f, 0.0f);
-    if (charaAnim) charaAnim->UnAimMotion();
+    if (charaBody) {
+        charaBody->SetIKWeight(0.0f, 0.0f);
+    }
+    if (charaAnim) {
+        charaAnim->UnAimMotion();
+    }
     Equip();
     if (ik) {
         ik->aim.positionWeight = 0.0f;
@@ -217,22 +269,32 @@ void EquipWeapon::UnAim() {
 // [SECTION] shots, ammunition, grenades
 
 void EquipWeapon::SingleShot(const Vector3& impactPoint) {
-    if (!DecreaseAmmo()) return;
-    if (!weaponModelScript) return;
+    if (!DecreaseAmmo()) {
+        return;
+    }
+    if (!weaponModelScript) {
+        return;
+    }
     LaunchBullet(impactPoint);
     WeaponModel& model = *weaponModelScript;
     if (equipingId != kSniper && model.muzzleFlash && model.muzzle) {
         engine::Instantiate(*model.muzzleFlash, model.muzzle->position(), model.muzzle->rotation(),
                             model.muzzle.get());
     }
-    if (charaSE) charaSE->Play(model.se_shot, model.vol_shot);
+    if (charaSE) {
+        charaSE->Play(model.se_shot, model.vol_shot);
+    }
     recoiling = isPlayer;
-    if (equipingId == kRPG) model.Shot();
+    if (equipingId == kRPG) {
+        model.Shot();
+    }
 }
 
 void EquipWeapon::LaunchBullet(const Vector3& impactPoint) {
     WeaponModel& model = *weaponModelScript;
-    if (!model.bullet) return;
+    if (!model.bullet) {
+        return;
+    }
     const Vector3 muzzlePos = model.muzzle ? model.muzzle->position() : model.transform().position();
     const bool sniper = equipingId == kSniper;
     const Vector3 spawn = sniper ? impactPoint : muzzlePos;
@@ -246,12 +308,16 @@ void EquipWeapon::LaunchBullet(const Vector3& impactPoint) {
     if (equipingId == kRPG) {
         auto* explosion = shot.GetComponent<Explosion>();
         auto* container = engine::FindObjectOfType<AssetContainer>();
-        if (explosion && container) explosion->soundRestrict = container->soundRestrict;
+        if (explosion && container) {
+            explosion->soundRestrict = container->soundRestrict;
+        }
     }
 }
 
 void EquipWeapon::SerialShoot_Start() {
-    if (serialShotInterval != 0.0f) serialShooting = true;
+    if (serialShotInterval != 0.0f) {
+        serialShooting = true;
+    }
 }
 
 void EquipWeapon::SerialShoot_End() {
@@ -260,7 +326,9 @@ void EquipWeapon::SerialShoot_End() {
 }
 
 bool EquipWeapon::DecreaseAmmo() {
-    if (!isPlayer) return true;
+    if (!isPlayer) {
+        return true;
+    }
     const std::string key = AmmoKey(equipingId);
     const int stock = engine::SaveStore::LoadInt(key);
     if (stock <= 0) {
@@ -268,12 +336,16 @@ bool EquipWeapon::DecreaseAmmo() {
         return false;
     }
     engine::SaveStore::Save(key, stock - 1);
-    if (weaponSelectBtn) weaponSelectBtn(stock - 1);
+    if (weaponSelectBtn) {
+        weaponSelectBtn(stock - 1);
+    }
     return true;
 }
 
 void EquipWeapon::GenerateGrenade(const Vector3& impactPoint) {
-    if (!DecreaseAmmo()) return;
+    if (!DecreaseAmmo()) {
+        return;
+    }
     const auto& tpl = weaponModelScript ? weaponModelScript->bullet : nullptr;
     if (tpl) {
         const Transform& self = transform();
@@ -285,7 +357,9 @@ void EquipWeapon::GenerateGrenade(const Vector3& impactPoint) {
         const Vector3 target = toImpact.magnitude() > GRENADE_RANGE
                                    ? origin + toImpact.normalized() * GRENADE_RANGE
                                    : impactPoint;
-        if (auto* thrower = grenade.GetComponent<GrenadeThrow>()) thrower->impactPos = target;
+        if (auto* thrower = grenade.GetComponent<GrenadeThrow>()) {
+            thrower->impactPos = target;
+        }
     }
     HideWeaponBody();
 }

@@ -11,7 +11,9 @@
 namespace game {
 
 void ObjCtrl::Awake() {
-    if (!objStatus) objStatus = GetComponent<ObjStatus>();
+    if (!objStatus) {
+        objStatus = GetComponent<ObjStatus>();
+    }
 }
 
 engine::Vector3 ObjCtrl::GetHeightAdjustedPos(const engine::Vector3& target) const {
@@ -30,7 +32,9 @@ void ObjCtrl::CleanAroundObstacle() const {
             continue;
         }
         auto* body = obj.CompareTag("VehicleBody") ? obj.GetComponent<VehicleBody>() : nullptr;
-        if (!body) continue;
+        if (!body) {
+            continue;
+        }
         if (body->state == VehicleBody::State::NPC) {
             engine::Transform* holder = obj.transform().parent();
             engine::Destroy(holder ? holder->gameObject() : obj);

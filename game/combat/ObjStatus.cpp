@@ -15,16 +15,24 @@
 namespace game {
 
 void ObjStatus::Awake() {
-    if (!assetContainer) assetContainer = engine::FindObjectOfType<AssetContainer>();
-    if (assetContainer && !starManager) starManager = assetContainer->starManager;
+    if (!assetContainer) {
+        assetContainer = engine::FindObjectOfType<AssetContainer>();
+    }
+    if (assetContainer && !starManager) {
+        starManager = assetContainer->starManager;
+    }
 }
 
 void ObjStatus::Start() {
     initLife = life;
-    if (origin != Origin::Act || flag != Flag::Clear) return;
+    if (origin != Origin::Act || flag != Flag::Clear) {
+        return;
+    }
     if (aboveSign) {
         aboveSign->SetActive(true);
-        if (auto* sign = aboveSign->GetComponent<AboveSign>()) sign->SetColor_Pink();
+        if (auto* sign = aboveSign->GetComponent<AboveSign>()) {
+            sign->SetColor_Pink();
+        }
     }
     MakeMarker(RadarMarker::Type::ActTarget);
 }
@@ -34,36 +42,54 @@ void ObjStatus::ChangeLife(float amount) {
 }
 
 void ObjStatus::Attacked(const AttackedData& data) {
-    if (dead) return;
+    if (dead) {
+        return;
+    }
     attackedData = data;
-    if (data.IsStarIncreaseSource()) ChangeStarValue(static_cast<int>(data.damage));
+    if (data.IsStarIncreaseSource()) {
+        ChangeStarValue(static_cast<int>(data.damage));
+    }
     attackPlayerPos = data.playerPos;
     hitPos = data.hitPos;
     ChangeLife(-data.damage);
-    if (engine::Mathf::Approximately(life, 0.0f)) Die();
+    if (engine::Mathf::Approximately(life, 0.0f)) {
+        Die();
+    }
 }
 
 void ObjStatus::Die() {
     dead = true;
-    if (attackPlayerPos) SendDistanceToPlayer(*attackPlayerPos);
+    if (attackPlayerPos) {
+        SendDistanceToPlayer(*attackPlayerPos);
+    }
     SendFlag();
     DestroyMarker();
 }
 
 void ObjStatus::SendFlag() {
-    if (flag == Flag::None || !actManager) return;
+    if (flag == Flag::None || !actManager) {
+        return;
+    }
     actManager->ReceiveFlag(flag, transform().position());
 }
 
 void ObjStatus::ChangeStarValue(int amount) {
-    if (notIncreaseStarValue || isPlayer || origin == Origin::Act) return;
+    if (notIncreaseStarValue || isPlayer || origin == Origin::Act) {
+        return;
+    }
     int v = amount;
-    if (initLife < static_cast<float>(amount)) v = static_cast<int>(initLife);
-    if (starManager) starManager->ChangeValue(v);
+    if (initLife < static_cast<float>(amount)) {
+        v = static_cast<int>(initLife);
+    }
+    if (starManager) {
+        starManager->ChangeValue(v);
+    }
 }
 
 void ObjStatus::SendDistanceToPlayer(const engine::Vector3& playerPos) {
-    if (flag != Flag::Clear || !ActManager::IsOnAct() || !actManager) return;
+    if (flag != Flag::Clear || !ActManager::IsOnAct() || !actManager) {
+        return;
+    }
     float distance = 0.0f;
     if (auto* ctrl = GetComponent<ObjCtrl>()) {
         distance = ctrl->GetHeightAdjustedDistance(playerPos);
@@ -83,14 +109,18 @@ RadarMarker* ObjStatus::MakeMarker(RadarMarker::Type type) {
     marker = made;
     made.transform().SetParent(assetContainer->radar.get(), false);
     auto* radarMarker = made.GetComponent<RadarMarker>();
-    if (!radarMarker) radarMarker = &made.AddComponent<RadarMarker>();
+    if (!radarMarker) {
+        radarMarker = &made.AddComponent<RadarMarker>();
+    }
     radarMarker->assetContainer = assetContainer;
     radarMarker->Init(transform(), type);
     return radarMarker;
 }
 
 void ObjStatus::DestroyMarker() {
-    if (marker) engine::Destroy(*marker);
+    if (marker) {
+        engine::Destroy(*marker);
+    }
 }
 
 void ObjStatus::Inspect(engine::Inspector& out) const {

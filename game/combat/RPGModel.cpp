@@ -10,11 +10,15 @@ void RPGModel::Shot() {
 }
 
 void RPGModel::HideRocket() {
-    if (rocket) rocket->SetActive(false);
+    if (rocket) {
+        rocket->SetActive(false);
+    }
 }
 
 void RPGModel::ShowRocket() {
-    if (rocket) rocket->SetActive(true);
+    if (rocket) {
+        rocket->SetActive(true);
+    }
 }
 
 }  // namespace game

@@ -16,14 +16,18 @@ constexpr int kBatId = 15;
 constexpr const char* kBatAsset = "Bat";
 
 std::string AssetNameOf(int id) {
-    if (id == kBatId) return kBatAsset;
+    if (id == kBatId) {
+        return kBatAsset;
+    }
     return std::string(TransMethod::GetWeaponAssetName(id));
 }
 
 }  // namespace
 
 std::shared_ptr<const WeaponData> WeaponManager::Get(int id) const {
-    if (id < 0 || id > WeaponData::MAX_WEAPON_ID) return nullptr;
+    if (id < 0 || id > WeaponData::MAX_WEAPON_ID) {
+        return nullptr;
+    }
     return weaponDatas[static_cast<std::size_t>(id)];
 }
 
@@ -32,7 +36,9 @@ void WeaponManager::LoadWeaponDatas() {
         auto& slot = weaponDatas[static_cast<std::size_t>(id)];
         slot = nullptr;
         const std::string name = AssetNameOf(id);
-        if (name.empty()) continue;
+        if (name.empty()) {
+            continue;
+        }
         auto data = engine::Resources::Load<WeaponData>("WeaponData/" + name);
         if (!data) {
             engine::Log::Error("WeaponManager: no weapon ", id, " (", engine::Resources::LastError(), ")");

@@ -54,7 +54,8 @@ constexpr const char* kPunchHitClip = "Audio/punch_hit";
 constexpr const char* kStepClip = "Audio/step_walk";
 constexpr const char* kBodyController = "Anim/CharaBody";
 
-Transform& Point(const char* name, Transform& parent, const Vector3& local, const Vector3& angles = Vector3::zero) {
+Transform& Point(const char* name, Transform& parent, const Vector3& local,
+                 const Vector3& angles = Vector3::zero) {
     GameObject& go = GameObject::Create(name, &parent);
     go.transform().SetLocalPosition(local);
     go.transform().SetLocalEulerAngles(angles);
@@ -101,7 +102,9 @@ void AddHands(CharaBody& charaBody, engine::FullBodyIK& ik, Transform& chest) {
 
 void AddFigures(GameObject& body, const engine::HumanoidSkeleton& skeleton, const BodyLook& look,
                 CharaAppear& appear) {
-    for (const engine::Color& color : look.materials) appear.materials.push_back(FigureMaterial(color));
+    for (const engine::Color& color : look.materials) {
+        appear.materials.push_back(FigureMaterial(color));
+    }
     for (size_t i = 0; i < look.figures.size(); ++i) {
         const std::string name = "Figure_" + std::to_string(i);
         appear.figures.push_back(
@@ -113,7 +116,9 @@ void AddSounds(GameObject& body, const BodyLook& look) {
     body.AddComponent<engine::AudioSource>();
     auto& se = body.AddComponent<BodySE>();
     se.clip_swing_punch = engine::Resources::Load<engine::AudioClip>(kSwingClip);
-    if (!look.footSteps) return;
+    if (!look.footSteps) {
+        return;
+    }
     body.AddComponent<FootStep>().step = engine::Resources::Load<engine::AudioClip>(kStepClip);
 }
 
@@ -190,7 +195,9 @@ std::vector<std::shared_ptr<const engine::Template>> LoadCharaBodyTemplates() {
 
 void RegisterBodyTemplates() {
     static bool registered = false;
-    if (registered) return;
+    if (registered) {
+        return;
+    }
     registered = true;
     for (const std::string& name : CharaBodyNames()) {
         engine::Template::Register(CharaBodyPath(name), [name] { return std::ref(BuildBody(name)); });

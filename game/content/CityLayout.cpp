@@ -55,7 +55,9 @@ void CityLayout::ParkedCar::Read(const engine::JsonReader& r) {
     r.Field("position", position);
     r.Field("yaw", yaw);
     r.Field("type", type);
-    if (type < 0 || type > 2) r.Fail("type", "expected 0 (Random), 1 (CarMedium) or 2 (Truck)");
+    if (type < 0 || type > 2) {
+        r.Fail("type", "expected 0 (Random), 1 (CarMedium) or 2 (Truck)");
+    }
 }
 
 void CityLayout::StillPoint::Read(const engine::JsonReader& r) {
@@ -63,7 +65,9 @@ void CityLayout::StillPoint::Read(const engine::JsonReader& r) {
     r.Field("position", position);
     r.Field("yaw", yaw);
     r.Field("action", action);
-    if (action < 0 || action > 7) r.Fail("action", "expected an action from 0 to 7");
+    if (action < 0 || action > 7) {
+        r.Fail("action", "expected an action from 0 to 7");
+    }
     r.Field("named", named);
     r.Field("alwaysGenerateNamed", alwaysGenerateNamed);
 }
@@ -82,13 +86,17 @@ void CityLayout::WildItems::Read(const engine::JsonReader& r) {
 void CityLayout::MissionPoint::Read(const engine::JsonReader& r) {
     r.Field("name", name);
     r.Field("type", type);
-    if (type != 0 && type != 1) r.Fail("type", "expected 0 (General) or 1 (Special)");
+    if (type != 0 && type != 1) {
+        r.Fail("type", "expected 0 (General) or 1 (Special)");
+    }
     r.Field("kind", kind);
     r.Field("start", start);
     r.Field("act", act);
     r.Field("specCam", specCam);
     r.Field("objPlaces", objPlaces);
-    if (objPlaces.empty()) r.Fail("objPlaces", "a mission point needs at least one object place");
+    if (objPlaces.empty()) {
+        r.Fail("objPlaces", "a mission point needs at least one object place");
+    }
 }
 
 namespace {
@@ -96,15 +104,21 @@ namespace {
 /// Turns every waypoint's link names into indices into the same list; fails on an unknown name.
 void ResolveLinks(const engine::JsonReader& r, const char* field, std::vector<CityLayout::Waypoint>& list) {
     std::map<std::string, int> index;
-    for (size_t i = 0; i < list.size(); ++i) index.emplace(list[i].name, static_cast<int>(i));
+    for (size_t i = 0; i < list.size(); ++i) {
+        index.emplace(list[i].name, static_cast<int>(i));
+    }
     for (size_t i = 0; i < list.size(); ++i) {
         CityLayout::Waypoint& wp = list[i];
         const std::string where = std::string(field) + "[" + std::to_string(i) + "].links";
-        if (wp.links.empty()) r.Fail(where, "a waypoint needs at least one link");
+        if (wp.links.empty()) {
+            r.Fail(where, "a waypoint needs at least one link");
+        }
         wp.next.clear();
         for (const std::string& link : wp.links) {
             auto it = index.find(link);
-            if (it == index.end()) r.Fail(where, "no waypoint named '" + link + "'");
+            if (it == index.end()) {
+                r.Fail(where, "no waypoint named '" + link + "'");
+            }
             wp.next.push_back(it->second);
         }
     }
@@ -137,7 +151,9 @@ void CityLayout::Read(const engine::JsonReader& r) {
 
 const CityLayout::Spot* CityLayout::FindSpot(const std::string& kind) const {
     for (const Spot& s : spots) {
-        if (s.kind == kind) return &s;
+        if (s.kind == kind) {
+            return &s;
+        }
     }
     return nullptr;
 }

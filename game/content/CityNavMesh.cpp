@@ -76,7 +76,9 @@ engine::NavMeshInput CityNavMesh::Input(const CityLayout& city) {
     AddBoxes(city.boxes, input);
     AddBoxes(city.props, input);
     for (const CityLayout::Spot& up : city.spots) {
-        if (up.kind != "Up") continue;
+        if (up.kind != "Up") {
+            continue;
+        }
         // The Up spot's destination is its roof's Down spot; one two-way link joins them.
         input.AddOffMeshLink({up.position, up.to, 0.6f, true});
     }
@@ -89,7 +91,9 @@ std::string CityNavMesh::Key(const CityLayout& city) {
     h.Add(input.vertices().data(), input.vertices().size() * sizeof(float));
     h.Add(input.indices().data(), input.indices().size() * sizeof(int));
     for (const engine::NavMeshSolidVolume& solid : input.solids()) {
-        for (const engine::Vector3& corner : solid.footprint) h.Add(corner);
+        for (const engine::Vector3& corner : solid.footprint) {
+            h.Add(corner);
+        }
         h.Add(solid.minY);
         h.Add(solid.maxY);
     }

@@ -48,13 +48,17 @@ void BuildNetwork(const std::vector<CityLayout::Waypoint>& list, const char* roo
         made.push_back(&wp);
     }
     for (std::size_t i = 0; i < list.size(); ++i) {
-        for (int next : list[i].next) made[i]->nextWPs.emplace_back(&made[static_cast<std::size_t>(next)]->transform());
+        for (int next : list[i].next) {
+            made[i]->nextWPs.emplace_back(&made[static_cast<std::size_t>(next)]->transform());
+        }
     }
 }
 
 CityPeople::Settings LoadSettings() {
     auto loaded = engine::Resources::Load<CityPeople::Settings>(CityPeople::SETTINGS_PATH);
-    if (loaded) return *loaded;
+    if (loaded) {
+        return *loaded;
+    }
     engine::Log::Warning("Play: the waypoint settings '", CityPeople::SETTINGS_PATH,
                          "' did not load (defaults used): ", engine::Resources::LastError());
     return {};
@@ -72,7 +76,8 @@ void CityPeople::Settings::Read(const engine::JsonReader& r) {
 void CityPeople::Build(const CityLayout& city, AssetContainer& container) {
     const Settings settings = LoadSettings();
     container.folder_stageNPC = &engine::GameObject::Create("StageNPC").transform();
-    BuildNetwork<WP_Chara>(city.charaWaypoints, "CharaWaypoints", WP::CHARA_TAG, settings.charaTrigger, container);
+    BuildNetwork<WP_Chara>(city.charaWaypoints, "CharaWaypoints", WP::CHARA_TAG, settings.charaTrigger,
+                           container);
     BuildNetwork<WP_Car>(city.carWaypoints, "CarWaypoints", WP::CAR_TAG, settings.carTrigger, container);
 }
 

@@ -6,15 +6,17 @@
 #include "game/content/PlayHud.h"
 #include "game/content/PlayScene.h"
 #include "game/content/PlayerTemplate.h"
-#include "game/content/WorldTemplates.h"
 #include "game/content/ProjectileTemplates.h"
 #include "game/content/WeaponTemplates.h"
+#include "game/content/WorldTemplates.h"
 
 namespace game {
 
 void RegisterContent() {
     static bool registered = false;
-    if (registered) return;
+    if (registered) {
+        return;
+    }
     registered = true;
     RegisterDemoScene();
     RegisterToastTemplate();

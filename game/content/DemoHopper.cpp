@@ -6,7 +6,9 @@
 
 namespace game {
 
-void DemoHopper::Start() { StartCoroutine(Hop()); }
+void DemoHopper::Start() {
+    StartCoroutine(Hop());
+}
 
 engine::Routine DemoHopper::Hop() {
     const engine::Vector3 rest = transform().localPosition();
@@ -20,6 +22,8 @@ engine::Routine DemoHopper::Hop() {
     }
 }
 
-void DemoHopper::Inspect(engine::Inspector& out) const { out.Field("hops", hops); }
+void DemoHopper::Inspect(engine::Inspector& out) const {
+    out.Field("hops", hops);
+}
 
 }  // namespace game

@@ -6,7 +6,7 @@
 namespace game {
 
 class DemoHopper : public engine::Behaviour {
-public:
+  public:
     float height = 1.0f;    // metres above the rest position at the top of a hop
     float interval = 1.0f;  // seconds between moves
     int hops = 0;
@@ -14,7 +14,7 @@ public:
     void Start() override;
     void Inspect(engine::Inspector& out) const override;
 
-private:
+  private:
     engine::Routine Hop();
 };
 

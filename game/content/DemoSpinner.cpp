@@ -6,7 +6,9 @@
 
 namespace game {
 
-void DemoSpinner::Update() { transform().Rotate({0.0f, degreesPerSecond * engine::Time::deltaTime, 0.0f}); }
+void DemoSpinner::Update() {
+    transform().Rotate({0.0f, degreesPerSecond * engine::Time::deltaTime, 0.0f});
+}
 
 void DemoSpinner::Inspect(engine::Inspector& out) const {
     out.Field("degreesPerSecond", degreesPerSecond);

@@ -6,7 +6,7 @@
 namespace game {
 
 class DemoSpinner : public engine::Behaviour {
-public:
+  public:
     float degreesPerSecond = 45.0f;
 
     void Update() override;

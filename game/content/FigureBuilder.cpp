@@ -23,7 +23,7 @@ struct SegmentDef {
     Bone end;      // == start: a ball on the bone
     float radius;  // metres at build 1
     Part part;
-    bool leg;      // an upper leg: drawn as a skirt when the look has one
+    bool leg;  // an upper leg: drawn as a skirt when the look has one
 };
 
 // One drawn segment per limb, as an average adult.
@@ -70,8 +70,8 @@ engine::Transform& Tip(engine::Transform& bone, const char* name, const engine::
     return tip.transform();
 }
 
-void AddHead(engine::SkinnedMeshRenderer& mesh, engine::Transform& figure, const engine::HumanoidSkeleton& skeleton,
-             const FigureLook& look) {
+void AddHead(engine::SkinnedMeshRenderer& mesh, engine::Transform& figure,
+             const engine::HumanoidSkeleton& skeleton, const FigureLook& look) {
     engine::Transform& head = *skeleton[Bone::Head];
     // The head's shape points hang from the head bone, one set per figure, named after it.
     const std::string prefix = figure.gameObject().name + "_";
@@ -106,12 +106,15 @@ void AddHead(engine::SkinnedMeshRenderer& mesh, engine::Transform& figure, const
 std::shared_ptr<const engine::Material> FigureMaterial(const engine::Color& color) {
     static std::map<std::uint32_t, std::shared_ptr<const engine::Material>> cache;
     auto& slot = cache[engine::Color32(color).ToRGBA()];
-    if (!slot) slot = std::make_shared<const engine::Material>(color);
+    if (!slot) {
+        slot = std::make_shared<const engine::Material>(color);
+    }
     return slot;
 }
 
-engine::GameObject& BuildFigure(engine::Transform& parent, const char* name, const engine::HumanoidSkeleton& skeleton,
-                                const FigureLook& look, std::shared_ptr<const engine::Material> shirt) {
+engine::GameObject& BuildFigure(engine::Transform& parent, const char* name,
+                                const engine::HumanoidSkeleton& skeleton, const FigureLook& look,
+                                std::shared_ptr<const engine::Material> shirt) {
     engine::GameObject& figure = engine::GameObject::Create(name, &parent);
     auto& mesh = figure.AddComponent<engine::SkinnedMeshRenderer>();
     mesh.sharedMaterial = std::move(shirt);

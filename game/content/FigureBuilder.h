@@ -24,7 +24,8 @@ std::shared_ptr<const engine::Material> FigureMaterial(const engine::Color& colo
 
 /// Creates the inactive figure object `name` under `parent`, drawn over `skeleton`, its shirt in
 /// `shirt`. The skeleton must be complete.
-engine::GameObject& BuildFigure(engine::Transform& parent, const char* name, const engine::HumanoidSkeleton& skeleton,
-                                const FigureLook& look, std::shared_ptr<const engine::Material> shirt);
+engine::GameObject& BuildFigure(engine::Transform& parent, const char* name,
+                                const engine::HumanoidSkeleton& skeleton, const FigureLook& look,
+                                std::shared_ptr<const engine::Material> shirt);
 
 }  // namespace game

@@ -17,10 +17,18 @@ namespace {
 constexpr std::array<const char*, 2> kMaskNames{"Chicken", "Horse"};
 
 engine::PrimitiveType ParseShape(const engine::JsonReader& r, const std::string& text) {
-    if (text == "Box") return engine::PrimitiveType::Box;
-    if (text == "Sphere") return engine::PrimitiveType::Sphere;
-    if (text == "Capsule") return engine::PrimitiveType::Capsule;
-    if (text == "Cylinder") return engine::PrimitiveType::Cylinder;
+    if (text == "Box") {
+        return engine::PrimitiveType::Box;
+    }
+    if (text == "Sphere") {
+        return engine::PrimitiveType::Sphere;
+    }
+    if (text == "Capsule") {
+        return engine::PrimitiveType::Capsule;
+    }
+    if (text == "Cylinder") {
+        return engine::PrimitiveType::Cylinder;
+    }
     r.Fail("shape", "expected Box, Sphere, Capsule or Cylinder");
 }
 
@@ -52,7 +60,9 @@ void HeadMaskPart::Read(const engine::JsonReader& r) {
     shape = ParseShape(r, shapeName);
     r.Field("position", position);
     r.Field("scale", scale);
-    if (scale.x <= 0.0f || scale.y <= 0.0f || scale.z <= 0.0f) r.Fail("scale", "must be positive");
+    if (scale.x <= 0.0f || scale.y <= 0.0f || scale.z <= 0.0f) {
+        r.Fail("scale", "must be positive");
+    }
     r.Optional("angles", angles);
     r.Field("color", color);
 }
@@ -60,12 +70,16 @@ void HeadMaskPart::Read(const engine::JsonReader& r) {
 void HeadMask::Read(const engine::JsonReader& r) {
     r.Field("name", name);
     r.Field("parts", parts);
-    if (parts.empty()) r.Fail("parts", "needs at least one part");
+    if (parts.empty()) {
+        r.Fail("parts", "needs at least one part");
+    }
 }
 
 const HeadMask* HeadMasks::Find(std::string_view name) const {
     for (const HeadMask& mask : masks) {
-        if (mask.name == name) return &mask;
+        if (mask.name == name) {
+            return &mask;
+        }
     }
     return nullptr;
 }
@@ -76,11 +90,14 @@ void HeadMasks::Read(const engine::JsonReader& r) {
 
 void RegisterHeadMaskTemplates() {
     static bool registered = false;
-    if (registered) return;
+    if (registered) {
+        return;
+    }
     registered = true;
     for (const char* name : kMaskNames) {
         const std::string maskName(name);
-        engine::Template::Register(std::string("Head/") + name, [maskName] { return std::ref(BuildMask(maskName)); });
+        engine::Template::Register(std::string("Head/") + name,
+                                   [maskName] { return std::ref(BuildMask(maskName)); });
     }
 }
 

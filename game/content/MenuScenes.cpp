@@ -80,14 +80,18 @@ void BuildHomeScene() {
     engine::Ref<SceneTransition> toPlay = Transition(SceneTransition::Scene::Play, panel);
 
     startBtn.onClick.push_back([toPlay] {
-        if (!toPlay) return;
+        if (!toPlay) {
+            return;
+        }
         TransData::fromHomeToPlay = true;
         toPlay->Transit();
     });
     // The character screen is not preloaded: the one held background load is the city's.
     engine::Ref<GameObject> panelRef = panel;
     charaBtn.onClick.push_back([panelRef] {
-        if (panelRef) panelRef->SetActive(true);
+        if (panelRef) {
+            panelRef->SetActive(true);
+        }
         engine::SceneManager::LoadScene("Edit");
     });
     GameObject::Create("UnderDevelop").AddComponent<UnderDevelop>();
@@ -105,7 +109,9 @@ void BuildEditScene() {
     engine::Ref<SceneTransition> toHome =
         Transition(SceneTransition::Scene::Home, LoadingPanel(area.transform()));
     backBtn.onClick.push_back([toHome] {
-        if (toHome) toHome->Transit();
+        if (toHome) {
+            toHome->Transit();
+        }
     });
     GameObject::Create("UnderDevelop").AddComponent<UnderDevelop>();
 }

@@ -19,13 +19,13 @@
 #include "game/content/BodyTemplates.h"
 #include "game/content/CityLayout.h"
 #include "game/content/CityNavMesh.h"
-#include "game/content/CityStillPeople.h"
 #include "game/content/CityPeople.h"
+#include "game/content/CityStillPeople.h"
 #include "game/content/FirstStart.h"
 #include "game/content/PlayHud.h"
 #include "game/content/PlayerTemplate.h"
-#include "game/content/WorldTemplates.h"
 #include "game/content/WeaponWiring.h"
+#include "game/content/WorldTemplates.h"
 #include "game/foundation/AssetContainer.h"
 #include "game/foundation/UnderDevelop.h"
 #include "game/player/CamParent_Player.h"
@@ -51,7 +51,9 @@ class MaterialSet {
     std::shared_ptr<const engine::Material> For(const Color& color) {
         const std::uint32_t key = engine::Color32(color).ToRGBA();
         auto& slot = materials_[key];
-        if (!slot) slot = std::make_shared<engine::Material>(color);
+        if (!slot) {
+            slot = std::make_shared<engine::Material>(color);
+        }
         return slot;
     }
 
@@ -63,7 +65,9 @@ void BuildBoxes(const CityLayout& city, engine::Transform& root) {
     MaterialSet materials;
     for (const CityLayout::Box& box : city.boxes) {
         GameObject& go = GameObject::Create(box.name, &root);
-        if (!box.tag.empty()) go.SetTag(box.tag);
+        if (!box.tag.empty()) {
+            go.SetTag(box.tag);
+        }
         go.transform().SetLocalPosition(box.center);
         go.transform().SetLocalScale(box.size);
         go.AddComponent<engine::MeshRenderer>(engine::PrimitiveType::Box, materials.For(box.color));
@@ -102,7 +106,9 @@ void BuildEnvironment() {
 /// The player from its template at the start spot; null when no player template is registered.
 GameObject* BuildPlayer(const CityLayout::Spot* start) {
     auto playerTemplate = engine::Resources::Load<engine::Template>(kPlayerTemplatePath);
-    if (!playerTemplate) return nullptr;
+    if (!playerTemplate) {
+        return nullptr;
+    }
     const Vector3 position = start ? start->position : Vector3::zero;
     const Quaternion rotation = Quaternion::Euler(0.0f, start ? start->yaw : 0.0f, 0.0f);
     return &engine::Instantiate(*playerTemplate, position, rotation);
@@ -124,9 +130,13 @@ void WirePlayer(GameObject& player, const PlayHud& hud, AssetContainer& containe
     WireCombatControls(player, *hud.root, container);
     hud.uiInPlay->attackCtrlPlayer = player.GetComponent<AttackCtrlPlayer>();
     CamParent_Player* rig = FindPlayerRig(player);
-    if (!rig) return;
+    if (!rig) {
+        return;
+    }
     rig->transform().SetRotation(player.transform().rotation());  // the view starts behind the player
-    if (rig->playerCam) container.playerCam = rig->playerCam->gameObject();
+    if (rig->playerCam) {
+        container.playerCam = rig->playerCam->gameObject();
+    }
 }
 
 }  // namespace
@@ -165,7 +175,9 @@ void BuildPlayScene() {
     BuildWorldManagers(container);
     BuildCityStillPeople(*city, container);  // also readies the people templates the waypoints use
     CityPeople::Build(*city, container);
-    if (player) WirePlayer(*player, hud, container);
+    if (player) {
+        WirePlayer(*player, hud, container);
+    }
     BuildStageThings(start ? start->position : Vector3::zero);
     GameObject::Create("UnderDevelop").AddComponent<UnderDevelop>();
 }

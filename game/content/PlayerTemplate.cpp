@@ -48,7 +48,9 @@ namespace {
 constexpr float kWeaponRecoilSpeed = 2.0f;
 
 PlayerTunables LoadTunables() {
-    if (auto loaded = engine::Resources::Load<PlayerTunables>("Tunables/Player")) return *loaded;
+    if (auto loaded = engine::Resources::Load<PlayerTunables>("Tunables/Player")) {
+        return *loaded;
+    }
     engine::Log::Error("Player template: cannot use Tunables/Player (", engine::Resources::LastError(),
                        "); using the built-in values");
     return PlayerTunables{};
@@ -159,8 +161,12 @@ GameObject& BuildPlayer() {
 
 GameObject* FindByName(Transform& root, std::string_view name) {
     for (Transform* child : root.children()) {
-        if (child->gameObject().name == name) return &child->gameObject();
-        if (GameObject* found = FindByName(*child, name)) return found;
+        if (child->gameObject().name == name) {
+            return &child->gameObject();
+        }
+        if (GameObject* found = FindByName(*child, name)) {
+            return found;
+        }
     }
     return nullptr;
 }
@@ -169,14 +175,18 @@ template <class T>
 T* FindControl(GameObject& hudRoot, std::string_view name) {
     GameObject* object = FindByName(hudRoot.transform(), name);
     T* control = object ? object->GetComponent<T>() : nullptr;
-    if (!control) engine::Log::Warning("WirePlayerControls: no control '", name, "' in ", hudRoot.name);
+    if (!control) {
+        engine::Log::Warning("WirePlayerControls: no control '", name, "' in ", hudRoot.name);
+    }
     return control;
 }
 
 /// A listener that calls `op` on the controller while it exists.
 engine::Button::Listener Call(Ref<PlayerController> controller, void (PlayerController::*op)()) {
     return [controller, op] {
-        if (PlayerController* c = controller.get()) (c->*op)();
+        if (PlayerController* c = controller.get()) {
+            (c->*op)();
+        }
     };
 }
 
@@ -194,13 +204,19 @@ void WireButtons(Ref<PlayerController> controller, GameObject& hudRoot) {
 }
 
 void WireScope(CamParent_Player* rig, engine::Slider& slider) {
-    if (!rig) return;
+    if (!rig) {
+        return;
+    }
     rig->sniperSlider = slider;
     ScopeMag* scope = rig->playerCam ? rig->playerCam->GetComponent<ScopeMag>() : nullptr;
-    if (!scope) return;
+    if (!scope) {
+        return;
+    }
     scope->slider = slider;
     slider.onValueChanged.push_back([ref = Ref<ScopeMag>(scope)](float) {
-        if (ScopeMag* s = ref.get()) s->ValueChange();
+        if (ScopeMag* s = ref.get()) {
+            s->ValueChange();
+        }
     });
 }
 
@@ -212,7 +228,9 @@ void WireLifeGauge(GameObject& player, GameObject& hudRoot) {
         return;
     }
     status->lifeGauge = [ref = Ref<LifeGauge>(gauge)](float life) {
-        if (LifeGauge* g = ref.get()) g->UpdateSlider(life);
+        if (LifeGauge* g = ref.get()) {
+            g->UpdateSlider(life);
+        }
     };
 }
 
@@ -222,14 +240,18 @@ void RegisterPlayerTemplate() {
     engine::Layers::Define(PLAYER_LAYER, PLAYER_LAYER_NAME);
     RegisterBodyTemplates();
     static bool registered = false;
-    if (registered) return;
+    if (registered) {
+        return;
+    }
     registered = true;
     engine::Template::Register("Player", [] { return std::ref(BuildPlayer()); });
 }
 
 CamParent_Player* FindPlayerRig(GameObject& player) {
     for (CamParent_Player* rig : engine::FindObjectsOfType<CamParent_Player>(true)) {
-        if (rig->player == &player) return rig;
+        if (rig->player == &player) {
+            return rig;
+        }
     }
     return nullptr;
 }
@@ -240,10 +262,13 @@ void WirePlayerControls(GameObject& player, GameObject& hudRoot) {
     if (auto* move = FindControl<engine::Joystick>(hudRoot, "MoveStick"); move && controller) {
         controller->leftStick = move;
     }
-    if (auto* look = FindControl<engine::Joystick>(hudRoot, "CamStick"); look && rig)
+    if (auto* look = FindControl<engine::Joystick>(hudRoot, "CamStick"); look && rig) {
         rig->rightJoystick = look;
+    }
     WireButtons(controller, hudRoot);
-    if (auto* slider = FindControl<engine::Slider>(hudRoot, "SniperSlider")) WireScope(rig, *slider);
+    if (auto* slider = FindControl<engine::Slider>(hudRoot, "SniperSlider")) {
+        WireScope(rig, *slider);
+    }
     WireLifeGauge(player, hudRoot);
 }
 

@@ -50,21 +50,61 @@ constexpr std::array<LimbDef, 11> kLimbs{{
     {Bone::Hips, Shape::Box, {0.0f, 0.05f, 0.0f}, {0.26f, 0.2f, 0.2f}, 10.0f, JointKind::None, Bone::Hips},
     {Bone::Chest, Shape::Box, {0.0f, 0.1f, 0.0f}, {0.26f, 0.28f, 0.2f}, 15.0f, JointKind::Ball, Bone::Hips},
     {Bone::Head, Shape::Sphere, {0.0f, 0.11f, 0.0f}, {0.12f, 0.0f, 0.0f}, 5.0f, JointKind::Ball, Bone::Chest},
-    {Bone::LeftUpperArm, Shape::Capsule, {0.0f, -0.145f, 0.0f}, {0.055f, 0.29f, 0.0f}, 2.5f, JointKind::Ball,
+    {Bone::LeftUpperArm,
+     Shape::Capsule,
+     {0.0f, -0.145f, 0.0f},
+     {0.055f, 0.29f, 0.0f},
+     2.5f,
+     JointKind::Ball,
      Bone::Chest},
-    {Bone::LeftLowerArm, Shape::Capsule, {0.0f, -0.15f, 0.0f}, {0.045f, 0.3f, 0.0f}, 2.0f, JointKind::Hinge,
+    {Bone::LeftLowerArm,
+     Shape::Capsule,
+     {0.0f, -0.15f, 0.0f},
+     {0.045f, 0.3f, 0.0f},
+     2.0f,
+     JointKind::Hinge,
      Bone::LeftUpperArm},
-    {Bone::RightUpperArm, Shape::Capsule, {0.0f, -0.145f, 0.0f}, {0.055f, 0.29f, 0.0f}, 2.5f, JointKind::Ball,
+    {Bone::RightUpperArm,
+     Shape::Capsule,
+     {0.0f, -0.145f, 0.0f},
+     {0.055f, 0.29f, 0.0f},
+     2.5f,
+     JointKind::Ball,
      Bone::Chest},
-    {Bone::RightLowerArm, Shape::Capsule, {0.0f, -0.15f, 0.0f}, {0.045f, 0.3f, 0.0f}, 2.0f, JointKind::Hinge,
+    {Bone::RightLowerArm,
+     Shape::Capsule,
+     {0.0f, -0.15f, 0.0f},
+     {0.045f, 0.3f, 0.0f},
+     2.0f,
+     JointKind::Hinge,
      Bone::RightUpperArm},
-    {Bone::LeftUpperLeg, Shape::Capsule, {0.0f, -0.22f, 0.0f}, {0.075f, 0.44f, 0.0f}, 7.0f, JointKind::Ball,
+    {Bone::LeftUpperLeg,
+     Shape::Capsule,
+     {0.0f, -0.22f, 0.0f},
+     {0.075f, 0.44f, 0.0f},
+     7.0f,
+     JointKind::Ball,
      Bone::Hips},
-    {Bone::LeftLowerLeg, Shape::Capsule, {0.0f, -0.24f, 0.0f}, {0.06f, 0.48f, 0.0f}, 5.0f, JointKind::Hinge,
+    {Bone::LeftLowerLeg,
+     Shape::Capsule,
+     {0.0f, -0.24f, 0.0f},
+     {0.06f, 0.48f, 0.0f},
+     5.0f,
+     JointKind::Hinge,
      Bone::LeftUpperLeg},
-    {Bone::RightUpperLeg, Shape::Capsule, {0.0f, -0.22f, 0.0f}, {0.075f, 0.44f, 0.0f}, 7.0f, JointKind::Ball,
+    {Bone::RightUpperLeg,
+     Shape::Capsule,
+     {0.0f, -0.22f, 0.0f},
+     {0.075f, 0.44f, 0.0f},
+     7.0f,
+     JointKind::Ball,
      Bone::Hips},
-    {Bone::RightLowerLeg, Shape::Capsule, {0.0f, -0.24f, 0.0f}, {0.06f, 0.48f, 0.0f}, 5.0f, JointKind::Hinge,
+    {Bone::RightLowerLeg,
+     Shape::Capsule,
+     {0.0f, -0.24f, 0.0f},
+     {0.06f, 0.48f, 0.0f},
+     5.0f,
+     JointKind::Hinge,
      Bone::RightUpperLeg},
 }};
 
@@ -114,12 +154,16 @@ void AddLimbs(const engine::HumanoidSkeleton& skeleton) {
         AddShape(limb, def);
         limb.AddComponent<engine::Rigidbody>().SetMass(def.mass);
     }
-    for (const LimbDef& def : kLimbs) AddJoint(skeleton[def.bone]->gameObject(), def, skeleton);
+    for (const LimbDef& def : kLimbs) {
+        AddJoint(skeleton[def.bone]->gameObject(), def, skeleton);
+    }
 }
 
 void SetLayerTree(GameObject& go) {
     go.SetLayer(RAGDOLL_LAYER);
-    for (engine::Transform* child : go.transform().children()) SetLayerTree(child->gameObject());
+    for (engine::Transform* child : go.transform().children()) {
+        SetLayerTree(child->gameObject());
+    }
 }
 
 GameObject& BuildRagdoll(const std::string& name) {
@@ -127,7 +171,8 @@ GameObject& BuildRagdoll(const std::string& name) {
     root.SetTag("Ragdoll");
     auto& appear = root.AddComponent<CharaAppear>();
     auto& ragdoll = root.AddComponent<Ragdoll>();
-    root.AddComponent<engine::Animator>(engine::Resources::Load<engine::AnimatorController>(kRagdollController));
+    root.AddComponent<engine::Animator>(
+        engine::Resources::Load<engine::AnimatorController>(kRagdollController));
     auto looks = engine::Resources::Load<FigureLooks>(FigureLooks::PATH);
     const BodyLook* look = looks ? looks->Find(name) : nullptr;
     if (!look) {
@@ -137,7 +182,9 @@ GameObject& BuildRagdoll(const std::string& name) {
     ragdoll.delayTime = look->ragdollDelayTime;
     const engine::HumanoidSkeleton skeleton = engine::HumanoidSkeleton::Build(root.transform());
     AddLimbs(skeleton);
-    for (const engine::Color& color : look->materials) appear.materials.push_back(FigureMaterial(color));
+    for (const engine::Color& color : look->materials) {
+        appear.materials.push_back(FigureMaterial(color));
+    }
     for (size_t i = 0; i < look->figures.size(); ++i) {
         const std::string figureName = "Figure_" + std::to_string(i);
         appear.figures.push_back(BuildFigure(root.transform(), figureName.c_str(), skeleton, look->figures[i],
@@ -156,7 +203,9 @@ std::string RagdollPath(const std::string& bodyName) {
 void RegisterRagdollTemplates() {
     engine::Layers::Define(RAGDOLL_LAYER, RAGDOLL_LAYER_NAME);
     static bool registered = false;
-    if (registered) return;
+    if (registered) {
+        return;
+    }
     registered = true;
     for (const std::string& name : CharaBodyNames()) {
         engine::Template::Register(RagdollPath(name), [name] { return std::ref(BuildRagdoll(name)); });

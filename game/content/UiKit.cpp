@@ -64,7 +64,9 @@ engine::Slider& UiKit::MakeBar(RectTransform& element, Color back, Color front, 
     engine::Image& image = Fill(fillRect, front, false);
     slider.fillRect = fillRect;
     slider.SetValueWithoutNotify(maxValue);
-    if (fill) *fill = &image;
+    if (fill) {
+        *fill = &image;
+    }
     return slider;
 }
 

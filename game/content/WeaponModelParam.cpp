@@ -6,7 +6,9 @@ namespace {
 
 void NonNegative(const engine::JsonReader& r, const char* key, float& out) {
     r.Optional(key, out);
-    if (!(out >= 0.0f)) r.Fail(key, "must not be negative");
+    if (!(out >= 0.0f)) {
+        r.Fail(key, "must not be negative");
+    }
 }
 
 }  // namespace
@@ -16,7 +18,9 @@ void WeaponModelParam::Read(const engine::JsonReader& r) {
     r.Optional("muzzleFlash", muzzleFlash);
     r.Optional("se_shot", se_shot);
     r.Optional("vol_shot", vol_shot);
-    if (!(vol_shot >= 0.0f && vol_shot <= 1.0f)) r.Fail("vol_shot", "must lie in 0..1");
+    if (!(vol_shot >= 0.0f && vol_shot <= 1.0f)) {
+        r.Fail("vol_shot", "must lie in 0..1");
+    }
     NonNegative(r, "serialShotInterval", serialShotInterval);
     NonNegative(r, "waitTime", waitTime);
     NonNegative(r, "recoilAmount", recoilAmount);

@@ -30,15 +30,20 @@ void WeaponSwitch::Start() {
 }
 
 engine::Routine WeaponSwitch::SelectStored() {
-    for (int i = 0; i < kMaxPolls && equipWeapon && !equipWeapon->ik; ++i)
+    for (int i = 0; i < kMaxPolls && equipWeapon && !equipWeapon->ik; ++i) {
         co_await engine::Wait(kPollInterval);
+    }
     const int stored = engine::PlayerPrefs::GetInt(SaveKey::Weapon_Current);
     Select(weaponManager && weaponManager->Get(stored) ? stored : 0);
 }
 
 void WeaponSwitch::Select(int id) {
-    if (!equipWeapon) return;
-    if (attackCtrl) attackCtrl->CancelAim();
+    if (!equipWeapon) {
+        return;
+    }
+    if (attackCtrl) {
+        attackCtrl->CancelAim();
+    }
     equipWeapon->SetWeapon(id);
     equipWeapon->Equip();
     engine::PlayerPrefs::SetInt(SaveKey::Weapon_Current, id);
@@ -47,29 +52,43 @@ void WeaponSwitch::Select(int id) {
 }
 
 void WeaponSwitch::Next() {
-    if (!equipWeapon || !weaponManager) return;
+    if (!equipWeapon || !weaponManager) {
+        return;
+    }
     int id = equipWeapon->equipingId;
     for (int step = 0; step <= WeaponData::MAX_WEAPON_ID; ++step) {
         id = (id + 1) % (WeaponData::MAX_WEAPON_ID + 1);
-        if (weaponManager->Get(id)) break;
+        if (weaponManager->Get(id)) {
+            break;
+        }
     }
     Select(id);
 }
 
 void WeaponSwitch::UpdateAmmoDisp(int ammo) {
-    if (equipWeapon) ShowLabel(equipWeapon->equipingId, std::to_string(ammo));
+    if (equipWeapon) {
+        ShowLabel(equipWeapon->equipingId, std::to_string(ammo));
+    }
 }
 
 void WeaponSwitch::ShowButtons(int id) {
     auto data = weaponManager ? weaponManager->Get(id) : nullptr;
     const bool melee = !data || data->type == WeaponData::Type::Melee;
-    if (aimBtn) aimBtn->SetActive(!melee && id != kC4);
-    if (putBtn) putBtn->SetActive(id == kC4);
-    if (attackBtn) attackBtn->SetActive(melee);
+    if (aimBtn) {
+        aimBtn->SetActive(!melee && id != kC4);
+    }
+    if (putBtn) {
+        putBtn->SetActive(id == kC4);
+    }
+    if (attackBtn) {
+        attackBtn->SetActive(melee);
+    }
 }
 
 void WeaponSwitch::ShowLabel(int id, const std::string& ammo) {
-    if (!label) return;
+    if (!label) {
+        return;
+    }
     auto data = weaponManager ? weaponManager->Get(id) : nullptr;
     const std::string name = data ? data->names[static_cast<std::size_t>(LangNum::Get())] : "?";
     label->text = name + "  " + ammo;

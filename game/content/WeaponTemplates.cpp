@@ -51,7 +51,9 @@ constexpr std::array<WeaponTemplateDef, 9> kWeaponTemplates{{
 constexpr const char* kBatHitClip = "Audio/bat_hit";
 
 WeaponModelParam LoadParam(const std::string& name) {
-    if (auto loaded = engine::Resources::Load<WeaponModelParam>("WeaponModel/" + name)) return *loaded;
+    if (auto loaded = engine::Resources::Load<WeaponModelParam>("WeaponModel/" + name)) {
+        return *loaded;
+    }
     engine::Log::Error("Weapon template ", name, ": cannot use WeaponModel/", name, " (",
                        engine::Resources::LastError(), "); the model has no values");
     return WeaponModelParam{};
@@ -108,7 +110,9 @@ void Fill(WeaponModel& model, GameObject& muzzle, const WeaponModelParam& p) {
     model.aimTransform = muzzle.transform();
     model.bullet = LoadTemplate(p.bullet);
     model.muzzleFlash = LoadTemplate(p.muzzleFlash);
-    if (!p.se_shot.empty()) model.se_shot = engine::Resources::Load<engine::AudioClip>(p.se_shot);
+    if (!p.se_shot.empty()) {
+        model.se_shot = engine::Resources::Load<engine::AudioClip>(p.se_shot);
+    }
     model.vol_shot = p.vol_shot;
     model.serialShotInterval = p.serialShotInterval;
     model.waitTime = p.waitTime;
@@ -130,7 +134,9 @@ GameObject& BuildWeapon(const WeaponTemplateDef& def) {
     } else {
         model = &root.AddComponent<WeaponModel>();
     }
-    if (def.kind == Kind::Melee && p.meleeDamage > 0.0f) BuildHitBox(root, p);
+    if (def.kind == Kind::Melee && p.meleeDamage > 0.0f) {
+        BuildHitBox(root, p);
+    }
     Fill(*model, muzzle, p);
     return root;
 }
@@ -139,7 +145,9 @@ GameObject& BuildWeapon(const WeaponTemplateDef& def) {
 
 void RegisterWeaponTemplates() {
     static bool registered = false;
-    if (registered) return;
+    if (registered) {
+        return;
+    }
     registered = true;
     for (const WeaponTemplateDef& def : kWeaponTemplates) {
         engine::Template::Register(std::string("Weapons/") + def.name,

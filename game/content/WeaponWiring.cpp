@@ -31,15 +31,21 @@ namespace {
 
 GameObject* FindByName(engine::Transform& root, std::string_view name) {
     for (engine::Transform* child : root.children()) {
-        if (child->gameObject().name == name) return &child->gameObject();
-        if (GameObject* found = FindByName(*child, name)) return found;
+        if (child->gameObject().name == name) {
+            return &child->gameObject();
+        }
+        if (GameObject* found = FindByName(*child, name)) {
+            return found;
+        }
     }
     return nullptr;
 }
 
 GameObject* Control(GameObject& hudRoot, std::string_view name) {
     GameObject* found = FindByName(hudRoot.transform(), name);
-    if (!found) engine::Log::Warning("WireCombatControls: no control '", name, "' in ", hudRoot.name);
+    if (!found) {
+        engine::Log::Warning("WireCombatControls: no control '", name, "' in ", hudRoot.name);
+    }
     return found;
 }
 
@@ -52,22 +58,28 @@ T* ControlPart(GameObject& hudRoot, std::string_view name) {
 /// `op` on the attack control while it exists.
 engine::Button::Listener Call(Ref<AttackCtrlPlayer> ctrl, void (AttackCtrlPlayer::*op)()) {
     return [ctrl, op] {
-        if (AttackCtrlPlayer* c = ctrl.get()) (c->*op)();
+        if (AttackCtrlPlayer* c = ctrl.get()) {
+            (c->*op)();
+        }
     };
 }
 
 void WireButtons(Ref<AttackCtrlPlayer> ctrl, GameObject& hudRoot, Ref<C4Manager> c4) {
-    if (auto* aim = ControlPart<engine::Button>(hudRoot, "AimBtn"))
+    if (auto* aim = ControlPart<engine::Button>(hudRoot, "AimBtn")) {
         aim->onClick.push_back(Call(ctrl, &AttackCtrlPlayer::AimBtn));
+    }
     if (auto* attack = ControlPart<engine::Button>(hudRoot, "AttackBtn")) {
         attack->onDown.push_back(Call(ctrl, &AttackCtrlPlayer::AttackBtn_Down));
         attack->onUp.push_back(Call(ctrl, &AttackCtrlPlayer::AttackBtn_Up));
     }
-    if (auto* put = ControlPart<engine::Button>(hudRoot, "PutBtn"))
+    if (auto* put = ControlPart<engine::Button>(hudRoot, "PutBtn")) {
         put->onClick.push_back(Call(ctrl, &AttackCtrlPlayer::PutBtn));
+    }
     if (auto* blast = ControlPart<engine::Button>(hudRoot, "BlastBtn")) {
         blast->onClick.push_back([c4] {
-            if (C4Manager* m = c4.get()) m->SwitchOn();
+            if (C4Manager* m = c4.get()) {
+                m->SwitchOn();
+            }
         });
     }
 }
@@ -96,25 +108,33 @@ void WireAttackCtrl(AttackCtrlPlayer& ctrl, GameObject& player, GameObject& hudR
 
 void WireItemButtons(GameObject& player, GameObject& hudRoot) {
     auto* item = player.GetComponent<PlayerItem>();
-    if (!item) return;
+    if (!item) {
+        return;
+    }
     item->throwBtn = Control(hudRoot, "ItemThrowBtn");
     item->eatBtn = Control(hudRoot, "ItemEatBtn");
     Ref<PlayerItem> ref = item;
     if (auto* t = ControlPart<engine::Button>(hudRoot, "ItemThrowBtn")) {
         t->onClick.push_back([ref] {
-            if (PlayerItem* p = ref.get()) p->PreThrow();
+            if (PlayerItem* p = ref.get()) {
+                p->PreThrow();
+            }
         });
     }
     if (auto* e = ControlPart<engine::Button>(hudRoot, "ItemEatBtn")) {
         e->onClick.push_back([ref] {
-            if (PlayerItem* p = ref.get()) p->Eat();
+            if (PlayerItem* p = ref.get()) {
+                p->Eat();
+            }
         });
     }
 }
 
 void WireSwitch(EquipWeapon& weapon, AttackCtrlPlayer& ctrl, GameObject& hudRoot, AssetContainer& container) {
     GameObject* button = Control(hudRoot, "WeaponBtn");
-    if (!button) return;
+    if (!button) {
+        return;
+    }
     auto& sw = button->AddComponent<WeaponSwitch>();
     sw.equipWeapon = weapon;
     sw.attackCtrl = ctrl;
@@ -126,11 +146,15 @@ void WireSwitch(EquipWeapon& weapon, AttackCtrlPlayer& ctrl, GameObject& hudRoot
     Ref<WeaponSwitch> ref = sw;
     if (auto* b = button->GetComponent<engine::Button>()) {
         b->onClick.push_back([ref] {
-            if (WeaponSwitch* s = ref.get()) s->Next();
+            if (WeaponSwitch* s = ref.get()) {
+                s->Next();
+            }
         });
     }
     weapon.weaponSelectBtn = [ref](int ammo) {
-        if (WeaponSwitch* s = ref.get()) s->UpdateAmmoDisp(ammo);
+        if (WeaponSwitch* s = ref.get()) {
+            s->UpdateAmmoDisp(ammo);
+        }
     };
 }
 
@@ -154,7 +178,9 @@ void WireCombatControls(GameObject& player, GameObject& hudRoot, AssetContainer&
     }
     weapon->weaponManager = container.weaponManager;
     WireAttackCtrl(*ctrl, player, hudRoot, container);
-    if (C4Manager* c4 = ctrl->c4Manager.get()) c4->blastBtn = Control(hudRoot, "BlastBtn");
+    if (C4Manager* c4 = ctrl->c4Manager.get()) {
+        c4->blastBtn = Control(hudRoot, "BlastBtn");
+    }
     WireButtons(ctrl, hudRoot, ctrl->c4Manager);
     WireItemButtons(player, hudRoot);
     WireSwitch(*weapon, *ctrl, hudRoot, container);

@@ -28,6 +28,7 @@
 #include "game/mission/ActManager.h"
 #include "game/sound/GeneralSE.h"
 #include "game/ui/WorldSpaceCanvas.h"
+#include "game/wanted/StarManager.h"
 #include "game/world/Crate.h"
 #include "game/world/CrateHolder.h"
 #include "game/world/CratePos.h"
@@ -35,7 +36,6 @@
 #include "game/world/ItemGenerator.h"
 #include "game/world/ItemHolder.h"
 #include "game/world/ItemParam.h"
-#include "game/wanted/StarManager.h"
 #include "game/world/Physic.h"
 #include "game/world/StageManager.h"
 #include "game/world/ThingStatus.h"
@@ -95,7 +95,9 @@ struct ThingTunables {
         r.Field("ammoColor", ammoColor);
         r.Field("healthColor", healthColor);
         for (float v : {crateLife, barrelLife, explosiveBarrelLife, barrelMass, blastRange}) {
-            if (!(v > 0.0f)) r.Fail("crateLife", "lives, the barrel's mass and the blast range must be > 0");
+            if (!(v > 0.0f)) {
+                r.Fail("crateLife", "lives, the barrel's mass and the blast range must be > 0");
+            }
         }
     }
 };
@@ -113,11 +115,15 @@ struct ItemRecord {
         r.Field("name", name);
         std::string typeName;
         r.Field("type", typeName);
-        if (typeName != "Food" && typeName != "Drink") r.Fail("type", "expected \"Food\" or \"Drink\"");
+        if (typeName != "Food" && typeName != "Drink") {
+            r.Fail("type", "expected \"Food\" or \"Drink\"");
+        }
         type = typeName == "Food" ? ItemParam::Type::Food : ItemParam::Type::Drink;
         r.Field("nutrition", nutrition);
         r.Field("damage", damage);
-        if (damage < 0.0f) r.Fail("damage", "must not be negative");
+        if (damage < 0.0f) {
+            r.Fail("damage", "must not be negative");
+        }
         r.Field("size", size);
         r.Field("color", color);
     }
@@ -143,8 +149,12 @@ struct ItemCatalog {
         r.Field("items", items);
         for (std::size_t i = 1; i < ItemGenerator::ITEM_NAMES.size(); ++i) {
             bool found = false;
-            for (const ItemRecord& item : items) found = found || item.name == ItemGenerator::ITEM_NAMES[i];
-            if (!found) r.Fail("items", "misses the item " + std::string(ItemGenerator::ITEM_NAMES[i]));
+            for (const ItemRecord& item : items) {
+                found = found || item.name == ItemGenerator::ITEM_NAMES[i];
+            }
+            if (!found) {
+                r.Fail("items", "misses the item " + std::string(ItemGenerator::ITEM_NAMES[i]));
+            }
         }
     }
 };
@@ -153,13 +163,20 @@ struct ItemCatalog {
 template <class T>
 const T& LoadOrDefault(const char* path) {
     static const T fallback{};
-    if (auto loaded = Resources::Load<T>(path)) return *loaded;
-    engine::Log::Error("World templates: cannot use ", path, " (", Resources::LastError(), "); built-in values");
+    if (auto loaded = Resources::Load<T>(path)) {
+        return *loaded;
+    }
+    engine::Log::Error("World templates: cannot use ", path, " (", Resources::LastError(),
+                       "); built-in values");
     return fallback;
 }
 
-const ThingTunables& Things() { return LoadOrDefault<ThingTunables>("Tunables/Things"); }
-const ItemCatalog& Catalog() { return LoadOrDefault<ItemCatalog>("ItemData/Items"); }
+const ThingTunables& Things() {
+    return LoadOrDefault<ThingTunables>("Tunables/Things");
+}
+const ItemCatalog& Catalog() {
+    return LoadOrDefault<ItemCatalog>("ItemData/Items");
+}
 
 // [SECTION] pieces
 
@@ -167,7 +184,8 @@ std::shared_ptr<const engine::Material> Paint(const engine::Color& color) {
     return std::make_shared<const engine::Material>(color);
 }
 
-GameObject& BoxModel(const std::string& name, Transform* parent, const Vector3& size, const engine::Color& color) {
+GameObject& BoxModel(const std::string& name, Transform* parent, const Vector3& size,
+                     const engine::Color& color) {
     GameObject& go = GameObject::Create(name, parent);
     GameObject& shape = GameObject::Create("Model", &go.transform());
     shape.transform().SetLocalPosition({0.0f, size.y * 0.5f, 0.0f});
@@ -183,7 +201,9 @@ engine::Text& WorldLabel(Transform& parent, float height, bool shown) {
     auto& canvas = canvasObject.AddComponent<engine::Canvas>();
     canvas.renderMode = engine::Canvas::RenderMode::WorldSpace;
     const auto cameras = GameObject::FindGameObjectsWithTag("MainCamera");
-    if (!cameras.empty()) canvas.worldCamera = cameras.front()->transform();
+    if (!cameras.empty()) {
+        canvas.worldCamera = cameras.front()->transform();
+    }
     canvasObject.AddComponent<engine::RectTransform>().sizeDelta = {160.0f, 50.0f};
     canvasObject.AddComponent<WorldSpaceCanvas>();
     GameObject& textObject = GameObject::Create("Text", &canvasObject.transform());
@@ -198,8 +218,8 @@ engine::Text& WorldLabel(Transform& parent, float height, bool shown) {
 
 GameObject& BuildCrateHolder(const ThingTunables& t) {
     GameObject& holder = GameObject::Create("CrateHolder");
-    auto& trigger = holder.AddComponent<engine::BoxCollider>(Vector3{0.0f, t.crateHolderTrigger.y * 0.5f, 0.0f},
-                                                             t.crateHolderTrigger);
+    auto& trigger = holder.AddComponent<engine::BoxCollider>(
+        Vector3{0.0f, t.crateHolderTrigger.y * 0.5f, 0.0f}, t.crateHolderTrigger);
     trigger.SetIsTrigger(true);
     trigger.SetEnabled(false);
     auto& crateHolder = holder.AddComponent<CrateHolder>();
@@ -248,7 +268,9 @@ GameObject& BuildItemModel(const ItemCatalog& c, const std::string& name) {
     ItemRecord item;
     item.name = name;
     for (const ItemRecord& candidate : c.items) {
-        if (candidate.name == name) item = candidate;
+        if (candidate.name == name) {
+            item = candidate;
+        }
     }
     GameObject& model = GameObject::Create(item.name);
     model.transform().SetLocalScale(item.size);
@@ -303,7 +325,9 @@ void RegisterBox(const std::string& path, const Vector3& size, engine::Color Thi
 
 void RegisterWorldTemplates() {
     static bool registered = false;
-    if (registered) return;
+    if (registered) {
+        return;
+    }
     registered = true;
     // The values are read when a template is built (assets need a runtime; Resources caches them).
     Template::Register("Things/CrateHolder", []() -> GameObject& { return BuildCrateHolder(Things()); });
@@ -322,7 +346,8 @@ void RegisterWorldTemplates() {
 
     for (std::size_t i = 1; i < ItemGenerator::ITEM_NAMES.size(); ++i) {
         const std::string name(ItemGenerator::ITEM_NAMES[i]);
-        Template::Register("Items/" + name, [name]() -> GameObject& { return BuildItemModel(Catalog(), name); });
+        Template::Register("Items/" + name,
+                           [name]() -> GameObject& { return BuildItemModel(Catalog(), name); });
     }
     Template::Register("Items/ItemHolder", []() -> GameObject& { return BuildItemHolder(Catalog()); });
 }
@@ -331,9 +356,11 @@ void BuildWorldManagers(AssetContainer& container) {
     GameObject& managers = GameObject::Create("WorldManagers");
     managers.AddComponent<engine::AudioSource>();
     auto& se = managers.AddComponent<GeneralSE>();
-    for (std::string_view name : {GeneralSE::GameOver, GeneralSE::GetItem, GeneralSE::Recover, GeneralSE::Poison,
-                                  GeneralSE::BlastC4, GeneralSE::Sleep, GeneralSE::Register}) {
-        se.effects.push_back({std::string(name), Resources::Load<engine::AudioClip>("Audio/" + std::string(name)), 1.0f});
+    for (std::string_view name :
+         {GeneralSE::GameOver, GeneralSE::GetItem, GeneralSE::Recover, GeneralSE::Poison, GeneralSE::BlastC4,
+          GeneralSE::Sleep, GeneralSE::Register}) {
+        se.effects.push_back(
+            {std::string(name), Resources::Load<engine::AudioClip>("Audio/" + std::string(name)), 1.0f});
     }
     container.generalSE = se;
     container.starManager = managers.AddComponent<StarManager>();
@@ -359,7 +386,9 @@ void BuildStageThings(const Vector3& center) {
         {"Items/ItemHolder", {2.0f, 0.3f, 3.0f}},
     }};
     for (const Placed& p : kPlaced) {
-        if (auto t = Resources::Load<Template>(p.path)) engine::Instantiate(*t, center + p.offset, engine::Quaternion::identity);
+        if (auto t = Resources::Load<Template>(p.path)) {
+            engine::Instantiate(*t, center + p.offset, engine::Quaternion::identity);
+        }
     }
 }
 

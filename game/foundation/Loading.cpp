@@ -10,8 +10,12 @@ void Loading::Awake() {
 }
 
 void Loading::Update() {
-    if (!async || async->isDone()) return;
-    if (loadingSlider) loadingSlider->SetValue(async->progress());
+    if (!async || async->isDone()) {
+        return;
+    }
+    if (loadingSlider) {
+        loadingSlider->SetValue(async->progress());
+    }
 }
 
 void Loading::Inspect(engine::Inspector& out) const {

@@ -25,8 +25,12 @@ void SceneTransition::Awake() {
 }
 
 void SceneTransition::Transit() {
-    if (loadingPanel) loadingPanel->SetActive(true);
-    if (async) async->allowSceneActivation = true;
+    if (loadingPanel) {
+        loadingPanel->SetActive(true);
+    }
+    if (async) {
+        async->allowSceneActivation = true;
+    }
 }
 
 void SceneTransition::Inspect(engine::Inspector& out) const {

@@ -6,14 +6,18 @@
 namespace game {
 
 void SetSafeArea::Awake() {
-    if (engine::Device::platform() != kSafeAreaPlatform) return;
+    if (engine::Device::platform() != kSafeAreaPlatform) {
+        return;
+    }
     panel = GetComponent<engine::RectTransform>();
     ApplySafeArea();
 }
 
 void SetSafeArea::ApplySafeArea() {
     const engine::Rect area = engine::Screen::safeArea();
-    if (!panel || area == lastSafeArea) return;
+    if (!panel || area == lastSafeArea) {
+        return;
+    }
     lastSafeArea = area;
     const float w = static_cast<float>(engine::Screen::width());
     const float h = static_cast<float>(engine::Screen::height());

@@ -9,7 +9,9 @@ namespace game {
 
 void TransitScreen::Awake() {
     image = GetComponent<engine::Image>();
-    if (!image) return;
+    if (!image) {
+        return;
+    }
     const engine::Color c = image->color;
     r = c.r;
     g = c.g;
@@ -20,13 +22,18 @@ void TransitScreen::Awake() {
 void TransitScreen::Update() {
     if (dir == 0) {
         a -= speed * engine::Time::deltaTime;
-        if (a <= 0.0f && !gameObject().destroyQueued()) engine::Destroy(gameObject());
+        if (a <= 0.0f && !gameObject().destroyQueued()) {
+            engine::Destroy(gameObject());
+        }
     } else if (dir == 1) {
         // Capped at 1 so a step past full cover still settles.
-        if (!engine::Mathf::Approximately(a, 1.0f))
+        if (!engine::Mathf::Approximately(a, 1.0f)) {
             a = engine::Mathf::Min(1.0f, a + speed * engine::Time::deltaTime);
+        }
     }
-    if (image) image->color = engine::Color(r, g, b, a);
+    if (image) {
+        image->color = engine::Color(r, g, b, a);
+    }
 }
 
 void TransitScreen::Inspect(engine::Inspector& out) const {

@@ -14,12 +14,18 @@ bool UnderDevelop::IsDevelopment() {
 }
 
 void UnderDevelop::Update() {
-    if (!IsDevelopment()) return;
-    if (engine::Input::GetKeyDown("r")) TransMethod::ReloadScene();
-    if (engine::Input::GetKeyDown("e"))
+    if (!IsDevelopment()) {
+        return;
+    }
+    if (engine::Input::GetKeyDown("r")) {
+        TransMethod::ReloadScene();
+    }
+    if (engine::Input::GetKeyDown("e")) {
         engine::Log::Info("UnderDevelop: no sound catalogue yet for \"Star_Increase\"");
-    if (engine::Input::GetKeyDown("w"))
+    }
+    if (engine::Input::GetKeyDown("w")) {
         engine::Log::Info("UnderDevelop: mission staging not available yet (mission ", missionID, ")");
+    }
 }
 
 }  // namespace game

@@ -12,7 +12,9 @@ const engine::StaticReset resetActManager([] { ActManager::state = ActManager::S
 }  // namespace
 
 void ActManager::ReceiveFlag(ObjStatus::Flag flag, const engine::Vector3& pos) {
-    if (state != State::Act) return;
+    if (state != State::Act) {
+        return;
+    }
     if (flag == ObjStatus::Flag::Clear) {
         ++clearFlagCount_present;
         if (clearFlagCount_present == clearFlagCount_required) {
@@ -27,7 +29,9 @@ void ActManager::ReceiveFlag(ObjStatus::Flag flag, const engine::Vector3& pos) {
 }
 
 void ActManager::PlayerDamaged() {
-    if (state == State::Act) task_damaged = true;
+    if (state == State::Act) {
+        task_damaged = true;
+    }
 }
 
 void ActManager::ReceiveDistanceBetweenDeadandPlayer(float distance) {

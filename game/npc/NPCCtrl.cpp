@@ -27,7 +27,9 @@ void NPCCtrl::Awake() {
 }
 
 void NPCCtrl::Start() {
-    if (!agent) agent = GetComponent<engine::NavMeshAgent>();
+    if (!agent) {
+        agent = GetComponent<engine::NavMeshAgent>();
+    }
     if (agent) {
         agent->SetEnabled(true);
         agent->SetStopped(true);
@@ -47,7 +49,9 @@ void NPCCtrl::Start() {
     if (engine::Mathf::Approximately(patrolSpeed, 0.0f)) {
         patrolSpeed = engine::Random::Range(PATROL_SPEED_MIN, PATROL_SPEED_MAX);
     }
-    if (objStatus && objStatus->IsActObj()) CleanAroundObstacle();
+    if (objStatus && objStatus->IsActObj()) {
+        CleanAroundObstacle();
+    }
 }
 
 void NPCCtrl::Update() {
@@ -55,7 +59,9 @@ void NPCCtrl::Update() {
         charaAnim->SetSpeed(agent->speed / runSpeed_max * setAnimSpeedFactor);
     }
     elapsedTime += engine::Time::deltaTime;
-    if (agent && isOnMoveAura && agent->isOnOffMeshLink()) agent->CompleteOffMeshLink();
+    if (agent && isOnMoveAura && agent->isOnOffMeshLink()) {
+        agent->CompleteOffMeshLink();
+    }
 }
 
 void NPCCtrl::ChangeState(State next) {
@@ -63,21 +69,29 @@ void NPCCtrl::ChangeState(State next) {
     state = next;
 }
 
-bool NPCCtrl::CanCollideStageWP() { return false; }
+bool NPCCtrl::CanCollideStageWP() {
+    return false;
+}
 
 void NPCCtrl::SeeingPlayer() {}
 
 void NPCCtrl::NoticedPlayer() {
-    if (IsDead() || IsNoticePlayer()) return;
+    if (IsDead() || IsNoticePlayer()) {
+        return;
+    }
     ChangeState(State::Notice);
     TransMethod::EmitNoticeSphere(transform(), TransMethod::NOTICE_RADIUS);
 }
 
 void NPCCtrl::SetMoveTarget(const engine::Transform& target) {
-    if (agent) agent->SetDestination(target.position());
+    if (agent) {
+        agent->SetDestination(target.position());
+    }
 }
 
-bool NPCCtrl::IsDead() const { return !objStatus || objStatus->dead; }
+bool NPCCtrl::IsDead() const {
+    return !objStatus || objStatus->dead;
+}
 
 bool NPCCtrl::IsPlayerRiding() const {
     // The boarding switch is the authority once the scene has one; until then a car body in state
@@ -86,14 +100,23 @@ bool NPCCtrl::IsPlayerRiding() const {
 }
 
 bool NPCCtrl::ExistCover() const {
-    if (!player) return true;
-    if (IsPlayerRiding()) return false;
+    if (!player) {
+        return true;
+    }
+    if (IsPlayerRiding()) {
+        return false;
+    }
     const engine::Vector3 origin = transform().position() + engine::Vector3(0.0f, COVER_RAY_HEIGHT, 0.0f);
     const engine::Vector3 toPlayer = player->transform().position() - transform().position();
     const float distance = toPlayer.magnitude();
-    if (distance <= 0.0f) return false;
-    for (const engine::RaycastHit& hit : engine::Physics::RaycastAll(origin, toPlayer / distance, distance, lm_General)) {
-        if (hit.collider->GetComponentInParent<NPCCtrl>() == this) continue;  // our own body
+    if (distance <= 0.0f) {
+        return false;
+    }
+    for (const engine::RaycastHit& hit :
+         engine::Physics::RaycastAll(origin, toPlayer / distance, distance, lm_General)) {
+        if (hit.collider->GetComponentInParent<NPCCtrl>() == this) {
+            continue;  // our own body
+        }
         return !hit.collider->CompareTag("Player");
     }
     return false;
@@ -108,18 +131,28 @@ void NPCCtrl::OnTriggerEnter(engine::Collider& other) {
 }
 
 void NPCCtrl::OnTriggerExit(engine::Collider& other) {
-    if (other.CompareTag("MoveAura")) isOnMoveAura = false;
+    if (other.CompareTag("MoveAura")) {
+        isOnMoveAura = false;
+    }
 }
 
 void NPCCtrl::TakeWaypoint(const engine::GameObject& wpObject) {
     const WP* wp = wpObject.GetComponentInParent<WP>();
-    if (!wp || wp->nextWPs.empty()) return;
-    if (objStatus && objStatus->IsActObj()) {
-        if (engine::Transform* next = wp->GetNextWP_Constant()) SetMoveTarget(*next);
+    if (!wp || wp->nextWPs.empty()) {
         return;
     }
-    if (engine::Transform* next = wp->GetNextWP_Random()) SetMoveTarget(*next);
-    if (engine::Random::Range(0, WP_IDLE_ODDS) == 0) ChangeState(State::Idle);
+    if (objStatus && objStatus->IsActObj()) {
+        if (engine::Transform* next = wp->GetNextWP_Constant()) {
+            SetMoveTarget(*next);
+        }
+        return;
+    }
+    if (engine::Transform* next = wp->GetNextWP_Random()) {
+        SetMoveTarget(*next);
+    }
+    if (engine::Random::Range(0, WP_IDLE_ODDS) == 0) {
+        ChangeState(State::Idle);
+    }
 }
 
 void NPCCtrl::Inspect(engine::Inspector& out) const {

@@ -8,16 +8,22 @@ namespace game {
 
 void NPCStatus::Awake() {
     CharaStatus::Awake();
-    if (!npcCtrl) npcCtrl = GetComponent<NPCCtrl>();
+    if (!npcCtrl) {
+        npcCtrl = GetComponent<NPCCtrl>();
+    }
 }
 
 void NPCStatus::Attacked(const AttackedData& data) {
     CharaStatus::Attacked(data);
-    if (!dead && npcCtrl) npcCtrl->NoticedPlayer();
+    if (!dead && npcCtrl) {
+        npcCtrl->NoticedPlayer();
+    }
 }
 
 void NPCStatus::DestroySelf() {
-    if (auto* item = GetComponent<NPCItem>()) item->Release();
+    if (auto* item = GetComponent<NPCItem>()) {
+        item->Release();
+    }
     CharaStatus::DestroySelf();
 }
 

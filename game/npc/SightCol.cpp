@@ -21,7 +21,9 @@ void SightCol::SetUpLayers() {
 void SightCol::Awake() {
     gameObject().SetLayer(SIGHT_LAYER);
     SetUpLayers();
-    if (!npcCtrl) npcCtrl = GetComponentInParent<NPCCtrl>();
+    if (!npcCtrl) {
+        npcCtrl = GetComponentInParent<NPCCtrl>();
+    }
 }
 
 }  // namespace game

@@ -20,7 +20,8 @@ class SightCol : public engine::Behaviour {
     engine::Ref<NPCCtrl> npcCtrl;
 
     /// Names SIGHT_LAYER and WP::WP_LAYER, keeps the sense volumes apart from waypoints, bullets and
-    /// each other, and bullets from waypoints, in the current physics world. Safe to call repeatedly; every sense volume calls it when it wakes.
+    /// each other, and bullets from waypoints, in the current physics world. Safe to call repeatedly; every
+    /// sense volume calls it when it wakes.
     static void SetUpLayers();
 
   protected:

@@ -6,7 +6,9 @@
 namespace game {
 
 void SightColBottom::OnTriggerEnter(engine::Collider& other) {
-    if (!other.CompareTag("Ragdoll") || !npcCtrl || npcCtrl->IsNoticePlayer()) return;
+    if (!other.CompareTag("Ragdoll") || !npcCtrl || npcCtrl->IsNoticePlayer()) {
+        return;
+    }
     npcCtrl->NoticedPlayer();
 }
 

@@ -13,21 +13,31 @@ bool SightColFront::IsPlayerCollider(const engine::Collider& other) {
     return other.CompareTag("Player") || other.CompareTag("PlayerVehicleHolder");
 }
 
-void SightColFront::Update() { Sight(); }
+void SightColFront::Update() {
+    Sight();
+}
 
 void SightColFront::Sight() {
     seeingPlayer = false;
     PruneInside();
-    if (TransData::isGameOver || !npcCtrl || !isPlayerColliding) return;
+    if (TransData::isGameOver || !npcCtrl || !isPlayerColliding) {
+        return;
+    }
     const NPCCtrl::State s = npcCtrl->state;
-    if (s == NPCCtrl::State::Escape || s == NPCCtrl::State::AttackChase || s == NPCCtrl::State::AttackStill) return;
-    if (npcCtrl->ExistCover()) return;
+    if (s == NPCCtrl::State::Escape || s == NPCCtrl::State::AttackChase || s == NPCCtrl::State::AttackStill) {
+        return;
+    }
+    if (npcCtrl->ExistCover()) {
+        return;
+    }
     npcCtrl->SeeingPlayer();
     seeingPlayer = true;
 }
 
 void SightColFront::OnTriggerEnter(engine::Collider& other) {
-    if (!IsPlayerCollider(other)) return;
+    if (!IsPlayerCollider(other)) {
+        return;
+    }
     if (std::find(inside_.begin(), inside_.end(), engine::Ref<engine::Collider>(&other)) == inside_.end()) {
         inside_.emplace_back(&other);
     }

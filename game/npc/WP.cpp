@@ -18,14 +18,18 @@ engine::Transform* WP::GetNextWP_Constant() const {
 }
 
 engine::Transform* WP::GetNextWP_Random() const {
-    if (nextWPs.empty()) return nullptr;
+    if (nextWPs.empty()) {
+        return nullptr;
+    }
     const int n = static_cast<int>(nextWPs.size());
     const int r = engine::Random::Range(0, n + 1);
     return nextWPs[static_cast<std::size_t>(r == n ? 0 : r)].get();
 }
 
 AssetContainer* WP::FindAssetContainer() {
-    if (!assetContainer) assetContainer = engine::FindObjectOfType<AssetContainer>();
+    if (!assetContainer) {
+        assetContainer = engine::FindObjectOfType<AssetContainer>();
+    }
     return assetContainer.get();
 }
 

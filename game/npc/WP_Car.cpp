@@ -9,9 +9,12 @@ namespace game {
 void WP_Car::Awake() {
     WP::Awake();
     AssetContainer* container = FindAssetContainer();
-    if (engine::Random::Range(0, TRAFFIC_ODDS) != 0) return;
+    if (engine::Random::Range(0, TRAFFIC_ODDS) != 0) {
+        return;
+    }
     if (container && container->npCarHolderTemplate) {
-        engine::Instantiate(*container->npCarHolderTemplate, transform().position(), engine::Quaternion::identity);
+        engine::Instantiate(*container->npCarHolderTemplate, transform().position(),
+                            engine::Quaternion::identity);
     }
 }
 

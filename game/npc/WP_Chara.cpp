@@ -26,7 +26,9 @@ const engine::StaticReset resetWPChara([] { WP_Chara::count_used_NPC_WPs = 0; })
 
 void WP_Chara::Awake() {
     WP::Awake();
-    if (count_used_NPC_WPs >= TransData::STAGE_NPC_COUNT) return;
+    if (count_used_NPC_WPs >= TransData::STAGE_NPC_COUNT) {
+        return;
+    }
     Populate();
 }
 
@@ -37,7 +39,9 @@ void WP_Chara::Start() {
 
 void WP_Chara::Populate() {
     AssetContainer* container = FindAssetContainer();
-    if (container) folder_stageNPC = container->folder_stageNPC;
+    if (container) {
+        folder_stageNPC = container->folder_stageNPC;
+    }
     patrolSpeedOfNPChere = TransMethod::GetPatrolWPSpeed();
     if (engine::Random::Range(0, 5) != 0) {
         GenerateCivilians();
@@ -49,9 +53,13 @@ void WP_Chara::Populate() {
 
 void WP_Chara::GenerateCivilians() {
     const engine::Vector3 side = transform().right() * CIVIL_OFFSET;
-    if (engine::GameObject* first = GenerateNPC(NPCType::Civil)) MoveBy(*first, side);
+    if (engine::GameObject* first = GenerateNPC(NPCType::Civil)) {
+        MoveBy(*first, side);
+    }
     if (engine::Random::Range(0, 2) == 0) {
-        if (engine::GameObject* second = GenerateNPC(NPCType::Civil)) MoveBy(*second, -side);
+        if (engine::GameObject* second = GenerateNPC(NPCType::Civil)) {
+            MoveBy(*second, -side);
+        }
     }
 }
 
@@ -67,25 +75,35 @@ void WP_Chara::GenerateFighters() {
 
 engine::GameObject* WP_Chara::GenerateNPC(NPCType type) {
     AssetContainer* container = FindAssetContainer();
-    if (!container) return nullptr;
+    if (!container) {
+        return nullptr;
+    }
     const auto& npcTemplate = type == NPCType::Civil ? container->civilTemplate : container->fighterTemplate;
-    if (!npcTemplate) return nullptr;
+    if (!npcTemplate) {
+        return nullptr;
+    }
     engine::GameObject& npc =
         engine::Instantiate(*npcTemplate, transform().position(), engine::Quaternion::identity);
     if (folder_stageNPC) {
         npc.transform().SetParent(folder_stageNPC.get(), false);
         if (type == NPCType::Fighter) {
             auto* setter = npc.GetComponent<CharaSetter>();
-            if (setter && setter->aimTarget) setter->aimTarget->transform().SetParent(folder_stageNPC.get(), false);
+            if (setter && setter->aimTarget) {
+                setter->aimTarget->transform().SetParent(folder_stageNPC.get(), false);
+            }
         }
     }
-    if (auto* ctrl = npc.GetComponent<NPCCtrl>()) ctrl->patrolSpeed = patrolSpeedOfNPChere;
+    if (auto* ctrl = npc.GetComponent<NPCCtrl>()) {
+        ctrl->patrolSpeed = patrolSpeedOfNPChere;
+    }
     return &npc;
 }
 
 engine::GameObject* WP_Chara::GenerateFighter(const engine::Vector3& offset) {
     engine::GameObject* fighter = GenerateNPC(NPCType::Fighter);
-    if (!fighter) return nullptr;
+    if (!fighter) {
+        return nullptr;
+    }
     InitFighter(*fighter);
     MoveBy(*fighter, offset);
     return fighter;
@@ -94,13 +112,17 @@ engine::GameObject* WP_Chara::GenerateFighter(const engine::Vector3& offset) {
 void WP_Chara::InitFighter(engine::GameObject& fighter) {
     AssetContainer* container = FindAssetContainer();
     auto* init = fighter.GetComponent<game::InitFighter>();
-    if (!container || container->fighterParams.empty() || !init) return;
+    if (!container || container->fighterParams.empty() || !init) {
+        return;
+    }
     const int pick = engine::Random::Range(0, static_cast<int>(container->fighterParams.size()));
     init->Init(container->fighterParams[static_cast<std::size_t>(pick)], FighterCtrl::Type::Walker);
 }
 
 void WP_Chara::MoveBy(engine::GameObject& npc, const engine::Vector3& offset) {
-    if (offset == engine::Vector3::zero) return;
+    if (offset == engine::Vector3::zero) {
+        return;
+    }
     const engine::Vector3 target = npc.transform().position() + offset;
     npc.transform().SetPosition(target);
     if (auto* agent = npc.GetComponent<engine::NavMeshAgent>(); agent && agent->isActiveAndEnabled()) {
@@ -108,6 +130,8 @@ void WP_Chara::MoveBy(engine::GameObject& npc, const engine::Vector3& offset) {
     }
 }
 
-std::vector<WP_Chara*> WP_Chara::All() { return engine::FindObjectsOfType<WP_Chara>(); }
+std::vector<WP_Chara*> WP_Chara::All() {
+    return engine::FindObjectsOfType<WP_Chara>();
+}
 
 }  // namespace game

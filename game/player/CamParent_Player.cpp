@@ -26,13 +26,17 @@ constexpr float kKickSettle = 0.05f;
 
 void CamParent_Player::Start() {
     transform().SetPosition(player->transform().position());
-    if (playerCam) playerCam->SetRayLength();
+    if (playerCam) {
+        playerCam->SetRayLength();
+    }
     ResetRoteuler();
 }
 
 void CamParent_Player::Activate() {
     gameObject().SetActive(true);
-    if (camParent_Vehicle) transform().SetRotation(camParent_Vehicle->transform().rotation());
+    if (camParent_Vehicle) {
+        transform().SetRotation(camParent_Vehicle->transform().rotation());
+    }
     ResetRoteuler();
 }
 
@@ -43,7 +47,9 @@ void CamParent_Player::Deactivate() {
 void CamParent_Player::LateUpdate() {
     transform().SetPosition(player->transform().position());
     TurnWithStick();
-    if (SniperAiming()) ApplyKick();
+    if (SniperAiming()) {
+        ApplyKick();
+    }
 }
 
 bool CamParent_Player::SniperAiming() const {
@@ -61,7 +67,9 @@ float CamParent_Player::Sensitivity() const {
 void CamParent_Player::TurnWithStick() {
     const float h = rightJoystick ? rightJoystick->Horizontal() : 0.0f;
     const float v = rightJoystick ? rightJoystick->Vertical() : 0.0f;
-    if (Mathf::Approximately(h, 0.0f) && Mathf::Approximately(v, 0.0f)) return;
+    if (Mathf::Approximately(h, 0.0f) && Mathf::Approximately(v, 0.0f)) {
+        return;
+    }
     const float a = Sensitivity();
     roteuler.x = Mathf::Clamp(roteuler.x - a * v * Time::deltaTime * speed_v, minAngle, maxAngle);
     roteuler.y = roteuler.y + a * h * Time::deltaTime * speed_h;
@@ -74,7 +82,9 @@ void CamParent_Player::ApplyKick() {
     if (sniperRecoiling) {
         const float target = SliderValue() * kKickSlope + kKickBase;
         recoilCurrent = Mathf::Lerp(recoilCurrent, target, rate);
-        if (target - recoilCurrent < kKickSettle) sniperRecoiling = false;
+        if (target - recoilCurrent < kKickSettle) {
+            sniperRecoiling = false;
+        }
     } else {
         recoilCurrent = Mathf::Lerp(recoilCurrent, 0.0f, rate);
     }

@@ -35,7 +35,9 @@ void PlayerController::Awake() {
     playerStatus = GetComponent<PlayerStatus>();
     equipWeapon = GetComponent<EquipWeapon>();
     charaSE = GetComponent<CharaSE>();
-    if (!cc) cc = GetComponent<engine::CharacterController>();
+    if (!cc) {
+        cc = GetComponent<engine::CharacterController>();
+    }
     colliderCenterY = cc->center().y;
     colliderH = cc->height();
 }
@@ -62,8 +64,12 @@ void PlayerController::Update() {
 }
 
 void PlayerController::ReadKeyboard() {
-    if (engine::Input::GetKeyDown("s")) SprintBtnDown();
-    if (engine::Input::GetKeyUp("s")) SprintBtnUp();
+    if (engine::Input::GetKeyDown("s")) {
+        SprintBtnDown();
+    }
+    if (engine::Input::GetKeyUp("s")) {
+        SprintBtnUp();
+    }
 }
 
 Vector3 PlayerController::CameraForward() const {
@@ -91,7 +97,9 @@ void PlayerController::UpdateHorizontalVelocity() {
     const float limit = crouching ? crouchSpeedLimit : speed;
     movePower.x = limit * moveDirection.x;
     movePower.z = limit * moveDirection.z;
-    if (charaAnim) charaAnim->SetSpeed(moveDirection.magnitude());
+    if (charaAnim) {
+        charaAnim->SetSpeed(moveDirection.magnitude());
+    }
 }
 
 void PlayerController::Land() {
@@ -100,12 +108,15 @@ void PlayerController::Land() {
         falling = false;
         const float damage = FallDamage(fallStartPosY - transform().position().y);
         // A fall is the player's own doing: no hit point, no launch position.
-        if (damage > 0.0f && playerStatus)
+        if (damage > 0.0f && playerStatus) {
             playerStatus->Attacked(AttackedData(Damager::Source::Player, damage));
+        }
     }
     if (jumping) {
         jumping = false;
-        if (charaSE) charaSE->Play(CharaSE::STEP);
+        if (charaSE) {
+            charaSE->Play(CharaSE::STEP);
+        }
         ChangePosture();
     }
 }
@@ -123,54 +134,82 @@ void PlayerController::UpdateFacing(const Vector3& camForward) {
 }
 
 float PlayerController::FallDamage(float drop) {
-    if (drop > HEIGHT_DIE) return kFallDeath;
-    if (drop > HEIGHT_DAMAGE) return kFallDamage;
+    if (drop > HEIGHT_DIE) {
+        return kFallDeath;
+    }
+    if (drop > HEIGHT_DAMAGE) {
+        return kFallDamage;
+    }
     return 0.0f;
 }
 
 // [SECTION] postures
 
 void PlayerController::SprintBtnDown() {
-    if (jumping) return;
+    if (jumping) {
+        return;
+    }
     if (crouching) {
         crouching = false;
         SetStandingCapsule();
     }
     sprinting = true;
-    if (charaAnim) charaAnim->SetAnim(CharaAnim::SPRINT);
+    if (charaAnim) {
+        charaAnim->SetAnim(CharaAnim::SPRINT);
+    }
 }
 
 void PlayerController::SprintBtnUp() {
-    if (!sprinting) return;
+    if (!sprinting) {
+        return;
+    }
     sprinting = false;
     // A jump keeps its animation until landing, where ChangePosture picks the posture.
-    if (!jumping && charaAnim) charaAnim->SetAnim(CharaAnim::STAND);
+    if (!jumping && charaAnim) {
+        charaAnim->SetAnim(CharaAnim::STAND);
+    }
 }
 
 void PlayerController::Jump() {
-    if (jumping) return;
+    if (jumping) {
+        return;
+    }
     jumping = true;
     movePower.y = jumpSpeed;
-    if (charaAnim) charaAnim->SetAnim(CharaAnim::JUMP);
+    if (charaAnim) {
+        charaAnim->SetAnim(CharaAnim::JUMP);
+    }
     // Jump with the standing capsule; `crouching` stays set so the figure lands back in the crouch.
-    if (crouching) SetStandingCapsule();
+    if (crouching) {
+        SetStandingCapsule();
+    }
 }
 
 void PlayerController::CrouchBtn() {
-    if (sprinting) return;
+    if (sprinting) {
+        return;
+    }
     crouching = !crouching;
-    if (!jumping) ChangePosture();
+    if (!jumping) {
+        ChangePosture();
+    }
 }
 
 void PlayerController::ChangePosture() {
     if (sprinting) {
-        if (charaAnim) charaAnim->SetAnim(CharaAnim::SPRINT);
+        if (charaAnim) {
+            charaAnim->SetAnim(CharaAnim::SPRINT);
+        }
     } else if (crouching) {
         SetCrouchingCapsule();
-        if (charaAnim) charaAnim->SetAnim(CharaAnim::CROUCH);
+        if (charaAnim) {
+            charaAnim->SetAnim(CharaAnim::CROUCH);
+        }
     } else {
         SetStandingCapsule();
-        if (charaAnim) charaAnim->SetAnim(CharaAnim::STAND);
+        if (charaAnim) {
+            charaAnim->SetAnim(CharaAnim::STAND);
+        }
     }
 }
 
@@ -192,7 +231,9 @@ void PlayerController::Warp(const Vector3& pos) {
     transform().SetPosition(pos);
     cc->SetEnabled(true);
     falling = false;
-    if (actionBtn) actionBtn->Close();
+    if (actionBtn) {
+        actionBtn->Close();
+    }
 }
 
 void PlayerController::Inspect(engine::Inspector& out) const {

@@ -18,13 +18,21 @@
 namespace game {
 
 void PlayerItem::Awake() {
-    if (!playerStatus) playerStatus = GetComponent<PlayerStatus>();
+    if (!playerStatus) {
+        playerStatus = GetComponent<PlayerStatus>();
+    }
     if (!generalSE) {
-        if (auto* refs = GetComponent<RefHolder>()) generalSE = refs->generalSE;
+        if (auto* refs = GetComponent<RefHolder>()) {
+            generalSE = refs->generalSE;
+        }
     }
     auto* container = engine::FindObjectOfType<AssetContainer>();
-    if (container && !generalSE) generalSE = container->generalSE;
-    if (container && !uiInPlay) uiInPlay = container->uiInPlay;
+    if (container && !generalSE) {
+        generalSE = container->generalSE;
+    }
+    if (container && !uiInPlay) {
+        uiInPlay = container->uiInPlay;
+    }
 }
 
 void PlayerItem::SetItem(ItemHolder* item) {
@@ -38,55 +46,85 @@ void PlayerItem::Release() {
 }
 
 void PlayerItem::ShowBtns(bool show) const {
-    if (!Having()) return;
-    if (throwBtn) throwBtn->SetActive(show);
-    if (eatBtn) eatBtn->SetActive(show);
+    if (!Having()) {
+        return;
+    }
+    if (throwBtn) {
+        throwBtn->SetActive(show);
+    }
+    if (eatBtn) {
+        eatBtn->SetActive(show);
+    }
 }
 
 void PlayerItem::ShowHideItem(bool on) const {
-    if (Having()) havingItem->gameObject().SetActive(on);
+    if (Having()) {
+        havingItem->gameObject().SetActive(on);
+    }
 }
 
 void PlayerItem::Eat() {
-    if (!Having() || eating) return;
+    if (!Having() || eating) {
+        return;
+    }
     eating = true;
     ShowBtns(false);
     ItemParam* param = havingItem->Param();
     auto* anim = GetComponent<CharaAnim>();
-    if (anim) anim->SetAnim(param && param->type == ItemParam::Type::Food ? CharaAnim::EAT : CharaAnim::DRINK);
+    if (anim) {
+        anim->SetAnim(param && param->type == ItemParam::Type::Food ? CharaAnim::EAT : CharaAnim::DRINK);
+    }
     nutrition = param ? param->nutrition : 0;
     owned = havingItem->owned;
     havingItem->Eaten(EAT_DURATION);
     havingItem = nullptr;
-    Invoke("FinishEat", [this] { FinishEat(); }, EAT_DURATION);
+    Invoke(
+        "FinishEat", [this] { FinishEat(); }, EAT_DURATION);
 }
 
 void PlayerItem::FinishEat() {
     eating = false;
     const auto hurt = [this](int amount) {
-        if (playerStatus) playerStatus->Attacked(AttackedData(Damager::Source::Player, static_cast<float>(amount)));
-        if (generalSE) generalSE->Play(GeneralSE::Poison);
+        if (playerStatus) {
+            playerStatus->Attacked(AttackedData(Damager::Source::Player, static_cast<float>(amount)));
+        }
+        if (generalSE) {
+            generalSE->Play(GeneralSE::Poison);
+        }
     };
     if (nutrition < 0) {
         hurt(-nutrition);
     } else if (owned || engine::Random::Range(0, 3) != 0) {
-        if (playerStatus) playerStatus->ChangeLife(static_cast<float>(nutrition));
-        if (generalSE) generalSE->Play(GeneralSE::Recover);
+        if (playerStatus) {
+            playerStatus->ChangeLife(static_cast<float>(nutrition));
+        }
+        if (generalSE) {
+            generalSE->Play(GeneralSE::Recover);
+        }
     } else {
         hurt(nutrition);
-        if (uiInPlay) uiInPlay->ShowToast(DynamicLocalizer::Get("It spoiled!", "腐ってた！", "¡Estaba podrido!"));
+        if (uiInPlay) {
+            uiInPlay->ShowToast(DynamicLocalizer::Get("It spoiled!", "腐ってた！", "¡Estaba podrido!"));
+        }
     }
 }
 
 void PlayerItem::PreThrow() {
-    if (!Having()) return;
+    if (!Having()) {
+        return;
+    }
     ShowBtns(false);
-    if (auto* anim = GetComponent<CharaAnim>()) anim->SetAnim(CharaAnim::THROW_ITEM);
-    Invoke("Throw", [this] { Throw(); }, THROW_DELAY);
+    if (auto* anim = GetComponent<CharaAnim>()) {
+        anim->SetAnim(CharaAnim::THROW_ITEM);
+    }
+    Invoke(
+        "Throw", [this] { Throw(); }, THROW_DELAY);
 }
 
 void PlayerItem::Throw() {
-    if (!Having()) return;
+    if (!Having()) {
+        return;
+    }
     ItemHolder& holder = *havingItem;
     holder.Released();
     if (auto* body = holder.GetComponent<engine::Rigidbody>()) {

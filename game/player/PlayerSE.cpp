@@ -9,14 +9,22 @@ namespace game {
 
 void PlayerSE::Awake() {
     CharaSE::Awake();
-    if (!playerController) playerController = GetComponent<PlayerController>();
-    if (!cc) cc = GetComponent<engine::CharacterController>();
+    if (!playerController) {
+        playerController = GetComponent<PlayerController>();
+    }
+    if (!cc) {
+        cc = GetComponent<engine::CharacterController>();
+    }
 }
 
 void PlayerSE::FootStep() {
-    if (TransData::isGameOver || !cc || !cc->isGrounded()) return;
+    if (TransData::isGameOver || !cc || !cc->isGrounded()) {
+        return;
+    }
     float vol = engine::Random::Range(0.7f, 1.0f) * baseVol_step;
-    if (playerController && playerController->sprinting) vol *= SPRINT_STEP_FACTOR;
+    if (playerController && playerController->sprinting) {
+        vol *= SPRINT_STEP_FACTOR;
+    }
     Play(step, vol);
 }
 

@@ -17,11 +17,21 @@ namespace game {
 
 void PlayerStatus::Awake() {
     CharaStatus::Awake();
-    if (!actManager) actManager = engine::FindObjectOfType<ActManager>();
-    if (!assetContainer) return;
-    if (!stageManager) stageManager = assetContainer->stageManager;
-    if (!uiInPlay) uiInPlay = assetContainer->uiInPlay;
-    if (!generalSE) generalSE = assetContainer->generalSE;
+    if (!actManager) {
+        actManager = engine::FindObjectOfType<ActManager>();
+    }
+    if (!assetContainer) {
+        return;
+    }
+    if (!stageManager) {
+        stageManager = assetContainer->stageManager;
+    }
+    if (!uiInPlay) {
+        uiInPlay = assetContainer->uiInPlay;
+    }
+    if (!generalSE) {
+        generalSE = assetContainer->generalSE;
+    }
 }
 
 void PlayerStatus::Start() {
@@ -32,7 +42,9 @@ void PlayerStatus::Start() {
 }
 
 void PlayerStatus::ChangeLife(float amount) {
-    if (actManager && actManager->IsOnClear()) return;
+    if (actManager && actManager->IsOnClear()) {
+        return;
+    }
     life = engine::Mathf::Clamp(life + amount, 0.0f, LIFE_MAX);
     ShowLife();
     engine::SaveStore::Save(SaveKey::PlayerLife, life);
@@ -40,25 +52,37 @@ void PlayerStatus::ChangeLife(float amount) {
 
 void PlayerStatus::Attacked(const AttackedData& data) {
     CharaStatus::Attacked(data);
-    if (uiInPlay) uiInPlay->ScopeDamagePanel_Disp();
-    if (actManager) actManager->PlayerDamaged();
+    if (uiInPlay) {
+        uiInPlay->ScopeDamagePanel_Disp();
+    }
+    if (actManager) {
+        actManager->PlayerDamaged();
+    }
 }
 
 void PlayerStatus::SendFlag() {
     if (!ActManager::IsOnAct()) {
-        if (stageManager) stageManager->GameOver(StageManager::GOType::NotAct);
+        if (stageManager) {
+            stageManager->GameOver(StageManager::GOType::NotAct);
+        }
         return;
     }
-    if (actManager) actManager->ReceiveFlag(flag, transform().position());
+    if (actManager) {
+        actManager->ReceiveFlag(flag, transform().position());
+    }
 }
 
 void PlayerStatus::DestroySelf() {
-    if (equipWeapon) equipWeapon->aiming = false;
+    if (equipWeapon) {
+        equipWeapon->aiming = false;
+    }
     gameObject().SetActive(false);
 }
 
 void PlayerStatus::ShowLife() const {
-    if (lifeGauge) lifeGauge(life);
+    if (lifeGauge) {
+        lifeGauge(life);
+    }
 }
 
 }  // namespace game

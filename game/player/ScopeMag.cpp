@@ -7,7 +7,9 @@ namespace game {
 
 void ScopeMag::Start() {
     currentScopeFOV = SCOPE_FOV_LOWEST;
-    if (slider) slider->SetValueWithoutNotify(0.0f);
+    if (slider) {
+        slider->SetValueWithoutNotify(0.0f);
+    }
 }
 
 void ScopeMag::ValueChange() {

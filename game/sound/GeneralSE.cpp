@@ -7,12 +7,16 @@
 namespace game {
 
 void GeneralSE::Awake() {
-    if (!aud) aud = GetComponent<engine::AudioSource>();
+    if (!aud) {
+        aud = GetComponent<engine::AudioSource>();
+    }
 }
 
 void GeneralSE::Play(std::string_view type) {
     for (const Effect& effect : effects) {
-        if (effect.name != type) continue;
+        if (effect.name != type) {
+            continue;
+        }
         engine::EventLog::Emit("se", {{"name", effect.name}});
         if (aud && effect.clip) {
             aud->volume = effect.vol;

@@ -11,7 +11,9 @@ void RadarMarker::Init(engine::Transform& marked, Type kind) {
 }
 
 void RadarMarker::Update() {
-    if (target == nullptr) engine::Destroy(gameObject());
+    if (target == nullptr) {
+        engine::Destroy(gameObject());
+    }
 }
 
 }  // namespace game

@@ -10,7 +10,9 @@ void Toast::Awake() {
 }
 
 void Toast::Initiate(const std::string& text) {
-    if (toastTxt) toastTxt->text = text;
+    if (toastTxt) {
+        toastTxt->text = text;
+    }
 }
 
 void Toast::Inspect(engine::Inspector& out) const {

@@ -16,56 +16,78 @@ void UIinPlay::Awake() {
             "DispControlsDialog", [this] { DispControlsDialog(); }, CONTROLS_DIALOG_DELAY);
     }
     UpdateMoneyDisp();
-    if (TransData::fromHomeToPlay) TransData::fromHomeToPlay = false;
+    if (TransData::fromHomeToPlay) {
+        TransData::fromHomeToPlay = false;
+    }
 }
 
 engine::GameObject& UIinPlay::ShowToast(const std::string& text) {
     DestroyToast();
     engine::GameObject& made = engine::Instantiate(*toastTemplate, safeAreaPanel.get());
     toast = made;
-    if (auto* message = made.GetComponent<Toast>()) message->Initiate(text);
+    if (auto* message = made.GetComponent<Toast>()) {
+        message->Initiate(text);
+    }
     engine::EventLog::Emit("toast", {{"text", text}});
     return made;
 }
 
 void UIinPlay::DestroyToast() {
-    if (!toast) return;
+    if (!toast) {
+        return;
+    }
     toast->SetActive(false);
     engine::Destroy(*toast);
     toast.reset();
 }
 
 void UIinPlay::UpdateMoneyDisp() {
-    if (moneyTxt) moneyTxt->text = std::to_string(engine::PlayerPrefs::GetInt(SaveKey::Money));
+    if (moneyTxt) {
+        moneyTxt->text = std::to_string(engine::PlayerPrefs::GetInt(SaveKey::Money));
+    }
 }
 
 void UIinPlay::DispControlsDialog() {
-    if (controlsDialog) controlsDialog->SetActive(true);
+    if (controlsDialog) {
+        controlsDialog->SetActive(true);
+    }
 }
 
 void UIinPlay::SwitchSniperUI(bool state) {
     for (auto& part : sniperUIs) {
-        if (part) part->SetActive(state);
+        if (part) {
+            part->SetActive(state);
+        }
     }
     for (auto& part : nonSniperUIs) {
-        if (part) part->SetActive(!state);
+        if (part) {
+            part->SetActive(!state);
+        }
     }
 }
 
 void UIinPlay::ScopeDamagePanel_Disp() {
-    if (!attackCtrlPlayer || !attackCtrlPlayer->sniperAiming || !scopeDamagePanel) return;
+    if (!attackCtrlPlayer || !attackCtrlPlayer->sniperAiming || !scopeDamagePanel) {
+        return;
+    }
     scopeDamagePanel->SetActive(true);
     Invoke(
         "ScopeDamagePanel_Off", [this] { ScopeDamagePanel_Off(); }, SCOPE_DAMAGE_FLASH);
 }
 
 void UIinPlay::ScopeDamagePanel_Off() {
-    if (scopeDamagePanel) scopeDamagePanel->SetActive(false);
+    if (scopeDamagePanel) {
+        scopeDamagePanel->SetActive(false);
+    }
 }
 
 engine::Color UIinPlay::GetMedalColor(int rate) const {
-    if (rate == 100) return color_gold;
-    if (rate > 74) return color_silver;
+    if (rate == 100) {
+        return color_gold;
+    }
+    if (rate > 74) {
+        return color_silver;
+    }
     return color_bronze;
 }
 

@@ -5,10 +5,18 @@
 namespace game {
 
 void WorldSpaceCanvas::Awake() {
-    if (!assetContainer) assetContainer = engine::FindObjectOfType<AssetContainer>();
-    if (!assetContainer) return;
-    if (assetContainer->playerCam) playerCam = assetContainer->playerCam->transform();
-    if (assetContainer->vehicleCam) vehicleCam = assetContainer->vehicleCam->transform();
+    if (!assetContainer) {
+        assetContainer = engine::FindObjectOfType<AssetContainer>();
+    }
+    if (!assetContainer) {
+        return;
+    }
+    if (assetContainer->playerCam) {
+        playerCam = assetContainer->playerCam->transform();
+    }
+    if (assetContainer->vehicleCam) {
+        vehicleCam = assetContainer->vehicleCam->transform();
+    }
 }
 
 void WorldSpaceCanvas::Update() {

@@ -11,9 +11,13 @@ std::vector<VehicleBody*>& VehicleBody::Active() {
     return bodies;
 }
 
-void VehicleBody::OnEnable() { Active().push_back(this); }
+void VehicleBody::OnEnable() {
+    Active().push_back(this);
+}
 
-void VehicleBody::OnDisable() { std::erase(Active(), this); }
+void VehicleBody::OnDisable() {
+    std::erase(Active(), this);
+}
 
 bool VehicleBody::IsAnyDrivenByPlayer() {
     return std::any_of(Active().begin(), Active().end(),

@@ -5,7 +5,9 @@
 namespace game {
 
 void AboveSign::SetColor_Pink() {
-    if (arrowMR) arrowMR->SetMaterial(pink);
+    if (arrowMR) {
+        arrowMR->SetMaterial(pink);
+    }
 }
 
 }  // namespace game

@@ -5,7 +5,8 @@
 namespace game {
 
 void AutoDisappear::Start() {
-    Invoke("Disappear", [this] { Disappear(); }, duration);
+    Invoke(
+        "Disappear", [this] { Disappear(); }, duration);
 }
 
 void AutoDisappear::Disappear() {

@@ -7,7 +7,9 @@ namespace game {
 
 void Crate::Die() {
     dead = true;
-    if (crateHolder) crateHolder->GenerateItem();
+    if (crateHolder) {
+        crateHolder->GenerateItem();
+    }
     engine::Destroy(gameObject());
 }
 

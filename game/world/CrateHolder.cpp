@@ -13,21 +13,37 @@
 namespace game {
 
 void CrateHolder::GenerateItem() {
-    if (!assetContainer) assetContainer = engine::FindObjectOfType<AssetContainer>();
-    if (moneyPaper) engine::Instantiate(*moneyPaper, &transform());
+    if (!assetContainer) {
+        assetContainer = engine::FindObjectOfType<AssetContainer>();
+    }
+    if (moneyPaper) {
+        engine::Instantiate(*moneyPaper, &transform());
+    }
     itemAmount = TransMethod::GetRandomFromList(moneyAmounts);
-    if (canvas) canvas->SetActive(true);
-    if (itemName) itemName->text = std::to_string(itemAmount);
-    if (auto* col = GetComponent<engine::Collider>()) col->SetEnabled(true);
+    if (canvas) {
+        canvas->SetActive(true);
+    }
+    if (itemName) {
+        itemName->text = std::to_string(itemAmount);
+    }
+    if (auto* col = GetComponent<engine::Collider>()) {
+        col->SetEnabled(true);
+    }
     opened_ = true;
 }
 
 void CrateHolder::OnTriggerEnter(engine::Collider& other) {
-    if (!opened_ || taken_ || !other.gameObject().CompareTag("Player")) return;
+    if (!opened_ || taken_ || !other.gameObject().CompareTag("Player")) {
+        return;
+    }
     taken_ = true;
-    if (assetContainer && assetContainer->generalSE) assetContainer->generalSE->Play(GeneralSE::GetItem);
+    if (assetContainer && assetContainer->generalSE) {
+        assetContainer->generalSE->Play(GeneralSE::GetItem);
+    }
     TransMethod::ChangeMoney(itemAmount);
-    if (assetContainer && assetContainer->uiInPlay) assetContainer->uiInPlay->UpdateMoneyDisp();
+    if (assetContainer && assetContainer->uiInPlay) {
+        assetContainer->uiInPlay->UpdateMoneyDisp();
+    }
     engine::Destroy(gameObject());
 }
 

@@ -6,7 +6,9 @@
 namespace game {
 
 void CratePos::Start() {
-    if (engine::Random::Range(0, CRATE_ODDS) != 0 || !crateHolder) return;
+    if (engine::Random::Range(0, CRATE_ODDS) != 0 || !crateHolder) {
+        return;
+    }
     engine::Instantiate(*crateHolder, &transform());
 }
 

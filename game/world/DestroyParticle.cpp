@@ -6,7 +6,9 @@
 namespace game {
 
 void DestroyParticle::Update() {
-    if (!particle || !particle->isPlaying()) engine::Destroy(gameObject());
+    if (!particle || !particle->isPlaying()) {
+        engine::Destroy(gameObject());
+    }
 }
 
 }  // namespace game

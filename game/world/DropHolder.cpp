@@ -36,7 +36,8 @@ bool OwnsWeapon(int id) {
 void DropHolder::Start() {
     Generate();
     gameObject().SetActive(false);
-    Invoke("Show", [this] { gameObject().SetActive(true); }, APPEAR_DELAY);
+    Invoke(
+        "Show", [this] { gameObject().SetActive(true); }, APPEAR_DELAY);
 }
 
 AssetContainer* DropHolder::Container() const {
@@ -65,13 +66,17 @@ void DropHolder::Generate() {
 }
 
 void DropHolder::ShowContent(const std::shared_ptr<const engine::Template>& model) const {
-    if (model) engine::Instantiate(*model, &transform());
+    if (model) {
+        engine::Instantiate(*model, &transform());
+    }
 }
 
 void DropHolder::MakeHealth() {
     type = Type::Health;
     ShowContent(healthKit);
-    if (nameTxt) nameTxt->gameObject().SetActive(false);
+    if (nameTxt) {
+        nameTxt->gameObject().SetActive(false);
+    }
     amount = Draw(HEALTH_AMOUNTS);
     if (amountTxt) {
         amountTxt->text = std::to_string(amount);
@@ -82,7 +87,9 @@ void DropHolder::MakeHealth() {
 void DropHolder::MakeMoney() {
     type = Type::Money;
     ShowContent(moneyPaper);
-    if (nameTxt) nameTxt->gameObject().SetActive(false);
+    if (nameTxt) {
+        nameTxt->gameObject().SetActive(false);
+    }
     amount = Draw(MONEY_AMOUNTS);
     if (amountTxt) {
         amountTxt->text = std::to_string(amount);
@@ -94,7 +101,9 @@ void DropHolder::MakeAmmo() {
     type = Type::Ammo;
     ShowContent(ammoBox);
     if (!weaponManager) {
-        if (AssetContainer* container = Container()) weaponManager = container->weaponManager;
+        if (AssetContainer* container = Container()) {
+            weaponManager = container->weaponManager;
+        }
     }
     auto record = [this](int id) {
         return weaponManager ? weaponManager->Get(id) : TransMethod::GetWeaponData(id);
@@ -102,18 +111,28 @@ void DropHolder::MakeAmmo() {
     if (isFromStar) {
         std::vector<int> owned;
         for (int id = 1; id <= WeaponData::MAX_WEAPON_ID; ++id) {
-            if (record(id) && OwnsWeapon(id)) owned.push_back(id);
+            if (record(id) && OwnsWeapon(id)) {
+                owned.push_back(id);
+            }
         }
-        if (!owned.empty()) weaponID = TransMethod::GetRandomFromList(owned);
+        if (!owned.empty()) {
+            weaponID = TransMethod::GetRandomFromList(owned);
+        }
     }
     const auto data = record(weaponID);
-    if (nameTxt && data) nameTxt->text = data->names[static_cast<std::size_t>(LangNum::Get())];
+    if (nameTxt && data) {
+        nameTxt->text = data->names[static_cast<std::size_t>(LangNum::Get())];
+    }
     amount = data ? data->cartonContent / AMMO_DIVISOR : 0;
-    if (amountTxt) amountTxt->text = "x " + std::to_string(amount);
+    if (amountTxt) {
+        amountTxt->text = "x " + std::to_string(amount);
+    }
 }
 
 void DropHolder::OnTriggerEnter(engine::Collider& other) {
-    if (taken_ || !other.gameObject().CompareTag("Player")) return;
+    if (taken_ || !other.gameObject().CompareTag("Player")) {
+        return;
+    }
     taken_ = true;
     AssetContainer* container = Container();
     GeneralSE* se = container ? container->generalSE.get() : nullptr;
@@ -121,14 +140,22 @@ void DropHolder::OnTriggerEnter(engine::Collider& other) {
         if (auto* status = other.gameObject().GetComponent<PlayerStatus>()) {
             status->ChangeLife(static_cast<float>(amount));
         }
-        if (se) se->Play(GeneralSE::Recover);
+        if (se) {
+            se->Play(GeneralSE::Recover);
+        }
     } else if (type == Type::Ammo) {
         TransMethod::AddAmmo(weaponID, amount);
-        if (se) se->Play(GeneralSE::GetItem);
+        if (se) {
+            se->Play(GeneralSE::GetItem);
+        }
     } else {
         TransMethod::ChangeMoney(amount);
-        if (container && container->uiInPlay) container->uiInPlay->UpdateMoneyDisp();
-        if (se) se->Play(GeneralSE::GetItem);
+        if (container && container->uiInPlay) {
+            container->uiInPlay->UpdateMoneyDisp();
+        }
+        if (se) {
+            se->Play(GeneralSE::GetItem);
+        }
     }
     engine::Destroy(gameObject());
 }

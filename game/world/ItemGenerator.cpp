@@ -16,14 +16,18 @@ std::string ItemGenerator::TemplatePath(Item item) {
 }
 
 void ItemGenerator::GenerateItem() {
-    if (item == Item::Random) item = static_cast<Item>(engine::Random::Range(1, ITEM_COUNT + 1));
+    if (item == Item::Random) {
+        item = static_cast<Item>(engine::Random::Range(1, ITEM_COUNT + 1));
+    }
     auto model = engine::Resources::Load<engine::Template>(TemplatePath(item));
     if (!model) {
         engine::Log::Warning("ItemGenerator: no item model '", TemplatePath(item), "'");
         return;
     }
     engine::GameObject& content = engine::Instantiate(*model, &transform());
-    if (auto* holder = GetComponent<ItemHolder>()) holder->content = content;
+    if (auto* holder = GetComponent<ItemHolder>()) {
+        holder->content = content;
+    }
 }
 
 }  // namespace game

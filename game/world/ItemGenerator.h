@@ -34,8 +34,8 @@ class ItemGenerator : public engine::Behaviour {
     static constexpr int ITEM_COUNT = 15;
     /// Member names indexed by value (index 0 is Random, which names no model).
     static constexpr std::array<std::string_view, ITEM_COUNT + 1> ITEM_NAMES = {
-        "Random",  "SodaCan1", "SodaCan2", "WaterBottle", "StrawCup2",   "Banana",  "Corn1",    "HotDog",
-        "IceBlock3", "Donut2", "Burger",   "Pizza",       "SmartPhone8", "Tablet3", "Handbag1", "Handbag4",
+        "Random",    "SodaCan1", "SodaCan2", "WaterBottle", "StrawCup2",   "Banana",  "Corn1",    "HotDog",
+        "IceBlock3", "Donut2",   "Burger",   "Pizza",       "SmartPhone8", "Tablet3", "Handbag1", "Handbag4",
     };
     /// "Items/" + the member's name.
     static std::string TemplatePath(Item item);

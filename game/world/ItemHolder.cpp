@@ -15,9 +15,13 @@ namespace {
 /// The left-hand bone under `root`, found by its skeleton name; null when the figure has none.
 engine::Transform* FindLeftHand(engine::Transform& root) {
     const auto name = engine::HumanoidSkeleton::BoneName(engine::HumanoidSkeleton::Bone::LeftHand);
-    if (root.gameObject().name == name) return &root;
+    if (root.gameObject().name == name) {
+        return &root;
+    }
     for (engine::Transform* child : root.children()) {
-        if (engine::Transform* found = FindLeftHand(*child)) return found;
+        if (engine::Transform* found = FindLeftHand(*child)) {
+            return found;
+        }
     }
     return nullptr;
 }
@@ -30,7 +34,8 @@ ItemParam* ItemHolder::Param() const {
 
 void ItemHolder::PickedUp() {
     gameObject().SetActive(false);
-    Invoke("Show", [this] { gameObject().SetActive(true); }, PICKUP_HIDE);
+    Invoke(
+        "Show", [this] { gameObject().SetActive(true); }, PICKUP_HIDE);
 }
 
 void ItemHolder::Held(engine::GameObject& chara) {
@@ -52,7 +57,8 @@ void ItemHolder::BeingHeld(bool on) {
     if (on) {
         ShowPickCol(false);
     } else {
-        Invoke("ShowPickCol", [this] { ShowPickCol(true); }, PICKCOL_DELAY);
+        Invoke(
+            "ShowPickCol", [this] { ShowPickCol(true); }, PICKCOL_DELAY);
     }
 }
 
@@ -66,26 +72,37 @@ void ItemHolder::Eaten(float lag) {
 }
 
 void ItemHolder::PreAddDamager() {
-    Invoke("AddDamager", [this] { AddDamager(); }, ARM_DELAY);
+    Invoke(
+        "AddDamager", [this] { AddDamager(); }, ARM_DELAY);
 }
 
 void ItemHolder::AddDamager() {
     auto& damager = gameObject().AddComponent<Damager>();
-    if (ItemParam* param = Param()) damager.damage = param->damage;
+    if (ItemParam* param = Param()) {
+        damager.damage = param->damage;
+    }
     haveDamager = true;
 }
 
 void ItemHolder::OnTriggerEnter(engine::Collider& other) {
-    if (!haveDamager) return;
-    if (other.gameObject().CompareTag("NPC") || other.gameObject().CompareTag("Head")) {
-        if (hitSE) engine::AudioSource::PlayClipAtPoint(hitSE, transform().position());
+    if (!haveDamager) {
+        return;
     }
-    if (auto* damager = GetComponent<Damager>()) engine::Destroy(*damager);
+    if (other.gameObject().CompareTag("NPC") || other.gameObject().CompareTag("Head")) {
+        if (hitSE) {
+            engine::AudioSource::PlayClipAtPoint(hitSE, transform().position());
+        }
+    }
+    if (auto* damager = GetComponent<Damager>()) {
+        engine::Destroy(*damager);
+    }
     haveDamager = false;
 }
 
 void ItemHolder::ShowPickCol(bool show) const {
-    if (pickCol) pickCol->SetActive(show);
+    if (pickCol) {
+        pickCol->SetActive(show);
+    }
 }
 
 }  // namespace game

@@ -8,11 +8,15 @@ namespace game {
 
 void MeasureDistance::Start() {
     const std::vector<engine::GameObject*> found = engine::GameObject::FindGameObjectsWithTag("Player");
-    if (!found.empty()) player = found.front()->transform();
+    if (!found.empty()) {
+        player = found.front()->transform();
+    }
 }
 
 void MeasureDistance::Update() {
-    if (player) distance = engine::Vector3::Distance(transform().position(), player->position());
+    if (player) {
+        distance = engine::Vector3::Distance(transform().position(), player->position());
+    }
 }
 
 }  // namespace game

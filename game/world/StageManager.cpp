@@ -26,7 +26,8 @@ void StageManager::GameOver(GOType type) {
         goDialog = goDialog_mission;
     }
     engine::EventLog::Emit("gameOver", {{"type", static_cast<int>(type)}});
-    Invoke("DispGameOverDialog", [this] { DispGameOverDialog(); }, GAMEOVER_DIALOG_DELAY);
+    Invoke(
+        "DispGameOverDialog", [this] { DispGameOverDialog(); }, GAMEOVER_DIALOG_DELAY);
 }
 
 void StageManager::PayMedicalCost() {
@@ -36,8 +37,12 @@ void StageManager::PayMedicalCost() {
 }
 
 void StageManager::DispGameOverDialog() {
-    if (generalSE) generalSE->Play(GeneralSE::GameOver);
-    if (goDialog) goDialog->SetActive(true);
+    if (generalSE) {
+        generalSE->Play(GeneralSE::GameOver);
+    }
+    if (goDialog) {
+        goDialog->SetActive(true);
+    }
 }
 
 Vector3 StageManager::GetClosestWPpos(const Vector3& pos) {

@@ -6,18 +6,26 @@ namespace game {
 
 void ThingEnemyStatus::Start() {
     ThingStatus::Start();
-    if (mr) mat_original = mr->sharedMaterial;
+    if (mr) {
+        mat_original = mr->sharedMaterial;
+    }
 }
 
 void ThingEnemyStatus::Attacked(const AttackedData& data) {
     ThingStatus::Attacked(data);
-    if (!dead) StartCoroutine(DamageEffect());
+    if (!dead) {
+        StartCoroutine(DamageEffect());
+    }
 }
 
 engine::Routine ThingEnemyStatus::DamageEffect() {
-    if (mr) mr->SetMaterial(mat_damaged);
+    if (mr) {
+        mr->SetMaterial(mat_damaged);
+    }
     co_await engine::Wait(DAMAGE_FLASH);
-    if (mr) mr->SetMaterial(mat_original);
+    if (mr) {
+        mr->SetMaterial(mat_original);
+    }
 }
 
 }  // namespace game

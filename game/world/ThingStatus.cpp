@@ -11,7 +11,9 @@ namespace game {
 
 void ThingStatus::Die() {
     ObjStatus::Die();
-    if (aboveSign) engine::Destroy(*aboveSign);
+    if (aboveSign) {
+        engine::Destroy(*aboveSign);
+    }
     switch (deadType) {
         case DeadType::Explosion:
             Die_Explode();
@@ -27,7 +29,9 @@ void ThingStatus::Die() {
 
 void ThingStatus::Topple() {
     auto* body = GetComponent<engine::Rigidbody>();
-    if (!body) return;
+    if (!body) {
+        return;
+    }
     body->SetIsKinematic(false);
     const float u = engine::Random::Range(TOPPLE_FORWARD_MIN, TOPPLE_FORWARD_MAX);
     const float v = engine::Random::Range(-TOPPLE_SIDE, TOPPLE_SIDE);
@@ -35,7 +39,9 @@ void ThingStatus::Topple() {
 }
 
 void ThingStatus::Die_Explode() {
-    if (auto* explosion = GetComponent<Explosion>()) explosion->Explode();
+    if (auto* explosion = GetComponent<Explosion>()) {
+        explosion->Explode();
+    }
     engine::Destroy(gameObject());
 }
 

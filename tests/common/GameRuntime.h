@@ -13,14 +13,14 @@
 namespace testing_support {
 
 class GameRuntime {
-public:
+  public:
     explicit GameRuntime(const std::string& folderPrefix) : folder_(folderPrefix) {
         game::RegisterContent();
         runtime_ = MakeStoreRuntime(folder_.path());
     }
     engine::Runtime& runtime() { return *runtime_; }
 
-private:
+  private:
     TempDir folder_;  // declared first: it outlives the runtime that writes into it
     std::unique_ptr<engine::Runtime> runtime_;
 };

@@ -11,7 +11,7 @@
 namespace testing_support {
 
 class TempDir {
-public:
+  public:
     explicit TempDir(const std::string& prefix = "brakvale-test") {
         static std::atomic<int> counter{0};
         const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
@@ -29,7 +29,7 @@ public:
     const std::filesystem::path& path() const { return path_; }
     std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 

@@ -20,9 +20,10 @@
 using namespace headless;
 
 TEST(HeadlessScript, ParsesEveryCommandAndSkipsCommentsAndBlankLines) {
-    const auto parsed = ParseScript("# start\n\nwait 0.5\nkey down space  # jump\nkey up space\n"
-                                    "stick MoveStick 0 -1\npress StartBtn\ntap SprintBtn\nhold AimBtn\nrelease AimBtn\n",
-                                    "s.txt");
+    const auto parsed = ParseScript(
+        "# start\n\nwait 0.5\nkey down space  # jump\nkey up space\n"
+        "stick MoveStick 0 -1\npress StartBtn\ntap SprintBtn\nhold AimBtn\nrelease AimBtn\n",
+        "s.txt");
     ASSERT_EQ(parsed.error, "");
     ASSERT_EQ(parsed.commands.size(), 8u);
     EXPECT_EQ(parsed.commands[0].kind, ScriptCommand::Kind::Wait);
@@ -86,16 +87,23 @@ TEST(HeadlessScriptPlayer, AppliesInputAtItsTimesAndReportsUnknownObjects) {
     engine::Runtime runtime;
     runtime.Get<engine::PlatformService>();
     auto& button = engine::GameObject::Create("Btn").AddComponent<FakeButton>();
-    ScriptPlayer player(ParseScript("tap Btn\nwait 0.1\nkey down space\nstick Btn 0.5 -0.5\npress Btn\nwait 0.05\npress Nobody\n",
-                                    "s").commands);
+    ScriptPlayer player(
+        ParseScript(
+            "tap Btn\nwait 0.1\nkey down space\nstick Btn 0.5 -0.5\npress Btn\nwait 0.05\npress Nobody\n",
+            "s")
+            .commands);
     int frames = 0;
     bool spaceSeenOnFrame = false;
     std::string error;
     while (!player.finished() && frames < 100) {
         error = player.BeforeFrame();
-        if (!error.empty()) break;
+        if (!error.empty()) {
+            break;
+        }
         runtime.Frame();
-        if (engine::Input::GetKeyDown("space")) spaceSeenOnFrame = frames == 6;
+        if (engine::Input::GetKeyDown("space")) {
+            spaceSeenOnFrame = frames == 6;
+        }
         player.AfterFrame();
         ++frames;
     }

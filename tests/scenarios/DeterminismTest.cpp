@@ -51,22 +51,30 @@ void HashObject(const nlohmann::json& object, Fnv1a& hash) {
         }
     }
     if (object.contains("children")) {
-        for (const auto& child : object["children"]) HashObject(child, hash);
+        for (const auto& child : object["children"]) {
+            HashObject(child, hash);
+        }
     }
 }
 
 std::uint64_t HashWorld() {
     Fnv1a hash;
     const nlohmann::json scene = engine::Inspector::DumpScene();
-    for (const auto& object : scene["objects"]) HashObject(object, hash);
+    for (const auto& object : scene["objects"]) {
+        HashObject(object, hash);
+    }
     return hash.value;
 }
 
 engine::PointerTarget* Target(const char* name) {
     engine::GameObject* object = engine::GameObject::Find(name);
-    if (!object) return nullptr;
+    if (!object) {
+        return nullptr;
+    }
     for (auto& c : object->components()) {
-        if (auto* target = dynamic_cast<engine::PointerTarget*>(c.get())) return target;
+        if (auto* target = dynamic_cast<engine::PointerTarget*>(c.get())) {
+            return target;
+        }
     }
     return nullptr;
 }
@@ -92,10 +100,14 @@ RunResult ScriptedRun() {
     EXPECT_TRUE(runtime.LoadNow("Play"));
 
     auto stick = [](const char* name, float x, float y) {
-        if (auto* t = Target(name)) t->SetStickAxes({x, y});
+        if (auto* t = Target(name)) {
+            t->SetStickAxes({x, y});
+        }
     };
     auto press = [](const char* name, bool down) {
-        if (auto* t = Target(name)) down ? t->OnPointerDown({}) : t->OnPointerUp({});
+        if (auto* t = Target(name)) {
+            down ? t->OnPointerDown({}) : t->OnPointerUp({});
+        }
     };
     runtime.Advance(1.0f);
     const engine::Vector3 settled = PlayerPosition();

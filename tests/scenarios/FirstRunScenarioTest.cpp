@@ -17,8 +17,8 @@
 #include "game/content/Content.h"
 #include "game/foundation/TransMethod.h"
 #include "tests/common/ProgressDefaults.h"
-#include "tests/common/TempDir.h"
 #include "tests/common/StoreRuntime.h"
+#include "tests/common/TempDir.h"
 
 using engine::SaveDatabase;
 using Table = SaveDatabase::Table;
@@ -29,10 +29,13 @@ namespace {
 using Expected = testing_support::ExpectedKey;
 
 std::vector<Expected> AllDefaults() {
-    return testing_support::ProgressDefaults([](int id) { return game::TransMethod::GetWeaponData(id)->cartonContent; });
+    return testing_support::ProgressDefaults(
+        [](int id) { return game::TransMethod::GetWeaponData(id)->cartonContent; });
 }
 
-std::optional<Value> Stored(const SaveDatabase& db, const Expected& e) { return testing_support::StoredValue(db, e); }
+std::optional<Value> Stored(const SaveDatabase& db, const Expected& e) {
+    return testing_support::StoredValue(db, e);
+}
 
 std::string Show(const Value& v) {
     return std::visit(
@@ -69,7 +72,9 @@ class FirstRunScenario : public ::testing::Test {
     }
 
     void RunUntilScene(const std::string& name) {
-        for (int frame = 0; frame < 120 && runtime->activeSceneName() != name; ++frame) runtime->Step();
+        for (int frame = 0; frame < 120 && runtime->activeSceneName() != name; ++frame) {
+            runtime->Step();
+        }
         ASSERT_EQ(runtime->activeSceneName(), name);
     }
 
@@ -81,7 +86,9 @@ class FirstRunScenario : public ::testing::Test {
         EXPECT_EQ(db().Count(Table::Prefs), 6u) << run;
         for (Expected e : AllDefaults()) {
             for (const Expected& c : changed) {
-                if (c.table == e.table && c.key == e.key) e.value = c.value;
+                if (c.table == e.table && c.key == e.key) {
+                    e.value = c.value;
+                }
             }
             const auto stored = Stored(db(), e);
             ASSERT_TRUE(stored.has_value()) << run << ": missing " << e.key;
@@ -97,7 +104,9 @@ class FirstRunScenario : public ::testing::Test {
 
 TEST_F(FirstRunScenario, FreshFolderHoldsEveryKeyWithItsDefaultAndASecondRunChangesNone) {
     PlayOnce();
-    if (HasFatalFailure()) return;
+    if (HasFatalFailure()) {
+        return;
+    }
     ExpectStore("first run");
     // Progress made between the runs must survive the next start untouched.
     const std::vector<Expected> progress = {{Table::Prefs, "MONEY", 55},
@@ -107,7 +116,9 @@ TEST_F(FirstRunScenario, FreshFolderHoldsEveryKeyWithItsDefaultAndASecondRunChan
     db().SetInt(Table::Save, "Mission/M3?tag=ClearCount", 2);
     db().SetBool(Table::Save, "HaveWeapon?tag=7", true);
     PlayOnce();
-    if (HasFatalFailure()) return;
+    if (HasFatalFailure()) {
+        return;
+    }
     ExpectStore("second run", progress);
 }
 

@@ -26,7 +26,9 @@ struct Box3 {
     bool Contains(float x, float y, float z, float margin) const {
         const float p[3] = {x, y, z};
         for (int k = 0; k < 3; ++k) {
-            if (p[k] <= min[k] + margin || p[k] >= max[k] - margin) return false;
+            if (p[k] <= min[k] + margin || p[k] >= max[k] - margin) {
+                return false;
+            }
         }
         return true;
     }
@@ -75,7 +77,9 @@ TEST(CityLayout, NamesAreUniqueAndEverythingIsInsideTheCity) {
 TEST(CityLayout, RequiredPlacesExistOnceAndSpotsStandInTheOpen) {
     const json city = LoadCommitted();
     std::map<std::string, int> kinds;
-    for (const json& s : city["spots"]) ++kinds[s["kind"].get<std::string>()];
+    for (const json& s : city["spots"]) {
+        ++kinds[s["kind"].get<std::string>()];
+    }
     for (const char* kind : {"PlayerStart", "Hospital", "Bed", "Wardrobe", "GunShop", "CharaShop"}) {
         EXPECT_EQ(kinds[kind], 1) << kind;
     }
@@ -86,7 +90,9 @@ TEST(CityLayout, RequiredPlacesExistOnceAndSpotsStandInTheOpen) {
     std::vector<Box3> solids;
     for (const json& b : city["boxes"]) {
         const std::string kind = b["kind"];
-        if (kind == "building" || kind == "counter" || kind == "wall") solids.push_back(BoxOf(b));
+        if (kind == "building" || kind == "counter" || kind == "wall") {
+            solids.push_back(BoxOf(b));
+        }
     }
     for (const json& s : city["spots"]) {
         // A spot on a roof stands on the top face, so it is only checked against its own height band.
@@ -100,10 +106,14 @@ TEST(CityLayout, RequiredPlacesExistOnceAndSpotsStandInTheOpen) {
 TEST(CityLayout, EveryReachableRoofHasAnUpAndADownThatLeadToEachOther) {
     const json city = LoadCommitted();
     std::map<std::string, const json*> byName;
-    for (const json& s : city["spots"]) byName[s["name"]] = &s;
+    for (const json& s : city["spots"]) {
+        byName[s["name"]] = &s;
+    }
     int reachable = 0;
     for (const json& b : city["buildings"]) {
-        if (!b["roofReachable"].get<bool>()) continue;
+        if (!b["roofReachable"].get<bool>()) {
+            continue;
+        }
         ++reachable;
         const std::string name = b["name"];
         ASSERT_TRUE(byName.count(name + "_Up")) << name;
@@ -146,9 +156,13 @@ std::vector<Box3> Solids(const json& city) {
     std::vector<Box3> out;
     for (const json& b : city["boxes"]) {
         const std::string kind = b["kind"];
-        if (kind == "building" || kind == "counter" || kind == "wall") out.push_back(BoxOf(b));
+        if (kind == "building" || kind == "counter" || kind == "wall") {
+            out.push_back(BoxOf(b));
+        }
     }
-    for (const json& b : city["props"]) out.push_back(BoxOf(b));
+    for (const json& b : city["props"]) {
+        out.push_back(BoxOf(b));
+    }
     return out;
 }
 
@@ -156,7 +170,9 @@ std::vector<Box3> Solids(const json& city) {
 bool Blocked(const std::vector<Box3>& solids, const json& position, float radius) {
     const float x = position[0], y = position[1].get<float>() + 0.5f, z = position[2];
     for (const Box3& s : solids) {
-        if (s.Contains(x, y, z, -radius)) return true;
+        if (s.Contains(x, y, z, -radius)) {
+            return true;
+        }
     }
     return false;
 }
@@ -180,7 +196,9 @@ Network Resolve(const json& list) {
         for (const json& link : wp["links"]) {
             auto it = index.find(link.get<std::string>());
             EXPECT_TRUE(it != index.end()) << wp["name"] << " links to the missing " << link;
-            if (it != index.end()) net.next.back().push_back(it->second);
+            if (it != index.end()) {
+                net.next.back().push_back(it->second);
+            }
         }
     }
     return net;
@@ -219,7 +237,9 @@ int Reached(const Network& net, bool forward) {
 bool OnARoad(const json& city, XZ p, float margin) {
     const float half = 0.5f * city["roadWidth"].get<float>() - margin;
     for (const json& c : city["streetCentres"]) {
-        if (std::abs(p.z - c.get<float>()) <= half || std::abs(p.x - c.get<float>()) <= half) return true;
+        if (std::abs(p.z - c.get<float>()) <= half || std::abs(p.x - c.get<float>()) <= half) {
+            return true;
+        }
     }
     return false;
 }
@@ -269,8 +289,9 @@ TEST(CityLayout, WalkersNeverCrossASolidAndTheFirstPopulatorsAreSpreadOut) {
     }
     // The scene populates from the first 14 waypoints: no two of them within 15 m of each other.
     for (size_t i = 0; i < 14; ++i) {
-        for (size_t j = 0; j < i; ++j)
+        for (size_t j = 0; j < i; ++j) {
             EXPECT_GT(Distance(net.points[i], net.points[j]), 15.0f) << i << " " << j;
+        }
     }
 }
 
@@ -281,12 +302,16 @@ TEST(CityLayout, EveryGroundPointHasSixPursuerWaypointsAndOneNearby) {
     const json city = LoadCommitted();
     const std::vector<Box3> solids = Solids(city);
     std::vector<XZ> wps;
-    for (const json& wp : city["charaWaypoints"]) wps.push_back(At(wp["position"]));
+    for (const json& wp : city["charaWaypoints"]) {
+        wps.push_back(At(wp["position"]));
+    }
     const float inner = city["halfSize"].get<float>() - 1.5f;
     int samples = 0;
     for (float x = -inner; x <= inner; x += 4.0f) {
         for (float z = -inner; z <= inner; z += 4.0f) {
-            if (Blocked(solids, json::array({x, 0.0f, z}), 0.4f)) continue;
+            if (Blocked(solids, json::array({x, 0.0f, z}), 0.4f)) {
+                continue;
+            }
             ++samples;
             float nearest = 1e9f;
             int from15 = 0, from30 = 0;
@@ -325,7 +350,9 @@ TEST(CityLayout, TrafficKeepsRightOnTheRoadsAndParkedCarsLeaveTheLanesFree) {
     // Right-hand traffic: on every stretch the road's centre line lies to the left of the travel.
     int spawns = 0;
     for (const json& wp : list) {
-        if (!wp["spawn"].get<bool>()) continue;
+        if (!wp["spawn"].get<bool>()) {
+            continue;
+        }
         ++spawns;
         const XZ p = At(wp["position"]);
         const float yaw = wp["yaw"].get<float>() * 0.017453293f;
@@ -333,8 +360,12 @@ TEST(CityLayout, TrafficKeepsRightOnTheRoadsAndParkedCarsLeaveTheLanesFree) {
         float best = 1e9f, offX = 0.0f, offZ = 0.0f;
         for (const json& c : city["streetCentres"]) {
             const float cc = c.get<float>();
-            if (std::abs(p.z - cc) < best) best = std::abs(p.z - cc), offX = 0.0f, offZ = p.z - cc;
-            if (std::abs(p.x - cc) < best) best = std::abs(p.x - cc), offX = p.x - cc, offZ = 0.0f;
+            if (std::abs(p.z - cc) < best) {
+                best = std::abs(p.z - cc), offX = 0.0f, offZ = p.z - cc;
+            }
+            if (std::abs(p.x - cc) < best) {
+                best = std::abs(p.x - cc), offX = p.x - cc, offZ = 0.0f;
+            }
         }
         EXPECT_GT(offX * rightX + offZ * rightZ, 0.5f) << wp["name"] << " drives on the left";
     }
@@ -360,7 +391,9 @@ TEST(CityLayout, TrafficKeepsRightOnTheRoadsAndParkedCarsLeaveTheLanesFree) {
         float nearest = 1e9f, laneYaw = 0.0f;
         for (const json& wp : list) {
             const float d = Distance(c, At(wp["position"]));
-            if (wp["spawn"].get<bool>() && d < nearest) nearest = d, laneYaw = wp["yaw"].get<float>();
+            if (wp["spawn"].get<bool>() && d < nearest) {
+                nearest = d, laneYaw = wp["yaw"].get<float>();
+            }
         }
         EXPECT_FLOAT_EQ(laneYaw, car["yaw"].get<float>()) << car["name"];
     }
@@ -379,18 +412,25 @@ TEST(CityLayout, StillPointsCratesAndMissionPointsStandInTheOpen) {
         if (p["named"].get<int>() >= 0) {
             EXPECT_TRUE(named.insert(p["named"].get<int>()).second) << p["name"];
         }
-        if (action != 1) continue;
+        if (action != 1) {
+            continue;
+        }
         // A seat is just in front of a bench.
         float nearest = 1e9f;
-        for (const json& b : city["props"])
+        for (const json& b : city["props"]) {
             nearest = std::min(nearest, Distance(At(p["position"]), At(b["center"])));
+        }
         EXPECT_LT(nearest, 0.5f) << p["name"];
     }
-    for (int action = 0; action <= 7; ++action) EXPECT_GE(actions[action], 1) << "action " << action;
+    for (int action = 0; action <= 7; ++action) {
+        EXPECT_GE(actions[action], 1) << "action " << action;
+    }
     EXPECT_EQ(actions.rbegin()->first, 7);
     EXPECT_GE(named.size(), 5u);
     EXPECT_GE(city["cratePoints"].size(), 10u);
-    for (const json& p : city["cratePoints"]) EXPECT_FALSE(Blocked(solids, p["position"], 0.6f)) << p["name"];
+    for (const json& p : city["cratePoints"]) {
+        EXPECT_FALSE(Blocked(solids, p["position"], 0.6f)) << p["name"];
+    }
     const float wallInner = city["halfSize"].get<float>() - 1.0f;
     EXPECT_LE(
         city["wildItems"]["halfRange"].get<float>() + std::abs(city["wildItems"]["center"][0].get<float>()),
@@ -398,14 +438,17 @@ TEST(CityLayout, StillPointsCratesAndMissionPointsStandInTheOpen) {
 
     std::vector<std::pair<Box3, float>> roofs;  // reachable roofs and their heights
     for (const json& b : city["buildings"]) {
-        if (b["roofReachable"].get<bool>())
+        if (b["roofReachable"].get<bool>()) {
             roofs.push_back({BoxOf(b), b["center"][1].get<float>() + 0.5f * b["size"][1].get<float>()});
+        }
     }
     auto onGroundOrRoof = [&](const json& pose, const std::string& what) {
         const json& p = pose["position"];
         EXPECT_FALSE(Blocked(solids, p, 0.4f)) << what;
         const float y = p[1].get<float>();
-        if (y == 0.0f) return;
+        if (y == 0.0f) {
+            return;
+        }
         bool onRoof = false;
         for (const auto& [box, top] : roofs) {
             onRoof =
@@ -419,7 +462,9 @@ TEST(CityLayout, StillPointsCratesAndMissionPointsStandInTheOpen) {
         const std::string name = mp["name"];
         (mp["type"].get<int>() == 0 ? general : special) += 1;
         const XZ act = At(mp["act"]["position"]);
-        if (mp["type"].get<int>() == 0) ++quadrants[act.x > 0.0f][act.z > 0.0f];
+        if (mp["type"].get<int>() == 0) {
+            ++quadrants[act.x > 0.0f][act.z > 0.0f];
+        }
         onGroundOrRoof(mp["start"], name + " start");
         onGroundOrRoof(mp["act"], name + " act");
         EXPECT_LE(Distance(act, At(mp["start"]["position"])), 40.0f) << name;
@@ -433,6 +478,8 @@ TEST(CityLayout, StillPointsCratesAndMissionPointsStandInTheOpen) {
     EXPECT_GE(general, 15);
     EXPECT_GE(special, 3);
     for (auto& row : quadrants) {
-        for (int count : row) EXPECT_GE(count, 3) << "general mission points are bunched";
+        for (int count : row) {
+            EXPECT_GE(count, 3) << "general mission points are bunched";
+        }
     }
 }

@@ -54,7 +54,9 @@ struct TempCity {
         std::filesystem::create_directories(dir / "City");
         std::ifstream in(kAssets / "City" / "City.json");
         nlohmann::json city = nlohmann::json::parse(in);
-        if (edit) edit(city);
+        if (edit) {
+            edit(city);
+        }
         std::ofstream(dir / "City/City.json") << city.dump(1);
     }
 };
@@ -200,7 +202,9 @@ TEST_F(CityMeshTest, EveryCharacterWaypointIsOnTheMeshAndEachLinkIsWalkableWitho
 
 TEST_F(CityMeshTest, RoofsAreReachedFromTheStreetAndMissionPlacesAreOnTheMesh) {
     for (const CityLayout::Spot& up : city->spots) {
-        if (up.kind != "Up") continue;
+        if (up.kind != "Up") {
+            continue;
+        }
         engine::NavMeshPath path;
         ASSERT_TRUE(mesh->CalculatePath(up.position, up.to, path)) << up.name;
         EXPECT_EQ(path.status, engine::NavMeshPath::Status::Complete) << up.name;
@@ -208,7 +212,9 @@ TEST_F(CityMeshTest, RoofsAreReachedFromTheStreetAndMissionPlacesAreOnTheMesh) {
     }
     for (const CityLayout::MissionPoint& mp : city->missionPoints) {
         std::vector<engine::Vector3> places{mp.start.position, mp.act.position};
-        for (const CityLayout::Pose& p : mp.objPlaces) places.push_back(p.position);
+        for (const CityLayout::Pose& p : mp.objPlaces) {
+            places.push_back(p.position);
+        }
         for (const engine::Vector3& p : places) {
             engine::NavMeshHit hit;
             EXPECT_TRUE(mesh->SamplePosition(p, 1.0f, hit)) << mp.name;

@@ -15,7 +15,9 @@ namespace citygen {
 std::vector<float> StreetCentres(const CitySettings& s) {
     std::vector<float> out;
     const float first = -0.5f * s.blockPitch * static_cast<float>(s.streetsPerAxis - 1);
-    for (int k = 0; k < s.streetsPerAxis; ++k) out.push_back(first + s.blockPitch * static_cast<float>(k));
+    for (int k = 0; k < s.streetsPerAxis; ++k) {
+        out.push_back(first + s.blockPitch * static_cast<float>(k));
+    }
     return out;
 }
 
@@ -55,7 +57,9 @@ const std::array<Reserved, 5> kReserved = {{
 
 const Reserved* ReservedAt(int i, int j) {
     for (const auto& r : kReserved) {
-        if (r.i == i && r.j == j) return &r;
+        if (r.i == i && r.j == j) {
+            return &r;
+        }
     }
     return nullptr;
 }
@@ -75,7 +79,9 @@ struct Builder {
                     {"center", Vec(cx, cy, cz)},
                     {"size", Vec(w, h, d)},
                     {"color", colour}};
-        if (tag) box["tag"] = tag;
+        if (tag) {
+            box["tag"] = tag;
+        }
         boxes.push_back(std::move(box));
     }
 
@@ -161,7 +167,9 @@ struct Builder {
                 // Lots sit at the block's corners: each faces outward toward its own corner streets.
                 const float towardX = a == 0 ? -1.0f : 1.0f;
                 Building(name, lx, lz, w, d, h, colour, low);
-                if (low) RoofAccess(name, lx, lz, w, d, h, towardX, 0.0f);
+                if (low) {
+                    RoofAccess(name, lx, lz, w, d, h, towardX, 0.0f);
+                }
             }
         }
     }
@@ -227,7 +235,9 @@ json GenerateCity(const CitySettings& settings) {
     b.Walls();
     b.Blocks();
     json streets = json::array();
-    for (float c : StreetCentres(settings)) streets.push_back(Round(c));
+    for (float c : StreetCentres(settings)) {
+        streets.push_back(Round(c));
+    }
     json city = {
         {"version", kLayoutVersion},
         {"seed", settings.seed},

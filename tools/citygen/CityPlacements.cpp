@@ -60,7 +60,9 @@ struct Placer {
         for (float c : centres) {
             for (size_t k = 0; k + 1 < centres.size(); ++k) {
                 for (int side = 0; side < 4; ++side) {
-                    if (rng.Unit() >= s.parkedCarChance) continue;
+                    if (rng.Unit() >= s.parkedCarChance) {
+                        continue;
+                    }
                     const float along = 0.5f * (centres[k] + centres[k + 1]) + rng.Range(-8.0f, 8.0f);
                     const int type = rng.Index(6) == 0 ? 2 : rng.Index(3) == 0 ? 1 : 0;
                     // 0: eastbound curb, 1: westbound, 2: northbound, 3: southbound.
@@ -138,14 +140,18 @@ struct Placer {
 
     const json* Block(const char* kind) const {
         for (const json& b : city["blocks"]) {
-            if (b["kind"] == kind) return &b;
+            if (b["kind"] == kind) {
+                return &b;
+            }
         }
         return nullptr;
     }
 
     const json* Spot(const char* kind) const {
         for (const json& spot : city["spots"]) {
-            if (spot["kind"] == kind) return &spot;
+            if (spot["kind"] == kind) {
+                return &spot;
+            }
         }
         return nullptr;
     }
@@ -153,7 +159,9 @@ struct Placer {
     /// Inside the park's ring of paths: benches facing the middle and one figure of every pose.
     void ParkStill() {
         const json* park = Block("Park");
-        if (!park) return;
+        if (!park) {
+            return;
+        }
         const float cx = 0.5f * (park->at("min")[0].get<float>() + park->at("max")[0].get<float>());
         const float cz = 0.5f * (park->at("min")[2].get<float>() + park->at("max")[2].get<float>());
         Bench(cx - 3.0f, cz - 9.0f, 0.0f);
@@ -176,7 +184,9 @@ struct Placer {
         const char* kinds[4] = {"PlayerStart", "Hospital", "GunShop", "CharaShop"};
         for (int k = 0; k < 4; ++k) {
             const json* spot = Spot(kinds[k]);
-            if (!spot) continue;
+            if (!spot) {
+                continue;
+            }
             const float x = spot->at("position")[0].get<float>() + 5.0f;
             const float z = spot->at("position")[2].get<float>() + 0.8f;
             Still(std::string("Named_") + kinds[k], x, z, 180.0f, 0, k, k < 2);
@@ -188,7 +198,9 @@ struct Placer {
     /// Half the ordinary blocks hold a crate spot where their alleys cross.
     void Crates() {
         for (const json& b : city["blocks"]) {
-            if (b["kind"] != "Buildings" || rng.Unit() >= 0.5f) continue;
+            if (b["kind"] != "Buildings" || rng.Unit() >= 0.5f) {
+                continue;
+            }
             const float x = 0.5f * (b["min"][0].get<float>() + b["max"][0].get<float>());
             const float z = 0.5f * (b["min"][2].get<float>() + b["max"][2].get<float>());
             json spot = Pose(x, 0.0f, z, 90.0f * static_cast<float>(rng.Index(4)));
@@ -222,8 +234,9 @@ struct Placer {
         const float sx = cx - fx * 20.0f + rx * w, sz = cz - fz * 20.0f + rz * w;
         json places = json::array();
         for (float a : {-3.5f, 3.5f}) {
-            for (float b : {-3.5f, 3.5f})
+            for (float b : {-3.5f, 3.5f}) {
                 places.push_back(Pose(cx + a, 0.0f, cz + b, YawTo(cx + a, cz + b, sx, sz)));
+            }
         }
         const float ahead[4][2] = {{12.0f, 2.5f}, {12.0f, -2.5f}, {0.0f, 12.0f}, {0.0f, -12.0f}};
         for (const auto& p : ahead) {
@@ -239,14 +252,18 @@ struct Placer {
         int n = 0;
         for (size_t j = 0; j < centres.size(); ++j) {
             for (size_t i = 0; i < centres.size(); ++i) {
-                if ((i + 2 * j) % 3 == 0) missions.push_back(JunctionPoint(n++, centres[i], centres[j]));
+                if ((i + 2 * j) % 3 == 0) {
+                    missions.push_back(JunctionPoint(n++, centres[i], centres[j]));
+                }
             }
         }
     }
 
     void ParkPoint() {
         const json* park = Block("Park");
-        if (!park) return;
+        if (!park) {
+            return;
+        }
         const float cx = 0.5f * (park->at("min")[0].get<float>() + park->at("max")[0].get<float>());
         const float cz = 0.5f * (park->at("min")[2].get<float>() + park->at("max")[2].get<float>());
         const float half = 0.5f * (park->at("max")[0].get<float>() - park->at("min")[0].get<float>());
@@ -266,7 +283,9 @@ struct Placer {
     void RoofPoints() {
         std::vector<const json*> roofs;
         for (const json& b : city["buildings"]) {
-            if (b["roofReachable"].get<bool>()) roofs.push_back(&b);
+            if (b["roofReachable"].get<bool>()) {
+                roofs.push_back(&b);
+            }
         }
         auto area = [](const json* b) {
             return b->at("size")[0].get<float>() * b->at("size")[2].get<float>();
@@ -281,10 +300,16 @@ struct Placer {
                 const float dz = b->at("center")[2].get<float>() - c->at("center")[2].get<float>();
                 farEnough = farEnough && std::hypot(dx, dz) > 120.0f;
             }
-            if (farEnough) chosen.push_back(b);
-            if (chosen.size() == 3) break;
+            if (farEnough) {
+                chosen.push_back(b);
+            }
+            if (chosen.size() == 3) {
+                break;
+            }
         }
-        for (const json* b : chosen) missions.push_back(RoofPoint(*b));
+        for (const json* b : chosen) {
+            missions.push_back(RoofPoint(*b));
+        }
     }
 
     json RoofPoint(const json& b) {
@@ -317,8 +342,12 @@ struct Placer {
         const float cz = centres[centres.size() / 2];
         const float ax = s.halfSize - 12.0f, w = WalkOffset(s);
         json places = json::array();
-        for (float dz : {-3.0f, 0.0f, 3.0f}) places.push_back(Pose(ax + 6.0f, 0.0f, cz + dz, 270.0f));
-        for (float dz : {-w, w}) places.push_back(Pose(ax, 0.0f, cz + dz, 270.0f));
+        for (float dz : {-3.0f, 0.0f, 3.0f}) {
+            places.push_back(Pose(ax + 6.0f, 0.0f, cz + dz, 270.0f));
+        }
+        for (float dz : {-w, w}) {
+            places.push_back(Pose(ax, 0.0f, cz + dz, 270.0f));
+        }
         places.push_back(Pose(ax - 6.0f, 0.0f, cz, 270.0f));
         missions.push_back(Point("MP_DeadEnd", 1, "DeadEnd", Pose(ax - 30.0f, 0.0f, cz - w, 90.0f),
                                  Pose(ax, 0.0f, cz, 90.0f), Camera(ax, 0.0f, cz, 90.0f, 20.0f, 9.0f, 25.0f),

@@ -49,7 +49,9 @@ class Network {
     int At(float x, float z) {
         const auto key = std::make_pair(std::lround(x * 100.0f), std::lround(z * 100.0f));
         auto it = index_.find(key);
-        if (it != index_.end()) return it->second;
+        if (it != index_.end()) {
+            return it->second;
+        }
         char name[64];
         std::snprintf(name, sizeof name, "%s_%.1f_%.1f", prefix_, static_cast<double>(x),
                       static_cast<double>(z));
@@ -59,7 +61,9 @@ class Network {
     }
     void Link(int from, int to) {
         auto& links = nodes[static_cast<size_t>(from)].links;
-        if (from != to && std::find(links.begin(), links.end(), to) == links.end()) links.push_back(to);
+        if (from != to && std::find(links.begin(), links.end(), to) == links.end()) {
+            links.push_back(to);
+        }
     }
     void LinkBoth(int a, int b) {
         Link(a, b);
@@ -95,12 +99,16 @@ json Write(const Network& net, const std::vector<int>& order, bool withSpawn) {
         const Node& n = net.nodes[static_cast<size_t>(i)];
         const Node& first = net.nodes[static_cast<size_t>(n.links.front())];
         json links = json::array();
-        for (int l : n.links) links.push_back(net.nodes[static_cast<size_t>(l)].name);
+        for (int l : n.links) {
+            links.push_back(net.nodes[static_cast<size_t>(l)].name);
+        }
         json wp = {{"name", n.name},
                    {"position", Vec(n.x, 0.0f, n.z)},
                    {"yaw", Round(YawTo(n.x, n.z, first.x, first.z))},
                    {"links", links}};
-        if (withSpawn) wp["spawn"] = n.spawn;
+        if (withSpawn) {
+            wp["spawn"] = n.spawn;
+        }
         out.push_back(std::move(wp));
     }
     return out;
@@ -120,7 +128,9 @@ std::vector<float> StripStops(const CitySettings& s) {
     std::vector<float> stops{-end, 0.5f * (-end + corners.front())};
     for (size_t k = 0; k < corners.size(); ++k) {
         stops.push_back(corners[k]);
-        if (k % 2 == 1 && k + 1 < corners.size()) stops.push_back(0.5f * (corners[k] + corners[k + 1]));
+        if (k % 2 == 1 && k + 1 < corners.size()) {
+            stops.push_back(0.5f * (corners[k] + corners[k + 1]));
+        }
     }
     stops.push_back(0.5f * (corners.back() + end));
     stops.push_back(end);
@@ -131,7 +141,9 @@ std::vector<float> StripStops(const CitySettings& s) {
 /// counter-clockwise direction around the block the strip borders.
 void AddStrip(Network& net, const std::vector<float>& stops, bool alongX, float fixed, int dir) {
     auto at = [&](float a) { return alongX ? net.At(a, fixed) : net.At(fixed, a); };
-    for (size_t k = 0; k + 1 < stops.size(); ++k) net.LinkBoth(at(stops[k]), at(stops[k + 1]));
+    for (size_t k = 0; k + 1 < stops.size(); ++k) {
+        net.LinkBoth(at(stops[k]), at(stops[k + 1]));
+    }
     // Waypoints of this strip other than its corners continue along it; corners are set after.
     for (size_t k = 0; k + 1 < stops.size(); ++k) {
         const size_t from = dir > 0 ? k : stops.size() - 1 - k;
@@ -178,7 +190,9 @@ void AddSidewalks(const CitySettings& s, Network& net) {
 /// around it.
 void AddPark(const CitySettings& s, const json& city, Network& net) {
     for (const json& block : city["blocks"]) {
-        if (block["kind"] != "Park") continue;
+        if (block["kind"] != "Park") {
+            continue;
+        }
         const float x0 = block["min"][0], z0 = block["min"][2], x1 = block["max"][0], z1 = block["max"][2];
         const float cx = 0.5f * (x0 + x1), cz = 0.5f * (z0 + z1);
         const float entry = 0.5f * (x1 - x0) - 4.0f, corner = 0.5f * (x1 - x0) - 9.0f;
@@ -186,7 +200,9 @@ void AddPark(const CitySettings& s, const json& city, Network& net) {
         const float ring[8][2] = {{-entry, 0.0f}, {-corner, -corner}, {0.0f, -entry}, {corner, -corner},
                                   {entry, 0.0f},  {corner, corner},   {0.0f, entry},  {-corner, corner}};
         std::vector<int> ids;
-        for (const auto& p : ring) ids.push_back(net.At(cx + p[0], cz + p[1]));
+        for (const auto& p : ring) {
+            ids.push_back(net.At(cx + p[0], cz + p[1]));
+        }
         for (size_t k = 0; k < ids.size(); ++k) {
             net.LinkBoth(ids[k], ids[(k + 1) % ids.size()]);
             net.SetFirst(ids[k], ids[(k + 1) % ids.size()]);
@@ -196,7 +212,9 @@ void AddPark(const CitySettings& s, const json& city, Network& net) {
         const float outside[4][2] = {{x0 - h, cz}, {cx, z0 - h}, {x1 + h, cz}, {cx, z1 + h}};
         for (int k = 0; k < 4; ++k) {
             const int walk = net.Find(outside[k][0], outside[k][1]);
-            if (walk >= 0) net.LinkBoth(walk, ids[static_cast<size_t>(2 * k)]);
+            if (walk >= 0) {
+                net.LinkBoth(walk, ids[static_cast<size_t>(2 * k)]);
+            }
         }
     }
 }
@@ -218,7 +236,9 @@ std::vector<int> PopulationOrder(const Network& net, const json& city, int first
         int best = -1;
         float bestScore = -1.0f;
         for (size_t i = 0; i < net.nodes.size(); ++i) {
-            if (taken[i] || dist(net.nodes[i], sx, sz) > reach) continue;
+            if (taken[i] || dist(net.nodes[i], sx, sz) > reach) {
+                continue;
+            }
             // The first pick is the waypoint nearest the start; later picks maximise the gap.
             float score =
                 order.empty() ? reach - dist(net.nodes[i], sx, sz) : std::numeric_limits<float>::max();
@@ -231,12 +251,16 @@ std::vector<int> PopulationOrder(const Network& net, const json& city, int first
                 best = static_cast<int>(i);
             }
         }
-        if (best < 0) break;
+        if (best < 0) {
+            break;
+        }
         taken[static_cast<size_t>(best)] = true;
         order.push_back(best);
     }
     for (size_t i = 0; i < net.nodes.size(); ++i) {
-        if (!taken[i]) order.push_back(static_cast<int>(i));
+        if (!taken[i]) {
+            order.push_back(static_cast<int>(i));
+        }
     }
     return order;
 }
@@ -264,8 +288,12 @@ void AddJunctions(const CitySettings& s, Network& net) {
 int AddLaneStretch(Network& net, int from, float mx, float mz, int to) {
     const int mid = net.At(mx, mz);
     net.nodes[static_cast<size_t>(mid)].spawn = true;
-    if (from >= 0) net.SetFirst(from, mid);
-    if (to >= 0) net.Link(mid, to);
+    if (from >= 0) {
+        net.SetFirst(from, mid);
+    }
+    if (to >= 0) {
+        net.Link(mid, to);
+    }
     return mid;
 }
 
@@ -324,7 +352,9 @@ void AddWaypoints(const CitySettings& s, json& city) {
         AddStreetLanes(s, drive, c, false);
     }
     std::vector<int> order(drive.nodes.size());
-    for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
+    for (size_t i = 0; i < order.size(); ++i) {
+        order[i] = static_cast<int>(i);
+    }
     city["carWaypoints"] = Write(drive, order, true);
 }
 

@@ -13,7 +13,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::error_code ec;
-    if (out.has_parent_path()) std::filesystem::create_directories(out.parent_path(), ec);
+    if (out.has_parent_path()) {
+        std::filesystem::create_directories(out.parent_path(), ec);
+    }
     std::ofstream file(out);
     if (!file) {
         std::cerr << "citygen: cannot write '" << out.string() << "'\n";

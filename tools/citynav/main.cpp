@@ -17,14 +17,18 @@ int main(int argc, char** argv) {
         return 2;
     }
     engine::RuntimeDef def = engine::DefaultRuntimeDef();
-    if (argc == 2) def.assetsDir = argv[1];
+    if (argc == 2) {
+        def.assetsDir = argv[1];
+    }
     engine::Runtime runtime(def);
     auto city = engine::Resources::Load<game::CityLayout>("City/City");
     if (!city) {
         std::cerr << "citynav: " << engine::Resources::LastError() << "\n";
         return 1;
     }
-    if (!game::CityNavMesh::Bake(*city, def.assetsDir)) return 1;
+    if (!game::CityNavMesh::Bake(*city, def.assetsDir)) {
+        return 1;
+    }
     std::cout << "citynav: wrote " << game::CityNavMesh::MeshFile(def.assetsDir).string() << " ("
               << game::CityNavMesh::Key(*city) << ")\n";
     return 0;

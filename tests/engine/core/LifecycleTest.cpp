@@ -19,7 +19,7 @@ namespace {
 std::vector<std::string> g_calls;
 
 class Recorder : public Behaviour {
-public:
+  public:
     explicit Recorder(std::string name = "r") : label(std::move(name)) {}
     std::string label;
     bool recordFrames = true;
@@ -29,14 +29,22 @@ public:
     void OnEnable() override { g_calls.push_back(label + ".OnEnable"); }
     void Start() override { g_calls.push_back(label + ".Start"); }
     void FixedUpdate() override {
-        if (recordFrames) g_calls.push_back(label + ".FixedUpdate");
+        if (recordFrames) {
+            g_calls.push_back(label + ".FixedUpdate");
+        }
     }
     void Update() override {
-        if (recordFrames) g_calls.push_back(label + ".Update");
-        if (onUpdate) onUpdate(*this);
+        if (recordFrames) {
+            g_calls.push_back(label + ".Update");
+        }
+        if (onUpdate) {
+            onUpdate(*this);
+        }
     }
     void LateUpdate() override {
-        if (recordFrames) g_calls.push_back(label + ".LateUpdate");
+        if (recordFrames) {
+            g_calls.push_back(label + ".LateUpdate");
+        }
     }
     void OnDisable() override { g_calls.push_back(label + ".OnDisable"); }
     void OnDestroy() override { g_calls.push_back(label + ".OnDestroy"); }
@@ -75,7 +83,9 @@ TEST_F(LifecycleTest, ObjectCreatedInUpdateStartsNextFrameBeforeItsFirstUpdate) 
     spawner.recordFrames = false;
     bool spawned = false;
     spawner.onUpdate = [&](Recorder&) {
-        if (spawned) return;
+        if (spawned) {
+            return;
+        }
         spawned = true;
         MakeRecorder("child").recordFrames = true;
         g_calls.push_back("spawned");
@@ -98,7 +108,9 @@ TEST_F(LifecycleTest, DestroyInsideUpdateTakesEffectAtEndOfFrameAndNullsRefs) {
     Ref<GameObject> victimObject(victim.gameObject());
     bool seenAliveAfterDestroy = false;
     killer.onUpdate = [&](Recorder&) {
-        if (!victimRef) return;
+        if (!victimRef) {
+            return;
+        }
         Destroy(victimRef->gameObject());
         seenAliveAfterDestroy = victimRef != nullptr;
     };
@@ -141,7 +153,8 @@ TEST_F(LifecycleTest, InactiveObjectWakesOnFirstActivationAndDisabledComponentSt
     EXPECT_EQ(g_calls.back(), "s.OnDisable");
     r.SetEnabled(true);
     runtime.Step(1);
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"s.Awake", "s.OnEnable", "s.OnDisable", "s.OnEnable", "s.Start"}));
+    EXPECT_EQ(g_calls,
+              (std::vector<std::string>{"s.Awake", "s.OnEnable", "s.OnDisable", "s.OnEnable", "s.Start"}));
 }
 
 TEST_F(LifecycleTest, DeactivatingParentDisablesChildrenAndReparentingUnderInactiveParentDoes) {

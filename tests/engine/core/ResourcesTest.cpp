@@ -104,7 +104,8 @@ TEST_F(ResourcesTest, MalformedAssetsGiveNullAndAnErrorNamingFileAndField) {
         const std::string path = "Bad" + (n ? std::to_string(n) : std::string());
         Write(path, c.text);
         EXPECT_EQ(Resources::Load<GunRecord>(path), nullptr) << c.text;
-        EXPECT_NE(Resources::LastError().find("assets/" + path + ".json"), std::string::npos) << Resources::LastError();
+        EXPECT_NE(Resources::LastError().find("assets/" + path + ".json"), std::string::npos)
+            << Resources::LastError();
         EXPECT_NE(Resources::LastError().find(c.expectInError), std::string::npos) << Resources::LastError();
         ++n;
     }

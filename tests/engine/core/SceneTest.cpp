@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/AsyncOperation.h"
-#include "engine/core/EventLog.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/EventLog.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
@@ -31,13 +31,15 @@ void BuildCity() {
     GameObject::Create("Player").AddComponent<Counter>();
 }
 
-void BuildHome() { GameObject::Create("HomeScreen"); }
+void BuildHome() {
+    GameObject::Create("HomeScreen");
+}
 
 struct SceneTest : ::testing::Test {
     static void SetUpTestSuite() {
         SceneManager::Register("TestCity", BuildCity);
         SceneManager::Register("TestHome", BuildHome);
-        Template::Register("Test/Crate", [] () -> GameObject& {
+        Template::Register("Test/Crate", []() -> GameObject& {
             auto& root = GameObject::Create("Crate");
             root.AddComponent<Counter>().value = 7;  // set by the builder before Awake
             GameObject::Create("Lid", &root.transform()).transform().SetLocalPosition({0, 1, 0});

@@ -46,7 +46,8 @@ struct SchedulingTest : ::testing::Test {
 
 TEST_F(SchedulingTest, InvokeWaitsInGameTimeAndStandsStillAtTimeScaleZero) {
     int fired = 0;
-    host.Invoke("Fire", [&] { ++fired; }, 1.0f);
+    host.Invoke(
+        "Fire", [&] { ++fired; }, 1.0f);
     EXPECT_TRUE(host.IsInvoking("Fire"));
     runtime.Advance(0.5f);
     Time::timeScale = 0.0f;
@@ -62,9 +63,12 @@ TEST_F(SchedulingTest, InvokeWaitsInGameTimeAndStandsStillAtTimeScaleZero) {
 
 TEST_F(SchedulingTest, CancelInvokeByNameLeavesOthersAndRepeatingFiresAtItsRate) {
     int a = 0, b = 0, r = 0;
-    host.Invoke("A", [&] { ++a; }, 0.2f);
-    host.Invoke("B", [&] { ++b; }, 0.2f);
-    host.InvokeRepeating("R", [&] { ++r; }, 0.0f, 0.25f);
+    host.Invoke(
+        "A", [&] { ++a; }, 0.2f);
+    host.Invoke(
+        "B", [&] { ++b; }, 0.2f);
+    host.InvokeRepeating(
+        "R", [&] { ++r; }, 0.0f, 0.25f);
     host.CancelInvoke("A");
     runtime.Advance(1.0f);
     EXPECT_EQ(a, 0);
@@ -77,13 +81,21 @@ TEST_F(SchedulingTest, CancelInvokeByNameLeavesOthersAndRepeatingFiresAtItsRate)
 
 TEST_F(SchedulingTest, InvokeIsDroppedWhenOwnerIsDestroyedAndMayCancelItselfOrOthers) {
     int fired = 0;
-    host.Invoke("Later", [&] { ++fired; }, 0.5f);
+    host.Invoke(
+        "Later", [&] { ++fired; }, 0.5f);
     auto& other = GameObject::Create("other").AddComponent<Host>();
-    other.Invoke("Kill", [&] { host.CancelInvoke("Later"); other.CancelInvoke("Kill"); }, 0.1f);
+    other.Invoke(
+        "Kill",
+        [&] {
+            host.CancelInvoke("Later");
+            other.CancelInvoke("Kill");
+        },
+        0.1f);
     runtime.Advance(1.0f);
     EXPECT_EQ(fired, 0);
 
-    host.Invoke("Later", [&] { ++fired; }, 0.5f);
+    host.Invoke(
+        "Later", [&] { ++fired; }, 0.5f);
     Destroy(host.gameObject());
     runtime.Advance(1.0f);
     EXPECT_EQ(fired, 0);

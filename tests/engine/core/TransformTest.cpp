@@ -9,7 +9,9 @@
 using namespace engine;
 
 namespace {
-bool Near(const Vector3& a, const Vector3& b) { return Vector3::Distance(a, b) < 1e-4f; }
+bool Near(const Vector3& a, const Vector3& b) {
+    return Vector3::Distance(a, b) < 1e-4f;
+}
 
 struct TransformTest : ::testing::Test {
     Runtime runtime;

@@ -17,9 +17,9 @@ TEST(Mathf, ApproximatelyUsesRelativeToleranceWithAbsoluteFloor) {
     const std::array<ApproxCase, 11> cases{{
         {0.1f + 0.2f, 0.3f, true},
         {1e6f + 0.01f, 1e6f, true},
-        {1e6f, 1e6f + 0.5f, true},    // within 1e-6 relative
-        {1e6f, 1e6f + 4.0f, false},   // 4e-6 relative
-        {0.0f, 1e-6f, true},          // under the absolute floor
+        {1e6f, 1e6f + 0.5f, true},   // within 1e-6 relative
+        {1e6f, 1e6f + 4.0f, false},  // 4e-6 relative
+        {0.0f, 1e-6f, true},         // under the absolute floor
         {0.0f, 1e-4f, false},
         {1.0f, 1.0001f, false},
         {1.0f, 1.0f + 5e-7f, true},
@@ -69,7 +69,9 @@ TEST(Mathf, DeltaAngleIsShortestSignedInHalfOpenRange) {
         {-720.0f, 45.0f, 45.0f},
         {1080.0f, 1079.0f, -1.0f},
     }};
-    for (const auto& c : cases) EXPECT_NEAR(Mathf::DeltaAngle(c.from, c.to), c.expected, 1e-4f) << c.from << "->" << c.to;
+    for (const auto& c : cases) {
+        EXPECT_NEAR(Mathf::DeltaAngle(c.from, c.to), c.expected, 1e-4f) << c.from << "->" << c.to;
+    }
 }
 
 TEST(Mathf, ClampAndLerpFamily) {
@@ -99,8 +101,11 @@ TEST(Mathf, MoveTowardsStopsAtTarget) {
 }
 
 TEST(Mathf, PingPongBounces) {
-    const std::array<std::array<float, 2>, 5> cases{{{0.0f, 0.0f}, {1.0f, 1.0f}, {2.0f, 2.0f}, {3.0f, 1.0f}, {5.0f, 1.0f}}};
-    for (const auto& c : cases) EXPECT_NEAR(Mathf::PingPong(c[0], 2.0f), c[1], 1e-5f) << c[0];
+    const std::array<std::array<float, 2>, 5> cases{
+        {{0.0f, 0.0f}, {1.0f, 1.0f}, {2.0f, 2.0f}, {3.0f, 1.0f}, {5.0f, 1.0f}}};
+    for (const auto& c : cases) {
+        EXPECT_NEAR(Mathf::PingPong(c[0], 2.0f), c[1], 1e-5f) << c[0];
+    }
 }
 
 TEST(Mathf, RoundingHalvesGoToEven) {
@@ -125,7 +130,9 @@ TEST(Mathf, SmoothDampConvergesWithoutOvershootAndRespectsMaxSpeed) {
 
     float capped = 0.0f;
     float v2 = 0.0f;
-    for (int i = 0; i < 60; ++i) capped = Mathf::SmoothDamp(capped, 1000.0f, v2, 0.1f, 5.0f, 1.0f / 60.0f);
+    for (int i = 0; i < 60; ++i) {
+        capped = Mathf::SmoothDamp(capped, 1000.0f, v2, 0.1f, 5.0f, 1.0f / 60.0f);
+    }
     EXPECT_LE(capped, 5.0f * 1.0f + 1e-3f);  // one second at 5 units/s at most
     EXPECT_GT(capped, 4.0f);
 

@@ -20,7 +20,9 @@ void ExpectNear(Vector3 actual, Vector3 expected, float tol = 1e-4f) {
 
 void ExpectNearIdentity(const Matrix4x4& m, float tol = 1e-5f) {
     for (int r = 0; r < 4; ++r) {
-        for (int c = 0; c < 4; ++c) EXPECT_NEAR(m(r, c), r == c ? 1.0f : 0.0f, tol) << r << "," << c;
+        for (int c = 0; c < 4; ++c) {
+            EXPECT_NEAR(m(r, c), r == c ? 1.0f : 0.0f, tol) << r << "," << c;
+        }
     }
 }
 
@@ -48,8 +50,11 @@ TEST(Matrix4x4, TrsMatchesScaleRotateTranslateOfAPoint) {
             ExpectNear(m.MultiplyPoint(p), expected);
             ExpectNear(m.MultiplyVector(p), rot * Vector3::Scale(p, c.scale));
         }
-        const Matrix4x4 composed = Matrix4x4::Translate(c.pos) * Matrix4x4::Rotate(rot) * Matrix4x4::Scale(c.scale);
-        for (int i = 0; i < 16; ++i) EXPECT_NEAR(composed.m[i], m.m[i], 1e-4f) << i;
+        const Matrix4x4 composed =
+            Matrix4x4::Translate(c.pos) * Matrix4x4::Rotate(rot) * Matrix4x4::Scale(c.scale);
+        for (int i = 0; i < 16; ++i) {
+            EXPECT_NEAR(composed.m[i], m.m[i], 1e-4f) << i;
+        }
     }
 }
 

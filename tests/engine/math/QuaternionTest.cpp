@@ -18,8 +18,9 @@ void ExpectNear(Vector3 actual, Vector3 expected, float tol = 1e-5f) {
 }
 
 void ExpectSameRotation(Quaternion a, Quaternion b, float tolDeg = 1e-2f) {
-    EXPECT_LT(Quaternion::Angle(a, b), tolDeg) << "q1(" << a.x << "," << a.y << "," << a.z << "," << a.w << ") q2("
-                                               << b.x << "," << b.y << "," << b.z << "," << b.w << ")";
+    EXPECT_LT(Quaternion::Angle(a, b), tolDeg)
+        << "q1(" << a.x << "," << a.y << "," << a.z << "," << a.w << ") q2(" << b.x << "," << b.y << ","
+        << b.z << "," << b.w << ")";
 }
 
 struct RotateCase {
@@ -33,8 +34,8 @@ TEST(Quaternion, EulerTurnsVectorsByTheSpaceConventions) {
     const std::array<RotateCase, 9> cases{{
         {{0.0f, 90.0f, 0.0f}, Vector3::forward, Vector3::right},  // yaw turns right seen from above
         {{0.0f, -90.0f, 0.0f}, Vector3::forward, Vector3::left},
-        {{90.0f, 0.0f, 0.0f}, Vector3::forward, Vector3::down},   // positive pitch looks down
-        {{0.0f, 0.0f, 90.0f}, Vector3::right, Vector3::up},       // roll
+        {{90.0f, 0.0f, 0.0f}, Vector3::forward, Vector3::down},  // positive pitch looks down
+        {{0.0f, 0.0f, 90.0f}, Vector3::right, Vector3::up},      // roll
         {{0.0f, 180.0f, 0.0f}, Vector3::forward, Vector3::back},
         {{0.0f, 45.0f, 0.0f}, Vector3::forward, {s, 0.0f, s}},
         // Roll first, then pitch, then yaw: roll 90 sends right to up, pitch 90 sends up to forward,
@@ -51,10 +52,11 @@ TEST(Quaternion, EulerTurnsVectorsByTheSpaceConventions) {
 }
 
 TEST(Quaternion, EulerIsYawTimesPitchTimesRoll) {
-    const std::array<Vector3, 4> angles{{{10.0f, 20.0f, 30.0f}, {-75.0f, 200.0f, 5.0f}, {89.0f, -45.0f, 120.0f},
-                                         {0.0f, 0.0f, -60.0f}}};
+    const std::array<Vector3, 4> angles{
+        {{10.0f, 20.0f, 30.0f}, {-75.0f, 200.0f, 5.0f}, {89.0f, -45.0f, 120.0f}, {0.0f, 0.0f, -60.0f}}};
     for (const Vector3 e : angles) {
-        const Quaternion product = Quaternion::AngleAxis(e.y, Vector3::up) * Quaternion::AngleAxis(e.x, Vector3::right) *
+        const Quaternion product = Quaternion::AngleAxis(e.y, Vector3::up) *
+                                   Quaternion::AngleAxis(e.x, Vector3::right) *
                                    Quaternion::AngleAxis(e.z, Vector3::forward);
         ExpectSameRotation(Quaternion::Euler(e), product, 1e-3f);
     }
@@ -86,7 +88,8 @@ TEST(Quaternion, EulerAnglesReadBackInZeroTo360) {
         for (int i = 0; i < 3; ++i) {
             EXPECT_GE(back[i], 0.0f);
             EXPECT_LT(back[i], 360.0f);
-            EXPECT_NEAR(Mathf::DeltaAngle(back[i], c.expected[i]), 0.0f, 2e-2f) << "axis " << i << " got " << back[i];
+            EXPECT_NEAR(Mathf::DeltaAngle(back[i], c.expected[i]), 0.0f, 2e-2f)
+                << "axis " << i << " got " << back[i];
         }
         ExpectSameRotation(Quaternion::Euler(back), Quaternion::Euler(c.input));
     }
@@ -101,8 +104,14 @@ TEST(Quaternion, EulerAnglesAtNegativePitch90) {
 }
 
 TEST(Quaternion, LookRotationPointsZAlongForwardAndYNearUp) {
-    const std::array<Vector3, 8> dirs{{Vector3::forward, Vector3::back, Vector3::right, Vector3::left,
-                                       {1.0f, 1.0f, 1.0f}, {-2.0f, -0.5f, 3.0f}, Vector3::up, Vector3::down}};
+    const std::array<Vector3, 8> dirs{{Vector3::forward,
+                                       Vector3::back,
+                                       Vector3::right,
+                                       Vector3::left,
+                                       {1.0f, 1.0f, 1.0f},
+                                       {-2.0f, -0.5f, 3.0f},
+                                       Vector3::up,
+                                       Vector3::down}};
     for (const Vector3 d : dirs) {
         SCOPED_TRACE(::testing::Message() << "dir " << d.x << "," << d.y << "," << d.z);
         const Quaternion q = Quaternion::LookRotation(d);
@@ -112,8 +121,8 @@ TEST(Quaternion, LookRotationPointsZAlongForwardAndYNearUp) {
         const Vector3 qRight = q * Vector3::right;
         EXPECT_NEAR(Vector3::Dot(qUp, d.normalized()), 0.0f, 1e-5f);
         if (Vector3::Cross(Vector3::up, d).sqrMagnitude() > 1e-6f) {
-            EXPECT_GE(qUp.y, 0.0f);                  // y is the upper side
-            EXPECT_NEAR(qRight.y, 0.0f, 1e-5f);      // no roll: right stays horizontal
+            EXPECT_GE(qUp.y, 0.0f);              // y is the upper side
+            EXPECT_NEAR(qRight.y, 0.0f, 1e-5f);  // no roll: right stays horizontal
         }
     }
     ExpectNear(Quaternion::LookRotation(Vector3::right) * Vector3::up, Vector3::up);
@@ -130,7 +139,9 @@ TEST(Quaternion, FromToRotationMapsDirections) {
                                                        {Vector3::forward, Vector3::back},
                                                        {Vector3::up, Vector3::down},
                                                        {Vector3::right, Vector3::right * 5.0f}}};
-    for (const auto& c : cases) ExpectNear(Quaternion::FromToRotation(c[0], c[1]) * c[0], c[1].normalized());
+    for (const auto& c : cases) {
+        ExpectNear(Quaternion::FromToRotation(c[0], c[1]) * c[0], c[1].normalized());
+    }
 }
 
 TEST(Quaternion, SlerpAndLerpEndpointsClampingAndShortestPath) {
@@ -150,8 +161,9 @@ TEST(Quaternion, SlerpAndLerpEndpointsClampingAndShortestPath) {
     ExpectSameRotation(Quaternion::Slerp(a, negB, 0.5f), Quaternion::Euler(0.0f, 55.0f, 0.0f));
     ExpectSameRotation(Quaternion::Lerp(a, negB, 0.5f), Quaternion::Euler(0.0f, 55.0f, 0.0f));
     // 350 -> 10 goes through 0, not 180.
-    ExpectSameRotation(Quaternion::Slerp(Quaternion::Euler(0.0f, 350.0f, 0.0f), Quaternion::Euler(0.0f, 10.0f, 0.0f), 0.5f),
-                       Quaternion::identity);
+    ExpectSameRotation(
+        Quaternion::Slerp(Quaternion::Euler(0.0f, 350.0f, 0.0f), Quaternion::Euler(0.0f, 10.0f, 0.0f), 0.5f),
+        Quaternion::identity);
     const Quaternion l = Quaternion::Lerp(a, b, 0.3f);
     EXPECT_NEAR(Quaternion::Dot(l, l), 1.0f, 1e-5f);
 }

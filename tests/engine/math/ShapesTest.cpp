@@ -37,9 +37,9 @@ TEST(Bounds, ClosestPointAndDistance) {
     const std::array<Case, 5> cases{{
         {{0.5f, 1.0f, -0.5f}, {0.5f, 1.0f, -0.5f}},  // inside: the point itself
         {{3.0f, 1.0f, 0.0f}, {1.0f, 1.0f, 0.0f}},
-        {{3.0f, -4.0f, 5.0f}, {1.0f, 0.0f, 1.0f}},   // corner
+        {{3.0f, -4.0f, 5.0f}, {1.0f, 0.0f, 1.0f}},  // corner
         {{0.0f, 9.0f, 0.0f}, {0.0f, 2.0f, 0.0f}},
-        {{1.0f, 2.0f, 1.0f}, {1.0f, 2.0f, 1.0f}},    // on the corner
+        {{1.0f, 2.0f, 1.0f}, {1.0f, 2.0f, 1.0f}},  // on the corner
     }};
     for (const auto& c : cases) {
         EXPECT_EQ(b.ClosestPoint(c.p), c.closest);

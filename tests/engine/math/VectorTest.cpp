@@ -67,7 +67,8 @@ TEST(Vector3, SignedAngleFollowsCrossAroundAxis) {
     }
     EXPECT_EQ(Vector3::Angle(Vector3::zero, Vector3::up), 0.0f);
     // Nearly parallel vectors keep precision (acos of a dot would report 0).
-    EXPECT_NEAR(Vector3::Angle(Vector3::forward, Vector3{0.0001f, 0.0f, 1.0f}), 0.0001f * Mathf::Rad2Deg, 1e-6f);
+    EXPECT_NEAR(Vector3::Angle(Vector3::forward, Vector3{0.0001f, 0.0f, 1.0f}), 0.0001f * Mathf::Rad2Deg,
+                1e-6f);
 }
 
 TEST(Vector2, SignedAngleIsPositiveCounterClockwise) {
@@ -100,12 +101,14 @@ TEST(Vector3, ProjectionReflectionAndClamp) {
 }
 
 TEST(Vector3, RotateTowardsLimitsAngleAndLength) {
-    const Vector3 r = Vector3::RotateTowards(Vector3::forward, Vector3::right * 3.0f, 30.0f * Mathf::Deg2Rad, 1.0f);
+    const Vector3 r =
+        Vector3::RotateTowards(Vector3::forward, Vector3::right * 3.0f, 30.0f * Mathf::Deg2Rad, 1.0f);
     EXPECT_NEAR(Vector3::SignedAngle(Vector3::forward, r, Vector3::up), 30.0f, 1e-3f);
     EXPECT_NEAR(r.magnitude(), 2.0f, 1e-5f);
     ExpectNear(Vector3::RotateTowards(Vector3::forward, Vector3::right, 10.0f, 10.0f), Vector3::right);
     // Opposite directions still turn by the step instead of producing NaN.
-    const Vector3 half = Vector3::RotateTowards(Vector3::forward, Vector3::back, 90.0f * Mathf::Deg2Rad, 0.0f);
+    const Vector3 half =
+        Vector3::RotateTowards(Vector3::forward, Vector3::back, 90.0f * Mathf::Deg2Rad, 0.0f);
     EXPECT_NEAR(Vector3::Angle(Vector3::forward, half), 90.0f, 1e-3f);
     EXPECT_NEAR(half.magnitude(), 1.0f, 1e-5f);
 }

@@ -49,7 +49,9 @@ TEST_F(PhysicsTest, ForceAddedEveryFixedUpdateActsOncePerStepEvenWithSeveralStep
     GameObject& ball = FloatingBall({0, 0, 0}, 2.0f);
     ball.AddComponent<Push>();
     runtime.Frame(0.02f);  // Start runs; first push
-    for (int i = 0; i < 5; ++i) runtime.Frame(0.1f);  // five steps per frame
+    for (int i = 0; i < 5; ++i) {
+        runtime.Frame(0.1f);  // five steps per frame
+    }
     // 26 steps of a = 2 m/s² over 0.02 s each.
     EXPECT_NEAR(ball.GetComponent<Rigidbody>()->velocity().x, 26 * 2.0f * 0.02f, 1e-3f);
 }
@@ -95,10 +97,15 @@ TEST_F(PhysicsTest, ExplosionForcePushesAwayWithLinearFallOffAndLift) {
         rb.AddExplosionForce(100.0f, Vector3::zero, c.radius, c.upwards, ForceMode::Impulse);
         const Vector3 v = rb.velocity();
         EXPECT_NEAR(v.magnitude(), c.expectedSpeed, 0.05f) << c.what;
-        if (c.expectedSpeed == 0.0f) continue;
+        if (c.expectedSpeed == 0.0f) {
+            continue;
+        }
         EXPECT_GT(v.x, 0.0f) << c.what;
-        if (c.expectLift) EXPECT_NEAR(v.y / v.x, 1.0f / 2.5f, 0.01f) << c.what;
-        else EXPECT_NEAR(v.y, 0.0f, 1e-3f) << c.what;
+        if (c.expectLift) {
+            EXPECT_NEAR(v.y / v.x, 1.0f / 2.5f, 0.01f) << c.what;
+        } else {
+            EXPECT_NEAR(v.y, 0.0f, 1e-3f) << c.what;
+        }
     }
 }
 

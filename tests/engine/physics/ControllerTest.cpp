@@ -25,11 +25,15 @@ struct ControllerTest : PhysicsTest {
     }
     // Falls onto whatever is below and stands.
     void Settle() {
-        for (int i = 0; i < 30; ++i) cc->Move({0, -0.2f, 0});
+        for (int i = 0; i < 30; ++i) {
+            cc->Move({0, -0.2f, 0});
+        }
     }
     // Walks `frames` frames of `speed` m/s along `dir` with a little gravity, like a game would.
     void Walk(const Vector3& dir, float speed, int frames) {
-        for (int i = 0; i < frames; ++i) cc->Move(dir * (speed / 60.0f) + Vector3(0, -0.05f, 0));
+        for (int i = 0; i < frames; ++i) {
+            cc->Move(dir * (speed / 60.0f) + Vector3(0, -0.05f, 0));
+        }
     }
     Vector3 feet() const { return player->transform().position(); }
 };
@@ -86,7 +90,8 @@ TEST_F(ControllerTest, WalksUpGentleSlopesAndIsStoppedBySteepOnes) {
         GameObject& ramp = GameObject::Create("ramp");
         const float rad = c.degrees * Mathf::Deg2Rad;
         ramp.transform().SetRotation(Quaternion::Euler(-c.degrees, 0, 0));
-        ramp.transform().SetPosition({0, 5.0f * std::sin(rad) - 0.5f * std::cos(rad), 2.0f + 5.0f * std::cos(rad)});
+        ramp.transform().SetPosition(
+            {0, 5.0f * std::sin(rad) - 0.5f * std::cos(rad), 2.0f + 5.0f * std::cos(rad)});
         ramp.AddComponent<BoxCollider>(Vector3::zero, Vector3(6, 1, 10));
         player->transform().SetPosition({0, 0.1f, 0});
         Settle();
@@ -113,8 +118,12 @@ TEST_F(ControllerTest, LeavesAndRegainsGroundWhenWalkingOffALedgeAndLanding) {
     for (int i = 0; i < 120; ++i) {
         vy -= 20.0f / 60.0f;
         cc->Move(Vector3(0, vy, 3.0f) / 60.0f);
-        if (cc->isGrounded()) vy = 0.0f;
-        if (grounded.empty() || grounded.back() != cc->isGrounded()) grounded.push_back(cc->isGrounded());
+        if (cc->isGrounded()) {
+            vy = 0.0f;
+        }
+        if (grounded.empty() || grounded.back() != cc->isGrounded()) {
+            grounded.push_back(cc->isGrounded());
+        }
     }
     EXPECT_EQ(grounded, (std::vector<bool>{true, false, true}));  // one fall, one landing
     EXPECT_NEAR(feet().y, cc->skinWidth, 0.02f);
@@ -135,7 +144,9 @@ TEST_F(ControllerTest, HitsReachTheControllersBehavioursWithTheObstacle) {
     struct Check : Behaviour {
         Vector3 normal, direction;
         void OnControllerColliderHit(const ControllerColliderHit& h) override {
-            if (h.gameObject().name != "crate") return;
+            if (h.gameObject().name != "crate") {
+                return;
+            }
             normal = h.normal;
             direction = h.moveDirection;
         }
@@ -155,7 +166,9 @@ TEST_F(ControllerTest, SimpleMoveFallsUnderGravityIgnoringVerticalSpeed) {
     runtime.Frame(1.0f / 60.0f);  // sets Time::deltaTime
     int airborne = 0;
     for (int i = 0; i < 120; ++i) {
-        if (!cc->SimpleMove({1.0f, 50.0f, 0})) ++airborne;  // the 50 up is ignored
+        if (!cc->SimpleMove({1.0f, 50.0f, 0})) {
+            ++airborne;  // the 50 up is ignored
+        }
         EXPECT_LE(feet().y, lastY + 1e-5f);
         lastY = feet().y;
     }

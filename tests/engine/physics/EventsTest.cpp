@@ -54,9 +54,15 @@ TEST_F(PhysicsTest, PairsNeedABodyOrControllerAndTheLayerMatrix) {
         mover.SetLayer(10);
         mover.transform().SetPosition({0.5f, 0, 0});
         mover.AddComponent<SphereCollider>(Vector3::zero, 0.3f).SetIsTrigger(c.moverIsTrigger);
-        if (c.moverHasBody) mover.AddComponent<Rigidbody>().SetIsKinematic(true);
-        if (c.ignoreLayers) Physics::IgnoreLayerCollision(0, 10);
-        for (int i = 0; i < 3; ++i) rt.Frame(0.02f);
+        if (c.moverHasBody) {
+            mover.AddComponent<Rigidbody>().SetIsKinematic(true);
+        }
+        if (c.ignoreLayers) {
+            Physics::IgnoreLayerCollision(0, 10);
+        }
+        for (int i = 0; i < 3; ++i) {
+            rt.Frame(0.02f);
+        }
         EXPECT_EQ(log.Count("enter:mover"), c.expectEvents ? 1 : 0) << c.what;
     }
 }
@@ -90,9 +96,14 @@ struct DeactivateOnEnter : Behaviour {
     Ref<GameObject> target;
     bool destroy = false;
     void OnTriggerEnter(Collider&) override {
-        if (!target) return;
-        if (destroy) Destroy(*target);
-        else target->SetActive(false);
+        if (!target) {
+            return;
+        }
+        if (destroy) {
+            Destroy(*target);
+        } else {
+            target->SetActive(false);
+        }
     }
 };
 
@@ -114,10 +125,15 @@ TEST_F(PhysicsTest, SwitchingOffOrDestroyingLeavesWithoutExitEvenFromInsideACall
         EXPECT_EQ(zoneLog.Count("enter:a"), 1);
         // A switched-off b hears nothing more (its enter came after a's); a destroyed one is gone
         // at the end of the frame.
-        if (destroy) EXPECT_EQ(bLog, nullptr);
-        else EXPECT_EQ(bLog->log, Log{});
+        if (destroy) {
+            EXPECT_EQ(bLog, nullptr);
+        } else {
+            EXPECT_EQ(bLog->log, Log{});
+        }
         a.SetActive(false);
-        for (int i = 0; i < 3; ++i) rt.Frame(0.02f);
+        for (int i = 0; i < 3; ++i) {
+            rt.Frame(0.02f);
+        }
         EXPECT_EQ(zoneLog.Count("exit:a"), 0);
         EXPECT_EQ(zoneLog.Count("exit:b"), 0);
         a.SetActive(true);  // back on: a fresh enter
@@ -151,7 +167,9 @@ TEST_F(PhysicsTest, BodySleepingInsideATriggerStaysInside) {
     GameObject& zone = StaticBox("zone", {0, 1, 0}, {4, 2, 4}, true);
     auto& zoneLog = zone.AddComponent<Recorder>();
     GameObject& crate = BodyBox("crate", {0, 0.6f, 0}, {1, 1, 1});
-    for (int i = 0; i < 200 && !crate.GetComponent<Rigidbody>()->IsSleeping(); ++i) Steps(1);
+    for (int i = 0; i < 200 && !crate.GetComponent<Rigidbody>()->IsSleeping(); ++i) {
+        Steps(1);
+    }
     ASSERT_TRUE(crate.GetComponent<Rigidbody>()->IsSleeping());
     Steps(50);
     EXPECT_EQ(zoneLog.log, Log{"enter:crate"});
@@ -172,14 +190,18 @@ TEST_F(PhysicsTest, FallingBodyGetsCollisionEnterWithContactsAndExitWhenItLeaves
         void OnCollisionEnter(const Collision& c) override {
             ++enters;
             other = c.collider;
-            if (!c.contacts.empty()) normal = c.contacts[0].normal;
+            if (!c.contacts.empty()) {
+                normal = c.contacts[0].normal;
+            }
             impulse = c.impulse;
             relative = c.relativeVelocity;
         }
     };
     auto& grab = ball.AddComponent<Grab>();
     auto& ballLog = ball.AddComponent<Recorder>();
-    for (int i = 0; i < 60 && grab.enters == 0; ++i) Steps(1);
+    for (int i = 0; i < 60 && grab.enters == 0; ++i) {
+        Steps(1);
+    }
     ASSERT_EQ(grab.enters, 1);
     EXPECT_EQ(grab.other, ground.GetComponent<Collider>());
     EXPECT_NEAR(grab.normal.y, 1.0f, 1e-3f);  // from the ground towards the ball

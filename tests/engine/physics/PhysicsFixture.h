@@ -26,20 +26,26 @@ namespace physics_test {
 using namespace engine;
 
 class Recorder : public Behaviour {
-public:
+  public:
     std::vector<std::string> log;
     bool stays = false;  // record OnTriggerStay too
     void OnTriggerEnter(Collider& c) override { log.push_back("enter:" + c.gameObject().name); }
     void OnTriggerStay(Collider& c) override {
-        if (stays) log.push_back("stay:" + c.gameObject().name);
+        if (stays) {
+            log.push_back("stay:" + c.gameObject().name);
+        }
     }
     void OnTriggerExit(Collider& c) override { log.push_back("exit:" + c.gameObject().name); }
     void OnCollisionEnter(const Collision& c) override { log.push_back("center:" + c.gameObject().name); }
     void OnCollisionExit(const Collision& c) override { log.push_back("cexit:" + c.gameObject().name); }
-    void OnControllerColliderHit(const ControllerColliderHit& h) override { log.push_back("hit:" + h.gameObject().name); }
+    void OnControllerColliderHit(const ControllerColliderHit& h) override {
+        log.push_back("hit:" + h.gameObject().name);
+    }
     int Count(const std::string& entry) const {
         int n = 0;
-        for (const auto& e : log) n += e == entry;
+        for (const auto& e : log) {
+            n += e == entry;
+        }
         return n;
     }
 };
@@ -48,8 +54,8 @@ struct PhysicsTest : ::testing::Test {
     Runtime runtime;
 
     /// A static box (no body) at `pos` of `size`.
-    GameObject& StaticBox(const std::string& name, const Vector3& pos, const Vector3& size, bool trigger = false,
-                          int layer = 0) {
+    GameObject& StaticBox(const std::string& name, const Vector3& pos, const Vector3& size,
+                          bool trigger = false, int layer = 0) {
         GameObject& go = GameObject::Create(name);
         go.transform().SetPosition(pos);
         go.SetLayer(layer);
@@ -59,8 +65,8 @@ struct PhysicsTest : ::testing::Test {
     }
 
     /// A box with a Rigidbody (dynamic unless `kinematic`).
-    GameObject& BodyBox(const std::string& name, const Vector3& pos, const Vector3& size, bool kinematic = false,
-                        bool trigger = false, float mass = 1.0f) {
+    GameObject& BodyBox(const std::string& name, const Vector3& pos, const Vector3& size,
+                        bool kinematic = false, bool trigger = false, float mass = 1.0f) {
         GameObject& go = GameObject::Create(name);
         go.transform().SetPosition(pos);
         auto& box = go.AddComponent<BoxCollider>(Vector3::zero, size);
@@ -73,7 +79,9 @@ struct PhysicsTest : ::testing::Test {
 
     /// Runs `n` fixed steps of 0.02 s (frames of 0.02 s, so each frame runs exactly one).
     void Steps(int n) {
-        for (int i = 0; i < n; ++i) runtime.Frame(0.02f);
+        for (int i = 0; i < n; ++i) {
+            runtime.Frame(0.02f);
+        }
     }
 };
 

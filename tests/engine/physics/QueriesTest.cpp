@@ -28,18 +28,23 @@ TEST_F(RaySceneTest, RayHonoursLayerMaskTriggersAndDistance) {
         float distance;
     };
     const Case cases[] = {
-        {"default ignores the trigger", Layers::kAllMask, QueryTriggerInteraction::UseGlobal, 100, "wall9", 4.5f},
+        {"default ignores the trigger", Layers::kAllMask, QueryTriggerInteraction::UseGlobal, 100, "wall9",
+         4.5f},
         {"asked for triggers", Layers::kAllMask, QueryTriggerInteraction::Collide, 100, "trigger", 2.5f},
         {"mask without layer 9", 1u << 0, QueryTriggerInteraction::UseGlobal, 100, "wall0", 7.5f},
-        {"mask of only the trigger's layer, triggers ignored", 1u << 8, QueryTriggerInteraction::Ignore, 100, nullptr, 0},
-        {"short ray stops before the wall", Layers::kAllMask, QueryTriggerInteraction::UseGlobal, 4.4f, nullptr, 0},
+        {"mask of only the trigger's layer, triggers ignored", 1u << 8, QueryTriggerInteraction::Ignore, 100,
+         nullptr, 0},
+        {"short ray stops before the wall", Layers::kAllMask, QueryTriggerInteraction::UseGlobal, 4.4f,
+         nullptr, 0},
         {"empty mask", 0u, QueryTriggerInteraction::Collide, 100, nullptr, 0},
     };
     for (const Case& c : cases) {
         RaycastHit hit;
         const bool found = Physics::Raycast({0, 0, 0}, {1, 0, 0}, hit, c.maxDistance, c.mask, c.triggers);
         EXPECT_EQ(found, c.expected != nullptr) << c.what;
-        if (!found || !c.expected) continue;
+        if (!found || !c.expected) {
+            continue;
+        }
         EXPECT_EQ(hit.collider->gameObject().name, c.expected) << c.what;
         EXPECT_NEAR(hit.distance, c.distance, 1e-3f) << c.what;
         EXPECT_NEAR(hit.point.x, c.distance, 1e-3f) << c.what;
@@ -50,10 +55,13 @@ TEST_F(RaySceneTest, RayHonoursLayerMaskTriggersAndDistance) {
 TEST_F(RaySceneTest, RaycastAllListsEveryColliderNearestFirst) {
     auto names = [](const std::vector<RaycastHit>& hits) {
         std::vector<std::string> out;
-        for (const auto& h : hits) out.push_back(h.collider->gameObject().name);
+        for (const auto& h : hits) {
+            out.push_back(h.collider->gameObject().name);
+        }
         return out;
     };
-    EXPECT_EQ(names(Physics::RaycastAll({0, 0, 0}, {1, 0, 0}, 100, Layers::kAllMask, QueryTriggerInteraction::Collide)),
+    EXPECT_EQ(names(Physics::RaycastAll({0, 0, 0}, {1, 0, 0}, 100, Layers::kAllMask,
+                                        QueryTriggerInteraction::Collide)),
               (std::vector<std::string>{"trigger", "wall9", "wall0"}));
     EXPECT_EQ(names(Physics::RaycastAll({0, 0, 0}, {1, 0, 0})), (std::vector<std::string>{"wall9", "wall0"}));
     EXPECT_TRUE(Physics::Linecast({0, 0, 0}, {6, 0, 0}));
@@ -104,27 +112,32 @@ TEST_F(PhysicsTest, HitOnAChildColliderOfABodyNamesColliderBodyAndBodyTransform)
 }
 
 TEST_F(PhysicsTest, OverlapSphereIncludesTriggersAndHonoursMaskAndShape) {
-    StaticBox("near", {2, 0, 0}, {1, 1, 1});                  // face at 1.5
-    StaticBox("volume", {0, 0, 3}, {2, 2, 2}, true, 8);       // face at 2
-    StaticBox("far", {0, 0, -5}, {1, 1, 1});                  // face at 4.5
+    StaticBox("near", {2, 0, 0}, {1, 1, 1});             // face at 1.5
+    StaticBox("volume", {0, 0, 3}, {2, 2, 2}, true, 8);  // face at 2
+    StaticBox("far", {0, 0, -5}, {1, 1, 1});             // face at 4.5
     GameObject& ball = GameObject::Create("ball");
-    ball.transform().SetPosition({1.7f, 1.7f, 0});            // sphere r 0.5: 1.9 from the centre
+    ball.transform().SetPosition({1.7f, 1.7f, 0});  // sphere r 0.5: 1.9 from the centre
     ball.AddComponent<SphereCollider>(Vector3::zero, 0.5f);
-    GameObject& corner = GameObject::Create("corner");         // bounds reach 2.5 away, the box itself 3.2
+    GameObject& corner = GameObject::Create("corner");  // bounds reach 2.5 away, the box itself 3.2
     corner.transform().SetPosition({2.3f, 2.3f, 0});
     corner.transform().SetRotation(Quaternion::Euler(0, 0, 45));
     corner.AddComponent<BoxCollider>(Vector3::zero, Vector3(1.3f, 1.3f, 1));
 
     auto names = [](const std::vector<Collider*>& cs) {
         std::vector<std::string> out;
-        for (auto* c : cs) out.push_back(c->gameObject().name);
+        for (auto* c : cs) {
+            out.push_back(c->gameObject().name);
+        }
         std::sort(out.begin(), out.end());
         return out;
     };
-    EXPECT_EQ(names(Physics::OverlapSphere(Vector3::zero, 2.2f)), (std::vector<std::string>{"ball", "near", "volume"}));
-    EXPECT_EQ(names(Physics::OverlapSphere(Vector3::zero, 2.2f, Layers::kAllMask, QueryTriggerInteraction::Ignore)),
-              (std::vector<std::string>{"ball", "near"}));
-    EXPECT_EQ(names(Physics::OverlapSphere(Vector3::zero, 2.2f, 1u << 8)), (std::vector<std::string>{"volume"}));
+    EXPECT_EQ(names(Physics::OverlapSphere(Vector3::zero, 2.2f)),
+              (std::vector<std::string>{"ball", "near", "volume"}));
+    EXPECT_EQ(
+        names(Physics::OverlapSphere(Vector3::zero, 2.2f, Layers::kAllMask, QueryTriggerInteraction::Ignore)),
+        (std::vector<std::string>{"ball", "near"}));
+    EXPECT_EQ(names(Physics::OverlapSphere(Vector3::zero, 2.2f, 1u << 8)),
+              (std::vector<std::string>{"volume"}));
     EXPECT_EQ(names(Physics::OverlapSphere(Vector3::zero, 1.4f)), (std::vector<std::string>{}));
     EXPECT_FALSE(Physics::CheckSphere({0, 0, -3}, 1.4f));  // "far" is 1.5 away
     EXPECT_TRUE(Physics::CheckSphere({0, 0, -3}, 1.6f));

@@ -23,18 +23,25 @@ TEST_F(PhysicsTest, BoundsAndClosestPointsFollowShapeRotationAndScale) {
     const Case cases[] = {
         {box.GetComponent<Collider>(), {0, 0, 0}, {10 - d, 0, 0}, {10 - d, 0, 0}},
         // Beside the slanted face from (10 - √2, 0) to (10, √2): the shape point lies on that face.
-        {box.GetComponent<Collider>(), {8, 0, 1.4f}, {10 - d, 0, 1.4f},
+        {box.GetComponent<Collider>(),
+         {8, 0, 1.4f},
+         {10 - d, 0, 1.4f},
          Vector3(10 - d, 0, 0) + Vector3(1, 0, 1).normalized() * ((8 - (10 - d) + 1.4f) / d)},
         {box.GetComponent<Collider>(), {10, 0.5f, 0}, {10, 0.5f, 0}, {10, 0.5f, 0}},  // inside: itself
         {capsule.GetComponent<Collider>(), {0, 20, 0}, {0, 7.5f, 0}, {0, 7.5f, 0}},
         {capsule.GetComponent<Collider>(), {3, 6, 0}, {1, 6, 0}, {1, 6, 0}},
-        {capsule.GetComponent<Collider>(), {3, 9, 0}, {1, 7.5f, 0}, Vector3(0, 6.5f, 0) + Vector3(3, 2.5f, 0).normalized()},
+        {capsule.GetComponent<Collider>(),
+         {3, 9, 0},
+         {1, 7.5f, 0},
+         Vector3(0, 6.5f, 0) + Vector3(3, 2.5f, 0).normalized()},
     };
     for (const Case& c : cases) {
         const Vector3 b = c.collider->ClosestPointOnBounds(c.query);
         const Vector3 s = c.collider->ClosestPoint(c.query);
-        EXPECT_LT(Vector3::Distance(b, c.onBounds), 1e-3f) << c.collider->gameObject().name << " " << b.x << "," << b.y << "," << b.z;
-        EXPECT_LT(Vector3::Distance(s, c.onShape), 1e-3f) << c.collider->gameObject().name << " " << s.x << "," << s.y << "," << s.z;
+        EXPECT_LT(Vector3::Distance(b, c.onBounds), 1e-3f)
+            << c.collider->gameObject().name << " " << b.x << "," << b.y << "," << b.z;
+        EXPECT_LT(Vector3::Distance(s, c.onShape), 1e-3f)
+            << c.collider->gameObject().name << " " << s.x << "," << s.y << "," << s.z;
     }
     const Bounds cb = capsule.GetComponent<Collider>()->bounds();
     EXPECT_EQ(cb.center, Vector3(0, 6, 0));
@@ -44,8 +51,8 @@ TEST_F(PhysicsTest, BoundsAndClosestPointsFollowShapeRotationAndScale) {
 TEST_F(PhysicsTest, StaticTrianglesCoverStaticSolidsOnTheAskedLayersFacingOut) {
     StaticBox("floor", {0, -0.5f, 0}, {10, 1, 10}, false, 0);
     StaticBox("roof", {20, 5, 0}, {4, 2, 4}, false, 9);
-    StaticBox("zone", {0, 1, 0}, {2, 2, 2}, true);       // triggers are not geometry
-    BodyBox("crate", {3, 0.5f, 3}, {1, 1, 1});            // nor are bodies
+    StaticBox("zone", {0, 1, 0}, {2, 2, 2}, true);  // triggers are not geometry
+    BodyBox("crate", {3, 0.5f, 3}, {1, 1, 1});      // nor are bodies
     GameObject& ramp = GameObject::Create("ramp");
     auto mesh = std::make_shared<TriangleMesh>();
     mesh->vertices = {{0, 0, 0}, {0, 1, 2}, {1, 1, 2}};

@@ -9,9 +9,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "tests/common/TempDir.h"
 #include "engine/core/Log.h"
 #include "engine/platform/SaveDatabase.h"
+#include "tests/common/TempDir.h"
 
 using engine::SaveDatabase;
 using TempFolder = testing_support::TempDir;

@@ -7,8 +7,8 @@
 #include <functional>
 
 #include "LogCapture.h"
-#include "tests/common/TempDir.h"
 #include "engine/platform/SaveDatabase.h"
+#include "tests/common/TempDir.h"
 
 using engine::SaveDatabase;
 using platform_test::LogCapture;

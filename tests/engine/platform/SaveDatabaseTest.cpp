@@ -11,9 +11,9 @@
 #include <memory>
 
 #include "LogCapture.h"
-#include "tests/common/TempDir.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/SaveStore.h"
+#include "tests/common/TempDir.h"
 
 using engine::PlayerPrefs;
 using engine::SaveDatabase;

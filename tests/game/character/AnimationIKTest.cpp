@@ -18,8 +18,12 @@ using IKState = game::CharaBody::IKState;
 
 class AnimationIKTest : public CharaFixture {
   protected:
-    GameObject& Fighter() { return MakeFigure({.type = CharaSetter::Type::Fighter, .body = 0, .armed = true}); }
-    static game::CharaBody& Body(GameObject& figure) { return *Setter(figure).body->GetComponent<game::CharaBody>(); }
+    GameObject& Fighter() {
+        return MakeFigure({.type = CharaSetter::Type::Fighter, .body = 0, .armed = true});
+    }
+    static game::CharaBody& Body(GameObject& figure) {
+        return *Setter(figure).body->GetComponent<game::CharaBody>();
+    }
     static engine::FullBodyIK& IK(GameObject& figure) { return *Body(figure).ik; }
 };
 
@@ -28,8 +32,8 @@ TEST_F(AnimationIKTest, AimMotionFiresTheTriggerOfTheWeapon) {
         int id;
         const char* trigger;
     };
-    const Case cases[] = {{1, "AimPistol"}, {10, "AimRPG"}, {12, "AimGrenade"}, {3, "AimShotgun"},
-                          {5, "AimShotgun"}, {7, "AimShotgun"}, {8, "AimShotgun"}, {14, "AimShotgun"}};
+    const Case cases[] = {{1, "AimPistol"},  {10, "AimRPG"},    {12, "AimGrenade"}, {3, "AimShotgun"},
+                          {5, "AimShotgun"}, {7, "AimShotgun"}, {8, "AimShotgun"},  {14, "AimShotgun"}};
     GameObject& figure = Fighter();
     auto& charaAnim = *figure.GetComponent<game::CharaAnim>();
     for (const Case& c : cases) {
@@ -94,7 +98,8 @@ TEST_F(AnimationIKTest, PresetPlacementsAreTheListedOnes) {
     EXPECT_GT(std::abs(engine::Quaternion::Dot(body.target_leftHand->localRotation(), smg)), 0.9999f);
 
     body.ChangeIKState(IKState::AimRPG);
-    EXPECT_LT(Vector3::Distance(body.target_rightHand->localPosition(), body.Pos_RPG_Aim_RH->localPosition()), 1e-5f);
+    EXPECT_LT(Vector3::Distance(body.target_rightHand->localPosition(), body.Pos_RPG_Aim_RH->localPosition()),
+              1e-5f);
     EXPECT_GT(std::abs(engine::Quaternion::Dot(body.target_leftHand->localRotation(),
                                                body.Pos_RPG_Aim_LH->localRotation())),
               0.9999f);

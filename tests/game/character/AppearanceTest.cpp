@@ -34,7 +34,8 @@ TEST_F(AppearanceTest, RandomFigureStaysWithinTheRangeOfItsSex) {
             const int index = Setter(figure).figureIndex;
             EXPECT_GE(index, c.lo);
             EXPECT_LT(index, c.hiExclusive);
-            EXPECT_EQ(ActiveFigures(Appear(figure)), std::vector<int>{index}) << "exactly the chosen figure shows";
+            EXPECT_EQ(ActiveFigures(Appear(figure)), std::vector<int>{index})
+                << "exactly the chosen figure shows";
             seen.push_back(index);
         }
         std::sort(seen.begin(), seen.end());
@@ -78,7 +79,8 @@ TEST_F(AppearanceTest, PlayerTakesStoredCharacterAndColourOrARandomOneWithinItsS
 }
 
 TEST_F(AppearanceTest, BodyIsBuiltUnderTheRootAndWiredToAnimationAndWeapon) {
-    GameObject& figure = MakeFigure({.type = Type::Fighter, .armed = true, .ctrl = true}, {3.0f, 0.0f, -2.0f});
+    GameObject& figure =
+        MakeFigure({.type = Type::Fighter, .armed = true, .ctrl = true}, {3.0f, 0.0f, -2.0f});
     CharaSetter& setter = Setter(figure);
     ASSERT_TRUE(setter.body);
     EXPECT_EQ(setter.body->transform().parent(), &figure.transform());
@@ -120,7 +122,8 @@ TEST_F(AppearanceTest, HeadMaskAttachesUnderTheHeadPoint) {
         CharaSetter::HeadObj mask;
         const char* name;
     };
-    const Case cases[] = {{CharaSetter::HeadObj::Chicken, "Head_Chicken"}, {CharaSetter::HeadObj::Horse, "Head_Horse"}};
+    const Case cases[] = {{CharaSetter::HeadObj::Chicken, "Head_Chicken"},
+                          {CharaSetter::HeadObj::Horse, "Head_Horse"}};
     for (const Case& c : cases) {
         GameObject& figure = MakeFigure({.body = 0});
         Setter(figure).SetHeadObj(c.mask);

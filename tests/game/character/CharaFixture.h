@@ -25,8 +25,8 @@
 #include "game/foundation/AssetContainer.h"
 #include "game/foundation/SaveKey.h"
 #include "game/wanted/StarManager.h"
-#include "tests/common/TempDir.h"
 #include "tests/common/StoreRuntime.h"
+#include "tests/common/TempDir.h"
 
 namespace character_test {
 
@@ -78,8 +78,12 @@ class CharaFixture : public ::testing::Test {
             root.AddComponent<game::EquipWeapon>();
             setter.aimTargetTemplate = engine::Resources::Load<engine::Template>(game::AIM_TARGET_TEMPLATE);
         }
-        if (spec.status) root.AddComponent<game::CharaStatus>().life = 100.0f;
-        if (spec.ctrl) root.AddComponent<game::CharaCtrl>();
+        if (spec.status) {
+            root.AddComponent<game::CharaStatus>().life = 100.0f;
+        }
+        if (spec.ctrl) {
+            root.AddComponent<game::CharaCtrl>();
+        }
         runtime().EndBuild();
         return root;
     }
@@ -90,7 +94,9 @@ class CharaFixture : public ::testing::Test {
     static std::vector<int> ActiveFigures(const game::CharaAppear& appear) {
         std::vector<int> active;
         for (int i = 0; i < appear.figureCount(); ++i) {
-            if (appear.figures[static_cast<size_t>(i)]->activeSelf()) active.push_back(i);
+            if (appear.figures[static_cast<size_t>(i)]->activeSelf()) {
+                active.push_back(i);
+            }
         }
         return active;
     }

@@ -26,7 +26,8 @@ class LifeDeathTest : public CharaFixture {
   protected:
     /// A bystander of body 0 showing figure 5 in colour 2, with 100 life, started.
     GameObject& Bystander(const Vector3& at = Vector3::zero) {
-        GameObject& figure = MakeFigure({.body = 0, .figure = 5, .mat = 2, .status = true, .armed = true}, at);
+        GameObject& figure =
+            MakeFigure({.body = 0, .figure = 5, .mat = 2, .status = true, .armed = true}, at);
         runtime().Step(1);
         return figure;
     }
@@ -84,7 +85,8 @@ TEST_F(LifeDeathTest, RagdollKeepsTheLooksOfTheFigureThatDied) {
     EXPECT_EQ(mesh->activeMaterial(), ragdoll.charaAppear->materials[2].get());
     EXPECT_LT(Vector3::Distance(ragdoll.transform().position(), {4.0f, 0.0f, 1.0f}), 1e-4f);
     EXPECT_EQ(ragdoll.gameObject().layer(), engine::Layers::NameToLayer("Ragdoll"));
-    EXPECT_EQ(ragdoll.gameObject().GetComponentsInChildren<engine::Rigidbody>().size(), 11u) << "jointed limbs";
+    EXPECT_EQ(ragdoll.gameObject().GetComponentsInChildren<engine::Rigidbody>().size(), 11u)
+        << "jointed limbs";
 }
 
 TEST_F(LifeDeathTest, RagdollIsPushedAwayFromTheHitOnlyWhenTheHitWasLocated) {
@@ -95,12 +97,16 @@ TEST_F(LifeDeathTest, RagdollIsPushedAwayFromTheHitOnlyWhenTheHitWasLocated) {
         GameObject& figure = Bystander({20.0f * (c.located ? 1.0f : -1.0f), 0.0f, 0.0f});
         const Vector3 at = figure.transform().position();
         std::optional<Vector3> hit;
-        if (c.located) hit = at + Vector3(0.0f, 1.2f, -0.5f);  // shot in the back
+        if (c.located) {
+            hit = at + Vector3(0.0f, 1.2f, -0.5f);  // shot in the back
+        }
         Status(figure).Attacked(AttackedData(Source::Player, 500.0f, hit, at));
         runtime().Step(2);
         game::Ragdoll* ragdoll = nullptr;
         for (game::Ragdoll* r : Ragdolls()) {
-            if (Vector3::Distance(r->transform().position(), at) < 0.01f) ragdoll = r;
+            if (Vector3::Distance(r->transform().position(), at) < 0.01f) {
+                ragdoll = r;
+            }
         }
         ASSERT_TRUE(ragdoll);
         float forward = 0.0f;

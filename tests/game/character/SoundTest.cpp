@@ -80,7 +80,9 @@ TEST_F(SoundTest, BodiesWithFootStepSoundTheirOwnSteps) {
         body.SendMessage("Step", "run");
         const int expected = bodyIndex == 2 ? 1 : 0;
         EXPECT_EQ(recorder().PlayCount("step_walk"), expected) << "body " << bodyIndex;
-        if (expected == 0) continue;
+        if (expected == 0) {
+            continue;
+        }
         const auto& play = recorder().plays().back();
         EXPECT_GE(play.volume, 0.6f * game::FootStep::baseVol - 1e-5f);
         EXPECT_LE(play.volume, game::FootStep::baseVol + 1e-5f);

@@ -19,8 +19,8 @@
 #include "game/mission/ActManager.h"
 #include "game/sound/GeneralSE.h"
 #include "game/wanted/StarManager.h"
-#include "tests/common/TempDir.h"
 #include "tests/common/StoreRuntime.h"
+#include "tests/common/TempDir.h"
 
 namespace damage_test {
 
@@ -40,7 +40,8 @@ class DamageFixture : public ::testing::Test {
         container->starManager = *star;
         act = &shared.AddComponent<game::ActManager>();
         se = &shared.AddComponent<game::GeneralSE>();
-        for (std::string_view name : {game::GeneralSE::GetItem, game::GeneralSE::Recover, game::GeneralSE::Poison}) {
+        for (std::string_view name :
+             {game::GeneralSE::GetItem, game::GeneralSE::Recover, game::GeneralSE::Poison}) {
             se->effects.push_back({std::string(name), nullptr, 1.0f});
         }
         container->generalSE = *se;

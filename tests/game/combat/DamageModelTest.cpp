@@ -39,7 +39,9 @@ class DamageModelTest : public DamageFixture {
     }
     int BloodCount() const {
         int n = 0;
-        for (auto& obj : engine::Runtime::Current().objects()) n += obj->name == "TestBlood" ? 1 : 0;
+        for (auto& obj : engine::Runtime::Current().objects()) {
+            n += obj->name == "TestBlood" ? 1 : 0;
+        }
         return n;
     }
     Damager* damager = nullptr;
@@ -69,7 +71,9 @@ TEST_F(DamageModelTest, ContactDamagesByTagAndBleedsOnPeopleAndRagdolls) {
         GameObject& touched = GameObject::Create(c.tag);
         touched.SetTag(c.tag);
         auto& col = touched.AddComponent<engine::BoxCollider>();
-        if (c.ragdoll) touched.SetLayer(ragdollLayer);
+        if (c.ragdoll) {
+            touched.SetLayer(ragdollLayer);
+        }
         ObjStatus* victim = &figure;
         if (std::string(c.tag) == "Head") {
             touched.AddComponent<game::HeadCol>().charaStatus = figure;

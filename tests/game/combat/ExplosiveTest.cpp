@@ -20,9 +20,9 @@
 #include "game/sound/SoundRestrict.h"
 #include "game/ui/UIinPlay.h"
 #include "game/world/Physic.h"
+#include "tests/common/StoreRuntime.h"
 #include "tests/common/TempDir.h"
 #include "tests/game/combat/ProjectileFixture.h"
-#include "tests/common/StoreRuntime.h"
 
 namespace projectile_test {
 namespace {

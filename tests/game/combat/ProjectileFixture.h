@@ -47,7 +47,9 @@ class ProjectileFixture : public ::testing::Test {
         go.SetTag(tag);
         go.transform().SetPosition(center);
         go.AddComponent<engine::BoxCollider>(Vector3::zero, size);
-        if (life > 0.0f) go.AddComponent<game::ObjStatus>().life = life;
+        if (life > 0.0f) {
+            go.AddComponent<game::ObjStatus>().life = life;
+        }
         return go;
     }
     /// A crate-like target: a 1 m box tagged "Thing" with 100 life.
@@ -112,7 +114,9 @@ class ProjectileFixture : public ::testing::Test {
         const int frames = static_cast<int>(maxSeconds / engine::Runtime::kFixedRealStep) + 1;
         for (int i = 0; i < frames; ++i) {
             Step(1);
-            if (done()) return true;
+            if (done()) {
+                return true;
+            }
         }
         return false;
     }

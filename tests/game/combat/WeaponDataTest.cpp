@@ -43,7 +43,9 @@ TEST(WeaponDataAssets, EveryWeaponRecordLoadsWithItsIdTypeAndNames) {
         EXPECT_EQ(data->id, row.id);
         EXPECT_EQ(data->type, row.type);
         EXPECT_EQ(data->names[0], row.english);
-        for (const std::string& name : data->names) EXPECT_FALSE(name.empty());
+        for (const std::string& name : data->names) {
+            EXPECT_FALSE(name.empty());
+        }
         // Bare hands have no model; everything else names its template and icon.
         EXPECT_EQ(data->template_.empty(), row.id == 0);
         EXPECT_FALSE(data->sprite.empty());
@@ -59,7 +61,9 @@ TEST(WeaponDataAssets, LookupByIdFindsTheSameRecordsAndNothingForEmptyIds) {
     engine::Runtime runtime;
     std::set<int> withAsset;
     for (const Row& row : kWeapons) {
-        if (row.id != 15) withAsset.insert(row.id);  // the bat is reached through the weapon list only
+        if (row.id != 15) {
+            withAsset.insert(row.id);  // the bat is reached through the weapon list only
+        }
     }
     for (int id = -1; id <= 16; ++id) {
         auto data = TransMethod::GetWeaponData(id);
@@ -83,7 +87,9 @@ TEST(WeaponDataAssets, TheFolderHoldsExactlyTheTenRecords) {
         EXPECT_TRUE(ids.insert(data->id).second) << "two records with id " << data->id;
     }
     std::set<std::string> expected;
-    for (const Row& row : kWeapons) expected.insert(row.asset);
+    for (const Row& row : kWeapons) {
+        expected.insert(row.asset);
+    }
     EXPECT_EQ(files, expected);
 }
 

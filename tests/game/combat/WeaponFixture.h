@@ -36,8 +36,8 @@
 #include "game/foundation/TransMethod.h"
 #include "game/player/CamParent_Player.h"
 #include "game/ui/UIinPlay.h"
-#include "tests/common/TempDir.h"
 #include "tests/common/StoreRuntime.h"
+#include "tests/common/TempDir.h"
 
 namespace weapon_test {
 
@@ -66,7 +66,9 @@ class WeaponFixture : public ::testing::Test {
         engine::Transform* found = hudRoot_->transform().Find(name);
         if (!found) {
             for (engine::Transform* t : engine::FindObjectsOfType<engine::Transform>(true)) {
-                if (t->gameObject().name == name) found = t;
+                if (t->gameObject().name == name) {
+                    found = t;
+                }
             }
         }
         EXPECT_NE(found, nullptr) << name;
@@ -85,7 +87,9 @@ class WeaponFixture : public ::testing::Test {
     /// the weapon uses), then steps one frame so the old model is gone.
     /// A negative `stock` leaves the store alone (bare hands and the bat have no ammunition key).
     void Equip(int id, int stock) {
-        if (stock >= 0) SetStock(id, stock);
+        if (stock >= 0) {
+            SetStock(id, stock);
+        }
         Hud("WeaponBtn").GetComponent<game::WeaponSwitch>()->Select(id);
         runtime().Step(1);
     }
@@ -107,7 +111,9 @@ class WeaponFixture : public ::testing::Test {
     static std::vector<game::Bullet*> BulletsOf(int weaponId) {
         std::vector<game::Bullet*> out;
         for (game::Bullet* b : engine::FindObjectsOfType<game::Bullet>()) {
-            if (b->weaponID == weaponId && b->transform().parent() == nullptr) out.push_back(b);
+            if (b->weaponID == weaponId && b->transform().parent() == nullptr) {
+                out.push_back(b);
+            }
         }
         return out;
     }
@@ -136,8 +142,9 @@ class WeaponFixture : public ::testing::Test {
         game::BuildCombatManagers(container);
         game::WirePlayerControls(*player_, *hud.root);
         game::WireCombatControls(*player_, *hud.root, container);
-        if (auto* rig = game::FindPlayerRig(*player_))
+        if (auto* rig = game::FindPlayerRig(*player_)) {
             rig->transform().SetRotation(player_->transform().rotation());
+        }
     }
 
     testing_support::TempDir folder_{"brakvale-weapons"};

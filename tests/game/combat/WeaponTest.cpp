@@ -267,7 +267,9 @@ TEST_F(Weapons, APistolBulletLeavesTheMuzzleTowardTheImpactPoint) {
     weapon().SingleShot(target);
     bool fighterShot = false;
     for (game::Bullet* b : BulletsOf(kPistol)) {
-        if (b->source == game::Damager::Source::NPC) fighterShot = !b->playerPos.has_value();
+        if (b->source == game::Damager::Source::NPC) {
+            fighterShot = !b->playerPos.has_value();
+        }
     }
     EXPECT_TRUE(fighterShot);
     EXPECT_EQ(Stock(kPistol), 4);  // fighters never spend the player's stock
@@ -288,7 +290,9 @@ TEST_F(Weapons, GrenadesLandWithinFifteenMetresOnTheSameLine) {
     for (const Case& c : cases) {
         weapon().GenerateGrenade(c.aimed);
         game::GrenadeThrow* newest = nullptr;
-        for (auto* g : engine::FindObjectsOfType<game::GrenadeThrow>()) newest = g;
+        for (auto* g : engine::FindObjectsOfType<game::GrenadeThrow>()) {
+            newest = g;
+        }
         ASSERT_NE(newest, nullptr);
         EXPECT_LT(Vector3::Distance(newest->impactPos, c.expected), 1e-3f);
         const Vector3 from = at + Vector3(0.35f, 1.7f, 0.3f);  // the hand, facing +z

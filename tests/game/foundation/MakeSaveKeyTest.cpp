@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "StoreFixture.h"
-#include "tests/common/ProgressDefaults.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/SaveStore.h"
+#include "tests/common/ProgressDefaults.h"
 
 using engine::PlayerPrefs;
 using engine::SaveDatabase;
@@ -23,7 +23,9 @@ using Value = SaveDatabase::Value;
 
 using Expected = testing_support::ExpectedKey;
 
-std::vector<Expected> AllDefaults(int (*carton)(int)) { return testing_support::ProgressDefaults(carton); }
+std::vector<Expected> AllDefaults(int (*carton)(int)) {
+    return testing_support::ProgressDefaults(carton);
+}
 
 engine::SaveDatabase::Value Stored(const SaveDatabase& db, const Expected& e) {
     return testing_support::StoredValue(db, e).value();
@@ -43,7 +45,9 @@ TEST_F(MakeSaveKeyTest, FreshStoreGetsAll228KeysWithTypesAndDefaults) {
         EXPECT_EQ(Stored(db(), e), e.value) << "type index " << Stored(db(), e).index();
     }
     // The gun cartons are real: a zero would mean the records were not consulted.
-    for (int id : {1, 3, 5, 7, 8, 10}) EXPECT_GT(SaveStore::LoadInt("Ammo?tag=" + std::to_string(id)), 0);
+    for (int id : {1, 3, 5, 7, 8, 10}) {
+        EXPECT_GT(SaveStore::LoadInt("Ammo?tag=" + std::to_string(id)), 0);
+    }
 }
 
 TEST_F(MakeSaveKeyTest, ExistingValuesSurviveAndOnlyMissingKeysAreAdded) {
@@ -87,8 +91,12 @@ TEST_F(MakeSaveKeyTest, RunningAgainInALaterProgramRunChangesNothing) {
     MakeKeys();
 
     for (Expected e : AllDefaults(CartonOf)) {
-        if (e.key == "RATE_COUNT") e.value = -1;
-        if (e.key == "Mission/M3?tag=MinClearTime") e.value = 61.25f;
+        if (e.key == "RATE_COUNT") {
+            e.value = -1;
+        }
+        if (e.key == "Mission/M3?tag=MinClearTime") {
+            e.value = 61.25f;
+        }
         SCOPED_TRACE(e.key);
         EXPECT_EQ(Stored(db(), e), e.value);
     }
@@ -114,7 +122,9 @@ TEST_F(MakeSaveKeyTest, ComponentMakesTheKeysWhenItWakes) {
 }
 
 TEST_F(MakeSaveKeyTest, CartonsAreOnlyAskedForMissingAmmunitionKeys) {
-    for (int id : {1, 3, 5, 7, 8, 10}) SaveStore::Save("Ammo?tag=" + std::to_string(id), 1);
+    for (int id : {1, 3, 5, 7, 8, 10}) {
+        SaveStore::Save("Ammo?tag=" + std::to_string(id), 1);
+    }
     game::MakeSaveKey keys;
     int asked = 0;
     keys.cartonContentOf = [&asked](int) { return ++asked; };

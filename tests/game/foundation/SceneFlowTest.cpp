@@ -48,11 +48,15 @@ TEST_F(SceneFlowTest, LoadingBarRisesUntilHomeReplacesIt) {
     std::vector<float> shown;
     for (int frame = 0; frame < 30 && Scene() == "Loading"; ++frame) {
         runtime().Step();
-        if (Scene() == "Loading") shown.push_back(bar->value());
+        if (Scene() == "Loading") {
+            shown.push_back(bar->value());
+        }
     }
     EXPECT_EQ(Scene(), "Home");
     ASSERT_GE(shown.size(), 2u);
-    for (size_t i = 1; i < shown.size(); ++i) EXPECT_GT(shown[i], shown[i - 1]);
+    for (size_t i = 1; i < shown.size(); ++i) {
+        EXPECT_GT(shown[i], shown[i - 1]);
+    }
     EXPECT_GT(shown.back(), 0.5f);
     EXPECT_LT(shown.back(), 1.0f);
 }

@@ -13,8 +13,8 @@
 #include "game/combat/WeaponData.h"
 #include "game/foundation/MakeSaveKey.h"
 #include "game/foundation/TransMethod.h"
-#include "tests/common/TempDir.h"
 #include "tests/common/StoreRuntime.h"
+#include "tests/common/TempDir.h"
 
 namespace foundation_test {
 
@@ -45,9 +45,7 @@ class StoreFixture : public ::testing::Test {
     static int CartonOf(int id) { return game::TransMethod::GetWeaponData(id)->cartonContent; }
 
   private:
-    void Start() {
-        runtime_ = testing_support::MakeStoreRuntime(folder_.path());
-    }
+    void Start() { runtime_ = testing_support::MakeStoreRuntime(folder_.path()); }
 
     testing_support::TempDir folder_{"brakvale-foundation"};
     std::unique_ptr<engine::Runtime> runtime_;

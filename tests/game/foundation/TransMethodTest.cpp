@@ -34,7 +34,9 @@ class TransMethodTest : public foundation_test::StoreFixture {
     static std::set<int> Unlocked() {
         std::set<int> open;
         for (int id = 0; id < 15; ++id) {
-            if (TransMethod::IsCanPlay(id)) open.insert(id);
+            if (TransMethod::IsCanPlay(id)) {
+                open.insert(id);
+            }
         }
         return open;
     }
@@ -58,8 +60,12 @@ TEST_F(TransMethodTest, UnlockTableOpensMissionsByWhatWasCleared) {
         {{0, 2, 3, 5, 6, 7}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}},
     };
     for (const Case& c : cases) {
-        for (int m = 0; m < 15; ++m) SaveStore::Save("Mission/M" + std::to_string(m) + "?tag=ClearCount", 0);
-        for (int m : c.cleared) Clear(m);
+        for (int m = 0; m < 15; ++m) {
+            SaveStore::Save("Mission/M" + std::to_string(m) + "?tag=ClearCount", 0);
+        }
+        for (int m : c.cleared) {
+            Clear(m);
+        }
         SCOPED_TRACE(::testing::PrintToString(c.cleared));
         EXPECT_EQ(Unlocked(), c.unlocked);
     }
@@ -133,8 +139,12 @@ TEST_F(TransMethodTest, FigureIndexKeepsMinusOneAndDropsIndicesPastTheCharacters
 TEST(TransMethodRange, OnlyPistolShotgunSmgAndGrenadeHaveAReach) {
     for (int id = -1; id <= 16; ++id) {
         float expected = 0.0f;
-        if (id == 1 || id == 5 || id == 8) expected = 30.0f;
-        if (id == 12) expected = 15.0f;
+        if (id == 1 || id == 5 || id == 8) {
+            expected = 30.0f;
+        }
+        if (id == 12) {
+            expected = 15.0f;
+        }
         EXPECT_EQ(TransMethod::GetWeaponRange(id), expected) << id;
     }
 }
@@ -183,7 +193,9 @@ TEST(TransMethodLists, RandomPicksAndPatrolSpeedStayInRange) {
 TEST(TransMethodLists, CleanListDropsDestroyedAndDestroyListClearsTheRest) {
     engine::Runtime runtime;
     std::vector<engine::Ref<engine::GameObject>> list;
-    for (int i = 0; i < 4; ++i) list.emplace_back(engine::GameObject::Create("Item" + std::to_string(i)));
+    for (int i = 0; i < 4; ++i) {
+        list.emplace_back(engine::GameObject::Create("Item" + std::to_string(i)));
+    }
     engine::Destroy(*list[1]);
     runtime.Step();
     TransMethod::CleanList(list);
@@ -196,7 +208,9 @@ TEST(TransMethodLists, CleanListDropsDestroyedAndDestroyListClearsTheRest) {
     TransMethod::DestoryListObj(list);
     EXPECT_NE(list[2], nullptr);  // destroys happen at the end of the frame
     runtime.Step();
-    for (const auto& entry : list) EXPECT_EQ(entry, nullptr);
+    for (const auto& entry : list) {
+        EXPECT_EQ(entry, nullptr);
+    }
 }
 
 TEST(TransMethodRagdoll, LayerNamedRagdollMarksRagdolls) {

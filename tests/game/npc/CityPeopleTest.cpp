@@ -35,7 +35,9 @@ TEST_F(CityPeopleTest, NetworkCoversTheCityWithDirectedLinks) {
     for (float x = -195.0f; x <= 195.0f; x += 5.0f) {
         for (float z = -195.0f; z <= 195.0f; z += 5.0f) {
             int near = 0;
-            for (const auto& wp : wps) near += std::hypot(wp.position.x - x, wp.position.z - z) <= kReach ? 1 : 0;
+            for (const auto& wp : wps) {
+                near += std::hypot(wp.position.x - x, wp.position.z - z) <= kReach ? 1 : 0;
+            }
             worst = std::min(worst, near);
         }
     }

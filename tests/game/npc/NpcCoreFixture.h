@@ -20,8 +20,8 @@
 #include "game/npc/NPCStatus.h"
 #include "game/npc/SightColBottom.h"
 #include "game/npc/SightColFront.h"
-#include "tests/common/TempDir.h"
 #include "tests/common/StoreRuntime.h"
+#include "tests/common/TempDir.h"
 
 namespace npc_core_test {
 
@@ -36,7 +36,9 @@ class CountingNPC : public game::NPCCtrl {
     bool wpAllowed = false;
     void ChangeState(State next) override {
         NPCCtrl::ChangeState(next);
-        if (next == State::Notice) ++notices;
+        if (next == State::Notice) {
+            ++notices;
+        }
     }
     void SeeingPlayer() override { ++seen; }
     bool CanCollideStageWP() override { return wpAllowed; }
@@ -71,7 +73,8 @@ class NpcCoreFixture : public ::testing::Test {
         if (senses) {
             GameObject& front = GameObject::Create("SightFront", &root.transform());
             front.transform().SetLocalPosition(Vector3(0.0f, 1.0f, 10.5f));
-            front.AddComponent<engine::BoxCollider>(Vector3::zero, Vector3(4.0f, 2.0f, 20.0f)).SetIsTrigger(true);
+            front.AddComponent<engine::BoxCollider>(Vector3::zero, Vector3(4.0f, 2.0f, 20.0f))
+                .SetIsTrigger(true);
             parts.front = &front.AddComponent<game::SightColFront>();
             GameObject& bottom = GameObject::Create("SightBottom", &root.transform());
             bottom.AddComponent<engine::SphereCollider>(Vector3::zero, 1.5f).SetIsTrigger(true);

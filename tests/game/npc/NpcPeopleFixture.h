@@ -33,8 +33,8 @@
 #include "game/npc/CivilCtrl.h"
 #include "game/npc/FighterCtrl.h"
 #include "game/wanted/StarManager.h"
-#include "tests/common/TempDir.h"
 #include "tests/common/StoreRuntime.h"
+#include "tests/common/TempDir.h"
 
 namespace npc_people_test {
 
@@ -76,7 +76,9 @@ class NpcPeopleFixture : public ::testing::Test {
     void BuildNavMesh() {
         engine::NavMeshInput input;
         input.AddBox(engine::Bounds::FromMinMax({-60.0f, -1.0f, -60.0f}, {60.0f, 0.0f, 60.0f}));
-        for (const engine::Bounds& wall : walls_) input.AddBox(wall);
+        for (const engine::Bounds& wall : walls_) {
+            input.AddBox(wall);
+        }
         ASSERT_TRUE(runtime_->Get<engine::NavigationWorld>().Build(input));
         GameObject& floor = GameObject::Create("Floor");
         floor.transform().SetPosition({0.0f, -0.5f, 0.0f});

@@ -17,7 +17,9 @@ class NpcSenses : public NpcCoreFixture {};
 TEST_F(NpcSenses, ShotAlarmSpreadsAlongACrowdOnceEach) {
     // A line 6 m apart: each alarmed NPC's 9 m sphere reaches the next; the last one is 20 m off.
     std::array<NpcParts, 5> crowd;
-    for (int i = 0; i < 4; ++i) crowd[static_cast<std::size_t>(i)] = MakeNpc(Vector3(6.0f * static_cast<float>(i), 0, 0));
+    for (int i = 0; i < 4; ++i) {
+        crowd[static_cast<std::size_t>(i)] = MakeNpc(Vector3(6.0f * static_cast<float>(i), 0, 0));
+    }
     crowd[4] = MakeNpc(Vector3(18.0f + 20.0f, 0, 0));
     runtime_->Step(2);
     GameObject& shooter = GameObject::Create("Shooter");
@@ -30,7 +32,9 @@ TEST_F(NpcSenses, ShotAlarmSpreadsAlongACrowdOnceEach) {
     EXPECT_EQ(crowd[4].ctrl->state, State::Idle);
     // A second shot finds them all alarmed: nobody re-enters Notice.
     game::TransMethod::EmitNoticeSphere(shooter.transform(), game::TransMethod::NOTICE_RADIUS);
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(crowd[static_cast<std::size_t>(i)].ctrl->notices, 1) << i;
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(crowd[static_cast<std::size_t>(i)].ctrl->notices, 1) << i;
+    }
 }
 
 TEST_F(NpcSenses, AlarmedStatesAreThreeToSix) {
@@ -74,7 +78,8 @@ TEST_F(NpcSenses, CoverByWallButNotWhileDriving) {
         bool driving;
         bool cover;
     };
-    const std::array<Case, 4> cases{{{false, false, false}, {true, false, true}, {true, true, false}, {false, true, false}}};
+    const std::array<Case, 4> cases{
+        {{false, false, false}, {true, false, true}, {true, true, false}, {false, true, false}}};
     NpcParts npc = MakeNpc(Vector3::zero);
     MakePlayer(Vector3(0, 0, 10.0f));
     runtime_->Step(1);
@@ -86,8 +91,12 @@ TEST_F(NpcSenses, CoverByWallButNotWhileDriving) {
             car->AddComponent<game::VehicleBody>().state = game::VehicleBody::State::Player;
         }
         EXPECT_EQ(npc.ctrl->ExistCover(), c.cover) << c.wall << c.driving;
-        if (wall) engine::Destroy(*wall);
-        if (car) engine::Destroy(*car);
+        if (wall) {
+            engine::Destroy(*wall);
+        }
+        if (car) {
+            engine::Destroy(*car);
+        }
         runtime_->Step(1);
     }
 }

@@ -76,7 +76,9 @@ TEST_F(Waypoints, RandomSuccessorFavoursTheFirstLink) {
     constexpr int kDraws = 8000;
     for (int i = 0; i < kDraws; ++i) {
         engine::Transform* t = wp.GetNextWP_Random();
-        for (std::size_t k = 0; k < 3; ++k) hits[k] += t == targets[k] ? 1 : 0;
+        for (std::size_t k = 0; k < 3; ++k) {
+            hits[k] += t == targets[k] ? 1 : 0;
+        }
     }
     EXPECT_NEAR(hits[0] / static_cast<float>(kDraws), 0.5f, 0.03f);
     EXPECT_NEAR(hits[1] / static_cast<float>(kDraws), 0.25f, 0.03f);
@@ -87,7 +89,9 @@ TEST_F(Waypoints, RandomSuccessorFavoursTheFirstLink) {
 TEST_F(Waypoints, SingleLinkAndNoLink) {
     std::vector<engine::Transform*> targets;
     game::WP& one = MakeLinkedWP(1, targets);
-    for (int i = 0; i < 20; ++i) EXPECT_EQ(one.GetNextWP_Random(), targets[0]);
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_EQ(one.GetNextWP_Random(), targets[0]);
+    }
     game::WP& none = MakeLinkedWP(0, targets);
     EXPECT_EQ(none.GetNextWP_Random(), nullptr);
     EXPECT_EQ(none.GetNextWP_Constant(), nullptr);
@@ -129,20 +133,28 @@ TEST_F(Waypoints, DrawsChooseCiviliansOrFightersAndTheirPlaces) {
         {{0, 0}, "Fighter", {1.0f, -1.0f}},
     }};
     for (const Case& c : cases) {
-        for (engine::Transform* child : container_->folder_stageNPC->children()) engine::Destroy(child->gameObject());
+        for (engine::Transform* child : container_->folder_stageNPC->children()) {
+            engine::Destroy(child->gameObject());
+        }
         runtime_->Step(1);  // also resets the population counter
-        for (int v : c.ints) engine::Random::QueueInt(v);
+        for (int v : c.ints) {
+            engine::Random::QueueInt(v);
+        }
         engine::Random::QueueFloat(0.6f);  // the waypoint's patrol speed
         BuildNetwork(1);
         std::vector<float> xs;
         for (engine::Transform* child : container_->folder_stageNPC->children()) {
-            if (child->gameObject().destroyQueued()) continue;
+            if (child->gameObject().destroyQueued()) {
+                continue;
+            }
             EXPECT_EQ(child->gameObject().name, c.name);
             EXPECT_FLOAT_EQ(child->GetComponent<game::NPCCtrl>()->patrolSpeed, 0.6f);
             xs.push_back(child->position().x);
         }
         ASSERT_EQ(xs.size(), c.xs.size()) << c.name;
-        for (std::size_t i = 0; i < xs.size(); ++i) EXPECT_NEAR(xs[i], c.xs[i], 1e-4f) << c.name << i;
+        for (std::size_t i = 0; i < xs.size(); ++i) {
+            EXPECT_NEAR(xs[i], c.xs[i], 1e-4f) << c.name << i;
+        }
     }
 }
 
@@ -164,14 +176,18 @@ TEST_F(Waypoints, WaypointTriggerRedirectsOnlyWhenAllowed) {
     for (const Case& c : cases) {
         NpcParts npc = MakeNpc(Vector3(x + 5.0f, 0, 0));
         npc.ctrl->wpAllowed = c.allowed;
-        if (c.mission) npc.status->origin = game::ObjStatus::Origin::Act;
+        if (c.mission) {
+            npc.status->origin = game::ObjStatus::Origin::Act;
+        }
         runtime_->Step(1);
         npc.ctrl->ChangeState(State::PatrolWP);
         std::vector<engine::Transform*> targets;
         game::WP& wp = MakeLinkedWP(2, targets);
         wp.gameObject().SetTag(game::WP::CHARA_TAG);
         wp.transform().SetPosition(Vector3(x, 0, 0));
-        wp.gameObject().AddComponent<engine::BoxCollider>(Vector3(0, 1, 0), Vector3(2, 2, 2)).SetIsTrigger(true);
+        wp.gameObject()
+            .AddComponent<engine::BoxCollider>(Vector3(0, 1, 0), Vector3(2, 2, 2))
+            .SetIsTrigger(true);
         engine::Random::QueueInt(1);  // the successor draw (free walkers)
         engine::Random::QueueInt(c.idleDraw);
         npc.ctrl->transform().SetPosition(Vector3(x, 0, 0));
@@ -184,7 +200,9 @@ TEST_F(Waypoints, WaypointTriggerRedirectsOnlyWhenAllowed) {
 
 TEST_F(Waypoints, ClosestWaypointFirstOfEqualWins) {
     std::vector<WP_Chara*> wps = BuildNetwork(3);  // no templates: nobody is made
-    for (WP_Chara* wp : wps) wp->gameObject().SetTag(game::WP::CHARA_TAG);  // as the city builder tags them
+    for (WP_Chara* wp : wps) {
+        wp->gameObject().SetTag(game::WP::CHARA_TAG);  // as the city builder tags them
+    }
     auto& stage = engine::GameObject::Create("Stage").AddComponent<game::StageManager>();
     EXPECT_EQ(stage.GetClosestWPpos(Vector3(60.0f, 0, 3.0f)), Vector3(50.0f, 0, 0));
     EXPECT_EQ(stage.GetClosestWPpos(Vector3(25.0f, 0, 0)), Vector3(0, 0, 0));

@@ -138,7 +138,9 @@ TEST_F(CameraTest, KickLiftsTheViewAndSettlesWhileTheStoredPitchStays) {
         highest = Mathf::Max(highest, rig().recoilCurrent);
         EXPECT_EQ(rig().roteuler, stored) << "frame " << i;
         float shown = rig().transform().eulerAngles().x;
-        if (shown > 180.0f) shown -= 360.0f;
+        if (shown > 180.0f) {
+            shown -= 360.0f;
+        }
         EXPECT_NEAR(shown, stored.x - rig().recoilCurrent, 1e-3f) << "frame " << i;
     }
     EXPECT_GT(highest, 0.9f) << "a kick of about 1 degree at the lowest magnification";

@@ -48,8 +48,12 @@ class Motion : public MoveTest, public ::testing::WithParamInterface<MoveCase> {
 TEST_P(Motion, FollowsTheStickRelativeToTheCameraOrRunsWhereItLooks) {
     const MoveCase& c = GetParam();
     StandLookingAlongX();
-    if (c.crouch) hud().Crouch();
-    if (c.sprint) hud().PressSprint();
+    if (c.crouch) {
+        hud().Crouch();
+    }
+    if (c.sprint) {
+        hud().PressSprint();
+    }
     hud().moveStick->SetStickAxes(c.stick);
     runtime().Step(2);  // get up to speed
 
@@ -92,7 +96,9 @@ TEST_P(Facing, TurnsTowardMotionOrViewAtItsRate) {
     StandLookingAlongX();
     ASSERT_NEAR(FacingAngleFromX(), 90.0f, 1e-3f);
     player().GetComponent<game::EquipWeapon>()->aiming = c.aiming;
-    if (c.sprint) hud().PressSprint();
+    if (c.sprint) {
+        hud().PressSprint();
+    }
     runtime().Step(1);
     EXPECT_NEAR(FacingAngleFromX(), c.angleAfterOneFrame, 0.05f);
 }

@@ -34,8 +34,8 @@
 #include "game/player/PlayerStatus.h"
 #include "game/player/ScopeMag.h"
 #include "game/ui/LifeGauge.h"
-#include "tests/common/TempDir.h"
 #include "tests/common/StoreRuntime.h"
+#include "tests/common/TempDir.h"
 
 namespace player_test {
 
@@ -117,7 +117,9 @@ class PlayerFixture : public ::testing::Test {
     bool StepUntilGrounded(int maxFrames = 600) {
         for (int i = 0; i < maxFrames; ++i) {
             runtime().Step(1);
-            if (capsule().isGrounded()) return true;
+            if (capsule().isGrounded()) {
+                return true;
+            }
         }
         return false;
     }
@@ -125,7 +127,9 @@ class PlayerFixture : public ::testing::Test {
     bool StepUntilLanded(int maxFrames = 600) {
         for (int i = 0; i < maxFrames; ++i) {
             runtime().Step(1);
-            if (!controller().falling && !controller().jumping && capsule().isGrounded()) return true;
+            if (!controller().falling && !controller().jumping && capsule().isGrounded()) {
+                return true;
+            }
         }
         return false;
     }

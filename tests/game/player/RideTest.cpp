@@ -32,7 +32,9 @@ TEST_F(RideTest, RoofVolumeCarriesTheFigureUntilItStepsOntoTheField) {
 
     // Walk off the side onto the street: the field takes the figure back.
     hud().moveStick->SetStickAxes({1.0f, 0.0f});
-    for (int i = 0; i < 240 && player().transform().parent(); ++i) runtime().Step(1);
+    for (int i = 0; i < 240 && player().transform().parent(); ++i) {
+        runtime().Step(1);
+    }
     hud().moveStick->SetStickAxes({0.0f, 0.0f});
     EXPECT_EQ(player().transform().parent(), nullptr);
     EXPECT_EQ(collision.currentParent, nullptr);

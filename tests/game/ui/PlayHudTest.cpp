@@ -57,8 +57,9 @@ class PlayHudTest : public ::testing::Test {
     std::vector<std::string> VisibleTexts() {
         std::vector<std::string> texts;
         for (const auto& item : runtime.Get<engine::EventSystem>().BuildDrawList().items) {
-            if (item.kind == engine::UIDrawItem::Kind::Text && item.objectName == "ToastTxt")
+            if (item.kind == engine::UIDrawItem::Kind::Text && item.objectName == "ToastTxt") {
                 texts.push_back(item.text);
+            }
         }
         return texts;
     }
@@ -126,7 +127,9 @@ TEST_F(PlayHudTest, MedalColours) {
                                            {75, ui->color_silver},
                                            {74, ui->color_bronze},
                                            {0, ui->color_bronze}};
-    for (auto [rate, colour] : cases) EXPECT_EQ(ui->GetMedalColor(rate), colour) << rate;
+    for (auto [rate, colour] : cases) {
+        EXPECT_EQ(ui->GetMedalColor(rate), colour) << rate;
+    }
 }
 
 TEST_F(PlayHudTest, MoneyIsShownAtSetUpAndOnRequest) {

@@ -39,7 +39,8 @@ class WorldTest : public DamageFixture {
     WorldTest() { game::RegisterContent(); }
 
     static GameObject& Make(const char* path, const Vector3& at = Vector3::zero) {
-        return engine::Instantiate(*engine::Resources::Load<engine::Template>(path), at, engine::Quaternion::identity);
+        return engine::Instantiate(*engine::Resources::Load<engine::Template>(path), at,
+                                   engine::Quaternion::identity);
     }
     /// A walking stand-in for the player: a capsule tagged "Player".
     GameObject& PlayerCapsule(const Vector3& at) {
@@ -171,7 +172,9 @@ TEST_F(WorldTest, EatingHealsHurtsOrSpoilsByNutritionOwnershipAndDraw) {
         items.Eat();
         EXPECT_TRUE(items.eating);
         EXPECT_FALSE(items.Having());
-        if (c.draw >= 0) engine::Random::QueueInt(c.draw);
+        if (c.draw >= 0) {
+            engine::Random::QueueInt(c.draw);
+        }
         const auto before = runtime().eventLog().Find("se").size();
         runtime().Advance(game::PlayerItem::EAT_DURATION + 0.05f);
         EXPECT_FALSE(items.eating);
@@ -245,9 +248,14 @@ TEST_F(WorldTest, DropContentFollowsUsefulnessAndTheDraw) {
     };
     using T = game::DropHolder::Type;
     const std::array<Case, 8> cases{{
-        {false, true, 0, T::Ammo},  {false, true, 1, T::Ammo},  {false, true, 2, T::Health},
-        {false, true, 4, T::Money}, {true, false, 1, T::Ammo},  {false, false, 0, T::Health},
-        {false, false, 1, T::Money}, {false, false, 2, T::Money},
+        {false, true, 0, T::Ammo},
+        {false, true, 1, T::Ammo},
+        {false, true, 2, T::Health},
+        {false, true, 4, T::Money},
+        {true, false, 1, T::Ammo},
+        {false, false, 0, T::Health},
+        {false, false, 1, T::Money},
+        {false, false, 2, T::Money},
     }};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.d) + (c.owned ? " owned" : "") + (c.fromStar ? " star" : ""));
@@ -257,7 +265,9 @@ TEST_F(WorldTest, DropContentFollowsUsefulnessAndTheDraw) {
         holder->SetWeaponID(c.fromStar ? 1 : 3);  // a star drop picks among the owned (pistol only)
         holder->isFromStar = c.fromStar;
         engine::Random::QueueInt(c.d);
-        if (c.type != T::Ammo || c.fromStar) engine::Random::QueueInt(0);  // the amount or the star weapon
+        if (c.type != T::Ammo || c.fromStar) {
+            engine::Random::QueueInt(0);  // the amount or the star weapon
+        }
         runtime().Step();
         EXPECT_EQ(holder->type, c.type);
         EXPECT_FALSE(drop.activeSelf());
