@@ -8,13 +8,16 @@ PACKAGES := build-essential cmake pkg-config ccache git \
   libsqlite3-dev nlohmann-json3-dev libbullet-dev librecast-dev \
   libsdl2-dev libimgui-dev libgl-dev libglew-dev \
   libgtest-dev libgmock-dev libbenchmark-dev \
-  xvfb xauth libgl1-mesa-dri fonts-noto-cjk
+  xvfb xauth libgl1-mesa-dri fonts-noto-cjk clang-format
 
 JOBS ?= $(shell nproc)
 BUILD := build/release
 DATA_DIR ?= $(HOME)/.local/share/brakvale
 
-.PHONY: deps configure build play test bench headless clean
+.PHONY: deps configure build play test bench headless clean format format-check
+
+# Every C++ file of the project, for the formatter (the committed .clang-format).
+SOURCES = git ls-files -- '*.h' '*.cpp'
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; done); \
@@ -39,7 +42,7 @@ play: build
 headless: build
 	@echo "$(BUILD)/app/headless/brakvale-headless --help"
 
-test: build
+test: build format-check
 	@if command -v xvfb-run >/dev/null 2>&1 && [ -z "$$DISPLAY" ]; then \
 	  xvfb-run -a -s "-screen 0 1280x720x24" ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure; \
 	else \
@@ -48,6 +51,15 @@ test: build
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && echo "== $$b" && "$$b" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true; done
+
+format: deps
+	@$(SOURCES) | xargs clang-format -i
+
+# Fails, naming the files, when any file differs from the formatter's output; `make format` fixes them.
+format-check: deps
+	@bad=$$($(SOURCES) | xargs clang-format --dry-run 2>&1 | grep -o '^[^:]*:[0-9]*:[0-9]*: warning' | cut -d: -f1 | sort -u); \
+	if [ -n "$$bad" ]; then echo "format-check: these files differ from clang-format (run 'make format'):"; \
+	  echo "$$bad" | sed 's/^/  /'; exit 1; fi; echo "format-check: clean"
 
 clean:
 	rm -rf build
