@@ -156,7 +156,7 @@ void UiDrawer::NoteMissing(const std::string& text) {
     }
 }
 
-void UiDrawer::Draw(const UIDrawList& list, const std::string& notice) {
+void UiDrawer::Draw(const UIDrawList& list, const std::string& notice, const std::string& overlay) {
     RebuildIfMissing();
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
@@ -173,6 +173,12 @@ void UiDrawer::Draw(const UIDrawList& list, const std::string& notice) {
         dl.AddRectFilled(ImVec2(0, 0), display, IM_COL32(0, 0, 0, 110));
         dl.AddText(font_, size, at, IM_COL32(255, 255, 255, 255), notice.c_str());
         NoteMissing(notice);
+    }
+    if (!overlay.empty()) {
+        constexpr float kSize = 18.0f;
+        const ImVec2 extent = font_->CalcTextSizeA(kSize, FLT_MAX, 0.0f, overlay.c_str());
+        dl.AddRectFilled(ImVec2(4, 4), ImVec2(12 + extent.x, 12 + extent.y), IM_COL32(0, 0, 0, 190));
+        dl.AddText(font_, kSize, ImVec2(8, 8), IM_COL32(255, 255, 255, 255), overlay.c_str());
     }
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());

@@ -38,7 +38,8 @@ class UiDrawer {
     /// Starts ImGui on the window's GL context; false when a backend cannot start.
     bool Init(SDL_Window* window, void* glContext);
     /// Draws `list` and, if non-empty, a centred notice over everything, into the bound framebuffer.
-    void Draw(const engine::UIDrawList& list, const std::string& notice);
+    /// `overlay`, when not empty, is a line of front-end figures drawn small in the top-left corner.
+    void Draw(const engine::UIDrawList& list, const std::string& notice, const std::string& overlay = {});
 
   private:
     void BuildFonts();
