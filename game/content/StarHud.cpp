@@ -3,14 +3,12 @@
 #include <string_view>
 
 #include "engine/anim/AnimatorController.h"
-#include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "game/content/StarIconPulse.h"
 #include "game/content/UiKit.h"
 #include "game/foundation/AssetContainer.h"
 #include "game/mission/ParamEnemy.h"
-#include "game/sound/GeneralSE.h"
 #include "game/wanted/StarManager.h"
 #include "game/wanted/StarObjGenerator.h"
 #include "game/wanted/StarObjUpdater.h"
@@ -100,16 +98,9 @@ void SetUpWanted(AssetContainer& container, StarUI& display) {
     star.starUI = display;
     star.generalSE = container.generalSE;
     star.uiInPlay = container.uiInPlay;
+    star.bgmManager = container.bgmManager;
     display.starManager = star;
 
-    if (GeneralSE* se = container.generalSE.get()) {
-        for (std::string_view name : {GeneralSE::Star_Increase, GeneralSE::Star_Decrease,
-                                      GeneralSE::Star_Finish, GeneralSE::Star_Record}) {
-            se->effects.push_back({std::string(name),
-                                   engine::Resources::Load<engine::AudioClip>("Audio/" + std::string(name)),
-                                   1.0f});
-        }
-    }
     // A table with a hole would hand some levels no record: without all four the squad stays away.
     container.fighterParams_star.clear();
     for (const std::string& name : tunables.squadParams) {

@@ -33,7 +33,7 @@ struct StarTunables {
 StarUI& BuildStarHud(engine::Transform& area);
 
 /// Sets up the scene's StarManager (container.starManager) from "Tunables/Star", puts the squad
-/// components beside it, adds the star sound effects to the catalogue and connects the display.
+/// components beside it and connects the display, the sounds, the music and the toasts.
 /// Call after the world managers, the HUD and the player exist.
 void SetUpWanted(AssetContainer& container, StarUI& display);
 

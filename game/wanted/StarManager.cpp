@@ -15,6 +15,7 @@
 #include "game/foundation/SaveKey.h"
 #include "game/foundation/TransData.h"
 #include "game/mission/ActManager.h"
+#include "game/sound/BGMManager.h"
 #include "game/sound/GeneralSE.h"
 #include "game/ui/UIinPlay.h"
 #include "game/wanted/StarUI.h"
@@ -168,6 +169,9 @@ void StarManager::UpdatedRecord(int level) {
 }
 
 void StarManager::StartStarMode() {
+    if (bgmManager) {
+        bgmManager->UpdateBGM();
+    }
     if (starUI) {
         starUI->ChangeStarIconColor(StarUI::BATTLE);
     }
@@ -180,6 +184,16 @@ void StarManager::FinishStarMode() {
         starUI->ChangeStarIconColor(StarUI::NORMAL);
     }
     DecreaseSpeed_Multiply();
+    if (!bgmManager) {
+        return;
+    }
+    if (bgmManager->current == BGMManager::Star) {
+        bgmManager->Stop();
+    }
+    // The longest the leftover below level 1 can take to drain at the doubled speed.
+    const float windDown = static_cast<float>(LEVEL_INTERVAL) / decreaseSpeed_real;
+    Invoke(
+        "ResumeBGM", [this] { bgmManager->UpdateBGM(); }, windDown);
 }
 
 void StarManager::LevelUp(bool recordUpdated) {

@@ -16,6 +16,7 @@
 namespace game {
 
 class ActManager;
+class BGMManager;
 class GeneralSE;
 class StarUI;
 class UIinPlay;
@@ -45,6 +46,8 @@ class StarManager : public engine::Behaviour {
     /// Sound effects and toasts; none plays or shows nothing.
     engine::Ref<GeneralSE> generalSE;
     engine::Ref<UIinPlay> uiInPlay;
+    /// Chooses the music when star mode begins and after it ends; none leaves the music alone.
+    engine::Ref<BGMManager> bgmManager;
     /// Asked whether a mission clear is running; found in the scene at set-up when unset.
     engine::Ref<ActManager> actManager;
 
