@@ -22,6 +22,7 @@
 #include "game/content/CityPeople.h"
 #include "game/content/CityStillPeople.h"
 #include "game/content/FirstStart.h"
+#include "game/content/MissionContent.h"
 #include "game/content/PlayHud.h"
 #include "game/content/PlayerTemplate.h"
 #include "game/content/WeaponWiring.h"
@@ -177,6 +178,7 @@ void BuildPlayScene() {
     CityPeople::Build(*city, container);
     if (player) {
         WirePlayer(*player, hud, container);
+        BuildMissions(*city, container, *player);
     }
     BuildStageThings(start ? start->position : Vector3::zero);
     GameObject::Create("UnderDevelop").AddComponent<UnderDevelop>();

@@ -25,7 +25,6 @@
 #include "game/combat/ObjCtrl.h"
 #include "game/content/EffectTemplates.h"
 #include "game/foundation/AssetContainer.h"
-#include "game/mission/ActManager.h"
 #include "game/sound/GeneralSE.h"
 #include "game/ui/WorldSpaceCanvas.h"
 #include "game/wanted/StarManager.h"
@@ -367,7 +366,6 @@ void BuildWorldManagers(AssetContainer& container) {
     auto& stage = managers.AddComponent<StageManager>();
     stage.generalSE = se;
     container.stageManager = stage;
-    managers.AddComponent<ActManager>();
 }
 
 void BuildStageThings(const Vector3& center) {

@@ -16,7 +16,9 @@
 #include "engine/platform/PlatformService.h"
 #include "game/foundation/AssetContainer.h"
 #include "game/foundation/MakeSaveKey.h"
+#include "game/mission/ActGenerator.h"
 #include "game/mission/ActManager.h"
+#include "game/mission/ActResult.h"
 #include "game/sound/GeneralSE.h"
 #include "game/wanted/StarManager.h"
 #include "tests/common/StoreRuntime.h"
@@ -38,7 +40,14 @@ class DamageFixture : public ::testing::Test {
         container = &shared.AddComponent<game::AssetContainer>();
         star = &shared.AddComponent<game::StarManager>();
         container->starManager = *star;
-        act = &shared.AddComponent<game::ActManager>();
+        GameObject& controller = GameObject::Create("MissionController");
+        controller.SetActive(false);
+        auto& result = controller.AddComponent<game::ActResult>();
+        act = &controller.AddComponent<game::ActManager>();
+        controller.AddComponent<game::ActGenerator>();
+        act->actResult = result;
+        result.actManager = *act;
+        controller.SetActive(true);
         se = &shared.AddComponent<game::GeneralSE>();
         for (std::string_view name :
              {game::GeneralSE::GetItem, game::GeneralSE::Recover, game::GeneralSE::Poison}) {
