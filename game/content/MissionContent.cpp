@@ -51,7 +51,7 @@ MissionPointHolder& BuildMissionPoints(const CityLayout& city) {
 
 }  // namespace
 
-void BuildMissions(const CityLayout& city, AssetContainer& container, GameObject& player) {
+ActManager& BuildMissions(const CityLayout& city, AssetContainer& container, GameObject& player) {
     MissionPointHolder& points = BuildMissionPoints(city);
     GameObject& controller = GameObject::Create("MissionController");
     auto& result = controller.AddComponent<ActResult>();
@@ -68,6 +68,7 @@ void BuildMissions(const CityLayout& city, AssetContainer& container, GameObject
     generator.fighterTemplate = container.fighterTemplate;
     generator.mpHolder = points;
     generator.actMarkerHolder = GameObject::Create("ActMarkerHolder");
+    return manager;
 }
 
 }  // namespace game

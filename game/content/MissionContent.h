@@ -7,10 +7,11 @@
 namespace game {
 
 class AssetContainer;
+class ActManager;
 struct CityLayout;
 
 /// Builds the mission points and the mission controller into the current scene. Needs the player,
-/// the stage manager and the fighter template in `container`.
-void BuildMissions(const CityLayout& city, AssetContainer& container, engine::GameObject& player);
+/// the stage manager and the fighter template in `container`. Returns the mission manager.
+ActManager& BuildMissions(const CityLayout& city, AssetContainer& container, engine::GameObject& player);
 
 }  // namespace game
