@@ -16,11 +16,10 @@
 #include "engine/platform/PlatformService.h"
 #include "game/foundation/AssetContainer.h"
 #include "game/foundation/MakeSaveKey.h"
-#include "game/mission/ActGenerator.h"
 #include "game/mission/ActManager.h"
-#include "game/mission/ActResult.h"
 #include "game/sound/GeneralSE.h"
 #include "game/wanted/StarManager.h"
+#include "tests/common/MissionController.h"
 #include "tests/common/StoreRuntime.h"
 #include "tests/common/TempDir.h"
 
@@ -40,14 +39,7 @@ class DamageFixture : public ::testing::Test {
         container = &shared.AddComponent<game::AssetContainer>();
         star = &shared.AddComponent<game::StarManager>();
         container->starManager = *star;
-        GameObject& controller = GameObject::Create("MissionController");
-        controller.SetActive(false);
-        auto& result = controller.AddComponent<game::ActResult>();
-        act = &controller.AddComponent<game::ActManager>();
-        controller.AddComponent<game::ActGenerator>();
-        act->actResult = result;
-        result.actManager = *act;
-        controller.SetActive(true);
+        act = &testing_support::AddMissionController();
         se = &shared.AddComponent<game::GeneralSE>();
         for (std::string_view name :
              {game::GeneralSE::GetItem, game::GeneralSE::Recover, game::GeneralSE::Poison}) {
