@@ -26,7 +26,6 @@
 #include "game/content/EffectTemplates.h"
 #include "game/content/SoundTemplates.h"
 #include "game/foundation/AssetContainer.h"
-#include "game/mission/ActManager.h"
 #include "game/player/ActionObj_Item.h"
 #include "game/sound/GeneralSE.h"
 #include "game/ui/WorldSpaceCanvas.h"
@@ -363,7 +362,6 @@ void BuildWorldManagers(AssetContainer& container) {
     auto& stage = managers.AddComponent<StageManager>();
     stage.generalSE = se;
     container.stageManager = stage;
-    BuildBGMManager(container, managers.AddComponent<ActManager>());
 }
 
 void BuildStageThings(const Vector3& center) {
