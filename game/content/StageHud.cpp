@@ -4,8 +4,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/content/UiKit.h"
 #include "game/content/PlayerTemplate.h"
+#include "game/content/UiKit.h"
 #include "game/foundation/AssetContainer.h"
 #include "game/player/ActionBtn.h"
 #include "game/player/CamParent_Player.h"
@@ -13,15 +13,19 @@
 namespace game {
 
 using engine::Color;
-using engine::Vector2;
 
 namespace {
 
-constexpr Vector2 kBottomRight{1.0f, 0.0f};
+using Anchor = UiKit::Anchor;
+
+// Dark like the other HUD buttons, so the white label reads over a bright street.
+const Color kButtonTone(0.0f, 0.0f, 0.0f, 0.6f);
 
 ActionBtn& BuildActionBtn(engine::Transform& human) {
-    engine::RectTransform& rt = UiKit::Place("ActionBtn", human, kBottomRight, {-640.0f, 440.0f}, {230.0f, 110.0f});
-    engine::Button& button = UiKit::MakeButton(rt, Color(0.10f, 0.45f, 0.85f, 0.75f), "", 34.0f);
+    // Above the attack button, in the thumb's reach of the right-hand group.
+    engine::RectTransform& rt =
+        UiKit::Anchored("ActionBtn", human, Anchor::BottomRight, {400.0f, 660.0f}, {230.0f, 110.0f});
+    engine::Button& button = UiKit::MakeButton(rt, kButtonTone, "", 34.0f);
     auto& btn = rt.gameObject().AddComponent<ActionBtn>();
     btn.btnTxt = rt.transform().Find("ActionBtnLabel")->gameObject().GetComponent<engine::Text>();
     engine::Ref<ActionBtn> ref = btn;
