@@ -314,7 +314,7 @@ void EquipWeapon::SingleShot(const Vector3& impactPoint) {
                             model.muzzle.get());
     }
     if (charaSE) {
-        charaSE->Play(model.se_shot, model.vol_shot);
+        charaSE->Exe(model.vol_shot, model.se_shot);
     }
     recoiling = isPlayer;
     if (handling.rocket) {

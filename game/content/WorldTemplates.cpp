@@ -24,6 +24,7 @@
 #include "game/combat/Explosion.h"
 #include "game/combat/ObjCtrl.h"
 #include "game/content/EffectTemplates.h"
+#include "game/content/SoundTemplates.h"
 #include "game/foundation/AssetContainer.h"
 #include "game/mission/ActManager.h"
 #include "game/sound/GeneralSE.h"
@@ -354,20 +355,13 @@ void RegisterWorldTemplates() {
 
 void BuildWorldManagers(AssetContainer& container) {
     GameObject& managers = GameObject::Create("WorldManagers");
-    managers.AddComponent<engine::AudioSource>();
-    auto& se = managers.AddComponent<GeneralSE>();
-    for (std::string_view name :
-         {GeneralSE::GameOver, GeneralSE::GetItem, GeneralSE::Recover, GeneralSE::Poison, GeneralSE::BlastC4,
-          GeneralSE::Sleep, GeneralSE::Register}) {
-        se.effects.push_back(
-            {std::string(name), Resources::Load<engine::AudioClip>("Audio/" + std::string(name)), 1.0f});
-    }
+    auto& se = BuildGeneralSE(managers);
     container.generalSE = se;
     container.starManager = managers.AddComponent<StarManager>();
     auto& stage = managers.AddComponent<StageManager>();
     stage.generalSE = se;
     container.stageManager = stage;
-    managers.AddComponent<ActManager>();
+    BuildBGMManager(container, managers.AddComponent<ActManager>());
 }
 
 void BuildStageThings(const Vector3& center) {

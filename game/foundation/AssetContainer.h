@@ -19,6 +19,7 @@ struct ParamEnemy;
 class ControlSwitch;
 class ActionBtn;
 class StageManager;
+class BGMManager;
 class GeneralSE;
 class UIinPlay;
 class SoundRestrict;
@@ -49,6 +50,7 @@ class AssetContainer : public engine::Component {
     engine::Ref<ActionBtn> actionBtn;
     engine::Ref<StageManager> stageManager;
     engine::Ref<GeneralSE> generalSE;
+    engine::Ref<BGMManager> bgmManager;
     engine::Ref<UIinPlay> uiInPlay;
     engine::Ref<SoundRestrict> soundRestrict;
     engine::Ref<WeaponManager> weaponManager;

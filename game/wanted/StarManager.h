@@ -13,6 +13,13 @@ class StarManager : public engine::Component {
   public:
     /// Points on the meter (>= 0).
     int value = 0;
+    /// Meter points per wanted level (> 0).
+    int LEVEL_INTERVAL = 100;
+
+    /// The wanted level: value / LEVEL_INTERVAL, rounded down.
+    int GetLevel() const { return value / LEVEL_INTERVAL; }
+    /// Star mode: the wanted level is 1 or more.
+    bool IsStarState() const { return GetLevel() >= 1; }
 
     /// Adds `amount` points (never below 0) and writes the event "starValue" with the amount and the
     /// new value.
