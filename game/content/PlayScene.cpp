@@ -22,8 +22,10 @@
 #include "game/content/CityPeople.h"
 #include "game/content/CityStillPeople.h"
 #include "game/content/FirstStart.h"
+#include "game/content/MissionContent.h"
 #include "game/content/PlayHud.h"
 #include "game/content/PlayerTemplate.h"
+#include "game/content/SoundTemplates.h"
 #include "game/content/WeaponWiring.h"
 #include "game/content/WorldTemplates.h"
 #include "game/foundation/AssetContainer.h"
@@ -177,6 +179,7 @@ void BuildPlayScene() {
     CityPeople::Build(*city, container);
     if (player) {
         WirePlayer(*player, hud, container);
+        BuildBGMManager(container, BuildMissions(*city, container, *player));
     }
     BuildStageThings(start ? start->position : Vector3::zero);
     GameObject::Create("UnderDevelop").AddComponent<UnderDevelop>();

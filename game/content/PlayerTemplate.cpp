@@ -77,7 +77,9 @@ GameObject& BuildFigure(const PlayerTunables& t) {
     weapon.isPlayer = true;
     weapon.recoilSpeed = kWeaponRecoilSpeed;
     figure.AddComponent<AttackCtrlPlayer>();
-    figure.AddComponent<PlayerStatus>().charaAnim = charaAnim;
+    auto& status = figure.AddComponent<PlayerStatus>();
+    status.charaAnim = charaAnim;
+    status.flag = ObjStatus::Flag::GameOver;  // the player's death fails a running mission
 
     figure.AddComponent<engine::AudioSource>();
     auto& se = figure.AddComponent<PlayerSE>();

@@ -26,7 +26,6 @@
 #include "game/content/EffectTemplates.h"
 #include "game/content/SoundTemplates.h"
 #include "game/foundation/AssetContainer.h"
-#include "game/mission/ActManager.h"
 #include "game/sound/GeneralSE.h"
 #include "game/ui/WorldSpaceCanvas.h"
 #include "game/wanted/StarManager.h"
@@ -361,7 +360,6 @@ void BuildWorldManagers(AssetContainer& container) {
     auto& stage = managers.AddComponent<StageManager>();
     stage.generalSE = se;
     container.stageManager = stage;
-    BuildBGMManager(container, managers.AddComponent<ActManager>());
 }
 
 void BuildStageThings(const Vector3& center) {

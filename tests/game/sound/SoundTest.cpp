@@ -24,6 +24,7 @@
 #include "game/wanted/StarManager.h"
 #include "tests/common/GameRuntime.h"
 #include "tests/common/LoggedErrors.h"
+#include "tests/common/MissionController.h"
 #include "tests/common/TempDir.h"
 
 using engine::GameObject;
@@ -41,7 +42,7 @@ class SoundTest : public ::testing::Test {
         container = &managers.AddComponent<game::AssetContainer>();
         star = &managers.AddComponent<game::StarManager>();
         container->starManager = *star;
-        act = &managers.AddComponent<ActManager>();
+        act = &testing_support::AddMissionController();
         se = &game::BuildGeneralSE(managers);
         bgm = &game::BuildBGMManager(*container, *act);
         runtime.EndBuild();
