@@ -169,13 +169,19 @@ void UiDrawer::Draw(const UIDrawList& list, const std::string& notice) {
         const ImVec2 display = ImGui::GetIO().DisplaySize;
         const float size = engine::Mathf::Max(28.0f, display.y * 0.07f);
         const ImVec2 extent = font_->CalcTextSizeA(size, FLT_MAX, 0.0f, notice.c_str());
-        const ImVec2 at((display.x - extent.x) * 0.5f, (display.y - extent.y) * 0.5f);
+        const Rect place = NoticePlace({display.x, display.y}, {extent.x, extent.y});
+        const ImVec2 at(place.x, place.y);
         dl.AddRectFilled(ImVec2(0, 0), display, IM_COL32(0, 0, 0, 110));
         dl.AddText(font_, size, at, IM_COL32(255, 255, 255, 255), notice.c_str());
         NoteMissing(notice);
     }
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+}
+
+Rect UiDrawer::NoticePlace(engine::Vector2 display, engine::Vector2 text) {
+    constexpr float kCentreFromTop = 0.3f;  // of the height; the crosshair is at 0.5
+    return {(display.x - text.x) * 0.5f, display.y * kCentreFromTop - text.y * 0.5f, text.x, text.y};
 }
 
 void UiDrawer::DrawItem(ImDrawList& dl, const UIDrawList& list, const UIDrawItem& item) {

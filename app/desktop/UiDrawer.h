@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
 #include "engine/ui/UIDrawList.h"
 
 struct ImFont;
@@ -37,8 +39,12 @@ class UiDrawer {
 
     /// Starts ImGui on the window's GL context; false when a backend cannot start.
     bool Init(SDL_Window* window, void* glContext);
-    /// Draws `list` and, if non-empty, a centred notice over everything, into the bound framebuffer.
+    /// Draws `list` and, if non-empty, a notice over everything, into the bound framebuffer.
     void Draw(const engine::UIDrawList& list, const std::string& notice);
+
+    /// Where a notice of `text` size goes on a `display` (window pixels, origin top-left): centred
+    /// across, in the upper part of the screen, so the crosshair in the middle stays clear.
+    static engine::Rect NoticePlace(engine::Vector2 display, engine::Vector2 text);
 
   private:
     void BuildFonts();

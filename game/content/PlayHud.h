@@ -4,6 +4,10 @@
 // separate top canvas with the fade cover. Object names are the contract with the player's controls,
 // the headless scripts and the front end: "MoveStick", "CamStick", "SprintBtn", "JumpBtn",
 // "CrouchBtn", "SniperSlider", "LifeBar", "MoneyTxt", "SafeArea", "TransitScreen".
+//
+// Every control is held by an anchor of the safe area (UiKit::Anchored), so the layout holds at any
+// aspect. A HUD part built elsewhere is placed the same way and called from BuildPlayHud; the HUD
+// layout test then checks it against every other control at each aspect.
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
