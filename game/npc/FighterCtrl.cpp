@@ -15,6 +15,7 @@
 #include "game/combat/WeaponId.h"
 #include "game/foundation/TransData.h"
 #include "game/foundation/TransMethod.h"
+#include "game/wanted/StarManager.h"
 #include "game/world/StageManager.h"
 
 namespace game {
@@ -299,7 +300,7 @@ void FighterCtrl::SeeingPlayer() {
             return;
         }
         if (objStatus) {
-            objStatus->ChangeStarValue(SEEN_STAR_VALUE);
+            objStatus->ChangeStarValue(StarManager::VALUE_INCREASE_AMOUNT_NOTICE);
         }
     }
     NoticedPlayer();
