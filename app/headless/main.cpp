@@ -114,7 +114,7 @@ int main(int argc, char** argv) {
         out << engine::Inspector::DumpScene().dump(2) << "\n";
     }
     std::cout << "ran " << frame << " frames of " << runtime->activeSceneName() << " (" << engine::Time::time
-              << " s game time), " << runtime->eventLog().events().size() << " events, "
-              << engine::Log::ErrorCount() << " errors\n";
+              << " s game time), " << runtime->eventLog().total() << " events, " << engine::Log::ErrorCount()
+              << " errors\n";
     return kOk;
 }
