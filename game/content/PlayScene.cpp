@@ -26,6 +26,7 @@
 #include "game/content/PlayHud.h"
 #include "game/content/PlayerTemplate.h"
 #include "game/content/SoundTemplates.h"
+#include "game/content/StageContent.h"
 #include "game/content/WeaponWiring.h"
 #include "game/content/WorldTemplates.h"
 #include "game/foundation/AssetContainer.h"
@@ -155,7 +156,8 @@ void BuildPlayScene() {
     GameObject& cityRoot = GameObject::Create("City");
     BuildBoxes(*city, cityRoot.transform());
     CityNavMesh::SetUp(*city);
-    BuildSpots(*city, GameObject::Create("Spots").transform());
+    engine::Transform& spots = GameObject::Create("Spots").transform();
+    BuildSpots(*city, spots);
     BuildEnvironment();
 
     auto& container = GameObject::Create("AssetContainer").AddComponent<AssetContainer>();
@@ -178,12 +180,14 @@ void BuildPlayScene() {
     BuildWorldManagers(container);
     BuildCityStillPeople(*city, container);  // also readies the people templates the waypoints use
     CityPeople::Build(*city, container);
-    if (player) {
-        WirePlayer(*player, hud, container);
-        BuildBGMManager(container, BuildMissions(*city, container, *player));
-    }
     BuildStageThings(start ? start->position : Vector3::zero);
     GameObject::Create("UnderDevelop").AddComponent<UnderDevelop>();
+    if (player) {
+        WirePlayer(*player, hud, container);
+        ActManager& missions = BuildMissions(*city, container, *player);
+        BGMManager& music = BuildBGMManager(container, missions);
+        BuildStage(*city, spots, container, *player, hud, missions, music);  // last: it brings the stage up
+    }
 }
 
 void RegisterPlayScene() {
