@@ -27,6 +27,7 @@
 #include "game/content/PlayerTemplate.h"
 #include "game/content/SoundTemplates.h"
 #include "game/content/StageContent.h"
+#include "game/content/StarHud.h"
 #include "game/content/WeaponWiring.h"
 #include "game/content/WorldTemplates.h"
 #include "game/foundation/AssetContainer.h"
@@ -180,13 +181,17 @@ void BuildPlayScene() {
     BuildWorldManagers(container);
     BuildCityStillPeople(*city, container);  // also readies the people templates the waypoints use
     CityPeople::Build(*city, container);
+    ActManager* missions = nullptr;
+    if (player) {
+        WirePlayer(*player, hud, container);
+        missions = &BuildMissions(*city, container, *player);
+        BuildBGMManager(container, *missions);
+    }
+    SetUpWanted(container, BuildStarHud(*hud.uiInPlay->safeAreaPanel));
     BuildStageThings(start ? start->position : Vector3::zero);
     GameObject::Create("UnderDevelop").AddComponent<UnderDevelop>();
     if (player) {
-        WirePlayer(*player, hud, container);
-        ActManager& missions = BuildMissions(*city, container, *player);
-        BGMManager& music = BuildBGMManager(container, missions);
-        BuildStage(*city, spots, container, *player, hud, missions, music);  // last: it brings the stage up
+        BuildStage(*city, spots, container, *player, hud, *missions);  // last: it brings the stage up
     }
 }
 

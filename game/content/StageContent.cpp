@@ -129,7 +129,7 @@ void BuildClock(const PlayHud& hud) {
 }  // namespace
 
 void BuildStage(const CityLayout& city, Transform& spots, AssetContainer& container, GameObject& player,
-                const PlayHud& hud, ActManager& actManager, BGMManager& bgm) {
+                const PlayHud& hud, ActManager& actManager) {
     const Places places = BuildSpots(city, spots);
     CityLights::Build(city);
     BuildClock(hud);
@@ -137,7 +137,7 @@ void BuildStage(const CityLayout& city, Transform& spots, AssetContainer& contai
     ActionBtn& btn = *hud.stage.actionBtn;
     btn.bed = places.bed;
     btn.sleepCam = places.sleepCam;
-    engine::Ref<BGMManager> music = bgm;
+    engine::Ref<BGMManager> music = container.bgmManager;
     btn.bgmFadeOut = [music] {
         if (music) {
             music->StartFadeout();
@@ -146,7 +146,7 @@ void BuildStage(const CityLayout& city, Transform& spots, AssetContainer& contai
     WireGameOverDialogs(hud.stage, container, actManager);
 
     StageManager& stage = *container.stageManager;
-    stage.bgmManager = bgm;
+    stage.bgmManager = container.bgmManager;
     GameObject& host = GameObject::Create("StageGenerator");
     auto& generator = host.AddComponent<StageGenerator>();
     generator.stageManager = stage;

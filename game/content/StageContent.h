@@ -10,12 +10,11 @@ namespace game {
 
 class ActManager;
 class AssetContainer;
-class BGMManager;
 struct CityLayout;
 struct PlayHud;
 
 /// Builds the stage into the current scene. `spots` is the parent of the layout's named spots.
 void BuildStage(const CityLayout& city, engine::Transform& spots, AssetContainer& container,
-                engine::GameObject& player, const PlayHud& hud, ActManager& actManager, BGMManager& bgm);
+                engine::GameObject& player, const PlayHud& hud, ActManager& actManager);
 
 }  // namespace game
