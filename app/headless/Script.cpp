@@ -1,5 +1,6 @@
 #include "Script.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <sstream>
@@ -65,6 +66,32 @@ std::string ParseStick(const Words& w, ScriptCommand& cmd) {
     return {};
 }
 
+std::string ParseWarp(const Words& w, ScriptCommand& cmd) {
+    auto x = ParseFloat(w[1]);
+    auto y = ParseFloat(w[2]);
+    auto z = ParseFloat(w[3]);
+    if (!x || !y || !z) {
+        return "warp needs three numbers X Y Z";
+    }
+    cmd.kind = Kind::Warp;
+    cmd.x = *x;
+    cmd.y = *y;
+    cmd.z = *z;
+    if (w.size() == 5) {
+        cmd.yaw = ParseFloat(w[4]);
+        if (!cmd.yaw) {
+            return "warp's YAW must be a number of degrees, got '" + w[4] + "'";
+        }
+    }
+    return {};
+}
+
+std::string ParseDump(const Words& w, ScriptCommand& cmd) {
+    cmd.kind = Kind::Dump;
+    cmd.target = w[1];
+    return {};
+}
+
 template <Kind kind>
 std::string ParseObjectVerb(const Words& w, ScriptCommand& cmd) {
     cmd.kind = kind;
@@ -72,8 +99,8 @@ std::string ParseObjectVerb(const Words& w, ScriptCommand& cmd) {
     return {};
 }
 
-/// One script command: its verb, its usage (whose word count every line must match) and its parser,
-/// which fills the command from the line's words or says what is wrong.
+/// One script command: its verb, its usage (a line has as many words, those in [brackets] optional)
+/// and its parser, which fills the command from the line's words or says what is wrong.
 struct Verb {
     const char* name;
     const char* usage;
@@ -88,10 +115,15 @@ const Verb kVerbs[] = {
     {"tap", "tap NAME", ParseObjectVerb<Kind::Tap>},
     {"hold", "hold NAME", ParseObjectVerb<Kind::Hold>},
     {"release", "release NAME", ParseObjectVerb<Kind::Release>},
+    {"warp", "warp X Y Z [YAW]", ParseWarp},
+    {"dump", "dump FILE", ParseDump},
 };
 
-std::size_t WordCount(const char* usage) {
-    return SplitWords(usage).size();
+bool FitsUsage(std::size_t words, const char* usage) {
+    const Words parts = SplitWords(usage);
+    const auto optional =
+        std::count_if(parts.begin(), parts.end(), [](const std::string& part) { return part[0] == '['; });
+    return words <= parts.size() && words + static_cast<std::size_t>(optional) >= parts.size();
 }
 
 std::string ParseLine(const Words& w, ScriptCommand& cmd) {
@@ -99,7 +131,7 @@ std::string ParseLine(const Words& w, ScriptCommand& cmd) {
         if (w[0] != verb.name) {
             continue;
         }
-        if (w.size() != WordCount(verb.usage)) {
+        if (!FitsUsage(w.size(), verb.usage)) {
             return std::string("usage: ") + verb.usage;
         }
         return verb.parse(w, cmd);

@@ -47,6 +47,9 @@ TEST(HeadlessScript, RefusesBadLinesNamingFileAndLine) {
         {"\n\n\ntap a b\n", "s.txt:4: usage: tap"},
         {"wait 1\nkey down banana\n", "s.txt:2: unknown key 'banana' (keys: a..z"},
         {"key up Space\n", "s.txt:1: unknown key 'Space'"},
+        {"warp 1 2\n", "s.txt:1: usage: warp X Y Z [YAW]"},
+        {"warp 1 2 3 90 5\n", "s.txt:1: usage: warp X Y Z [YAW]"},
+        {"warp 1 2 3 east\n", "s.txt:1: warp's YAW must be"},
     };
     for (auto [text, expected] : cases) {
         const auto parsed = ParseScript(text, "s.txt");
