@@ -28,6 +28,7 @@
 #include "game/content/PlayHud.h"
 #include "game/content/PlayerTemplate.h"
 #include "game/content/SoundTemplates.h"
+#include "game/content/StageContent.h"
 #include "game/content/StarHud.h"
 #include "game/content/WeaponWiring.h"
 #include "game/content/WorldTemplates.h"
@@ -168,7 +169,8 @@ void BuildPlayScene() {
     GameObject& cityRoot = GameObject::Create("City");
     BuildBoxes(*city, cityRoot.transform());
     CityNavMesh::SetUp(*city);
-    BuildSpots(*city, GameObject::Create("Spots").transform());
+    engine::Transform& spots = GameObject::Create("Spots").transform();
+    BuildSpots(*city, spots);
     BuildEnvironment();
 
     auto& container = GameObject::Create("AssetContainer").AddComponent<AssetContainer>();
@@ -191,13 +193,18 @@ void BuildPlayScene() {
     BuildWorldManagers(container);
     BuildCityStillPeople(*city, container);  // also readies the people templates the waypoints use
     CityPeople::Build(*city, container);
+    ActManager* missions = nullptr;
     if (player) {
         WirePlayer(*player, hud, container);
-        BuildBGMManager(container, BuildMissions(*city, container, *player));
+        missions = &BuildMissions(*city, container, *player);
+        BuildBGMManager(container, *missions);
     }
     SetUpWanted(container, BuildStarHud(*hud.uiInPlay->safeAreaPanel));
     BuildStageThings(start ? start->position : Vector3::zero);
     GameObject::Create("UnderDevelop").AddComponent<UnderDevelop>();
+    if (player) {
+        BuildStage(*city, spots, container, *player, hud, *missions);  // last: it brings the stage up
+    }
 }
 
 void RegisterPlayScene() {
