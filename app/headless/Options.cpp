@@ -139,7 +139,7 @@ std::string Usage() {
            "Runs a scene with the fixed 1/60 s step. --dump writes the scene as JSON at the end; --log\n"
            "writes the event log as JSON lines. Without --frames or --seconds a script runs to its end.\n"
            "Script lines: wait SECONDS | key down|up NAME | stick NAME X Y | press NAME | tap NAME |\n"
-           "              hold NAME | release NAME | # comment\n";
+           "              hold NAME | release NAME | warp X Y Z [YAW] | dump FILE | # comment\n";
 }
 
 }  // namespace headless
