@@ -1,6 +1,8 @@
 #include "app/desktop/DesktopApp.h"
 
+#include <fstream>
 #include <iostream>
+#include <sstream>
 
 #include <SDL.h>
 
@@ -47,6 +49,9 @@ DesktopApp::~DesktopApp() {
 }
 
 bool DesktopApp::Start() {
+    if (!LoadScript()) {
+        return kRunError;
+    }
     const bool shot = !options_.screenshot.empty();
     if (!window_.Open({"Brakvale", options_.width, options_.height, shot, !shot})) {
         std::cerr << "brakvale: " << window_.error() << "\n";
@@ -107,7 +112,16 @@ int DesktopApp::Run() {
         const Uint64 now = SDL_GetPerformanceCounter();
         const float real = static_cast<float>(now - last) / static_cast<float>(SDL_GetPerformanceFrequency());
         last = now;
+        if (script_) {
+            if (const std::string error = script_->BeforeFrame(); !error.empty()) {
+                std::cerr << "brakvale: " << error << "\n";
+                return kRunError;
+            }
+        }
         runtime_->Frame(shot ? engine::Runtime::kFixedRealStep : real);
+        if (script_) {
+            script_->AfterFrame();
+        }
         if (shot && frame + 1 >= options_.frames) {
             return SaveScreenshot() ? kOk : kRunError;
         }
@@ -118,10 +132,33 @@ int DesktopApp::Run() {
     return kOk;
 }
 
+bool DesktopApp::LoadScript() {
+    if (options_.script.empty()) {
+        return true;
+    }
+    std::ifstream file(options_.script);
+    std::stringstream text;
+    text << file.rdbuf();
+    if (!file) {
+        std::cerr << "brakvale: cannot read script '" << options_.script.string() << "'\n";
+        return false;
+    }
+    auto parsed = headless::ParseScript(text.str(), options_.script.string());
+    if (!parsed.error.empty()) {
+        std::cerr << "brakvale: " << parsed.error << "\n";
+        return false;
+    }
+    script_ = std::make_unique<headless::ScriptPlayer>(std::move(parsed.commands));
+    return true;
+}
+
 void DesktopApp::PollEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         Apply(input_.Handle(event, *inputState_));
+    }
+    if (!offscreen_ && engine::Screen::fullScreen() != window_.fullscreen()) {
+        window_.ToggleFullscreen();
     }
     const int w = offscreen_ ? offscreen_->width() : window_.drawableWidth();
     const int h = offscreen_ ? offscreen_->height() : window_.drawableHeight();
@@ -139,7 +176,7 @@ void DesktopApp::Apply(WindowAction action) {
             running_ = false;
             break;
         case WindowAction::ToggleFullscreen:
-            window_.ToggleFullscreen();
+            engine::Screen::SetFullScreen(!engine::Screen::fullScreen());
             break;
         case WindowAction::TogglePause:
             SetPaused(!paused_);

@@ -31,6 +31,8 @@ std::string Apply(DesktopOptions& o, const std::string& name, const std::string&
         o.scene = value;
     } else if (name == "--screenshot") {
         o.screenshot = value;
+    } else if (name == "--script") {
+        o.script = value;
     } else if (name == "--lang") {
         if (!app::IsLanguageCode(value)) {
             return "--lang must be en, ja or es, got '" + value + "'";
@@ -80,8 +82,9 @@ DesktopParse ParseDesktopOptions(int argc, const char* const* argv) {
 
 std::string DesktopUsage() {
     return "usage: brakvale [--data-dir DIR] [--lang en|ja|es] [--scene NAME] [--size WxH] [--dev]\n"
-           "                [--screenshot FILE.png --frames N]\n"
-           "  --screenshot  render N frames (default 60) with the fixed 1/60 s step, save a PNG, exit\n";
+           "                [--screenshot FILE.png --frames N] [--script FILE]\n"
+           "  --screenshot  render N frames (default 60) with the fixed 1/60 s step, save a PNG, exit\n"
+           "  --script      play a brakvale-headless script (press, tap, stick, key, wait) over the frames\n";
 }
 
 }  // namespace desktop

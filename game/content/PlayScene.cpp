@@ -23,6 +23,7 @@
 #include "game/content/CityStillPeople.h"
 #include "game/content/FirstStart.h"
 #include "game/content/PlayHud.h"
+#include "game/content/PlayMenus.h"
 #include "game/content/PlayerTemplate.h"
 #include "game/content/WeaponWiring.h"
 #include "game/content/WorldTemplates.h"
@@ -178,6 +179,7 @@ void BuildPlayScene() {
     if (player) {
         WirePlayer(*player, hud, container);
     }
+    BuildPlayMenus(hud, container, *city);
     BuildStageThings(start ? start->position : Vector3::zero);
     GameObject::Create("UnderDevelop").AddComponent<UnderDevelop>();
 }
