@@ -22,9 +22,11 @@
 #include "game/content/CityPeople.h"
 #include "game/content/CityStillPeople.h"
 #include "game/content/FirstStart.h"
+#include "game/content/MissionContent.h"
 #include "game/content/PlayHud.h"
 #include "game/content/PlayMenus.h"
 #include "game/content/PlayerTemplate.h"
+#include "game/content/SoundTemplates.h"
 #include "game/content/WeaponWiring.h"
 #include "game/content/WorldTemplates.h"
 #include "game/foundation/AssetContainer.h"
@@ -130,6 +132,7 @@ void WirePlayer(GameObject& player, const PlayHud& hud, AssetContainer& containe
     WirePlayerControls(player, *hud.root);
     WireCombatControls(player, *hud.root, container);
     hud.uiInPlay->attackCtrlPlayer = player.GetComponent<AttackCtrlPlayer>();
+    WireStageHud(hud.stage, player, container);
     CamParent_Player* rig = FindPlayerRig(player);
     if (!rig) {
         return;
@@ -178,6 +181,7 @@ void BuildPlayScene() {
     CityPeople::Build(*city, container);
     if (player) {
         WirePlayer(*player, hud, container);
+        BuildBGMManager(container, BuildMissions(*city, container, *player));
     }
     BuildPlayMenus(hud, container, *city);
     BuildStageThings(start ? start->position : Vector3::zero);

@@ -23,6 +23,7 @@
 #include "game/sound/SoundParam.h"
 #include "game/wanted/StarManager.h"
 #include "tests/common/GameRuntime.h"
+#include "tests/common/MissionController.h"
 #include "tests/common/TempDir.h"
 
 using engine::GameObject;
@@ -40,7 +41,7 @@ class SoundTest : public ::testing::Test {
         container = &managers.AddComponent<game::AssetContainer>();
         star = &managers.AddComponent<game::StarManager>();
         container->starManager = *star;
-        act = &managers.AddComponent<ActManager>();
+        act = &testing_support::AddMissionController();
         se = &game::BuildGeneralSE(managers);
         bgm = &game::BuildBGMManager(*container, *act);
         runtime.EndBuild();
