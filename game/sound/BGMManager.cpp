@@ -31,9 +31,7 @@ void BGMManager::Awake() {
 }
 
 void BGMManager::UpdateBGM() {
-    const bool keepsMusic = std::find(NON_BATTLE_MISSIONS.begin(), NON_BATTLE_MISSIONS.end(),
-                                      actManager->currentID) != NON_BATTLE_MISSIONS.end();
-    const bool battleMission = ActManager::IsOnAct() && !keepsMusic;
+    const bool battleMission = ActManager::IsOnAct() && actManager->IsBattleMission();
     if (battleMission) {
         Play(Battle);
     } else if (starManager->IsStarState()) {

@@ -32,8 +32,6 @@ class BGMManager : public engine::Behaviour {
     static constexpr std::string_view Battle = "battle";
     static constexpr std::string_view NonBattle = "nonBattle";
     static constexpr std::string_view Star = "Star";
-    /// Missions that keep the free-roaming or chase music instead of the battle track.
-    static constexpr std::array<int, 3> NON_BATTLE_MISSIONS = {0, 1, 9};
 
     /// The music playing, or "None".
     std::string current = std::string(NONE);

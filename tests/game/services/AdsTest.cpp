@@ -18,6 +18,7 @@
 #include "game/services/RewardVidCommon.h"
 #include "game/wanted/StarManager.h"
 #include "tests/common/GameRuntime.h"
+#include "tests/common/MissionController.h"
 #include "tests/common/ScriptedAds.h"
 
 using engine::GameObject;
@@ -47,7 +48,7 @@ class AdsTest : public ::testing::Test {
         GameObject::Create("AdServiceVid").AddComponent<game::AdServiceVid>();
         GameObject& host = GameObject::Create("AdManager");
         manager = &host.AddComponent<AdManager>();
-        act = &host.AddComponent<ActManager>();
+        act = &testing_support::AddMissionController();
         manager->actManager = *act;
         spacer = &GameObject::Create("BannerSpace");
         manager->bannerSpace = *spacer;
