@@ -27,6 +27,7 @@
 #include "game/content/PlayMenus.h"
 #include "game/content/PlayerTemplate.h"
 #include "game/content/SoundTemplates.h"
+#include "game/content/StarHud.h"
 #include "game/content/WeaponWiring.h"
 #include "game/content/WorldTemplates.h"
 #include "game/foundation/AssetContainer.h"
@@ -183,6 +184,7 @@ void BuildPlayScene() {
         WirePlayer(*player, hud, container);
         BuildBGMManager(container, BuildMissions(*city, container, *player));
     }
+    SetUpWanted(container, BuildStarHud(*hud.uiInPlay->safeAreaPanel));
     BuildPlayMenus(hud, container, *city);
     BuildStageThings(start ? start->position : Vector3::zero);
     GameObject::Create("UnderDevelop").AddComponent<UnderDevelop>();
