@@ -210,7 +210,7 @@ TEST(RecoverOffer, TheButtonIsOfferedOnlyOutsideMissionsStarModeAndTheScope) {
         testing_support::GameRuntime game{"brakvale-recover-offer"};
         engine::Runtime& runtime = game.runtime();
         ScriptedAds ads = ScriptedAds::Install(true, true);
-        ads.secondary->rewardedReady = c.secondaryReady;
+        ads.secondary->rewardedReady = false;
         runtime.BeginBuild();
         GameObject& host = GameObject::Create("Hud");
         auto& star = host.AddComponent<game::StarManager>();
@@ -221,16 +221,20 @@ TEST(RecoverOffer, TheButtonIsOfferedOnlyOutsideMissionsStarModeAndTheScope) {
         offer.starManager = star;
         offer.attackCtrlPlayer = attack;
         runtime.EndBuild();
-        star.value = c.level * star.LEVEL_INTERVAL;
+        runtime.Step();
+        EXPECT_FALSE(offer.recoverBtn->activeSelf()) << "hidden at start";
+        const float midLevel = 0.5f * static_cast<float>(star.LEVEL_INTERVAL);
+        star.value = c.level > 0 ? static_cast<float>(c.level * star.LEVEL_INTERVAL) + midLevel : 0.0f;
         attack.sniperAiming = c.scope;
         ActManager::state = c.mission ? ActManager::State::Act : ActManager::State::None;
         game::TransData::isGameOver = c.gameOver;
-        runtime.Step(2);
+        ads.secondary->rewardedReady = c.secondaryReady;
+        runtime.Step();
         EXPECT_EQ(offer.recoverBtn->activeSelf(), c.offered);
         EXPECT_EQ(offer.vidLoaded, c.offered);
 
         if (c.offered) {
-            star.value = star.LEVEL_INTERVAL;
+            star.value = static_cast<float>(star.LEVEL_INTERVAL) + midLevel;
             runtime.Step();
             EXPECT_TRUE(offer.recoverBtn->activeSelf()) << "once offered it stays until withdrawn";
             offer.CloseObjs();
