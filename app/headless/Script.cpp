@@ -66,6 +66,36 @@ std::string ParseLine(const std::vector<std::string>& w, ScriptCommand& cmd) {
         cmd.y = *y;
         return {};
     }
+    if (verb == "warp") {
+        if (w.size() != 4 && w.size() != 5) {
+            return "usage: warp X Y Z [YAW]";
+        }
+        auto x = ParseFloat(w[1]);
+        auto y = ParseFloat(w[2]);
+        auto z = ParseFloat(w[3]);
+        if (!x || !y || !z) {
+            return "warp needs three numbers X Y Z";
+        }
+        cmd.kind = Kind::Warp;
+        cmd.x = *x;
+        cmd.y = *y;
+        cmd.z = *z;
+        if (w.size() == 5) {
+            cmd.yaw = ParseFloat(w[4]);
+            if (!cmd.yaw) {
+                return "warp's YAW must be a number of degrees, got '" + w[4] + "'";
+            }
+        }
+        return {};
+    }
+    if (verb == "dump") {
+        if (w.size() != 2) {
+            return "usage: dump FILE";
+        }
+        cmd.kind = Kind::Dump;
+        cmd.target = w[1];
+        return {};
+    }
     static const std::pair<const char*, Kind> kObjectVerbs[] = {
         {"press", Kind::Press}, {"tap", Kind::Tap}, {"hold", Kind::Hold}, {"release", Kind::Release}};
     for (auto [name, kind] : kObjectVerbs) {
@@ -79,7 +109,8 @@ std::string ParseLine(const std::vector<std::string>& w, ScriptCommand& cmd) {
         cmd.target = w[1];
         return {};
     }
-    return "unknown command '" + verb + "' (expected wait, key, stick, press, tap, hold or release)";
+    return "unknown command '" + verb +
+           "' (expected wait, key, stick, press, tap, hold, release, warp or dump)";
 }
 
 }  // namespace

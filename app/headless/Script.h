@@ -6,6 +6,9 @@
 //   press NAME              click the UI button object NAME (down and up within one frame)
 //   tap NAME                pointer down on NAME now, up after the next frame
 //   hold NAME / release NAME  pointer down / up on NAME (for buttons read while held)
+//   warp X Y Z [YAW]        put the player at (X, Y, Z) through its controller's warp, turned to YAW
+//                           degrees when given
+//   dump FILE               write the scene dump (as --dump does at the end) to FILE now
 //   # comment               blank lines and comments are ignored
 // Parsing checks every line before the run starts and names the line of the first fault.
 
@@ -16,11 +19,12 @@
 namespace headless {
 
 struct ScriptCommand {
-    enum class Kind { Wait, KeyDown, KeyUp, Stick, Press, Tap, Hold, Release };
+    enum class Kind { Wait, KeyDown, KeyUp, Stick, Press, Tap, Hold, Release, Warp, Dump };
     Kind kind = Kind::Wait;
-    std::string target;  // key or object name
+    std::string target;  // key, object name or dump file
     float seconds = 0.0f;
-    float x = 0.0f, y = 0.0f;
+    float x = 0.0f, y = 0.0f, z = 0.0f;
+    std::optional<float> yaw;  // warp: degrees
     int line = 0;
 };
 
