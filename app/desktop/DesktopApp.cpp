@@ -9,6 +9,8 @@
 #include "app/common/AppSetup.h"
 #include "app/desktop/AudioOut.h"
 #include "app/desktop/BodyPoser.h"
+#include "app/desktop/DesktopLinks.h"
+#include "app/desktop/HouseAds.h"
 #include "app/desktop/PngWriter.h"
 #include "app/desktop/RenderTarget.h"
 #include "engine/audio/AudioSystem.h"
@@ -17,7 +19,9 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Ads.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/Links.h"
 #include "engine/platform/PlatformService.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Screen.h"
@@ -50,7 +54,7 @@ DesktopApp::~DesktopApp() {
 
 bool DesktopApp::Start() {
     if (!LoadScript()) {
-        return kRunError;
+        return false;
     }
     const bool shot = !options_.screenshot.empty();
     if (!window_.Open({"Brakvale", options_.width, options_.height, shot, !shot})) {
@@ -75,6 +79,9 @@ bool DesktopApp::Start() {
     SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
     runtime_ = app::MakeRuntime({options_.dataDir, options_.language, 1, options_.development});
     inputState_ = &runtime_->Get<engine::PlatformService>().input();
+    // No primary ads SDK on the desktop: the house ads are the second one.
+    runtime_->Get<engine::Ads>().SetSecondary(std::make_unique<HouseAds>());
+    runtime_->Get<engine::Links>().SetBackend(std::make_unique<DesktopLinks>());
     if (!shot) {
         auto backend = std::make_unique<engine::MixerAudioBackend>();
         audio_ = std::make_unique<AudioOut>();

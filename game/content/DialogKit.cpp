@@ -11,7 +11,8 @@ using engine::RectTransform;
 
 const Color DialogKit::kWindow(0.10f, 0.12f, 0.16f, 0.96f);
 const Color DialogKit::kButton(1.0f, 1.0f, 1.0f, 0.18f);
-const Color DialogKit::kAccent(0.95f, 0.55f, 0.15f, 1.0f);
+// Deep enough that white captions on it read at 4.5:1 or more.
+const Color DialogKit::kAccent(0.72f, 0.30f, 0.02f, 1.0f);
 
 RectTransform& DialogKit::Dialog(const std::string& name, int sortOrder, engine::Vector2 size) {
     engine::Canvas& canvas = UiKit::MakeCanvas(name, sortOrder);
@@ -37,7 +38,12 @@ engine::Text& DialogKit::Label(engine::Transform& parent, const std::string& nam
 engine::Button& DialogKit::Button(engine::Transform& parent, const std::string& name, engine::Vector2 anchor,
                                   engine::Vector2 position, engine::Vector2 size, const Words& caption,
                                   std::function<void()> onClick, Color color, float fontSize) {
-    RectTransform& rt = UiKit::Place(name, parent, anchor, position, size);
+    return ButtonOn(UiKit::Place(name, parent, anchor, position, size), caption, std::move(onClick), color,
+                    fontSize);
+}
+
+engine::Button& DialogKit::ButtonOn(RectTransform& rt, const Words& caption, std::function<void()> onClick,
+                                    Color color, float fontSize) {
     engine::Button& button = UiKit::MakeButton(rt, color, caption.en, fontSize);
     if (!caption.en.empty()) {
         engine::Transform& label = *rt.transform().children().back();

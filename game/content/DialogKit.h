@@ -46,6 +46,10 @@ struct DialogKit {
                                   engine::Vector2 position, engine::Vector2 size, const Words& caption,
                                   std::function<void()> onClick, engine::Color color = kButton,
                                   float fontSize = 40.0f);
+    /// The same on an element already placed (the HUD's anchored controls).
+    static engine::Button& ButtonOn(engine::RectTransform& element, const Words& caption,
+                                    std::function<void()> onClick, engine::Color color = kButton,
+                                    float fontSize = 40.0f);
 };
 
 }  // namespace game

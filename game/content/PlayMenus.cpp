@@ -22,6 +22,7 @@
 #include "game/foundation/AssetContainer.h"
 #include "game/foundation/GameSettings.h"
 #include "game/mission/ActManager.h"
+#include "game/mission/ShowRateDialog.h"
 #include "game/services/AdManager.h"
 #include "game/services/RecoverBtn.h"
 #include "game/ui/ControlsDialog.h"
@@ -106,7 +107,7 @@ PauseParts BuildPause(const PlayHud& hud, AdManager& ads, engine::Transform& hud
     K::Label(w, "PauseTitleTxt", K::kTop, {0.0f, -30.0f}, {600.0f, 90.0f}, {"PAUSE", "ポーズ", "PAUSA"},
              64.0f);
     engine::Button& cate = K::Button(
-        w, "GeneralCateBtn", K::kTop, {0.0f, -130.0f}, {300.0f, 60.0f}, {"General", "一般", "General"},
+        w, "GeneralCateBtn", K::kTop, {0.0f, -130.0f}, {300.0f, 60.0f}, {"General", "一般", "Generales"},
         [b] { b->CateBtn("general"); }, K::kButton, 30.0f);
     dialog.cateBtnImgs.emplace_back(cate.gameObject().GetComponent<engine::Image>());
     cate.gameObject().GetComponent<engine::Image>()->color = dialog.selectedColor_cateBtn;
@@ -143,9 +144,9 @@ PauseParts BuildPause(const PlayHud& hud, AdManager& ads, engine::Transform& hud
         y -= 110.0f;
     }
 
-    K::Button(
-        hudArea, "PauseBtn", K::kTopRight, {-420.0f, -24.0f}, {110.0f, 80.0f}, {"II", "II", "II"},
-        [d] { d->Open(); }, Color(0.0f, 0.0f, 0.0f, 0.45f), 40.0f);
+    K::ButtonOn(
+        UiKit::Anchored("PauseBtn", hudArea, UiKit::Anchor::TopRight, {420.0f, 24.0f}, {110.0f, 80.0f}),
+        {"II", "II", "II"}, [d] { d->Open(); }, Color(0.0f, 0.0f, 0.0f, 0.65f), 40.0f);
     return {dialog, buttons};
 }
 
@@ -181,14 +182,17 @@ ControlsDialog& BuildControls() {
              engine::TextAnchor::UpperLeft);
     Ref<ControlsDialog> c = dialog;
     K::Button(
-        w, "ControlsCloseBtn", K::kBottom, {0.0f, 40.0f}, {420.0f, 100.0f}, {"OK", "OK", "OK"},
+        w, "ControlsCloseBtn", K::kBottom, {0.0f, 40.0f}, {420.0f, 100.0f}, {"OK", "決定", "ACEPTAR"},
         [c] { c->CloseBtn(); }, K::kAccent);
     return dialog;
 }
 
-void BuildRate() {
+void BuildRate(const PlayHud& hud) {
     RectTransform& window = K::Dialog("RateUI", 22, {1000.0f, 560.0f});
     auto& dialog = window.transform().parent()->gameObject().AddComponent<RateDialog>();
+    auto& offer = GameObject::Create("ShowRateDialog").AddComponent<ShowRateDialog>();
+    offer.rateDialog = dialog;
+    hud.uiInPlay->showRateDialog = offer;
     engine::Transform& w = window.transform();
     K::Label(w, "RateTxt", K::kTop, {0.0f, -60.0f}, {900.0f, 220.0f},
              {"Enjoying Brakvale?\nPlease rate it in the store.",
@@ -274,9 +278,9 @@ MapManager& BuildMap(const PlayHud& hud, AssetContainer& container, AdManager& a
         canvas.transform(), "MapCloseBtn", K::kTopRight, {-40.0f, -30.0f}, {220.0f, 90.0f},
         {"CLOSE", "閉じる", "CERRAR"}, [m] { m->Close(); }, K::kAccent);
     canvas.gameObject().SetActive(false);
-    K::Button(
-        hudArea, "MapBtn", K::kTopRight, {-550.0f, -24.0f}, {120.0f, 80.0f}, {"MAP", "MAP", "MAPA"},
-        [m] { m->Open(); }, Color(0.0f, 0.0f, 0.0f, 0.45f), 32.0f);
+    K::ButtonOn(
+        UiKit::Anchored("MapBtn", hudArea, UiKit::Anchor::TopRight, {550.0f, 24.0f}, {120.0f, 80.0f}),
+        {"MAP", "MAP", "MAPA"}, [m] { m->Open(); }, Color(0.0f, 0.0f, 0.0f, 0.65f), 32.0f);
     return manager;
 }
 
@@ -284,7 +288,7 @@ MapManager& BuildMap(const PlayHud& hud, AssetContainer& container, AdManager& a
 
 void BuildRadar(AssetContainer& container, engine::Transform& hudArea) {
     RectTransform& radar =
-        UiKit::Place("Radar", hudArea, K::kTopLeft, {40.0f, -100.0f}, {kRadarSize, kRadarSize});
+        UiKit::Anchored("Radar", hudArea, UiKit::Anchor::TopLeft, {40.0f, 200.0f}, {kRadarSize, kRadarSize});
     UiKit::Fill(radar, Color(0.0f, 0.0f, 0.0f, 0.35f), false).sprite = "circle";
     RectTransform& rim = UiKit::Place("RadarRim", radar.transform(), K::kCentre, Vector2::zero,
                                       {kRadarSize * 0.5f, kRadarSize * 0.5f});
@@ -315,9 +319,9 @@ void BuildRecovery(const PlayHud& hud, AssetContainer& container, engine::Transf
               {"CLOSE", "閉じる", "CERRAR"}, [r] { r->Close(); });
 
     auto& offer = hud.root->AddComponent<RecoverBtn>();
-    engine::Button& button = K::Button(
-        hudArea, "RecoverBtn", K::kTopLeft, {40.0f, -380.0f}, {260.0f, 80.0f},
-        {"+ LIFE", "+ ライフ", "+ VIDA"}, [r] { r->Open(); }, Color(0.1f, 0.6f, 0.3f, 0.85f), 34.0f);
+    engine::Button& button = K::ButtonOn(
+        UiKit::Anchored("RecoverBtn", hudArea, UiKit::Anchor::TopLeft, {40.0f, 480.0f}, {260.0f, 80.0f}),
+        {"+ LIFE", "+ ライフ", "+ VIDA"}, [r] { r->Open(); }, Color(0.04f, 0.36f, 0.18f, 0.92f), 34.0f);
     offer.recoverBtn = button.gameObject();
     offer.recoverDialog = root;
     offer.starManager = container.starManager;
@@ -328,6 +332,10 @@ void BuildRecovery(const PlayHud& hud, AssetContainer& container, engine::Transf
     if (container.player) {
         dialog.player = container.player;
         offer.attackCtrlPlayer = container.player->GetComponent<AttackCtrlPlayer>();
+        if (offer.attackCtrlPlayer) {
+            Ref<RecoverBtn> withdraw = offer;
+            offer.attackCtrlPlayer->recoverBtn = [withdraw] { withdraw->CloseObjs(); };
+        }
     }
 }
 
@@ -350,7 +358,7 @@ void BuildPlayMenus(const PlayHud& hud, AssetContainer& container, const CityLay
     pause.buttons->controlsDialog = controls;
     hud.uiInPlay->controlsDialog = controls.gameObject();
     pause.buttons->settingsDialog = BuildSettingsMenu(25).gameObject();
-    BuildRate();
+    BuildRate(hud);
     BuildMap(hud, container, ads, city, hudArea);
     BuildRadar(container, hudArea);
     BuildRecovery(hud, container, hudArea);

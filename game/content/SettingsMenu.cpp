@@ -72,7 +72,7 @@ SettingsDialog& BuildSettingsMenu(int sortOrder) {
     dialog.fullScreenTxt = ChoiceRow(w, 5, "FullScreenBtn", {"Full screen", "全画面", "Pantalla completa"},
                                      [d] { d->ToggleFullScreen(); });
     K::Button(
-        w, "SettingsCloseBtn", K::kBottom, {0.0f, 40.0f}, {420.0f, 100.0f}, {"OK", "OK", "OK"},
+        w, "SettingsCloseBtn", K::kBottom, {0.0f, 40.0f}, {420.0f, 100.0f}, {"OK", "決定", "ACEPTAR"},
         [d] { d->Close(); }, K::kAccent);
     return dialog;
 }

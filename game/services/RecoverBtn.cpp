@@ -17,7 +17,13 @@ void RecoverBtn::Start() {
 }
 
 void RecoverBtn::Update() {
-    if (TransData::isGameOver || ActManager::IsOnAct() || vidLoaded) {
+    const bool blocked = TransData::isGameOver || ActManager::IsOnAct();
+    // A game over, the start of a mission and the start of star mode withdraw an offer on show.
+    if (vidLoaded && (blocked || starManager->IsStarState())) {
+        CloseObjs();
+        return;
+    }
+    if (blocked || vidLoaded) {
         return;
     }
     const bool scope = attackCtrlPlayer && attackCtrlPlayer->sniperAiming;

@@ -26,7 +26,7 @@ class PauseDialog : public engine::Behaviour {
     /// The dialog's body.
     engine::Ref<engine::GameObject> generalHolder;
     engine::Ref<engine::GameObject> scrollView;
-    engine::Color selectedColor_cateBtn{0.95f, 0.55f, 0.15f, 1.0f};
+    engine::Color selectedColor_cateBtn{0.72f, 0.30f, 0.02f, 1.0f};
     engine::Color unSelectedColor_cateBtn{0.35f, 0.35f, 0.40f, 1.0f};
     engine::Ref<PauseList> pauseList;
     /// The rate button ("RateBtn").

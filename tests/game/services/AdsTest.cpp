@@ -234,11 +234,13 @@ TEST(RecoverOffer, TheButtonIsOfferedOnlyOutsideMissionsStarModeAndTheScope) {
         EXPECT_EQ(offer.vidLoaded, c.offered);
 
         if (c.offered) {
-            star.value = static_cast<float>(star.LEVEL_INTERVAL) + midLevel;
+            ads.secondary->rewardedReady = false;
             runtime.Step();
             EXPECT_TRUE(offer.recoverBtn->activeSelf()) << "once offered it stays until withdrawn";
-            offer.CloseObjs();
-            EXPECT_FALSE(offer.recoverBtn->activeSelf());
+            star.value = static_cast<float>(star.LEVEL_INTERVAL) + midLevel;
+            runtime.Step();
+            EXPECT_FALSE(offer.recoverBtn->activeSelf()) << "star mode withdraws it";
+            ads.secondary->rewardedReady = true;
             EXPECT_FALSE(offer.recoverDialog->activeSelf());
             star.value = 0;
             runtime.Step();
