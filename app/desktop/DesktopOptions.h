@@ -14,7 +14,8 @@ struct DesktopOptions {
     std::filesystem::path screenshot;     // non-empty: render `frames` frames, save, exit
     std::filesystem::path script;         // non-empty: a headless-runner script played over the frames
     int frames = 60;
-    int width = 1280;  // window size in pixels
+    bool framesGiven = false;  // --frames was on the command line
+    int width = 1280;          // window size in pixels
     int height = 720;
     bool development = false;
     bool help = false;

@@ -1,7 +1,8 @@
 #pragma once
 // A script of timed input for the headless runner, one command per line:
 //   wait SECONDS            let SECONDS of frames run before the next command
-//   key down|up NAME        press or release a key ("a", "space", "escape", ...)
+//   key down|up NAME        press or release a key: a..z, 0..9, f1..f12, space, escape, return, tab,
+//                           backspace, left, right, up, down, mouse0..mouse2 (others are refused)
 //   stick NAME X Y          set the axes (-1..1) of the stick object NAME
 //   press NAME              click the UI button object NAME (down and up within one frame)
 //   tap NAME                pointer down on NAME now, up after the next frame
@@ -10,7 +11,9 @@
 //                           degrees when given
 //   dump FILE               write the scene dump (as --dump does at the end) to FILE now
 //   # comment               blank lines and comments are ignored
-// Parsing checks every line before the run starts and names the line of the first fault.
+// Parsing checks every line before the run starts and names the line of the first fault. Errors, at
+// parse and at run time, read "FILE:LINE: message". A new command is one entry of the verb table in
+// Script.cpp (its usage and its parser) and, when it acts on the scene, a case in ScriptPlayer::Apply.
 
 #include <optional>
 #include <string>
@@ -34,5 +37,13 @@ struct ScriptParse {
 };
 
 ScriptParse ParseScript(const std::string& text, const std::string& fileName);
+
+/// Whether `key down|up` accepts `name`, and the accepted names for messages and help.
+bool IsScriptKeyName(const std::string& name);
+std::string ScriptKeyNames();
+/// Every command's usage, for the runner's help.
+std::string ScriptUsage();
+/// "FILE:LINE: message", the one form of every script error.
+std::string ScriptError(const std::string& fileName, int line, const std::string& message);
 
 }  // namespace headless

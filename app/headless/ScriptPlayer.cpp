@@ -63,7 +63,7 @@ std::string ScriptPlayer::BeforeFrame() {
     while (waitFrames_ == 0 && next_ < commands_.size()) {
         const ScriptCommand& cmd = commands_[next_++];
         if (std::string error = Apply(cmd); !error.empty()) {
-            return "line " + std::to_string(cmd.line) + ": " + error;
+            return ScriptError(fileName_, cmd.line, error);
         }
     }
     return {};
