@@ -174,7 +174,7 @@ bool DesktopApp::LoadScript() {
         std::cerr << "brakvale: " << parsed.error << "\n";
         return false;
     }
-    script_ = std::make_unique<headless::ScriptPlayer>(std::move(parsed.commands));
+    script_ = std::make_unique<headless::ScriptPlayer>(std::move(parsed.commands), options_.script.string());
     return true;
 }
 
