@@ -105,9 +105,13 @@ bool Covers(const GameObject& object, const char* name) {
     return false;
 }
 
+/// A modal layer: a dialog, or the stage's full-screen curtains (blackout, loading panel).
 bool IsDialog(const GameObject& object) {
     for (const engine::Transform* t = &object.transform(); t; t = t->parent()) {
         const std::string& name = t->gameObject().name;
+        if (name == "CurtainCanvas") {
+            return true;
+        }
         if (name.size() >= 6 && name.compare(name.size() - 6, 6, "Dialog") == 0) {
             return true;
         }
