@@ -181,7 +181,7 @@ void BuildPlayScene() {
         WirePlayer(*player, hud, container);
         BuildBGMManager(container, BuildMissions(*city, container, *player));
     }
-    BuildStageThings(start ? start->position : Vector3::zero);
+    BuildStageThings(start ? start->position : Vector3::zero, start ? start->yaw : 0.0f);
     GameObject::Create("UnderDevelop").AddComponent<UnderDevelop>();
 }
 
