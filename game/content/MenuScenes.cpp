@@ -21,7 +21,8 @@ namespace {
 
 constexpr Vector2 kCentre{0.5f, 0.5f};
 const Color kBackground(0.10f, 0.12f, 0.16f, 1.0f);
-const Color kAccent(0.95f, 0.55f, 0.15f, 1.0f);
+// Deep enough that white captions on it read at 4.5:1 or more.
+const Color kAccent(0.72f, 0.30f, 0.02f, 1.0f);
 
 /// A full-screen background and a safe-area panel on a new canvas; returns the panel.
 RectTransform& MenuCanvas(const std::string& name) {

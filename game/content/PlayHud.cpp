@@ -171,7 +171,7 @@ PlayHud BuildPlayHud() {
     BuildCombat(human.transform());
     BuildScope(hud, area.transform());
     TransitScreen& cover = BuildCover();
-    return {root, hud, gauge, cover};
+    return {root, hud, gauge, cover, BuildStageHud(human.transform())};
 }
 
 }  // namespace game

@@ -11,6 +11,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "game/content/StageHud.h"
 
 namespace game {
 
@@ -26,6 +27,7 @@ struct PlayHud {
     engine::Ref<UIinPlay> uiInPlay;
     engine::Ref<LifeGauge> lifeGauge;
     engine::Ref<TransitScreen> cover;  // on its own canvas above the HUD, active (fading out)
+    StageHud stage;
 };
 
 /// Registers the toast template (once per program; RegisterContent calls it).

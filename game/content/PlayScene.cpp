@@ -131,6 +131,7 @@ void WirePlayer(GameObject& player, const PlayHud& hud, AssetContainer& containe
     WirePlayerControls(player, *hud.root);
     WireCombatControls(player, *hud.root, container);
     hud.uiInPlay->attackCtrlPlayer = player.GetComponent<AttackCtrlPlayer>();
+    WireStageHud(hud.stage, player, container);
     CamParent_Player* rig = FindPlayerRig(player);
     if (!rig) {
         return;

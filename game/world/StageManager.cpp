@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/EventLog.h"
+#include "engine/core/SceneManager.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/SaveStore.h"
 #include "game/foundation/SaveKey.h"
@@ -43,6 +44,13 @@ void StageManager::DispGameOverDialog() {
     if (goDialog) {
         goDialog->SetActive(true);
     }
+}
+
+void StageManager::SceneTransition(const std::string& next) {
+    if (loadingPanel) {
+        loadingPanel->SetActive(true);
+    }
+    engine::SceneManager::LoadScene(next);
 }
 
 Vector3 StageManager::GetClosestWPpos(const Vector3& pos) {

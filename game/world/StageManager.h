@@ -7,6 +7,7 @@
 // outside a mission, and the dialog GAMEOVER_DIALOG_DELAY later. Placing the player, the wild items
 // and the retry, the recovery offer, music and ads join it with the stage bring-up.
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -55,6 +56,11 @@ class StageManager : public engine::Behaviour {
     static void PayMedicalCost();
     /// Plays "gameOver" and shows the chosen dialog.
     void DispGameOverDialog();
+    /// Shows loadingPanel (when set) and loads the scene `next` by name.
+    void SceneTransition(const std::string& next);
+
+    /// Full-screen panel shown before a scene change (set by the scene; may be none).
+    engine::Ref<engine::GameObject> loadingPanel;
 };
 
 }  // namespace game

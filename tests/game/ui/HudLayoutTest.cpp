@@ -142,18 +142,44 @@ Color Over(const Color& top, const Color& below) {
             top.b * a + below.b * (1.0f - a), 1.0f};
 }
 
-/// What is seen behind `label` over a street of colour `street`: the images of its own object and of
-/// every ancestor, composited from the outermost in.
-Color Backdrop(const engine::Text& label, const Color& street) {
-    std::vector<const engine::Image*> images;
-    for (const engine::Transform* t = &label.transform(); t; t = t->parent()) {
-        for (const engine::Image* image : t->gameObject().GetComponents<engine::Image>()) {
-            images.push_back(image);
+/// The images drawn below a label: those of its own object and its ancestors (shown or not, as the
+/// label shows with them) and every other shown image drawn before it that covers its middle.
+struct Painter {
+    const engine::Text* label;
+    std::vector<const engine::Image*> below;
+    bool found = false;
+
+    void Walk(const engine::Transform& t) {
+        if (found) {
+            return;
+        }
+        const GameObject& object = t.gameObject();
+        for (const engine::Image* image : object.GetComponents<engine::Image>()) {
+            if (label->transform().IsChildOf(t) || (object.activeInHierarchy() && Covers(*image))) {
+                below.push_back(image);
+            }
+        }
+        if (object.GetComponent<engine::Text>() == label) {
+            found = true;  // an image on the label's own object is its backing, drawn first
+            return;
+        }
+        for (const engine::Transform* child : t.children()) {
+            Walk(*child);
         }
     }
+    bool Covers(const engine::Image& image) const {
+        const Rect at = label->GetComponent<engine::RectTransform>()->GetScreenRect();
+        return image.GetComponent<engine::RectTransform>()->GetScreenRect().Contains(at.center());
+    }
+};
+
+/// What is seen behind `label` on its canvas `root` over a street of colour `street`.
+Color Backdrop(const engine::Text& label, const engine::Transform& root, const Color& street) {
+    Painter painter{&label, {}};
+    painter.Walk(root);
     Color seen = street;
-    for (auto it = images.rbegin(); it != images.rend(); ++it) {
-        seen = Over((*it)->color, seen);
+    for (const engine::Image* image : painter.below) {
+        seen = Over(image->color, seen);
     }
     return seen;
 }
@@ -228,17 +254,28 @@ TEST_F(HudLayoutTest, ButtonsKeepAUsableSizeAndStayClearOfThePlayerInTheMiddle) 
     }
 }
 
-TEST_F(HudLayoutTest, EveryLabelReadsAtFourAndAHalfToOneOverABrightOrADarkStreet) {
-    game::PlayHud hud = BuildAt(kAspects[0]);
-    const auto labels = hud.root->GetComponentsInChildren<engine::Text>(true);
-    ASSERT_GE(labels.size(), 10u);
-    for (const engine::Text* label : labels) {
-        for (const Color& street : {Color::white, Color(0.72f, 0.72f, 0.70f), Color::black}) {
-            const Color back = Backdrop(*label, street);
-            const float ratio = ContrastRatio(Over(label->color, back), back);
-            EXPECT_GE(ratio, 4.5f) << label->gameObject().name << " over a street of " << street.r;
+TEST_F(HudLayoutTest, EveryLabelOfTheHudAndTheMenusReadsAtFourAndAHalfToOneOverABrightOrADarkStreet) {
+    engine::Runtime& runtime = (BuildAt(kAspects[0]), game_->runtime());
+    runtime.BeginBuild();
+    game::BuildLoadingScene();
+    game::BuildHomeScene();
+    game::BuildEditScene();
+    runtime.EndBuild();
+    int checked = 0;
+    for (const engine::Canvas* canvas : engine::FindObjectsOfType<engine::Canvas>(true)) {
+        if (!canvas->isRootCanvas()) {
+            continue;
+        }
+        for (const engine::Text* label : canvas->gameObject().GetComponentsInChildren<engine::Text>(true)) {
+            ++checked;
+            for (const Color& street : {Color::white, Color(0.72f, 0.72f, 0.70f), Color::black}) {
+                const Color back = Backdrop(*label, canvas->transform(), street);
+                const float ratio = ContrastRatio(Over(label->color, back), back);
+                EXPECT_GE(ratio, 4.5f) << label->gameObject().name << " over a street of " << street.r;
+            }
         }
     }
+    EXPECT_GE(checked, 18);
 }
 
 }  // namespace

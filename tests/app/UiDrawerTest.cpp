@@ -1,5 +1,6 @@
-// The pause notice and the crosshair: at every screen shape the notice stays clear of the crosshair
-// the HUD shows in the middle.
+// The UI drawer's placement and font sizes: the pause notice stays clear of the HUD's crosshair at
+// every screen shape, and every text is rasterised at its own size (shrunk a little at most, never
+// stretched).
 
 #include <gtest/gtest.h>
 
@@ -39,6 +40,16 @@ TEST(PauseNoticeTest, StaysClearOfTheCrosshairAtEveryScreenShape) {
         EXPECT_GE(notice.yMin(), 0.0f);
         engine::Screen::SetSize(1920, 1080);
     }
+}
+
+TEST(UiDrawerFontTest, EveryTextSizeHasAnAtlasSizeAtOrJustAboveIt) {
+    for (float pixels = 10.0f; pixels <= 275.0f; pixels += 0.25f) {
+        const float step = static_cast<float>(desktop::UiDrawer::SizeStep(pixels));
+        EXPECT_GE(step, pixels - 0.01f) << pixels;
+        EXPECT_LE(step / pixels, 1.15f) << pixels;
+    }
+    // A 110-unit title on a 1080-pixel screen is drawn from a 112-pixel atlas, not a 32-pixel one.
+    EXPECT_EQ(desktop::UiDrawer::SizeStep(110.0f), 112);
 }
 
 }  // namespace
