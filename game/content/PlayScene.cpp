@@ -29,6 +29,7 @@
 #include "game/content/WeaponWiring.h"
 #include "game/content/WorldTemplates.h"
 #include "game/foundation/AssetContainer.h"
+#include "game/foundation/TransData.h"
 #include "game/foundation/UnderDevelop.h"
 #include "game/player/CamParent_Player.h"
 #include "game/player/PlayerCam.h"
@@ -145,6 +146,7 @@ void WirePlayer(GameObject& player, const PlayHud& hud, AssetContainer& containe
 }  // namespace
 
 void BuildPlayScene() {
+    TransData::isGameOver = false;  // every load of the city is a new stage, with the player alive
     AddFirstStartRoutine();
     auto city = engine::Resources::Load<CityLayout>(kCityPath);
     if (!city) {

@@ -9,22 +9,27 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
+#include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/SaveStore.h"
 #include "engine/render/Camera.h"
+#include "game/character/CharaAnim.h"
 #include "game/combat/AttackCtrlPlayer.h"
 #include "game/combat/EquipWeapon.h"
 #include "game/combat/ObjStatus.h"
 #include "game/content/PlayerTemplate.h"
 #include "game/content/WeaponSwitch.h"
 #include "game/foundation/SaveKey.h"
+#include "game/foundation/TransData.h"
 #include "game/npc/NPCCtrl.h"
 #include "game/player/CamParent_Player.h"
+#include "game/world/StageManager.h"
 #include "tests/common/GameRuntime.h"
 
 namespace {
@@ -102,6 +107,43 @@ TEST(StartOfPlayScenario, NobodyStandsByTheStartAndTheFirstViewShowsTheThingsAlo
         EXPECT_EQ(&hit.collider->gameObject(), &thing->gameObject())
             << "hidden by " << hit.collider->gameObject().name;
     }
+}
+
+TEST(StartOfPlayScenario, StandingPeopleStandAndWalkersWalkInTheirAnimation) {
+    testing_support::GameRuntime session{"brakvale-start-anim"};
+    engine::Runtime& runtime = session.runtime();
+    ASSERT_TRUE(runtime.LoadNow("Play"));
+    runtime.Advance(3.0f);
+    int standing = 0, moving = 0;
+    for (game::NPCCtrl* npc : engine::FindObjectsOfType<game::NPCCtrl>()) {
+        if (!npc->agent || !npc->charaAnim || !npc->charaAnim->anim) {
+            continue;
+        }
+        const float v = npc->agent->velocity().magnitude();
+        const float shown = npc->charaAnim->anim->GetFloat(game::CharaAnim::SPEED);
+        SCOPED_TRACE(testing::Message() << npc->gameObject().name << " at " << v << " m/s");
+        if (v < 0.01f) {
+            ++standing;
+            EXPECT_LT(shown, 0.05f) << "walks on the spot";
+        } else {
+            ++moving;
+            EXPECT_GT(shown, 0.02f) << "glides in the standing pose";
+        }
+    }
+    EXPECT_GT(standing, 0);
+    EXPECT_GT(moving, 0);
+}
+
+TEST(StartOfPlayScenario, AGameOverIsNotCarriedIntoTheNextLoad) {
+    testing_support::GameRuntime session{"brakvale-start-reload"};
+    engine::Runtime& runtime = session.runtime();
+    ASSERT_TRUE(runtime.LoadNow("Play"));
+    runtime.Advance(0.5f);
+    engine::FindObjectOfType<game::StageManager>()->GameOver(game::StageManager::GOType::NotAct);
+    ASSERT_TRUE(game::TransData::isGameOver);
+    ASSERT_TRUE(runtime.LoadNow("Play"));
+    runtime.Step();
+    EXPECT_FALSE(game::TransData::isGameOver) << "the reloaded city would stay silent and blind";
 }
 
 TEST(StartOfPlayScenario, EveryGunHurtsEachThingByTheStart) {
