@@ -26,6 +26,7 @@
 #include "game/content/PlayHud.h"
 #include "game/content/PlayerTemplate.h"
 #include "game/content/SoundTemplates.h"
+#include "game/content/StarHud.h"
 #include "game/content/WeaponWiring.h"
 #include "game/content/WorldTemplates.h"
 #include "game/foundation/AssetContainer.h"
@@ -184,6 +185,7 @@ void BuildPlayScene() {
         WirePlayer(*player, hud, container);
         BuildBGMManager(container, BuildMissions(*city, container, *player));
     }
+    SetUpWanted(container, BuildStarHud(*hud.uiInPlay->safeAreaPanel));
     BuildStageThings(start ? start->position : Vector3::zero, start ? start->yaw : 0.0f);
     GameObject::Create("UnderDevelop").AddComponent<UnderDevelop>();
 }

@@ -44,6 +44,8 @@ class StageManager : public engine::Behaviour {
     /// Every character waypoint of the stage. Gathered from the objects tagged WP_CHARA_TAG on the
     /// first lookup when nothing has filled it.
     std::vector<engine::Ref<engine::Transform>> wps_chara;
+    /// wps_chara without the destroyed entries, gathered first when nothing has filled it.
+    const std::vector<engine::Ref<engine::Transform>>& GetWPsChara();
 
     /// The position of the character waypoint closest to `pos` (straight-line distance; the first of
     /// equal distances wins); `pos` itself when the stage has none. NPCs returning to the network
