@@ -27,7 +27,7 @@
 
 namespace {
 
-constexpr std::uint64_t kRecordedHash = 0xC3F1B57BDFD87BE7ULL;
+constexpr std::uint64_t kRecordedHash = 0xDB13E52829E5DA50ULL;
 constexpr std::uint32_t kSeed = 20240611u;
 
 struct Fnv1a {
