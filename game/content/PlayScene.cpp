@@ -26,6 +26,7 @@
 #include "game/content/FirstStart.h"
 #include "game/content/MissionContent.h"
 #include "game/content/PlayHud.h"
+#include "game/content/PlayMenus.h"
 #include "game/content/PlayerTemplate.h"
 #include "game/content/SoundTemplates.h"
 #include "game/content/StageContent.h"
@@ -33,6 +34,7 @@
 #include "game/content/WeaponWiring.h"
 #include "game/content/WorldTemplates.h"
 #include "game/foundation/AssetContainer.h"
+#include "game/foundation/TransData.h"
 #include "game/foundation/UnderDevelop.h"
 #include "game/npc/SightCol.h"
 #include "game/player/CamParent_Player.h"
@@ -159,6 +161,7 @@ void WirePlayer(GameObject& player, const PlayHud& hud, AssetContainer& containe
 }  // namespace
 
 void BuildPlayScene() {
+    TransData::isGameOver = false;  // every load of the city is a new stage, with the player alive
     AddFirstStartRoutine();
     auto city = engine::Resources::Load<CityLayout>(kCityPath);
     if (!city) {
@@ -200,7 +203,8 @@ void BuildPlayScene() {
         BuildBGMManager(container, *missions);
     }
     SetUpWanted(container, BuildStarHud(*hud.uiInPlay->safeAreaPanel));
-    BuildStageThings(start ? start->position : Vector3::zero);
+    BuildPlayMenus(hud, container, *city);
+    BuildStageThings(start ? start->position : Vector3::zero, start ? start->yaw : 0.0f);
     GameObject::Create("UnderDevelop").AddComponent<UnderDevelop>();
     if (player) {
         BuildStage(*city, spots, container, *player, hud, *missions);  // last: it brings the stage up
