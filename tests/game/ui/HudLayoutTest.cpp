@@ -6,8 +6,9 @@
 // The checks walk whatever BuildPlayHud builds, so a control added to the HUD is checked too. A
 // control is an element of fixed size (its anchors together) that draws or takes input; what lies
 // below it is part of it. Stretched panels (the safe area, overlays) are containers, not controls.
-// Controls that may share space on purpose are listed in kMayOverlap with the reason; a dialog (an
-// object named "...Dialog") is modal, shown alone over the HUD, and may cover any control.
+// Controls that may share space on purpose are listed in kMayOverlap with the reason; a modal layer
+// (a dialog, named "...Dialog", or the contents of a full-screen cover that takes the pointer) is shown
+// alone over the HUD and may cover any control.
 
 #include <gtest/gtest.h>
 
@@ -101,10 +102,20 @@ bool Covers(const GameObject& object, const char* name) {
     return false;
 }
 
-bool IsDialog(const GameObject& object) {
+/// A modal layer, shown alone over the HUD: a dialog (an object named "...Dialog") or what lies on a
+/// full-screen cover that takes the pointer (the loading panel).
+bool IsModal(const GameObject& object) {
     for (const engine::Transform* t = &object.transform(); t; t = t->parent()) {
-        const std::string& name = t->gameObject().name;
+        const GameObject& at = t->gameObject();
+        const std::string& name = at.name;
         if (name.size() >= 6 && name.compare(name.size() - 6, 6, "Dialog") == 0) {
+            return true;
+        }
+        const auto* rt = at.GetComponent<engine::RectTransform>();
+        const auto* cover = at.GetComponent<engine::Image>();
+        const bool stretched =
+            rt && rt->anchorMin == engine::Vector2::zero && rt->anchorMax == engine::Vector2::one;
+        if (stretched && cover && cover->raycastTarget && &at != &object) {
             return true;
         }
     }
@@ -112,7 +123,7 @@ bool IsDialog(const GameObject& object) {
 }
 
 bool MayShare(const GameObject& a, const GameObject& b) {
-    if (IsDialog(a) || IsDialog(b)) {
+    if (IsModal(a) || IsModal(b)) {
         return true;
     }
     return std::any_of(std::begin(kMayOverlap), std::end(kMayOverlap), [&](const MayOverlap& m) {
