@@ -82,7 +82,7 @@ TEST_F(PlayMenusScenario, PauseStopsGameTimeAndMissionTimeAndResumeLetsThemRun) 
     Press("PauseCloseBtn");
     EXPECT_EQ(engine::Time::timeScale, 1.0f);
     EXPECT_FALSE(ads.secondary->bannerShown);
-    EXPECT_FALSE(Shown("PauseUI"));
+    EXPECT_FALSE(Shown("PauseDialog"));
     runtime.Advance(0.6f);
     EXPECT_GT(engine::Time::time, frozen + 0.5f);
     EXPECT_EQ(delayed, 1);
@@ -115,10 +115,10 @@ TEST_F(PlayMenusScenario, ControlsReplaceThePauseMenuAndClosingThemIsRemembered)
     engine::PlayerPrefs::SetInt("SHOWED_CONTROLS", 0);
     Press("PauseBtn");
     Press("ControlsBtn");
-    EXPECT_FALSE(Shown("PauseUI"));
+    EXPECT_FALSE(Shown("PauseDialog"));
     EXPECT_TRUE(Shown("ControlsTxt"));
     Press("ControlsCloseBtn");
-    EXPECT_FALSE(Shown("ControlsUI"));
+    EXPECT_FALSE(Shown("ControlsDialog"));
     EXPECT_EQ(engine::PlayerPrefs::GetInt("SHOWED_CONTROLS"), 1);
 }
 
@@ -135,12 +135,12 @@ TEST_F(PlayMenusScenario, SharingCopiesTheTitleAndTheStoreLinkAndSaysSo) {
 TEST_F(PlayMenusScenario, TheMapHidesTheHudAndHoldsMissionTimeUntilClosed) {
     game::ActManager::state = game::ActManager::State::Act;
     Press("MapBtn");
-    EXPECT_TRUE(Shown("MapUI"));
+    EXPECT_TRUE(Shown("MapDialog"));
     EXPECT_FALSE(Shown("PlayUI"));
     EXPECT_EQ(engine::Time::timeScale, 0.0f);
     EXPECT_TRUE(ads.secondary->bannerShown);
     Press("MapCloseBtn");
-    EXPECT_FALSE(Shown("MapUI"));
+    EXPECT_FALSE(Shown("MapDialog"));
     EXPECT_TRUE(Shown("PlayUI"));
     EXPECT_EQ(engine::Time::timeScale, 1.0f);
 }
@@ -198,7 +198,7 @@ TEST_F(PlayMenusScenario, TheRecoveryVideoRestoresLifeAndASkipOnlySaysSo) {
     Press("RecoverPlayBtn");
     EXPECT_NEAR(status->life, 100.0f, 0.01f) << "30 + 100 is capped at 100";
     EXPECT_EQ(ToastText(), "I am overflowing with life!");
-    EXPECT_FALSE(Shown("RecoverUI"));
+    EXPECT_FALSE(Shown("RecoverDialog"));
 
     auto* dialog = engine::FindObjectOfType<game::RecoverDialog>(true);
     using L = engine::Device::Language;

@@ -6,9 +6,8 @@
 // The checks walk whatever BuildPlayHud builds, so a control added to the HUD is checked too. A
 // control is an element of fixed size (its anchors together) that draws or takes input; what lies
 // below it is part of it. Stretched panels (the safe area, overlays) are containers, not controls.
-// Controls that may share space on purpose are listed in kMayOverlap with the reason; a modal layer
-// (a dialog, named "...Dialog", or the contents of a full-screen cover that takes the pointer) is shown
-// alone over the HUD and may cover any control.
+// Controls that may share space on purpose are listed in kMayOverlap with the reason; a dialog (an
+// object named "...Dialog") is modal, shown alone over the HUD, and may cover any control.
 
 #include <gtest/gtest.h>
 
@@ -81,10 +80,14 @@ bool IsControl(const GameObject& object) {
                       !object.GetComponents<engine::UIControl>().empty());
 }
 
-/// Every control below `parent`, shown or hidden.
+/// Every control below `parent`, shown or hidden. The map's content is a picture of the city at its
+/// own scale, panned under the screen, so its parts and markers are no controls.
 void CollectControls(const engine::Transform& parent, std::vector<Control>& out) {
     for (const engine::Transform* child : parent.children()) {
         const GameObject& object = child->gameObject();
+        if (object.name == "MapContent") {
+            continue;
+        }
         if (IsControl(object)) {
             out.push_back({&object, object.GetComponent<engine::RectTransform>()->GetScreenRect()});
         } else {
@@ -102,20 +105,14 @@ bool Covers(const GameObject& object, const char* name) {
     return false;
 }
 
-/// A modal layer, shown alone over the HUD: a dialog (an object named "...Dialog") or what lies on a
-/// full-screen cover that takes the pointer (the loading panel).
-bool IsModal(const GameObject& object) {
+/// A modal layer: a dialog, or the stage's full-screen curtains (blackout, loading panel).
+bool IsDialog(const GameObject& object) {
     for (const engine::Transform* t = &object.transform(); t; t = t->parent()) {
-        const GameObject& at = t->gameObject();
-        const std::string& name = at.name;
-        if (name.size() >= 6 && name.compare(name.size() - 6, 6, "Dialog") == 0) {
+        const std::string& name = t->gameObject().name;
+        if (name == "CurtainCanvas") {
             return true;
         }
-        const auto* rt = at.GetComponent<engine::RectTransform>();
-        const auto* cover = at.GetComponent<engine::Image>();
-        const bool stretched =
-            rt && rt->anchorMin == engine::Vector2::zero && rt->anchorMax == engine::Vector2::one;
-        if (stretched && cover && cover->raycastTarget && &at != &object) {
+        if (name.size() >= 6 && name.compare(name.size() - 6, 6, "Dialog") == 0) {
             return true;
         }
     }
@@ -123,7 +120,7 @@ bool IsModal(const GameObject& object) {
 }
 
 bool MayShare(const GameObject& a, const GameObject& b) {
-    if (IsModal(a) || IsModal(b)) {
+    if (IsDialog(a) || IsDialog(b)) {
         return true;
     }
     return std::any_of(std::begin(kMayOverlap), std::end(kMayOverlap), [&](const MayOverlap& m) {
