@@ -54,7 +54,6 @@ void ProjectileParams::C4::Read(const engine::JsonReader& r) {
 
 void ProjectileParams::Melee::Read(const engine::JsonReader& r) {
     r.Field("radius", radius, engine::JsonRange::Positive());
-    r.Optional("damage", damage, engine::JsonRange::In(0.0f, kLarge));
     r.Field("vol", vol, engine::JsonRange::In(0.0f, 1.0f));
 }
 

@@ -2,9 +2,8 @@
 // RadarMarker: one dot on the radar for a mission target or an attacking fighter; made by the
 // object's ObjStatus::MakeMarker under the radar panel, removed with its target.
 //
-// This is the first part of the class: what the marker follows, its kind, the distance readout
-// switch and its removal once the target is gone. Placing and colouring the dot join it with the
-// map and radar.
+// It keeps what the marker follows, its kind and the distance readout switch, and removes itself once
+// the target is gone.
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"

@@ -4,10 +4,9 @@
 // short message on screen. One per play scene (AssetContainer::uiInPlay).
 //
 // Set-up, in order: schedules the controls dialog 2 s of game time later while the preference
-// "SHOWED_CONTROLS" is 0; shows the money; consumes the home-to-play flag of TransData. The controls
-// dialog and the rating offer that flag leads to belong to the pause menu and the mission screens,
-// which do not exist yet: DispControlsDialog shows `controlsDialog` when a scene wires one, and the
-// flag is only cleared.
+// "SHOWED_CONTROLS" is 0; shows the money; consumes the home-to-play flag of TransData.
+// DispControlsDialog shows `controlsDialog` when the scene wires one (none: nothing is shown), and the
+// home-to-play flag is cleared.
 
 #include <memory>
 #include <string>
@@ -47,7 +46,7 @@ class UIinPlay : public engine::Behaviour {
     /// The player's attack control: its sniperAiming tells whether the scope is in use. None reads
     /// "not aiming".
     engine::Ref<AttackCtrlPlayer> attackCtrlPlayer;
-    /// The controls explanation; none until the pause menu's dialogs exist.
+    /// The controls explanation; may be none, and then nothing is shown.
     engine::Ref<engine::GameObject> controlsDialog;
     /// The toast template (its root carries a Toast).
     std::shared_ptr<const engine::Template> toastTemplate;
