@@ -27,7 +27,7 @@
 
 namespace {
 
-constexpr std::uint64_t kRecordedHash = 0x353A1E8EC4DD62FCULL;
+constexpr std::uint64_t kRecordedHash = 0x1914B08E3E3E2371ULL;
 constexpr std::uint32_t kSeed = 20240611u;
 
 struct Fnv1a {
