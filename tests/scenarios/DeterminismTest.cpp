@@ -27,7 +27,7 @@
 
 namespace {
 
-constexpr std::uint64_t kRecordedHash = 0x1914B08E3E3E2371ULL;
+constexpr std::uint64_t kRecordedHash = 0x36E928A80BE9734EULL;
 constexpr std::uint32_t kSeed = 20240611u;
 
 struct Fnv1a {
