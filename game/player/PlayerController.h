@@ -42,6 +42,8 @@ class PlayerController : public CharaCtrl {
     float speed = PlayerTunables{}.speed;
     /// Speed at full deflection while crouching, m/s.
     float crouchSpeedLimit = PlayerTunables{}.crouchSpeedLimit;
+    /// The key that works as the jump button (the desktop's space bar and a controller's A button).
+    static constexpr const char* JUMP_KEY = "space";
     /// Upward speed given by a jump, m/s.
     float jumpSpeed = PlayerTunables{}.jumpSpeed;
     /// Downward acceleration, m/s².
