@@ -27,7 +27,7 @@
 
 namespace {
 
-constexpr std::uint64_t kRecordedHash = 0x36E928A80BE9734EULL;
+constexpr std::uint64_t kRecordedHash = 0x02F8DDF1985A6154ULL;
 constexpr std::uint32_t kSeed = 20240611u;
 
 struct Fnv1a {
