@@ -7,6 +7,7 @@
 #include "game/content/PlayScene.h"
 #include "game/content/PlayerTemplate.h"
 #include "game/content/ProjectileTemplates.h"
+#include "game/content/WeaponSelectHud.h"
 #include "game/content/WeaponTemplates.h"
 #include "game/content/WorldTemplates.h"
 
@@ -20,6 +21,7 @@ void RegisterContent() {
     registered = true;
     RegisterDemoScene();
     RegisterToastTemplate();
+    RegisterWeaponSelectTemplates();
     RegisterEffectTemplates();
     RegisterProjectileTemplates();
     RegisterWeaponTemplates();

@@ -35,6 +35,9 @@
 #include "game/player/PlayerCam.h"
 #include "game/sound/SoundRestrict.h"
 #include "game/ui/UIinPlay.h"
+#include "game/ui/WeaponSelectDialog.h"
+#include "game/world/StageGenerator.h"
+#include "game/world/StageManager.h"
 
 namespace game {
 
@@ -130,7 +133,7 @@ void BuildOverviewCamera(const CityLayout::Spot* start) {
 /// Connects the HUD controls and the shared references to the player and its camera rig.
 void WirePlayer(GameObject& player, const PlayHud& hud, AssetContainer& container) {
     WirePlayerControls(player, *hud.root);
-    WireCombatControls(player, *hud.root, container);
+    WeaponSelectDialog* weapons = WireCombatControls(player, *hud.root, container);
     hud.uiInPlay->attackCtrlPlayer = player.GetComponent<AttackCtrlPlayer>();
     WireStageHud(hud.stage, player, container);
     CamParent_Player* rig = FindPlayerRig(player);
@@ -138,6 +141,11 @@ void WirePlayer(GameObject& player, const PlayHud& hud, AssetContainer& containe
         return;
     }
     rig->transform().SetRotation(player.transform().rotation());  // the view starts behind the player
+    auto& generator = container.stageManager->gameObject().AddComponent<StageGenerator>();
+    generator.stageManager = container.stageManager;
+    generator.player = player.transform();
+    generator.camParent = rig->transform();
+    generator.weaponSelectDialog = weapons;
     if (rig->playerCam) {
         container.playerCam = rig->playerCam->gameObject();
     }

@@ -17,6 +17,7 @@
 #include "game/player/PlayerStatus.h"
 #include "game/sound/GeneralSE.h"
 #include "game/ui/UIinPlay.h"
+#include "game/ui/WeaponSelectBtn.h"
 
 namespace game {
 
@@ -145,6 +146,9 @@ void DropHolder::OnTriggerEnter(engine::Collider& other) {
         }
     } else if (type == Type::Ammo) {
         TransMethod::AddAmmo(weaponID, amount);
+        if (container && container->weaponSelectBtn) {
+            container->weaponSelectBtn->UpdateBtnDisp();
+        }
         if (se) {
             se->Play(GeneralSE::GetItem);
         }

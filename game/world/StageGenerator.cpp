@@ -1,10 +1,20 @@
 #include "game/world/StageGenerator.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "game/foundation/SaveKey.h"
 #include "game/foundation/TransData.h"
 #include "game/player/PlayerController.h"
+#include "game/ui/WeaponSelectDialog.h"
 
 namespace game {
+
+void StageGenerator::OnEnable() {
+    SetPlayerInitPos();
+    if (weaponSelectDialog) {
+        weaponSelectDialog->Select(engine::PlayerPrefs::GetInt(SaveKey::Weapon_Current));
+    }
+}
 
 void StageGenerator::TempSavePlayerPos() {
     TempSavePlayerPos_SpecificPlace(player->position());

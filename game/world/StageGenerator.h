@@ -18,6 +18,7 @@
 namespace game {
 
 class StageManager;
+class WeaponSelectDialog;
 
 class StageGenerator : public engine::Behaviour {
   public:
@@ -25,6 +26,9 @@ class StageGenerator : public engine::Behaviour {
     /// The player's figure and its camera rig root (set by the scene; required).
     engine::Ref<engine::Transform> player;
     engine::Ref<engine::Transform> camParent;
+    /// Equips the weapon stored under "WEAPON_CURRENT" when the stage is enabled; none in a scene
+    /// without the weapon selection.
+    engine::Ref<WeaponSelectDialog> weaponSelectDialog;
 
     /// Copies the player's position and rotation and the rig's rotation into TransData.
     void TempSavePlayerPos();
@@ -34,6 +38,10 @@ class StageGenerator : public engine::Behaviour {
     /// as saved, puts the rig at the player and clears the flag. Without it the player keeps the
     /// scene's placement.
     void SetPlayerInitPos();
+
+  protected:
+    /// The stage bring-up: the player at a saved place, then the stored weapon selected.
+    void OnEnable() override;
 
   private:
     /// Puts the player at `pos` through its controller's warp (capsule off around the move).

@@ -144,7 +144,7 @@ TEST_F(Weapons, EveryPistolShotTakesOneRoundFromTheStore) {
         runtime().Step(1);
         EXPECT_EQ(Stock(kPistol), expected);
     }
-    EXPECT_EQ(Hud("AmmoTxt").GetComponent<engine::Text>()->text.substr(0, 6), "Pistol");
+    EXPECT_EQ(Hud("WeaponAmmoTxt").GetComponent<engine::Text>()->text, "0");
     // Empty: the press takes nothing and fires nothing.
     const size_t before = BulletsOf(kPistol).size();
     PressAttack();
@@ -165,7 +165,7 @@ TEST_F(Weapons, HoldingTheAttackButtonWithThreeRoundsFiresExactlyThree) {
     EXPECT_EQ(3 - Stock(kAssault), 3);
     EXPECT_EQ(shots, 3);
     EXPECT_FALSE(weapon().serialShooting);  // ended by the empty stock, not by the release
-    EXPECT_NE(Hud("AmmoTxt").GetComponent<engine::Text>()->text.find(" 0"), std::string::npos);
+    EXPECT_EQ(Hud("WeaponAmmoTxt").GetComponent<engine::Text>()->text, "0");
     ReleaseAttack();
 }
 
@@ -347,6 +347,7 @@ TEST_F(Weapons, TheLauncherHidesItsRocketUntilTheWaitIsOver) {
 
 TEST_F(Weapons, BareHandsPunchAndTheBatSwingsWithoutAiming) {
     auto& anim = *player().GetComponent<game::CharaAnim>()->anim;
+    Equip(kPistol, 5);
     Equip(0, -1);
     EXPECT_TRUE(Shown("AttackBtn"));  // bare hands: the attack button is always there
     player().transform().SetPosition({2.0f, 0.0f, 3.0f});
