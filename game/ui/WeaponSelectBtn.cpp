@@ -3,6 +3,7 @@
 #include "engine/core/Assert.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "game/combat/WeaponData.h"
+#include "game/combat/WeaponId.h"
 #include "game/combat/WeaponManager.h"
 #include "game/foundation/SaveKey.h"
 #include "game/foundation/TransMethod.h"
@@ -23,7 +24,7 @@ void WeaponSelectBtn::OnClick() {
 
 void WeaponSelectBtn::UpdateBtnDisp() {
     const int id = engine::PlayerPrefs::GetInt(SaveKey::Weapon_Current);
-    const bool unarmed = id == 0;
+    const bool unarmed = id == WeaponId::BareHands;
     image->gameObject().SetActive(!unarmed);
     unarmedImg->SetActive(unarmed);
     if (auto data = weaponManager->Get(id)) {

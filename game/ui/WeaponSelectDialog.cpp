@@ -8,6 +8,7 @@
 #include "game/combat/C4Manager.h"
 #include "game/combat/EquipWeapon.h"
 #include "game/combat/WeaponData.h"
+#include "game/combat/WeaponId.h"
 #include "game/combat/WeaponManager.h"
 #include "game/foundation/SaveKey.h"
 #include "game/foundation/TransMethod.h"
@@ -18,9 +19,6 @@
 namespace game {
 
 namespace {
-constexpr int kGrenade = 12;
-constexpr int kC4 = 14;
-
 int Stock(int id) {
     return engine::SaveStore::LoadInt(SaveKey::WithId(SaveKey::Ammo, id));
 }
@@ -50,11 +48,11 @@ std::vector<int> WeaponSelectDialog::ListedIds() const {
             continue;
         }
         const int id = data->id;
-        if (id == kGrenade && Stock(kGrenade) == 0) {
+        if (id == WeaponId::Grenade && Stock(WeaponId::Grenade) == 0) {
             continue;
         }
         const bool bombPlaced = c4Manager && !c4Manager->ListIsEmpty();
-        if (id == kC4 && Stock(kC4) == 0 && !bombPlaced) {
+        if (id == WeaponId::C4 && Stock(WeaponId::C4) == 0 && !bombPlaced) {
             continue;
         }
         if (engine::SaveStore::LoadBool(SaveKey::WithId(SaveKey::HaveWeapon, id))) {
@@ -95,13 +93,13 @@ void WeaponSelectDialog::ShowControls(int id) {
     auto data = weaponManager->Get(id);
     const bool melee = !data || data->type == WeaponData::Type::Melee;
     if (c4UI) {
-        c4UI->SetActive(id == kC4);
+        c4UI->SetActive(id == WeaponId::C4);
     }
     if (aimBtn) {
-        aimBtn->SetActive(id != kC4 && !melee);
+        aimBtn->SetActive(id != WeaponId::C4 && !melee);
     }
     if (attackBtn) {
-        attackBtn->SetActive(id != kC4 && melee);
+        attackBtn->SetActive(id != WeaponId::C4 && melee);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/Assert.h"
 #include "game/combat/WeaponData.h"
+#include "game/combat/WeaponId.h"
 #include "game/combat/WeaponManager.h"
 #include "game/foundation/LangNum.h"
 #include "game/foundation/TransMethod.h"
@@ -19,7 +20,7 @@ void WeaponSelectItem::Initialize(int newId) {
     auto data = dialog->weaponManager->Get(id);
     ENGINE_ASSERT(data, "WeaponSelectItem for a weapon without a record");
     nameTxt->text = data->names[static_cast<std::size_t>(LangNum::Get())];
-    const bool unarmed = id == 0;
+    const bool unarmed = id == WeaponId::BareHands;
     image->gameObject().SetActive(!unarmed);
     unarmedImg->SetActive(unarmed);
     image->sprite = data->sprite;

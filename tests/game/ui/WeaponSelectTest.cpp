@@ -23,7 +23,10 @@ namespace {
 using engine::GameObject;
 using game::SaveKey;
 
-constexpr int kPistol = 1, kSMG = 8, kGrenade = 12, kC4 = 14;
+using game::WeaponId::C4;
+using game::WeaponId::Grenade;
+using game::WeaponId::Pistol;
+using game::WeaponId::SMG;
 
 class WeaponSelectTest : public weapon_test::WeaponFixture {
   protected:
@@ -56,19 +59,19 @@ TEST_F(WeaponSelectTest, TheListHoldsOwnedWeaponsTheGrenadeOnlyInStockAndTheBomb
         std::vector<int> expected;
     };
     const std::array<Case, 4> cases{{
-        {"nothing to throw", 0, 0, false, {0, kPistol, kSMG}},
-        {"a grenade carton", 3, 0, false, {0, kPistol, kSMG, kGrenade}},
-        {"bombs in stock", 0, 2, false, {0, kPistol, kSMG, kC4}},
-        {"none left but one placed", 0, 0, true, {0, kPistol, kSMG, kC4}},
+        {"nothing to throw", 0, 0, false, {game::WeaponId::BareHands, Pistol, SMG}},
+        {"a grenade carton", 3, 0, false, {game::WeaponId::BareHands, Pistol, SMG, Grenade}},
+        {"bombs in stock", 0, 2, false, {game::WeaponId::BareHands, Pistol, SMG, C4}},
+        {"none left but one placed", 0, 0, true, {game::WeaponId::BareHands, Pistol, SMG, C4}},
     }};
-    for (int id : {0, kPistol, kSMG, kGrenade, kC4}) {
+    for (int id : {game::WeaponId::BareHands, Pistol, SMG, Grenade, C4}) {
         Own(id, true);
     }
-    Own(3, false);  // the assault rifle, not bought
+    Own(game::WeaponId::Assault, false);  // the assault rifle, not bought
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        SetStock(kGrenade, c.grenades);
-        SetStock(kC4, c.bombs);
+        SetStock(Grenade, c.grenades);
+        SetStock(C4, c.bombs);
         auto& manager = *engine::FindObjectOfType<game::C4Manager>();
         manager.c4s.clear();
         if (c.bombPlaced) {
@@ -79,8 +82,8 @@ TEST_F(WeaponSelectTest, TheListHoldsOwnedWeaponsTheGrenadeOnlyInStockAndTheBomb
 }
 
 TEST_F(WeaponSelectTest, TheButtonOpensTheFrozenListAndAnEntryEquipsStoresAndCloses) {
-    Own(kSMG, true);
-    SetStock(kSMG, 40);
+    Own(SMG, true);
+    SetStock(SMG, 40);
     Click("WeaponSelectBtn");
     EXPECT_TRUE(Shown("WeaponSelectDialog"));
     EXPECT_EQ(engine::Time::timeScale, 0.0f);
@@ -91,8 +94,8 @@ TEST_F(WeaponSelectTest, TheButtonOpensTheFrozenListAndAnEntryEquipsStoresAndClo
     Click("WeaponSelectItem_8");
     EXPECT_FALSE(Shown("WeaponSelectDialog"));
     EXPECT_EQ(engine::Time::timeScale, 1.0f);
-    EXPECT_EQ(engine::PlayerPrefs::GetInt(SaveKey::Weapon_Current), kSMG);
-    EXPECT_EQ(weapon().equipingId, kSMG);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(SaveKey::Weapon_Current), SMG);
+    EXPECT_EQ(weapon().equipingId, SMG);
     EXPECT_EQ(AmmoTxt().text, "40");
     EXPECT_EQ(Hud("WeaponSelectImg").GetComponent<engine::Image>()->sprite, "Icons/Weapon_SMG");
 
@@ -100,7 +103,7 @@ TEST_F(WeaponSelectTest, TheButtonOpensTheFrozenListAndAnEntryEquipsStoresAndClo
     Click("WeaponSelectCloseBtn");  // closing changes nothing
     EXPECT_FALSE(Shown("WeaponSelectDialog"));
     EXPECT_EQ(engine::Time::timeScale, 1.0f);
-    EXPECT_EQ(weapon().equipingId, kSMG);
+    EXPECT_EQ(weapon().equipingId, SMG);
 }
 
 TEST_F(WeaponSelectTest, TheAmmunitionTextIsRedAtExactlyZeroAndWhiteOtherwise) {
@@ -110,27 +113,27 @@ TEST_F(WeaponSelectTest, TheAmmunitionTextIsRedAtExactlyZeroAndWhiteOtherwise) {
         const char* text;
         engine::Color color;
     };
-    const std::array<Case, 3> cases{{{kPistol, 0, "0", engine::Color::red},
-                                     {kPistol, 10, "10", engine::Color::white},
-                                     {0, -1, "-", engine::Color::white}}};
+    const std::array<Case, 3> cases{{{Pistol, 0, "0", engine::Color::red},
+                                     {Pistol, 10, "10", engine::Color::white},
+                                     {game::WeaponId::BareHands, -1, "-", engine::Color::white}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         Equip(c.id, c.stock);
         Btn().UpdateBtnDisp();
         EXPECT_EQ(AmmoTxt().text, c.text);
         EXPECT_EQ(AmmoTxt().color, c.color);
-        EXPECT_EQ(Shown("WeaponUnarmedImg"), c.id == 0);
+        EXPECT_EQ(Shown("WeaponUnarmedImg"), c.id == game::WeaponId::BareHands);
     }
     Btn().UpdateAmmoDisp(0);
     EXPECT_EQ(AmmoTxt().color, engine::Color::red);
 }
 
 TEST_F(WeaponSelectTest, SelectingTheSelectedWeaponChangesNothingNotEvenTheButtons) {
-    Equip(kPistol, 5);
+    Equip(Pistol, 5);
     engine::Ref<GameObject> model = weapon().weaponModel;
     ASSERT_TRUE(model != nullptr);
     Hud("AimBtn").SetActive(false);
-    Dialog().Select(kPistol);
+    Dialog().Select(Pistol);
     runtime().Step();
     EXPECT_FALSE(Shown("AimBtn"));
     EXPECT_TRUE(weapon().weaponModel == model);
@@ -148,16 +151,16 @@ TEST_F(WeaponSelectTest, DuringAChallengeTheButtonDoesNotReact) {
 }
 
 TEST_F(WeaponSelectTest, PickingUpAmmunitionRedrawsTheButton) {
-    Equip(kPistol, 5);
+    Equip(Pistol, 5);
     auto drop = engine::Resources::Load<engine::Template>("Drops/DropHolder");
     GameObject& made =
         engine::Instantiate(*drop, player().transform().position(), engine::Quaternion::identity);
-    made.GetComponent<game::DropHolder>()->SetWeaponID(kPistol);
+    made.GetComponent<game::DropHolder>()->SetWeaponID(Pistol);
     engine::Ref<GameObject> taken = made;
     engine::Random::QueueInt(0);  // ammunition
     runtime().Advance(2.5f);      // the drop shows itself and the player stands in it
     EXPECT_TRUE(taken == nullptr);
-    const int carton = game::TransMethod::GetWeaponData(kPistol)->cartonContent;
+    const int carton = game::TransMethod::GetWeaponData(Pistol)->cartonContent;
     EXPECT_EQ(AmmoTxt().text, std::to_string(5 + carton / 3));
 }
 
