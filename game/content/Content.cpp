@@ -7,6 +7,7 @@
 #include "game/content/PlayScene.h"
 #include "game/content/PlayerTemplate.h"
 #include "game/content/ProjectileTemplates.h"
+#include "game/content/ShopContent.h"
 #include "game/content/WeaponSelectHud.h"
 #include "game/content/WeaponTemplates.h"
 #include "game/content/WorldTemplates.h"
@@ -22,6 +23,7 @@ void RegisterContent() {
     RegisterDemoScene();
     RegisterToastTemplate();
     RegisterWeaponSelectTemplates();
+    RegisterShopTemplates();
     RegisterEffectTemplates();
     RegisterProjectileTemplates();
     RegisterWeaponTemplates();
