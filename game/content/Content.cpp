@@ -4,6 +4,7 @@
 #include "game/content/EffectTemplates.h"
 #include "game/content/MenuScenes.h"
 #include "game/content/PlayHud.h"
+#include "game/content/PlayMenus.h"
 #include "game/content/PlayScene.h"
 #include "game/content/PlayerTemplate.h"
 #include "game/content/ProjectileTemplates.h"
@@ -22,6 +23,7 @@ void RegisterContent() {
     registered = true;
     RegisterDemoScene();
     RegisterToastTemplate();
+    RegisterPlayMenuTemplates();
     RegisterWeaponSelectTemplates();
     RegisterShopTemplates();
     RegisterEffectTemplates();

@@ -26,6 +26,7 @@
 #include "game/content/FirstStart.h"
 #include "game/content/MissionContent.h"
 #include "game/content/PlayHud.h"
+#include "game/content/PlayMenus.h"
 #include "game/content/PlayerTemplate.h"
 #include "game/content/ShopContent.h"
 #include "game/content/SoundTemplates.h"
@@ -201,6 +202,7 @@ void BuildPlayScene() {
         BuildBGMManager(container, *missions);
     }
     SetUpWanted(container, BuildStarHud(*hud.uiInPlay->safeAreaPanel));
+    BuildPlayMenus(hud, container, *city);
     BuildStageThings(start ? start->position : Vector3::zero);
     GameObject::Create("UnderDevelop").AddComponent<UnderDevelop>();
     if (player) {
