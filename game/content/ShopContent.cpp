@@ -108,7 +108,7 @@ void BuildConfirmPanel(BuyDialog& dialog, engine::Transform& window) {
         {"Buy this?", "購入しますか？", "¿Comprar esto?"}, 48.0f);
     dialog.okBtn = UiKit::MakeButton(
         UiKit::Anchored("BuyOKBtn", panel.transform(), Anchor::BottomRight, {60.0f, 50.0f}, {280.0f, 110.0f}),
-        Color(0.15f, 0.55f, 0.2f, 1.0f), {"OK", "OK", "OK"}, 44.0f);
+        Color(0.1f, 0.4f, 0.15f, 1.0f), {"OK", "OK", "OK"}, 44.0f);
     dialog.cancelBtn =
         UiKit::MakeButton(UiKit::Anchored("BuyCancelBtn", panel.transform(), Anchor::BottomLeft,
                                           {60.0f, 50.0f}, {280.0f, 110.0f}),

@@ -30,7 +30,7 @@ class WeaponSelectBtn : public engine::Behaviour {
     /// The button on this object and its background (tinted normal or challenge).
     engine::Ref<engine::Button> button;
     engine::Ref<engine::Image> background;
-    engine::Color normal{0.0f, 0.0f, 0.0f, 0.45f};
+    engine::Color normal{0.0f, 0.0f, 0.0f, 0.6f};
     engine::Color challenge{0.55f, 0.1f, 0.1f, 0.75f};
     /// Shown during a weapon challenge.
     engine::Ref<engine::GameObject> challengeLabel;
