@@ -3,6 +3,7 @@
 #include "game/content/DemoScene.h"
 #include "game/content/EffectTemplates.h"
 #include "game/content/MenuScenes.h"
+#include "game/content/PictureStudio.h"
 #include "game/content/PlayHud.h"
 #include "game/content/PlayMenus.h"
 #include "game/content/PlayScene.h"
@@ -26,6 +27,7 @@ void RegisterContent() {
     RegisterPlayMenuTemplates();
     RegisterWeaponSelectTemplates();
     RegisterShopTemplates();
+    RegisterPictureStudio();
     RegisterEffectTemplates();
     RegisterProjectileTemplates();
     RegisterWeaponTemplates();
