@@ -75,8 +75,10 @@ GameObject& BuildWeaponOffer() {
     engine::Transform& root = item.transform();
     item.nameTxt = Text("NameTxt", root, Anchor::Left, {250.0f, 0.0f}, {600.0f, 100.0f}, 40.0f,
                         engine::TextAnchor::MiddleLeft);
-    item.bulletImg = Picture("BulletImg", root, Anchor::Right, {420.0f, 0.0f}, {60.0f, 60.0f}, "Icons/Bullet")
-                         .gameObject();
+    engine::Image& bullet =
+        Picture("BulletImg", root, Anchor::Right, {420.0f, 0.0f}, {22.0f, 56.0f}, "Icons/Bullet");
+    bullet.color = Color(0.85f, 0.62f, 0.22f, 1.0f);  // a brass cartridge standing up
+    item.bulletImg = bullet.gameObject();
     item.cartonContent = Text("CartonTxt", root, Anchor::Right, {270.0f, 0.0f}, {140.0f, 80.0f}, 36.0f,
                               engine::TextAnchor::MiddleLeft);
     return item.gameObject();
