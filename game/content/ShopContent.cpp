@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Template.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/ScrollList.h"
@@ -16,6 +17,7 @@
 #include "game/npc/ClerkPlace.h"
 #include "game/player/ActionBtn.h"
 #include "game/player/ActionObj_Buy.h"
+#include "game/services/AdManager.h"
 #include "game/ui/BuyDialog.h"
 #include "game/ui/BuyItem_Chara.h"
 #include "game/ui/BuyItem_Weapon.h"
@@ -146,6 +148,7 @@ BuyDialog& BuildDialog(AssetContainer& container) {
     dialog.uiInPlay = container.uiInPlay;
     dialog.weaponSelectBtn = container.weaponSelectBtn;
     dialog.se = container.generalSE;
+    dialog.adManager = engine::FindObjectOfType<AdManager>();
     root.gameObject().SetActive(false);
     return dialog;
 }
