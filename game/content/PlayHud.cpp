@@ -51,7 +51,6 @@ LifeGauge& BuildStatus(UIinPlay& hud, engine::Transform& area) {
 
 void BuildControls(UIinPlay& hud, engine::Transform& area) {
     UiKit::MakeStick(UiKit::Place("MoveStick", area, kBottomLeft, {80.0f, 80.0f}, {320.0f, 320.0f}));
-    UiKit::MakeStick(UiKit::Place("CamStick", area, kBottomRight, {-80.0f, 80.0f}, {320.0f, 320.0f}));
     const Color tone(1.0f, 1.0f, 1.0f, 0.35f);
     UiKit::MakeButton(UiKit::Place("SprintBtn", area, kBottomRight, {-440.0f, 80.0f}, {150.0f, 150.0f}), tone,
                       "RUN", 30.0f);
@@ -146,6 +145,9 @@ PlayHud BuildPlayHud() {
     RectTransform& human = UiKit::Stretch("HumanUI", area.transform());
     LifeGauge& gauge = BuildStatus(hud, human.transform());
     BuildControls(hud, human.transform());
+    // The camera stick serves on foot and while driving, so it stays outside the on-foot group.
+    UiKit::MakeStick(
+        UiKit::Place("CamStick", area.transform(), kBottomRight, {-80.0f, 80.0f}, {320.0f, 320.0f}));
     BuildCombat(human.transform());
     BuildScope(hud, area.transform());
     TransitScreen& cover = BuildCover();

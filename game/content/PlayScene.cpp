@@ -24,6 +24,7 @@
 #include "game/content/FirstStart.h"
 #include "game/content/PlayHud.h"
 #include "game/content/PlayerTemplate.h"
+#include "game/content/VehicleRig.h"
 #include "game/content/WeaponWiring.h"
 #include "game/content/WorldTemplates.h"
 #include "game/foundation/AssetContainer.h"
@@ -174,9 +175,11 @@ void BuildPlayScene() {
     BuildCombatManagers(container);
     BuildWorldManagers(container);
     BuildCityStillPeople(*city, container);  // also readies the people templates the waypoints use
+    BuildCityCars(*city, container);
     CityPeople::Build(*city, container);
     if (player) {
         WirePlayer(*player, hud, container);
+        BuildVehicleRig(*player, *hud.root, container);
     }
     BuildStageThings(start ? start->position : Vector3::zero);
     GameObject::Create("UnderDevelop").AddComponent<UnderDevelop>();
