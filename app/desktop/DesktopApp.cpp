@@ -202,7 +202,8 @@ bool DesktopApp::SaveScreenshot() {
         return false;
     }
     std::cout << "saved " << options_.screenshot.string() << " (" << width_ << "x" << height_ << ", "
-              << options_.frames << " frames, " << renderer_.stats().drawCalls << " draw calls)\n";
+              << options_.frames << " frames, " << renderer_.stats().drawCalls << " draw calls, "
+              << renderer_.stats().instances << " surfaces)\n";
     return true;
 }
 

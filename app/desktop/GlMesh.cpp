@@ -1,10 +1,36 @@
 #include "app/desktop/GlMesh.h"
 
+#include <cstddef>
 #include <vector>
 
 namespace desktop {
 
-GlMesh::GlMesh(const engine::Mesh& mesh) : indexCount_(static_cast<GLsizei>(mesh.triangles.size())) {
+namespace {
+
+constexpr GLuint kInstanceFirstLocation = 2;
+constexpr GLuint kInstanceLocations = 9;
+
+/// Points the instance attributes at the records from `first` on in the bound GL_ARRAY_BUFFER.
+void PointInstanceAttributes(std::size_t first) {
+    constexpr GLsizei kStride = sizeof(InstanceData);
+    const std::size_t base = first * sizeof(InstanceData);
+    auto at = [base](std::size_t offset) { return reinterpret_cast<const void*>(base + offset); };
+    for (GLuint c = 0; c < 4; ++c) {
+        glVertexAttribPointer(2 + c, 4, GL_FLOAT, GL_FALSE, kStride,
+                              at(offsetof(InstanceData, model) + c * 4 * sizeof(float)));
+    }
+    for (GLuint c = 0; c < 3; ++c) {
+        glVertexAttribPointer(6 + c, 3, GL_FLOAT, GL_FALSE, kStride,
+                              at(offsetof(InstanceData, normal) + c * 3 * sizeof(float)));
+    }
+    glVertexAttribPointer(9, 4, GL_FLOAT, GL_FALSE, kStride, at(offsetof(InstanceData, color)));
+    glVertexAttribPointer(10, 3, GL_FLOAT, GL_FALSE, kStride, at(offsetof(InstanceData, emission)));
+}
+
+}  // namespace
+
+GlMesh::GlMesh(const engine::Mesh& mesh)
+    : indexCount_(static_cast<GLsizei>(mesh.triangles.size())), bounds_(mesh.bounds()) {
     std::vector<float> interleaved;
     interleaved.reserve(mesh.vertices.size() * 6);
     for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
@@ -29,6 +55,10 @@ GlMesh::GlMesh(const engine::Mesh& mesh) : indexCount_(static_cast<GLsizei>(mesh
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, kStride,
                           reinterpret_cast<const void*>(3 * sizeof(float)));
+    for (GLuint i = 0; i < kInstanceLocations; ++i) {
+        glEnableVertexAttribArray(kInstanceFirstLocation + i);
+        glVertexAttribDivisor(kInstanceFirstLocation + i, 1);
+    }
     glBindVertexArray(0);
 }
 
@@ -38,9 +68,11 @@ GlMesh::~GlMesh() {
     glDeleteVertexArrays(1, &vao_);
 }
 
-void GlMesh::Draw() const {
+void GlMesh::DrawInstanced(GLuint instances, std::size_t first, int count) const {
     glBindVertexArray(vao_);
-    glDrawElements(GL_TRIANGLES, indexCount_, GL_UNSIGNED_INT, nullptr);
+    glBindBuffer(GL_ARRAY_BUFFER, instances);
+    PointInstanceAttributes(first);
+    glDrawElementsInstanced(GL_TRIANGLES, indexCount_, GL_UNSIGNED_INT, nullptr, count);
 }
 
 const GlMesh& GlMeshCache::Get(const std::shared_ptr<const engine::Mesh>& mesh) {

@@ -1,15 +1,25 @@
 #pragma once
-// GlMesh: an engine Mesh uploaded to the GPU (positions and normals, 32-bit indices), and the cache
-// that uploads each Mesh once and keeps it while the Mesh lives.
+// GlMesh: an engine Mesh uploaded to the GPU (positions and normals, 32-bit indices), drawn as many
+// instances at once from a buffer of `InstanceData`, and the cache that uploads each Mesh once and keeps
+// it while the Mesh lives.
 
 #include <memory>
 #include <unordered_map>
 
 #include <GL/glew.h>
 
+#include "engine/math/Bounds.h"
 #include "engine/render/Mesh.h"
 
 namespace desktop {
+
+/// One drawn copy of a mesh, as the instanced shaders read it (attribute locations 2..10).
+struct InstanceData {
+    float model[16];    // column-major, location 2..5
+    float normal[9];    // inverse transpose of the model's 3x3, column-major, location 6..8
+    float color[4];     // location 9
+    float emission[3];  // location 10
+};
 
 class GlMesh {
   public:
@@ -18,11 +28,17 @@ class GlMesh {
     GlMesh(const GlMesh&) = delete;
     GlMesh& operator=(const GlMesh&) = delete;
 
-    void Draw() const;
+    /// Draws `count` instances whose data starts `first` records into `instances` (a GL_ARRAY_BUFFER
+    /// of InstanceData).
+    void DrawInstanced(GLuint instances, std::size_t first, int count) const;
+    /// The mesh's own bounds, for culling.
+    const engine::Bounds& bounds() const { return bounds_; }
+    int indexCount() const { return indexCount_; }
 
   private:
     GLuint vao_ = 0, vbo_ = 0, ibo_ = 0;
     GLsizei indexCount_ = 0;
+    engine::Bounds bounds_;
 };
 
 class GlMeshCache {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/desktop/Frustum.h"
 #include "app/desktop/Shaders.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
@@ -41,7 +42,8 @@ Vector3 ToVector(const Color& c) {
 
 }  // namespace
 
-SceneRenderer::SceneRenderer(RendererSettings settings) : settings_(settings) {}
+SceneRenderer::SceneRenderer(RendererSettings settings)
+    : settings_(settings), bodyLods_{MakeBodyMeshes(12, 8), MakeBodyMeshes(8, 6), MakeBodyMeshes(6, 4)} {}
 
 SceneRenderer::~SceneRenderer() {
     if (particleVbo_) {
@@ -52,6 +54,11 @@ SceneRenderer::~SceneRenderer() {
     }
     if (skyVao_) {
         glDeleteVertexArrays(1, &skyVao_);
+    }
+    for (GLuint* vbo : {&shadowInstanceVbo_, &litInstanceVbo_, &blendedInstanceVbo_}) {
+        if (*vbo) {
+            glDeleteBuffers(1, vbo);
+        }
     }
 }
 
@@ -71,6 +78,9 @@ bool SceneRenderer::Init() {
         shadowMap_ = std::make_unique<ShadowMap>(settings_.shadowMapSize);
     }
     glGenVertexArrays(1, &skyVao_);
+    for (GLuint* vbo : {&shadowInstanceVbo_, &litInstanceVbo_, &blendedInstanceVbo_}) {
+        glGenBuffers(1, vbo);
+    }
     glGenVertexArrays(1, &particleVao_);
     glGenBuffers(1, &particleVbo_);
     glBindVertexArray(particleVao_);
@@ -105,7 +115,6 @@ void SceneRenderer::Render(int width, int height) {
     DrawShadows(view);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
     glViewport(0, 0, width, height);
-    DrawSky(view);
     DrawLit(view);
     DrawParticles(view);
     glBindVertexArray(0);
@@ -134,13 +143,24 @@ SceneRenderer::View SceneRenderer::MakeView(int width, int height) const {
 // [SECTION] draw list
 
 void SceneRenderer::AddItem(const Matrix4x4& model, const std::shared_ptr<const Mesh>& mesh,
-                            const Material* material, bool castShadows, const View& view) {
+                            const Material* material, bool castShadows, const View& view,
+                            const GlMesh* shadowMesh) {
     if (!mesh || mesh->triangleCount() == 0) {
         return;
     }
     const Material* m = material ? material : &DefaultMaterial();
-    const Vector3 centre = model.GetPosition();
-    DrawItem item{model, &meshes_.Get(mesh), m, castShadows,
+    const GlMesh& gl = meshes_.Get(mesh);
+    const Vector3 centre = model.MultiplyPoint3x4(gl.bounds().center);
+    auto axisLength = [&](int c) { return Vector3(model(0, c), model(1, c), model(2, c)).magnitude(); };
+    const float scale = std::max({axisLength(0), axisLength(1), axisLength(2)});
+    DrawItem item{model,
+                  &gl,
+                  shadowMesh ? shadowMesh : &gl,
+                  m,
+                  castShadows,
+                  model.determinant() < 0.0f,
+                  centre,
+                  gl.bounds().extents.magnitude() * scale,
                   Vector3::Dot(centre - view.position, view.forward)};
     (m->color.a < 0.999f ? blended_ : opaque_).push_back(item);
 }
@@ -156,12 +176,27 @@ void SceneRenderer::Gather(const View& view) {
               [](const DrawItem& a, const DrawItem& b) { return a.viewDepth > b.viewDepth; });
 }
 
+SceneRenderer::BodyMeshes SceneRenderer::MakeBodyMeshes(int segments, int rings) {
+    return {std::make_shared<const Mesh>(Mesh::MakeSphere(segments, rings)),
+            std::make_shared<const Mesh>(Mesh::MakeCylinder(segments))};
+}
+
 void SceneRenderer::GatherSkinned(const View& view) {
     using Shape = engine::SkinnedMeshRenderer::Shape;
-    const auto sphere = Mesh::Primitive(PrimitiveType::Sphere);
-    const auto cylinder = Mesh::Primitive(PrimitiveType::Cylinder);
     const auto box = Mesh::Primitive(PrimitiveType::Box);
     for (const engine::SkinnedMeshRenderer* r : engine::RenderWorld::Current().skinnedRenderers()) {
+        const float distance = Vector3::Distance(r->transform().position(), view.position);
+        std::size_t level = 0;
+        while (level + 1 < bodyLods_.size() && distance > settings_.bodyLodDistances[level]) {
+            ++level;
+        }
+        const BodyMeshes& lod = bodyLods_[level];
+        const bool far = level + 1 == bodyLods_.size();
+        // The nearest bodies shadow themselves with their own shapes (a coarser caster speckles them);
+        // the others cast with the coarsest.
+        const BodyMeshes& caster = level == 0 ? lod : bodyLods_.back();
+        const GlMesh& shadowSphere = meshes_.Get(caster.sphere);
+        const GlMesh& shadowCylinder = meshes_.Get(caster.cylinder);
         for (const auto& seg : r->segments) {
             if (!seg.start) {
                 continue;
@@ -171,8 +206,12 @@ void SceneRenderer::GatherSkinned(const View& view) {
             const float d = seg.radius * 2.0f;
             const Vector3 along = seg.end ? seg.end->position() - a : Vector3::zero;
             const float length = along.magnitude();
+            auto ball = [&](const Vector3& at) {
+                AddItem(Matrix4x4::TRS(at, Quaternion::identity, {d, d, d}), lod.sphere, m, r->castShadows,
+                        view, &shadowSphere);
+            };
             if (seg.shape == Shape::Sphere || length < 1e-4f) {
-                AddItem(Matrix4x4::TRS(a, Quaternion::identity, {d, d, d}), sphere, m, r->castShadows, view);
+                ball(a);
                 continue;
             }
             const Vector3 mid = a + along * 0.5f;
@@ -181,11 +220,14 @@ void SceneRenderer::GatherSkinned(const View& view) {
                 AddItem(Matrix4x4::TRS(mid, turn, {d, length, d}), box, m, r->castShadows, view);
                 continue;
             }
-            // A capsule: a cylinder (2 m tall at unit scale) with a ball on each end.
-            AddItem(Matrix4x4::TRS(mid, turn, {d, length * 0.5f, d}), cylinder, m, r->castShadows, view);
-            AddItem(Matrix4x4::TRS(a, Quaternion::identity, {d, d, d}), sphere, m, r->castShadows, view);
-            AddItem(Matrix4x4::TRS(a + along, Quaternion::identity, {d, d, d}), sphere, m, r->castShadows,
-                    view);
+            // A capsule: a cylinder (2 m tall at unit scale) with a ball on each end. Far away the
+            // joint balls of neighbouring segments overlap anyway, so one end is enough.
+            AddItem(Matrix4x4::TRS(mid, turn, {d, length * 0.5f, d}), lod.cylinder, m, r->castShadows, view,
+                    &shadowCylinder);
+            ball(a);
+            if (!far) {
+                ball(a + along);
+            }
         }
     }
 }
@@ -206,24 +248,24 @@ void SceneRenderer::DrawShadows(const View& view) {
     glDisable(GL_BLEND);
     shadow_.Use();
     shadow_.Set("uLightViewProj", lightViewProj_);
+    const Frustum box(lightViewProj_);
+    visible_.clear();
     for (const auto* list : {&opaque_, &blended_}) {
         for (const DrawItem& item : *list) {
-            if (!item.castShadows) {
-                continue;
+            if (item.castShadows && box.Overlaps(item.centre, item.radius)) {
+                visible_.push_back(&item);
             }
-            shadow_.Set("uModel", item.model);
-            item.mesh->Draw();
-            ++stats_.drawCalls;
         }
     }
+    DrawBatched(visible_, shadowInstanceVbo_, Pass::Shadow);
     shadowMap_->End();
 }
 
 void SceneRenderer::DrawSky(const View& view) {
     const Material& sky = engine::RenderSettings::sky();
-    glDisable(GL_DEPTH_TEST);
-    glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT | GL_COLOR_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     sky_.Use();
@@ -239,6 +281,7 @@ void SceneRenderer::DrawSky(const View& view) {
     glBindVertexArray(skyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++stats_.drawCalls;
+    glDepthMask(GL_TRUE);
 }
 
 void SceneRenderer::SetFrameUniforms(const View& view) {
@@ -294,39 +337,97 @@ void SceneRenderer::SetPointLights(const View& view) {
                  range.data());
 }
 
-void SceneRenderer::DrawOne(const DrawItem& item, bool blended) {
-    lit_.Set("uModel", item.model);
-    lit_.Set("uNormalMatrix", item.model.inverse().transpose());
-    Color albedo = item.material->color;
-    if (!blended) {
-        albedo.a = 1.0f;
+void SceneRenderer::FillInstance(InstanceData& out, const DrawItem& item, Pass pass) const {
+    std::copy(item.model.m, item.model.m + 16, out.model);
+    if (pass == Pass::Shadow) {
+        return;  // the shadow shader reads the model matrix only
     }
-    lit_.Set("uColor", albedo);
-    lit_.Set("uEmission", ToVector(item.material->isEmissive() ? item.material->emission() : Color::black));
-    // A mirrored transform turns the winding around.
-    glFrontFace(item.model.determinant() < 0.0f ? GL_CCW : GL_CW);
-    item.mesh->Draw();
-    ++stats_.drawCalls;
+    const Matrix4x4 normal = item.model.inverse().transpose();
+    for (int c = 0; c < 3; ++c) {
+        for (int r = 0; r < 3; ++r) {
+            out.normal[c * 3 + r] = normal(r, c);
+        }
+    }
+    const Color& albedo = item.material->color;
+    const Color emission = item.material->isEmissive() ? item.material->emission() : Color::black;
+    const float alpha = pass == Pass::Blended ? albedo.a : 1.0f;
+    const float color[4] = {albedo.r, albedo.g, albedo.b, alpha};
+    std::copy(color, color + 4, out.color);
+    const float glow[3] = {emission.r, emission.g, emission.b};
+    std::copy(glow, glow + 3, out.emission);
+}
+
+void SceneRenderer::DrawBatched(std::vector<const DrawItem*>& items, GLuint buffer, Pass pass) {
+    if (items.empty()) {
+        return;
+    }
+    auto meshOf = [pass](const DrawItem* item) {
+        return pass == Pass::Shadow ? item->shadowMesh : item->mesh;
+    };
+    auto sameRun = [&](const DrawItem* a, const DrawItem* b) {
+        return meshOf(a) == meshOf(b) && a->mirrored == b->mirrored;
+    };
+    if (pass != Pass::Blended) {  // blended items keep their far-to-near order
+        // Near to far within a run, so the depth test spares the rasteriser the hidden pixels' shading.
+        std::sort(items.begin(), items.end(), [&](const DrawItem* a, const DrawItem* b) {
+            if (meshOf(a) != meshOf(b)) {
+                return std::less<const GlMesh*>()(meshOf(a), meshOf(b));
+            }
+            if (a->mirrored != b->mirrored) {
+                return a->mirrored < b->mirrored;
+            }
+            return a->viewDepth < b->viewDepth;
+        });
+    }
+    instances_.resize(items.size());
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        FillInstance(instances_[i], *items[i], pass);
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(InstanceData)),
+                 instances_.data(), GL_STREAM_DRAW);
+    for (std::size_t first = 0; first < items.size();) {
+        std::size_t end = first + 1;
+        while (end < items.size() && sameRun(items[first], items[end])) {
+            ++end;
+        }
+        glFrontFace(items[first]->mirrored ? GL_CCW : GL_CW);
+        meshOf(items[first])->DrawInstanced(buffer, first, static_cast<int>(end - first));
+        ++stats_.drawCalls;
+        stats_.instances += static_cast<int>(end - first);
+        first = end;
+    }
 }
 
 void SceneRenderer::DrawLit(const View& view) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT | GL_COLOR_BUFFER_BIT);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glDisable(GL_BLEND);
     lit_.Use();
     SetFrameUniforms(view);
-    for (const DrawItem& item : opaque_) {
-        DrawOne(item, false);
-    }
+    const Frustum frustum(view.viewProj);
+    auto gatherVisible = [&](const std::vector<DrawItem>& list) {
+        visible_.clear();
+        for (const DrawItem& item : list) {
+            if (frustum.Overlaps(item.centre, item.radius)) {
+                visible_.push_back(&item);
+            }
+        }
+    };
+    gatherVisible(opaque_);
+    DrawBatched(visible_, litInstanceVbo_, Pass::Opaque);
+    DrawSky(view);
+    lit_.Use();
+    glEnable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    for (const DrawItem& item : blended_) {
-        DrawOne(item, true);
-    }
+    gatherVisible(blended_);
+    DrawBatched(visible_, blendedInstanceVbo_, Pass::Blended);
     glDepthMask(GL_TRUE);
     glFrontFace(GL_CW);
 }

@@ -6,18 +6,26 @@
 
 namespace desktop::shaders {
 
+// Surfaces are drawn instanced: the per-instance attributes (locations 2..10, see GlMesh) carry the
+// model matrix, the normal matrix, the colour and the emission of each copy.
 inline constexpr const char* kLitVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
-uniform mat4 uModel;
-uniform mat4 uNormalMatrix;
+layout(location = 2) in mat4 iModel;
+layout(location = 6) in mat3 iNormal;
+layout(location = 9) in vec4 iColor;
+layout(location = 10) in vec3 iEmission;
 uniform mat4 uViewProj;
 out vec3 vWorldPos;
 out vec3 vNormal;
+out vec4 vColor;
+out vec3 vEmission;
 void main() {
-    vec4 world = uModel * vec4(aPos, 1.0);
+    vec4 world = iModel * vec4(aPos, 1.0);
     vWorldPos = world.xyz;
-    vNormal = mat3(uNormalMatrix) * aNormal;
+    vNormal = iNormal * aNormal;
+    vColor = iColor;
+    vEmission = iEmission;
     gl_Position = uViewProj * world;
 }
 )";
@@ -25,8 +33,8 @@ void main() {
 inline constexpr const char* kLitFragment = R"(#version 330 core
 in vec3 vWorldPos;
 in vec3 vNormal;
-uniform vec4 uColor;
-uniform vec3 uEmission;
+in vec4 vColor;
+in vec3 vEmission;
 uniform vec3 uSunDir;
 uniform vec3 uSunColor;
 uniform vec3 uAmbient;
@@ -51,12 +59,13 @@ float SunVisibility(vec3 n) {
     if (c.x <= 0.0 || c.x >= 1.0 || c.y <= 0.0 || c.y >= 1.0 || c.z >= 1.0) return 1.0;
     float slope = 1.0 - clamp(dot(n, -uSunDir), 0.0, 1.0);
     float bias = 0.0008 + 0.003 * slope;
+    // Four linearly filtered compares (each already blends 2x2 texels) soften the edge cheaply.
     vec2 texel = 1.0 / vec2(textureSize(uShadowMap, 0));
     float lit = 0.0;
-    for (int x = -1; x <= 1; ++x)
-        for (int y = -1; y <= 1; ++y)
-            lit += texture(uShadowMap, vec3(c.xy + vec2(x, y) * texel * 1.5, c.z - bias));
-    return lit / 9.0;
+    for (int x = 0; x < 2; ++x)
+        for (int y = 0; y < 2; ++y)
+            lit += texture(uShadowMap, vec3(c.xy + (vec2(x, y) - 0.5) * texel * 1.5, c.z - bias));
+    return lit * 0.25;
 }
 
 void main() {
@@ -72,34 +81,35 @@ void main() {
         float fall = clamp(1.0 - dist / uPointRange[i], 0.0, 1.0);
         light += uPointColor[i] * fall * fall * (0.3 + 0.7 * max(dot(n, d / dist), 0.0));
     }
-    vec3 color = uColor.rgb * light + uEmission;
+    vec3 color = vColor.rgb * light + vEmission;
     if (uFog == 1) {
         float dist = length(vWorldPos - uCameraPos);
         float visible = exp(-pow(uFogDensity * dist, 2.0));
         color = mix(uFogColor, color, visible);
     }
-    fragColor = vec4(color, uColor.a);
+    fragColor = vec4(color, vColor.a);
 }
 )";
 
 inline constexpr const char* kShadowVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
-uniform mat4 uModel;
+layout(location = 2) in mat4 iModel;
 uniform mat4 uLightViewProj;
-void main() { gl_Position = uLightViewProj * uModel * vec4(aPos, 1.0); }
+void main() { gl_Position = uLightViewProj * iModel * vec4(aPos, 1.0); }
 )";
 
 inline constexpr const char* kShadowFragment = R"(#version 330 core
 void main() {}
 )";
 
-// A triangle covering the screen; the sky colour comes from the view direction of each pixel.
+// A triangle covering the screen at the far plane, drawn after the opaque surfaces so that only the
+// pixels they left uncovered run the sky's shader; the colour comes from each pixel's view direction.
 inline constexpr const char* kSkyVertex = R"(#version 330 core
 out vec2 vNdc;
 void main() {
     vec2 p = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2) * 2.0 - 1.0;
     vNdc = p;
-    gl_Position = vec4(p, 0.0, 1.0);
+    gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 

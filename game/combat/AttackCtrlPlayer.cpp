@@ -104,14 +104,34 @@ Vector3 AttackCtrlPlayer::GetAimTargetPos() {
     return origin + direction * DISTANCE_AimTarget;
 }
 
-Vector3 AttackCtrlPlayer::GetImapactPoint_First() {
+float AttackCtrlPlayer::ShotStartAlong(const Vector3& origin, const Vector3& direction) const {
+    const WeaponModel* model = equipWeapon ? equipWeapon->weaponModelScript.get() : nullptr;
+    const Vector3 start = model && model->muzzle ? model->muzzle->position() : transform().position();
+    return Vector3::Dot(start - origin, direction);
+}
+
+bool AttackCtrlPlayer::CrosshairHit(engine::RaycastHit& hit) const {
     Vector3 origin, direction;
     CrosshairRay(origin, direction);
     const std::uint32_t mask = charaCtrl ? charaCtrl->lm_General : engine::Physics::kDefaultRaycastLayers;
+    const float nearest = ShotStartAlong(origin, direction);
+    for (const engine::RaycastHit& h :
+         engine::Physics::RaycastAll(origin, direction, engine::Physics::kMaxQueryDistance, mask)) {
+        if (h.distance >= nearest && !h.collider->transform().IsChildOf(transform())) {
+            hit = h;
+            return true;
+        }
+    }
+    return false;
+}
+
+Vector3 AttackCtrlPlayer::GetImapactPoint_First() {
     engine::RaycastHit hit;
-    if (engine::Physics::Raycast(origin, direction, hit, engine::Physics::kMaxQueryDistance, mask)) {
+    if (CrosshairHit(hit)) {
         return hit.point;
     }
+    Vector3 origin, direction;
+    CrosshairRay(origin, direction);
     return origin + direction * MISS_DISTANCE;
 }
 
@@ -367,11 +387,8 @@ void AttackCtrlPlayer::ChangeCrosshairColor() {
     if (!equipWeapon || !equipWeapon->aiming || !crosshairImg) {
         return;
     }
-    Vector3 origin, direction;
-    CrosshairRay(origin, direction);
-    const std::uint32_t mask = charaCtrl ? charaCtrl->lm_General : engine::Physics::kDefaultRaycastLayers;
     engine::RaycastHit hit;
-    if (!engine::Physics::Raycast(origin, direction, hit, engine::Physics::kMaxQueryDistance, mask)) {
+    if (!CrosshairHit(hit)) {
         return;
     }
     const engine::Collider& other = *hit.collider;

@@ -16,6 +16,7 @@
 #include "game/character/CharaBody.h"
 #include "game/character/CharaSE.h"
 #include "game/combat/AttackCtrl.h"
+#include "game/combat/Bullet.h"
 #include "game/combat/Damager.h"
 #include "game/combat/Explosion.h"
 #include "game/combat/GrenadeThrow.h"
@@ -269,6 +270,10 @@ void EquipWeapon::UnAim() {
 // [SECTION] shots, ammunition, grenades
 
 void EquipWeapon::SingleShot(const Vector3& impactPoint) {
+    if (equipingId == kGrenade) {
+        GenerateGrenade(impactPoint);  // a fighter's shot with a grenade is a throw at its target
+        return;
+    }
     if (!DecreaseAmmo()) {
         return;
     }
@@ -282,7 +287,7 @@ void EquipWeapon::SingleShot(const Vector3& impactPoint) {
                             model.muzzle.get());
     }
     if (charaSE) {
-        charaSE->Play(model.se_shot, model.vol_shot);
+        charaSE->Exe(model.vol_shot, model.se_shot);
     }
     recoiling = isPlayer;
     if (equipingId == kRPG) {
@@ -304,6 +309,10 @@ void EquipWeapon::LaunchBullet(const Vector3& impactPoint) {
     if (auto* damager = shot.GetComponent<Damager>()) {
         damager->source = isPlayer ? Damager::Source::Player : Damager::Source::NPC;
         damager->SetPlayerPos(isPlayer ? std::optional<Vector3>(transform().position()) : std::nullopt);
+    }
+    if (auto* bullet = shot.GetComponent<Bullet>()) {
+        bullet->shooter = gameObject();
+        bullet->firedFrom = muzzlePos;
     }
     if (equipingId == kRPG) {
         auto* explosion = shot.GetComponent<Explosion>();

@@ -105,7 +105,8 @@ class EquipWeapon : public engine::Behaviour {
     /// Lowers the weapon: hand IK off, "UnAim", the carried pose, aim and look-at weights 0.
     void UnAim();
     /// One shot toward `impactPoint` (world): spends a unit, creates the bullet from the muzzle (the
-    /// sniper rifle's at the point itself), the flash and the sound; the player's aim recoils.
+    /// sniper rifle's at the point itself, its path still starting at the muzzle), the flash and the
+    /// sound; the player's aim recoils. Holding the grenade, the shot is GenerateGrenade.
     void SingleShot(const engine::Vector3& impactPoint);
     /// Starts serial fire when the weapon has it.
     void SerialShoot_Start();

@@ -25,7 +25,11 @@ float ObjCtrl::GetHeightAdjustedDistance(const engine::Vector3& target) const {
 }
 
 void ObjCtrl::CleanAroundObstacle() const {
-    for (engine::Collider* col : engine::Physics::OverlapSphere(transform().position(), CLEAN_RADIUS)) {
+    CleanAroundObstacle(transform().position());
+}
+
+void ObjCtrl::CleanAroundObstacle(const engine::Vector3& center) {
+    for (engine::Collider* col : engine::Physics::OverlapSphere(center, CLEAN_RADIUS)) {
         engine::GameObject& obj = col->gameObject();
         if (obj.CompareTag("DeadVehicle")) {
             engine::Destroy(obj);

@@ -26,6 +26,8 @@ class ObjCtrl : public engine::Behaviour {
     /// Removes the cars within CLEAN_RADIUS: a traffic car entirely (the body's parent), a parked
     /// one (its body), a wreck ("DeadVehicle"); a car the player drives stays.
     void CleanAroundObstacle() const;
+    /// The same around any point (a mission's start point before the player is put there).
+    static void CleanAroundObstacle(const engine::Vector3& center);
 
   protected:
     /// Finds objStatus on the object when the template left it unset. Extensions call this first.

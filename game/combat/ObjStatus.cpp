@@ -8,6 +8,7 @@
 #include "engine/math/Mathf.h"
 #include "game/combat/ObjCtrl.h"
 #include "game/foundation/AssetContainer.h"
+#include "game/mission/ActGenerator.h"
 #include "game/mission/ActManager.h"
 #include "game/wanted/StarManager.h"
 #include "game/world/AboveSign.h"
@@ -70,6 +71,8 @@ void ObjStatus::SendFlag() {
     if (flag == Flag::None || !actManager) {
         return;
     }
+    // The target leaves the mission's live targets before its report can clear the mission.
+    actManager->actGenerator->UpdateNavTarget(gameObject());
     actManager->ReceiveFlag(flag, transform().position());
 }
 

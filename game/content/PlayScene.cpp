@@ -22,8 +22,11 @@
 #include "game/content/CityPeople.h"
 #include "game/content/CityStillPeople.h"
 #include "game/content/FirstStart.h"
+#include "game/content/MissionContent.h"
 #include "game/content/PlayHud.h"
 #include "game/content/PlayerTemplate.h"
+#include "game/content/SoundTemplates.h"
+#include "game/content/StarHud.h"
 #include "game/content/VehicleRig.h"
 #include "game/content/WeaponWiring.h"
 #include "game/content/WorldTemplates.h"
@@ -130,6 +133,7 @@ void WirePlayer(GameObject& player, const PlayHud& hud, AssetContainer& containe
     WirePlayerControls(player, *hud.root);
     WireCombatControls(player, *hud.root, container);
     hud.uiInPlay->attackCtrlPlayer = player.GetComponent<AttackCtrlPlayer>();
+    WireStageHud(hud.stage, player, container);
     CamParent_Player* rig = FindPlayerRig(player);
     if (!rig) {
         return;
@@ -179,8 +183,10 @@ void BuildPlayScene() {
     CityPeople::Build(*city, container);
     if (player) {
         WirePlayer(*player, hud, container);
+        BuildBGMManager(container, BuildMissions(*city, container, *player));
         BuildVehicleRig(*player, *hud.root, container);
     }
+    SetUpWanted(container, BuildStarHud(*hud.uiInPlay->safeAreaPanel));
     BuildStageThings(start ? start->position : Vector3::zero);
     GameObject::Create("UnderDevelop").AddComponent<UnderDevelop>();
 }

@@ -33,12 +33,9 @@ using engine::Color;
 using engine::GameObject;
 using engine::Ref;
 using engine::Transform;
-using engine::Vector2;
 using engine::Vector3;
 
 namespace {
-
-constexpr Vector2 kBottomLeft{0.0f, 0.0f}, kBottomRight{1.0f, 0.0f}, kTopRight{1.0f, 1.0f};
 
 GameObject* FindByName(Transform& root, std::string_view name) {
     for (Transform* child : root.children()) {
@@ -60,20 +57,23 @@ GameObject& Require(GameObject& root, std::string_view name) {
 
 // [SECTION] HUD
 
-/// "CarUI": the pedals on the right, the get-out button above them, the steering stick on the left.
+/// "CarUI": the steering stick where the walking stick was, the pedals where the posture buttons
+/// were (accelerator outermost), the get-out button below the money.
 GameObject& BuildCarUI(GameObject& hudRoot) {
+    using Anchor = UiKit::Anchor;
     Transform& area = Require(hudRoot, "SafeArea").transform();
     engine::RectTransform& carUI = UiKit::Stretch("CarUI", area);
     Transform& t = carUI.transform();
-    const Color tone(1.0f, 1.0f, 1.0f, 0.35f);
-    UiKit::MakeStick(UiKit::Place("SteerStick", t, kBottomLeft, {80.0f, 80.0f}, {320.0f, 320.0f}))
+    // Dark backings keep the white captions readable over the street, as on the rest of the HUD.
+    const Color tone(0.0f, 0.0f, 0.0f, 0.6f);
+    UiKit::MakeStick(UiKit::Anchored("SteerStick", t, Anchor::BottomLeft, {80.0f, 80.0f}, {320.0f, 320.0f}))
         .axisOptions = engine::Joystick::AxisOptions::Horizontal;
-    UiKit::MakeButton(UiKit::Place("AccelBtn", t, kBottomRight, {-440.0f, 80.0f}, {170.0f, 220.0f}), tone,
-                      "GO", 34.0f);
-    UiKit::MakeButton(UiKit::Place("BrakeBtn", t, kBottomRight, {-640.0f, 80.0f}, {170.0f, 170.0f}), tone,
-                      "BRAKE", 30.0f);
-    UiKit::MakeButton(UiKit::Place("GetOutBtn", t, kTopRight, {-40.0f, -220.0f}, {220.0f, 90.0f}),
-                      Color(0.0f, 0.0f, 0.0f, 0.45f), "GET OUT", 30.0f);
+    UiKit::MakeButton(UiKit::Anchored("AccelBtn", t, Anchor::BottomRight, {440.0f, 80.0f}, {170.0f, 230.0f}),
+                      tone, {"GO", "アクセル", "ACELERAR", 26, 24}, 34.0f);
+    UiKit::MakeButton(UiKit::Anchored("BrakeBtn", t, Anchor::BottomRight, {640.0f, 80.0f}, {170.0f, 170.0f}),
+                      tone, {"BRAKE", "ブレーキ", "FRENAR", 26, 26}, 30.0f);
+    UiKit::MakeButton(UiKit::Anchored("GetOutBtn", t, Anchor::TopRight, {40.0f, 110.0f}, {240.0f, 90.0f}),
+                      tone, {"GET OUT", "降りる", "BAJAR"}, 30.0f);
     carUI.gameObject().SetActive(false);
     return carUI.gameObject();
 }

@@ -24,8 +24,9 @@
 #include "game/combat/Explosion.h"
 #include "game/combat/ObjCtrl.h"
 #include "game/content/EffectTemplates.h"
+#include "game/content/SoundTemplates.h"
 #include "game/foundation/AssetContainer.h"
-#include "game/mission/ActManager.h"
+#include "game/player/ActionObj_Item.h"
 #include "game/sound/GeneralSE.h"
 #include "game/ui/WorldSpaceCanvas.h"
 #include "game/wanted/StarManager.h"
@@ -289,6 +290,7 @@ GameObject& BuildItemHolder(const ItemCatalog& c) {
     holder.AddComponent<engine::BoxCollider>(Vector3::zero, c.holderSize);
     GameObject& pick = GameObject::Create("PickCol", &holder.transform());
     pick.AddComponent<engine::SphereCollider>(Vector3::zero, c.pickColRadius).SetIsTrigger(true);
+    pick.AddComponent<ActionObj_Item>();
     GameObject& held = GameObject::Create("HeldPos", &holder.transform());
     held.transform().SetLocalPosition(c.heldPos);
     held.transform().SetLocalRotation(engine::Quaternion::Euler(c.heldRot));
@@ -354,20 +356,12 @@ void RegisterWorldTemplates() {
 
 void BuildWorldManagers(AssetContainer& container) {
     GameObject& managers = GameObject::Create("WorldManagers");
-    managers.AddComponent<engine::AudioSource>();
-    auto& se = managers.AddComponent<GeneralSE>();
-    for (std::string_view name :
-         {GeneralSE::GameOver, GeneralSE::GetItem, GeneralSE::Recover, GeneralSE::Poison, GeneralSE::BlastC4,
-          GeneralSE::Sleep, GeneralSE::Register}) {
-        se.effects.push_back(
-            {std::string(name), Resources::Load<engine::AudioClip>("Audio/" + std::string(name)), 1.0f});
-    }
+    auto& se = BuildGeneralSE(managers);
     container.generalSE = se;
     container.starManager = managers.AddComponent<StarManager>();
     auto& stage = managers.AddComponent<StageManager>();
     stage.generalSE = se;
     container.stageManager = stage;
-    managers.AddComponent<ActManager>();
 }
 
 void BuildStageThings(const Vector3& center) {

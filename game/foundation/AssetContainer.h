@@ -19,6 +19,7 @@ struct ParamEnemy;
 class ControlSwitch;
 class ActionBtn;
 class StageManager;
+class BGMManager;
 class GeneralSE;
 class UIinPlay;
 class SoundRestrict;
@@ -36,6 +37,8 @@ class AssetContainer : public engine::Component {
     TemplatePtr fighterTemplate;
     /// Enemy parameter sets handed to spawned fighters.
     std::vector<std::shared_ptr<const ParamEnemy>> fighterParams;
+    /// The wanted-level squad's parameter sets, by the squad's index table (StarObjGenerator).
+    std::vector<std::shared_ptr<const ParamEnemy>> fighterParams_star;
     /// The traffic-car template.
     TemplatePtr npCarHolderTemplate;
     /// Parent of the NPCs the stage spawns.
@@ -49,6 +52,7 @@ class AssetContainer : public engine::Component {
     engine::Ref<ActionBtn> actionBtn;
     engine::Ref<StageManager> stageManager;
     engine::Ref<GeneralSE> generalSE;
+    engine::Ref<BGMManager> bgmManager;
     engine::Ref<UIinPlay> uiInPlay;
     engine::Ref<SoundRestrict> soundRestrict;
     engine::Ref<WeaponManager> weaponManager;

@@ -1,15 +1,58 @@
 #include "game/mission/ActManager.h"
 
+#include "engine/core/Assert.h"
 #include "engine/core/EventLog.h"
+#include "engine/core/Inspector.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/StaticReset.h"
+#include "game/foundation/TransData.h"
+#include "game/foundation/TransMethod.h"
+#include "game/mission/ActGenerator.h"
+#include "game/mission/ActResult.h"
+#include "game/mission/MD_Info.h"
+#include "game/mission/MissionPointHolder.h"
+#include "game/player/CamParent.h"
+#include "game/world/StageManager.h"
 
 namespace game {
 
 ActManager::State ActManager::state = ActManager::State::None;
+ActManager::Mode ActManager::mode = ActManager::Mode::Normal;
 
 namespace {
-const engine::StaticReset resetActManager([] { ActManager::state = ActManager::State::None; });
+const engine::StaticReset resetActManager([] {
+    ActManager::state = ActManager::State::None;
+    ActManager::mode = ActManager::Mode::Normal;
+});
+
+void SetShown(const engine::Ref<engine::GameObject>& obj, bool shown) {
+    if (obj) {
+        obj->SetActive(shown);
+    }
+}
 }  // namespace
+
+void ActManager::Awake() {
+    Mission::Awake();
+    state = State::None;
+    ENGINE_ASSERT(actResult, "ActManager: the scene must give it its ActResult");
+}
+
+bool ActManager::IsBattleMission() const {
+    const auto id = static_cast<unsigned>(currentID);
+    return id >= 2u && id != 9u;
+}
+
+void ActManager::StartAct(int id) {
+    state = State::Act;
+    currentID = id;
+    onClear = false;
+    clearFlagCount_present = 0;
+    actResult->Reset();
+    SetShown(actUIHolder, true);
+    SetShown(missionBtn, false);
+    engine::EventLog::Emit("actStart", {{"id", id}, {"mode", static_cast<int>(mode)}});
+}
 
 void ActManager::ReceiveFlag(ObjStatus::Flag flag, const engine::Vector3& pos) {
     if (state != State::Act) {
@@ -19,23 +62,74 @@ void ActManager::ReceiveFlag(ObjStatus::Flag flag, const engine::Vector3& pos) {
         ++clearFlagCount_present;
         if (clearFlagCount_present == clearFlagCount_required) {
             lastTargetPos = pos;
-            onClear = true;
-            engine::EventLog::Emit("actClear", {{"id", currentID}});
+            Clear();
         }
     } else if (flag == ObjStatus::Flag::GameOver) {
-        state = State::GameOver;
-        engine::EventLog::Emit("actGameOver", {{"id", currentID}});
+        GameOver();
     }
 }
 
 void ActManager::PlayerDamaged() {
     if (state == State::Act) {
-        task_damaged = true;
+        actResult->Damaged();
     }
 }
 
 void ActManager::ReceiveDistanceBetweenDeadandPlayer(float distance) {
-    task_attackDistanceList.push_back(static_cast<int>(distance));
+    actResult->SetAttackDistance(distance);
+}
+
+void ActManager::GameOver() {
+    state = State::GameOver;
+    SetShown(actUIHolder, false);
+    ENGINE_ASSERT(stageManager, "ActManager: the scene must give it the StageManager");
+    engine::EventLog::Emit("actGameOver", {{"id", currentID}});
+    stageManager->GameOver(StageManager::GOType::OnAct);
+}
+
+void ActManager::Clear() {
+    onClear = true;
+    actResult->Process(currentID);
+    TransMethod::ChangeMoney(TransMethod::GetMDInfo(currentID)->reward);
+    clearFlagCount_present = 0;
+    SetShown(actUIHolder, false);
+    if (actGenerator->actMarkerHolder) {
+        for (engine::Transform* child : actGenerator->actMarkerHolder->transform().children()) {
+            engine::Destroy(child->gameObject());
+        }
+    }
+    engine::EventLog::Emit("actClear", {{"id", currentID}});
+    DispClearDialog();
+}
+
+void ActManager::DispClearDialog() {
+    SetShown(missionBtn, true);
+    onClear = false;
+    state = State::None;
+}
+
+void ActManager::Retry() {
+    TransData::retryID = currentID;
+    TransMethod::ReloadScene();
+}
+
+void ActManager::Quit() {
+    TransMethod::ResumeTime();
+    const MP& point = actGenerator->mpHolder->At(TransData::missionPoint_current);
+    TransData::fixedInitPos_Player = point.start->position();
+    TransData::fixedInitRot_Player = actGenerator->player->rotation();
+    TransData::fixedInitRot_Cam = actGenerator->playerCamParent->transform().rotation();
+    TransData::isFixedPlayerInitPos = true;
+    TransMethod::ReloadScene();
+}
+
+void ActManager::Inspect(engine::Inspector& out) const {
+    out.Field("state", static_cast<int>(state));
+    out.Field("mode", static_cast<int>(mode));
+    out.Field("currentID", currentID);
+    out.Field("clearFlagCount_present", clearFlagCount_present);
+    out.Field("clearFlagCount_required", clearFlagCount_required);
+    out.Field("onClear", onClear);
 }
 
 }  // namespace game

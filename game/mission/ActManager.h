@@ -1,52 +1,87 @@
 #pragma once
-// ActManager: the running mission: its state (class-wide, read by many subsystems through IsOnAct),
-// the count of defeated targets and the records its tasks are judged on. One per play scene.
+// ActManager: runs a staged mission from its start to its clear or failure. It holds the mission
+// state and mode that the whole game consults (class-wide, so the mode survives the reload of a
+// retry), counts the clear reports of the targets, and leaves a mission through retry and quit.
+// One per play scene, on the mission controller beside ActGenerator.
 //
-// This is the first part of the class: the state, the reports that targets and the player send when
-// they die or are hurt, and the records those reports fill. Staging, the clear sequence, results and
-// rewards join it with the missions.
+// State: None -> StartAct -> Act -> (required reports) Act with onClear -> DispClearDialog -> None;
+// Act -> the player's death (flag GameOver) -> GameOver. Every play-scene set-up starts at None.
 
-#include <optional>
-#include <vector>
-
-#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "game/combat/ObjStatus.h"
+#include "game/mission/Mission.h"
 
 namespace game {
 
-class ActManager : public engine::Component {
+class ActResult;
+class StageManager;
+
+class ActManager : public Mission {
   public:
-    enum class State { None = 0, Act = 1, GameOver = 2 };
-    /// The mission state, class-wide (reset for each runtime).
+    enum class State {
+        None = 0,
+        Act = 1,       ///< a mission runs, its clear sequence included
+        GameOver = 2,  ///< the player died during the mission
+    };
+    enum class Mode {
+        Normal = 0,
+        Challenge = 1,  ///< a weapon challenge
+    };
+
+    /// Class-wide; None for every new runtime and at every play-scene set-up.
     static State state;
+    /// Class-wide; written by whoever starts a mission, never reset by a scene load.
+    static Mode mode;
 
-    /// Id of the running (or last) mission.
-    int currentID = 0;
-    /// Defeats the mission needs, and those reported so far.
-    int clearFlagCount_required = 0;
-    int clearFlagCount_present = 0;
-    /// Where the last required target died.
-    std::optional<engine::Vector3> lastTargetPos;
-    /// The clear sequence is running.
+    /// From the detected clear until the clear dialog opens.
     bool onClear = false;
-    /// The player was hurt during this run (fails the no-damage task).
-    bool task_damaged = false;
-    /// Horizontal distances (whole metres) from where the player fired to each target it killed.
-    std::vector<int> task_attackDistanceList;
+    engine::Ref<ActResult> actResult;
+    /// Id of the running (or last run) mission.
+    int currentID = 0;
+    int clearFlagCount_present = 0;
+    /// Set by staging from MD_Act::clearFlagCount.
+    int clearFlagCount_required = 0;
+    /// The mission HUD (goal line, info button).
+    engine::Ref<engine::GameObject> actUIHolder;
+    /// The HUD's mission-list button object.
+    engine::Ref<engine::GameObject> missionBtn;
+    engine::Ref<StageManager> stageManager;
+    /// Where the target that completed the count stood.
+    engine::Vector3 lastTargetPos;
 
-    /// True while a mission runs.
     static bool IsOnAct() { return state == State::Act; }
+    static bool IsModeNormal() { return mode == Mode::Normal; }
     bool IsOnClear() const { return onClear; }
+    /// Missions 0, 1 and 9 are not battles; every other id is.
+    bool IsBattleMission() const;
 
-    /// Counts a report; ignored unless a mission runs. Clear: one more defeat, and when the count
-    /// equals the required number the mission clears (onClear, event "actClear"). GameOver: the
-    /// mission fails (state GameOver, event "actGameOver").
+    /// Begins the run of mission `id` (called by staging).
+    void StartAct(int id);
+    /// Counts a report, ignored unless a mission runs: Clear adds one and clears when the count
+    /// equals the required number; GameOver fails the mission; None does nothing.
     void ReceiveFlag(ObjStatus::Flag flag, const engine::Vector3& pos);
-    /// While a mission runs, marks the run as damaged.
+    /// While a mission runs, the no-damage task is lost.
     void PlayerDamaged();
-    /// Appends `distance` truncated to whole metres to task_attackDistanceList.
+    /// A clear-flagged target died `distance` metres from where the player attacked it.
     void ReceiveDistanceBetweenDeadandPlayer(float distance);
+    /// The mission failed: state GameOver, mission HUD hidden, the stage's OnAct game over.
+    void GameOver();
+    /// Stores the results, pays the reward, removes the target markers and shows the clear.
+    void Clear();
+    /// Ends the clear: the mission-list button is back and the state is None.
+    void DispClearDialog();
+    /// Restages the same mission, in the same mode at the same point, after a reload of the play scene.
+    void Retry();
+    /// Leaves the mission: normal speed, the player back at the mission's start point after a
+    /// reload of the play scene. Nothing is stored.
+    void Quit();
+
+    void Inspect(engine::Inspector& out) const override;
+
+  protected:
+    void Awake() override;
 };
 
 }  // namespace game

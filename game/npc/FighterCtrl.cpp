@@ -14,6 +14,7 @@
 #include "game/combat/ObjStatus.h"
 #include "game/foundation/TransData.h"
 #include "game/foundation/TransMethod.h"
+#include "game/wanted/StarManager.h"
 #include "game/world/StageManager.h"
 
 namespace game {
@@ -304,7 +305,7 @@ void FighterCtrl::SeeingPlayer() {
             return;
         }
         if (objStatus) {
-            objStatus->ChangeStarValue(SEEN_STAR_VALUE);
+            objStatus->ChangeStarValue(StarManager::VALUE_INCREASE_AMOUNT_NOTICE);
         }
     }
     NoticedPlayer();

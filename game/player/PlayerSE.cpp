@@ -8,7 +8,7 @@
 namespace game {
 
 void PlayerSE::Awake() {
-    CharaSE::Awake();
+    SE_Common::Awake();
     if (!playerController) {
         playerController = GetComponent<PlayerController>();
     }
@@ -25,11 +25,11 @@ void PlayerSE::FootStep() {
     if (playerController && playerController->sprinting) {
         vol *= SPRINT_STEP_FACTOR;
     }
-    Play(step, vol);
+    Exe(vol, step);
 }
 
 void PlayerSE::NoBullet() {
-    Play(clip_noBullet, vol_noBullet);
+    Exe(vol_noBullet, clip_noBullet);
 }
 
 }  // namespace game

@@ -1,29 +1,25 @@
 #include "game/sound/GeneralSE.h"
 
-#include "engine/audio/AudioSource.h"
 #include "engine/core/EventLog.h"
-#include "engine/core/GameObject.h"
 
 namespace game {
 
-void GeneralSE::Awake() {
-    if (!aud) {
-        aud = GetComponent<engine::AudioSource>();
+const GeneralSE::Effect* GeneralSE::Find(std::string_view type) const {
+    for (const Effect& effect : effects) {
+        if (effect.name == type) {
+            return &effect;
+        }
     }
+    return nullptr;
 }
 
 void GeneralSE::Play(std::string_view type) {
-    for (const Effect& effect : effects) {
-        if (effect.name != type) {
-            continue;
-        }
-        engine::EventLog::Emit("se", {{"name", effect.name}});
-        if (aud && effect.clip) {
-            aud->volume = effect.vol;
-            aud->PlayOneShot(effect.clip);
-        }
+    const Effect* effect = Find(type);
+    if (!effect) {
         return;
     }
+    engine::EventLog::Emit("se", {{"name", effect->name}});
+    Exe(effect->vol, effect->clip);
 }
 
 }  // namespace game

@@ -1,26 +1,19 @@
 #pragma once
-// GeneralSE: the scene's catalogue of named sound effects (AssetContainer::generalSE); Play(name)
-// plays one through the audio source on the same object.
-//
-// This is the first part of the class: the effect names, the catalogue as a table of clips and
-// volumes set by the scene, and Play. Music and the blast limiter join it with the sound subsystem.
+// GeneralSE: the scene's catalogue of named sound effects (AssetContainer::generalSE). Play(name)
+// plays one through the shared one-shot player. The catalogue is a table of clips and volumes that
+// the scene builder fills from the data asset SoundParam; every name of CATALOGUE has one entry.
 
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Component.h"
-#include "engine/core/Ref.h"
-
-namespace engine {
-class AudioClip;
-class AudioSource;
-}  // namespace engine
+#include "game/sound/SE_Common.h"
 
 namespace game {
 
-class GeneralSE : public engine::Component {
+class GeneralSE : public SE_Common {
   public:
     static constexpr std::string_view Clear_Long = "clear_long";
     static constexpr std::string_view Clear_Short = "clear_short";
@@ -41,6 +34,12 @@ class GeneralSE : public engine::Component {
     static constexpr std::string_view Star_Record = "Star_Record";
     static constexpr std::string_view EnemyAppear = "EnemyAppear";
 
+    /// Every effect name, in catalogue order.
+    static constexpr std::array<std::string_view, 18> CATALOGUE = {
+        Clear_Long, Clear_Short,   GameOver,      Register,    Sleep,        GetItem,
+        Recover,    Poison,        DoubleReward,  SlowMotion,  SmallRecover, BlastC4,
+        PutC4,      Star_Increase, Star_Decrease, Star_Finish, Star_Record,  EnemyAppear};
+
     /// One catalogue entry: the effect's name, its clip and volume (0..1).
     struct Effect {
         std::string name;
@@ -48,17 +47,14 @@ class GeneralSE : public engine::Component {
         float vol = 1.0f;
     };
 
-    /// The catalogue, set by the scene.
+    /// The catalogue, set by the scene builder.
     std::vector<Effect> effects;
-    /// The audio source on the same object (fetched at set-up when left unset).
-    engine::Ref<engine::AudioSource> aud;
 
     /// Plays the effect whose name equals `type` exactly (case-sensitive) once at its volume and
     /// writes the event "se" with the name; a name not in the catalogue plays nothing.
     void Play(std::string_view type);
-
-  protected:
-    void Awake() override;
+    /// The entry named `type`, or null.
+    const Effect* Find(std::string_view type) const;
 };
 
 }  // namespace game

@@ -19,6 +19,7 @@
 #include "game/mission/ActManager.h"
 #include "game/sound/GeneralSE.h"
 #include "game/wanted/StarManager.h"
+#include "tests/common/MissionController.h"
 #include "tests/common/StoreRuntime.h"
 #include "tests/common/TempDir.h"
 
@@ -38,7 +39,7 @@ class DamageFixture : public ::testing::Test {
         container = &shared.AddComponent<game::AssetContainer>();
         star = &shared.AddComponent<game::StarManager>();
         container->starManager = *star;
-        act = &shared.AddComponent<game::ActManager>();
+        act = &testing_support::AddMissionController();
         se = &shared.AddComponent<game::GeneralSE>();
         for (std::string_view name :
              {game::GeneralSE::GetItem, game::GeneralSE::Recover, game::GeneralSE::Poison}) {

@@ -18,6 +18,7 @@
 #include "game/vehicle/VehicleBody.h"
 #include "game/vehicle/VehicleController.h"
 #include "game/world/Physic.h"
+#include "tests/common/StarPoints.h"
 #include "tests/game/combat/DamageFixture.h"
 
 namespace damage_test {
@@ -131,14 +132,14 @@ TEST_F(DamageModelTest, WantedLevelShareDependsOnSourceVictimAndFullLife) {
     }};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        star->value = 0;
+        const int before = testing_support::StarPointsSent();
         auto& status = Target<ObjStatus>("NPC", 100.0f);
         status.origin = c.origin;
         status.notIncreaseStarValue = c.notIncrease;
         status.isPlayer = c.isPlayer;
         runtime().Step();
         status.Attacked(AttackedData(c.source, c.damage));
-        EXPECT_EQ(star->value, c.expected);
+        EXPECT_EQ(testing_support::StarPointsSent() - before, c.expected);
     }
 }
 
@@ -160,7 +161,7 @@ TEST_F(DamageModelTest, DeathReportsFlagAndHorizontalDistanceOnlyForPlayerLaunch
         SCOPED_TRACE(c.name);
         StartMission(5);
         act->clearFlagCount_present = 0;
-        act->task_attackDistanceList.clear();
+        act->actResult->task_attackDistanceList.clear();
         auto& target = Target<ObjStatus>("NPC", 20.0f, {0.0f, 10.0f, 0.0f});  // on a roof
         target.gameObject().AddComponent<game::ObjCtrl>();
         target.flag = c.flag;
@@ -171,9 +172,9 @@ TEST_F(DamageModelTest, DeathReportsFlagAndHorizontalDistanceOnlyForPlayerLaunch
         target.Attacked(AttackedData(c.source, 20.0f, std::nullopt, from));
         EXPECT_TRUE(target.dead);
         EXPECT_EQ(act->clearFlagCount_present, c.flagsCounted);
-        ASSERT_EQ(act->task_attackDistanceList.size(), c.distances);
+        ASSERT_EQ(act->actResult->task_attackDistanceList.size(), c.distances);
         if (c.distances) {
-            EXPECT_EQ(act->task_attackDistanceList[0], 10);  // 6-8-10 on the ground plane
+            EXPECT_EQ(act->actResult->task_attackDistanceList[0], 10);  // 6-8-10 on the ground plane
         }
     }
 }
