@@ -111,7 +111,7 @@ TEST(CityTrafficScenario, TenMinutesKeepEveryTrafficCarOnTheRoadsInsideTheCityWi
         EXPECT_EQ(e.name.find("rror"), std::string::npos) << e.name << " " << e.fields.dump();
     }
     std::printf("traffic: %d cars, %d moving at start, %d moving at the end, at most %.2f m from a link\n",
-                start.cars, start.moving, end.moving, worst);
+                start.cars, start.moving, end.moving, static_cast<double>(worst));
 }
 
 }  // namespace

@@ -27,7 +27,7 @@
 
 namespace {
 
-constexpr std::uint64_t kRecordedHash = 0x15110A6D21FDDC7BULL;
+constexpr std::uint64_t kRecordedHash = 0x13C0DB60DA771205ULL;
 constexpr std::uint32_t kSeed = 20240611u;
 
 struct Fnv1a {

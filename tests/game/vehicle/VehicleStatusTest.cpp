@@ -2,11 +2,12 @@
 // what a car's destruction does to whoever is in it or on its roof.
 
 #include <array>
+#include <vector>
 
+#include "engine/core/EventLog.h"
 #include "game/combat/AttackedData.h"
 #include "game/player/PlayerCollision.h"
 #include "game/vehicle/VehicleBody_Dead.h"
-#include "game/wanted/StarManager.h"
 #include "tests/game/vehicle/VehicleFixture.h"
 
 namespace vehicle_test {
@@ -53,12 +54,20 @@ TEST_F(VehicleStatusTest, EveryHitLeavesSmokeAndTheFireStartsOnceOnTheHitBelowTh
 
 TEST_F(VehicleStatusTest, FifteenDamageFromThePlayerHandsSevenToTheWantedMeter) {
     game::CarBody& car = Car("CarMedium", {0.0f, 0.0f, 8.0f});
-    game::StarManager& stars = *container().starManager;
-    const int before = stars.value;
+    // The amounts the meter was handed, from its "starValue" events.
+    auto handed = [this] {
+        std::vector<int> amounts;
+        for (const engine::LoggedEvent& e : runtime().eventLog().events()) {
+            if (e.name == "starValue") {
+                amounts.push_back(e.fields["amount"].get<int>());
+            }
+        }
+        return amounts;
+    };
     Hit(Status(car), 15.0f);
-    EXPECT_EQ(stars.value - before, 7);
+    EXPECT_EQ(handed(), std::vector<int>{7});
     Hit(Status(car), 15.0f, Source::NPC);
-    EXPECT_EQ(stars.value - before, 7) << "other people's damage counts nothing";
+    EXPECT_EQ(handed(), std::vector<int>{7}) << "other people's damage counts nothing";
 }
 
 TEST_F(VehicleStatusTest, ADestroyedDrivenCarPutsThePlayerAtTheExitBeforeTheWreckExplodes) {
