@@ -29,6 +29,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Template.h"
 #include "game/combat/Damager.h"
+#include "game/combat/WeaponId.h"
 
 namespace game {
 
@@ -42,7 +43,7 @@ class Bullet : public Damager {
     static constexpr const char* BULLET_LAYER_NAME = "Bullet";
 
     /// The weapon id the bullet belongs to (set on the template).
-    int weaponID = 0;
+    int weaponID = WeaponId::BareHands;
     /// Metres per second along the bullet's forward axis (set on the template).
     float speed = 0.0f;
     /// Greatest distance from playerPos, metres; 0 = no limit. Set at set-up from the weapon range.

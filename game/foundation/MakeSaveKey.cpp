@@ -53,7 +53,7 @@ void MakeSaveKey::MakeKeys() const {
 void MakeSaveKey::MakePreferenceKeys() {
     MakePrefKey_Int(SaveKey::Money, 0);
     MakePrefKey_Float(SaveKey::Time, 480.0f);  // minutes of the day: 08:00
-    MakePrefKey_Int(SaveKey::Weapon_Current, 1);
+    MakePrefKey_Int(SaveKey::Weapon_Current, WeaponId::Pistol);
     MakePrefKey_Int(SaveKey::Showed_Controls, 0);
     MakePrefKey_Int(SaveKey::RateCount, 2);
     MakePrefKey_Int(SaveKey::Record_StarLevel, 0);

@@ -8,6 +8,7 @@
 
 #include "LogCapture.h"
 #include "engine/platform/SaveDatabase.h"
+#include "tests/common/LoggedErrors.h"
 #include "tests/common/TempDir.h"
 
 using engine::SaveDatabase;
@@ -68,6 +69,7 @@ TEST_P(SaveDatabaseDamage, IsMovedAsideReportedAndReplacedByAWorkingStore) {
     const std::string before = wasFile ? ReadAll(file) : "";
 
     LogCapture log;
+    testing_support::ExpectLoggedError damaged("is damaged");
     std::optional<std::filesystem::path> aside;
     {
         SaveDatabase db(folder.path());
@@ -124,6 +126,7 @@ TEST(SaveDatabaseDamageSideFiles, LogIsKeptUntouchedBesideTheMovedDatabase) {
     WriteAll(folder / "brakvale.db-wal", "old log");
     WriteAll(folder / "brakvale.db-shm", "old shm");
     LogCapture log;
+    testing_support::ExpectLoggedError damaged("is damaged");
     SaveDatabase db(folder.path());
     ASSERT_TRUE(db.movedAsidePath().has_value());
     EXPECT_EQ(ReadAll(db.movedAsidePath()->string() + "-wal"), "old log");
@@ -134,6 +137,7 @@ TEST(SaveDatabaseDamageSideFiles, LogIsKeptUntouchedBesideTheMovedDatabase) {
 TEST(SaveDatabaseDamageSideFiles, ASecondDamageKeepsTheFirstCopy) {
     TempFolder folder;
     LogCapture log;
+    testing_support::ExpectLoggedError damaged("is damaged");
     std::vector<std::filesystem::path> asides;
     for (const char* bytes : {"first damaged file....", "second damaged file..."}) {
         WriteAll(folder / "brakvale.db", std::string(bytes) + std::string(4096, '!'));
@@ -160,6 +164,7 @@ TEST(SaveDatabaseLocked, AFileLockedByAnotherConnectionIsNotMovedAside) {
         SQLITE_OK);
     {
         LogCapture log;
+        testing_support::ExpectLoggedError inUse("in use by another process");
         SaveDatabase blocked(folder.path());
         EXPECT_FALSE(blocked.persistent());
         EXPECT_EQ(blocked.movedAsidePath(), std::nullopt);

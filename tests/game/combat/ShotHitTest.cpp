@@ -11,13 +11,14 @@
 #include "game/character/CharaStatus.h"
 #include "game/combat/GrenadeThrow.h"
 #include "game/combat/ObjStatus.h"
+#include "game/combat/WeaponId.h"
 #include "game/combat/WeaponModel.h"
 #include "tests/game/combat/WeaponFixture.h"
 
 namespace weapon_test {
 namespace {
 
-constexpr int kPistol = 1, kAssault = 3, kShotgun = 5, kSniper = 7, kSMG = 8, kRPG = 10, kGrenade = 12;
+namespace WeaponId = game::WeaponId;
 constexpr float kLife = 10000.0f;
 
 class ShotHit : public WeaponFixture {
@@ -57,9 +58,10 @@ TEST_F(ShotHit, EveryGunHurtsTheCrateUnderTheCrosshairAndNothingBehindIt) {
         float along;
     };
     // Near, mid-range and far; the rocket arms after its first 9 m, so it is tried beyond that.
-    const Case cases[] = {{kPistol, 2.0f},  {kPistol, 12.0f}, {kAssault, 2.0f}, {kAssault, 25.0f},
-                          {kShotgun, 2.0f}, {kShotgun, 8.0f}, {kSniper, 2.0f},  {kSniper, 12.0f},
-                          {kSniper, 60.0f}, {kSMG, 2.0f},     {kSMG, 20.0f},    {kRPG, 20.0f}};
+    const Case cases[] = {{WeaponId::Pistol, 2.0f},   {WeaponId::Pistol, 12.0f}, {WeaponId::Assault, 2.0f},
+                          {WeaponId::Assault, 25.0f}, {WeaponId::Shotgun, 2.0f}, {WeaponId::Shotgun, 8.0f},
+                          {WeaponId::Sniper, 2.0f},   {WeaponId::Sniper, 12.0f}, {WeaponId::Sniper, 60.0f},
+                          {WeaponId::SMG, 2.0f},      {WeaponId::SMG, 20.0f},    {WeaponId::RPG, 20.0f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "weapon " << c.id << " at " << c.along << " m");
         Equip(c.id, 10);
@@ -68,7 +70,7 @@ TEST_F(ShotHit, EveryGunHurtsTheCrateUnderTheCrosshairAndNothingBehindIt) {
         GameObject& behind = OnRay("Behind", c.along + 1.3f);
         Fire();
         EXPECT_GT(Lost(crate), 0.0f);
-        if (c.id != kRPG) {  // a rocket's blast reaches it too
+        if (c.id != WeaponId::RPG) {  // a rocket's blast reaches it too
             EXPECT_EQ(Lost(behind), 0.0f);
         }
         EXPECT_EQ(PlayerLife(), player().GetComponent<game::CharaStatus>()->initLife);
@@ -80,7 +82,7 @@ TEST_F(ShotHit, EveryGunHurtsTheCrateUnderTheCrosshairAndNothingBehindIt) {
 }
 
 TEST_F(ShotHit, APersonAnArmLengthAwayIsHit) {
-    Equip(kPistol, 10);
+    Equip(WeaponId::Pistol, 10);
     Aim();
     const Vector3 at = player().transform().position();
     GameObject& person = Box("Person", at + player().transform().forward() * 0.7f + Vector3(0.0f, 0.9f, 0.0f),
@@ -91,7 +93,7 @@ TEST_F(ShotHit, APersonAnArmLengthAwayIsHit) {
 }
 
 TEST_F(ShotHit, PickUpsAndOtherUntaggedVolumesLetShotsThrough) {
-    Equip(kPistol, 10);
+    Equip(WeaponId::Pistol, 10);
     Aim();
     // A dropped pick-up: an untagged trigger on a body, on the line of fire before the crate.
     GameObject& pickUp = OnRay("MoneyPickUp", 4.0f, "Untagged");
@@ -106,7 +108,7 @@ TEST_F(ShotHit, PickUpsAndOtherUntaggedVolumesLetShotsThrough) {
 }
 
 TEST_F(ShotHit, NoShotHurtsTheShooterOrSomeoneBetweenTheCameraAndHim) {
-    Equip(kPistol, 20);
+    Equip(WeaponId::Pistol, 20);
     Aim();
     const float fullLife = PlayerLife();
     Vector3 origin, direction;
@@ -138,7 +140,7 @@ TEST_F(ShotHit, NoShotHurtsTheShooterOrSomeoneBetweenTheCameraAndHim) {
 }
 
 TEST_F(ShotHit, SmokeAndBloodAppearWhereTheShotMeetsTheSurface) {
-    Equip(kPistol, 10);
+    Equip(WeaponId::Pistol, 10);
     Aim();
     struct Case {
         const char* tag;
@@ -163,7 +165,7 @@ TEST_F(ShotHit, SmokeAndBloodAppearWhereTheShotMeetsTheSurface) {
 }
 
 TEST_F(ShotHit, AFightersGrenadeIsThrownAtItsTarget) {
-    Equip(kGrenade, 1);
+    Equip(WeaponId::Grenade, 1);
     weapon().isPlayer = false;
     const Vector3 target = player().transform().position() + Vector3(4.0f, 0.0f, 9.0f);
     weapon().SingleShot(target);  // a fighter's attack
