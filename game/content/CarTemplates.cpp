@@ -31,6 +31,7 @@
 #include "game/content/EffectTemplates.h"
 #include "game/content/PlayerTemplate.h"
 #include "game/npc/WP.h"
+#include "game/player/ActionObj_GetIn.h"
 #include "game/vehicle/CarBody.h"
 #include "game/vehicle/CarSE.h"
 #include "game/vehicle/CharaInVehicle.h"
@@ -381,8 +382,10 @@ void BuildPlaces(GameObject& root, CarBody& body, const CarRecord& car) {
 
 void BuildVolumes(GameObject& root, CarBody& body, const CarRecord& car, const CarTunables& t) {
     Transform& r = root.transform();
-    body.col_getIn =
+    GameObject& getIn =
         TriggerBox("GetInCol", r, car.getInTrigger.center, car.getInTrigger.size, engine::Layers::kDefault);
+    getIn.AddComponent<ActionObj_GetIn>();
+    body.col_getIn = getIn;
     GameObject& ceiling =
         TriggerBox("Ceiling", r, car.ceiling.center, car.ceiling.size, VEHICLE_TRIGGER_LAYER);
     ceiling.SetTag("CarCeiling");

@@ -7,7 +7,7 @@
 //   +- Shell                            VehicleAppear: the painted boxes below it
 //   +- Glass/Lights/Trim boxes, Wheel_* (a tyre and a hub bar, spun about x), FrontWheelParent_*
 //   +- SitPos, LeftHandPos, RightHandPos, GetOutPos, GetOffDetectRayStart (facing out of the door)
-//   +- GetInCol (trigger, the boarding spot), Ceiling (trigger tagged "CarCeiling", layer
+//   +- GetInCol (trigger, ActionObj_GetIn), Ceiling (trigger tagged "CarCeiling", layer
 //   |  "VehicleTrigger"), FrontDetect (VehicleFrontDetect), Damager (DamagerVehicle), DyingFirePos
 //   "Cars/DeadBody_CarMedium", "Cars/DeadBody_Truck"   the wrecks (tag "DeadVehicle"): a dark body
 //                                       with its loose parts and fire, VehicleBody_Dead

@@ -19,6 +19,7 @@
 #include "game/content/PlayerTemplate.h"
 #include "game/content/UiKit.h"
 #include "game/foundation/AssetContainer.h"
+#include "game/player/ActionBtn.h"
 #include "game/player/CamParent_Player.h"
 #include "game/player/ScopeMag.h"
 #include "game/ui/UIinPlay.h"
@@ -178,6 +179,9 @@ void BuildVehicleRig(GameObject& player, GameObject& hudRoot, AssetContainer& co
     WireCarUI(carUI, pcc, controlSwitch);
 
     container.controlSwitch = controlSwitch;
+    if (container.actionBtn) {
+        container.actionBtn->controlSwitch = controlSwitch;
+    }
     container.vehicleCam = camRig.gameObject();
     if (auto* refs = player.GetComponent<RefHolder>()) {
         refs->controlSwitch = controlSwitch;

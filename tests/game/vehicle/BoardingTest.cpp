@@ -43,6 +43,30 @@ class BoardingTest : public VehicleFixture {
     }
 };
 
+TEST_F(BoardingTest, WalkingToAParkedCarsDoorOffersGetInAndThePressBoardsIt) {
+    game::CarBody& car = Car("CarMedium", {0.0f, 0.0f, 8.0f}, 90.0f);
+    // The car points along +x, so its door (on the left) faces +z: walk to it from beyond.
+    const Vector3 door = car.col_getIn->transform().position();
+    Stick("MoveStick").SetStickAxes({0.0f, 0.0f});
+    player().GetComponent<game::PlayerController>()->Warp({door.x, 0.05f, door.z + 3.0f});
+    runtime().Step(5);
+    ASSERT_FALSE(actionBtn().IsOpen());
+    Stick("MoveStick").SetStickAxes({0.0f, -1.0f});  // back toward the camera, which looks along +z
+    for (int i = 0; i < 120 && !actionBtn().IsOpen(); ++i) {
+        runtime().Step();
+    }
+    Stick("MoveStick").SetStickAxes({0.0f, 0.0f});
+    ASSERT_TRUE(actionBtn().IsOpen());
+    EXPECT_EQ(actionBtn().btnTxt->text, "Get in");
+    EXPECT_EQ(controlSwitch().vehicle, &car.gameObject());
+
+    Click("ActionBtn");
+    runtime().Step();
+    EXPECT_TRUE(controlSwitch().riding);
+    EXPECT_EQ(car.state, game::VehicleBody::State::Player);
+    EXPECT_FALSE(actionBtn().IsOpen());
+}
+
 TEST_F(BoardingTest, GettingInEndsAimAndSprintReleasesTheWalkingStickAndSwitchesToTheDrivingControls) {
     game::CarBody& car = Car("CarMedium", {0.0f, 0.0f, 6.0f});
     player().GetComponent<game::AttackCtrlPlayer>()->AimBtn();

@@ -21,10 +21,12 @@
 #include "game/content/CarTemplates.h"
 #include "game/content/PlayHud.h"
 #include "game/content/PlayerTemplate.h"
+#include "game/content/StageHud.h"
 #include "game/content/VehicleRig.h"
 #include "game/content/WorldTemplates.h"
 #include "game/foundation/AssetContainer.h"
 #include "game/foundation/SaveKey.h"
+#include "game/player/ActionBtn.h"
 #include "game/player/PlayerStatus.h"
 #include "game/vehicle/CamParent_Vehicle.h"
 #include "game/vehicle/CarBody.h"
@@ -58,6 +60,7 @@ class VehicleFixture : public ::testing::Test {
                                        Quaternion::identity);
         container_->player = *player_;
         game::WirePlayerControls(*player_, *hud_.root);
+        game::WireStageHud(hud_.stage, *player_, *container_);
         game::BuildVehicleRig(*player_, *hud_.root, *container_);
         container_->npCarHolderTemplate =
             engine::Resources::Load<engine::Template>(game::NPCAR_HOLDER_TEMPLATE);
@@ -72,6 +75,7 @@ class VehicleFixture : public ::testing::Test {
     game::ControlSwitch& controlSwitch() { return *container_->controlSwitch; }
     game::PlayerCarController& pcc() { return *controlSwitch().playerCarController; }
     game::CamParent_Vehicle& vehicleRig() { return *controlSwitch().vehicleCamParent; }
+    game::ActionBtn& actionBtn() { return *container_->actionBtn; }
 
     /// A static box of `size` centred at `center`.
     static GameObject& Box(const std::string& name, const Vector3& center, const Vector3& size,
