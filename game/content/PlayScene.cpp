@@ -4,12 +4,14 @@
 #include <memory>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
@@ -32,6 +34,7 @@
 #include "game/content/WorldTemplates.h"
 #include "game/foundation/AssetContainer.h"
 #include "game/foundation/UnderDevelop.h"
+#include "game/npc/SightCol.h"
 #include "game/player/CamParent_Player.h"
 #include "game/player/PlayerCam.h"
 #include "game/sound/SoundRestrict.h"
@@ -65,10 +68,19 @@ class MaterialSet {
     std::map<std::uint32_t, std::shared_ptr<const engine::Material>> materials_;
 };
 
+// The city's static boxes (ground, streets, walkways, buildings) on a layer of their own: people's
+// sight volumes, which look only for the player, the player's car and ragdolls, skip them, so the
+// thousands of volume-against-street pairs are never tested.
+constexpr int CITY_LAYER = 20;
+constexpr const char* CITY_LAYER_NAME = "City";
+
 void BuildBoxes(const CityLayout& city, engine::Transform& root) {
+    engine::Layers::Define(CITY_LAYER, CITY_LAYER_NAME);
+    engine::Physics::IgnoreLayerCollision(CITY_LAYER, SightCol::SIGHT_LAYER);
     MaterialSet materials;
     for (const CityLayout::Box& box : city.boxes) {
         GameObject& go = GameObject::Create(box.name, &root);
+        go.SetLayer(CITY_LAYER);
         if (!box.tag.empty()) {
             go.SetTag(box.tag);
         }
