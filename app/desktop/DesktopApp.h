@@ -44,6 +44,9 @@ class DesktopApp {
     void DrawFrame();
     bool SaveScreenshot();
     std::string PauseNotice() const;
+    /// The lasting on-screen warning, in the player's language, while progress is not being saved or
+    /// after a damaged save was replaced.
+    std::string StoreWarning() const;
 
     DesktopOptions options_;
     Window window_;

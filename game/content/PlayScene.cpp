@@ -28,6 +28,7 @@
 #include "game/content/PlayHud.h"
 #include "game/content/PlayerTemplate.h"
 #include "game/content/SoundTemplates.h"
+#include "game/content/StageContent.h"
 #include "game/content/StarHud.h"
 #include "game/content/VehicleRig.h"
 #include "game/content/WeaponWiring.h"
@@ -169,7 +170,8 @@ void BuildPlayScene() {
     GameObject& cityRoot = GameObject::Create("City");
     BuildBoxes(*city, cityRoot.transform());
     CityNavMesh::SetUp(*city);
-    BuildSpots(*city, GameObject::Create("Spots").transform());
+    engine::Transform& spots = GameObject::Create("Spots").transform();
+    BuildSpots(*city, spots);
     BuildEnvironment();
 
     auto& container = GameObject::Create("AssetContainer").AddComponent<AssetContainer>();
@@ -193,14 +195,19 @@ void BuildPlayScene() {
     BuildCityStillPeople(*city, container);  // also readies the people templates the waypoints use
     BuildCityCars(*city, container);
     CityPeople::Build(*city, container);
+    ActManager* missions = nullptr;
     if (player) {
         WirePlayer(*player, hud, container);
-        BuildBGMManager(container, BuildMissions(*city, container, *player));
+        missions = &BuildMissions(*city, container, *player);
+        BuildBGMManager(container, *missions);
         BuildVehicleRig(*player, *hud.root, container);
     }
     SetUpWanted(container, BuildStarHud(*hud.uiInPlay->safeAreaPanel));
     BuildStageThings(start ? start->position : Vector3::zero);
     GameObject::Create("UnderDevelop").AddComponent<UnderDevelop>();
+    if (player) {
+        BuildStage(*city, spots, container, *player, hud, *missions);  // last: it brings the stage up
+    }
 }
 
 void RegisterPlayScene() {
