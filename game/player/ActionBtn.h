@@ -38,7 +38,6 @@ class EquipWeapon;
 class GeneralSE;
 class PlayerController;
 class PlayerItem;
-class PlayerStatus;
 class StageGenerator;
 class StageManager;
 class UIinPlay;
@@ -87,7 +86,6 @@ class ActionBtn : public engine::Behaviour {
     /// The player's figure and its parts (SetPlayer fills them).
     engine::Ref<engine::GameObject> player;
     engine::Ref<engine::CharacterController> cc;
-    engine::Ref<PlayerStatus> playerStatus;
     engine::Ref<CharaAnim> playerAnim;
     engine::Ref<EquipWeapon> equipWeapon;
     engine::Ref<AttackCtrlPlayer> attackCtrlPlayer;
