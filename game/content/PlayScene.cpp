@@ -26,6 +26,7 @@
 #include "game/content/FirstStart.h"
 #include "game/content/MissionContent.h"
 #include "game/content/PlayHud.h"
+#include "game/content/PlayMenus.h"
 #include "game/content/PlayerTemplate.h"
 #include "game/content/SoundTemplates.h"
 #include "game/content/StageContent.h"
@@ -203,6 +204,7 @@ void BuildPlayScene() {
         BuildVehicleRig(*player, *hud.root, container);
     }
     SetUpWanted(container, BuildStarHud(*hud.uiInPlay->safeAreaPanel));
+    BuildPlayMenus(hud, container, *city);
     BuildStageThings(start ? start->position : Vector3::zero);
     GameObject::Create("UnderDevelop").AddComponent<UnderDevelop>();
     if (player) {
