@@ -2,8 +2,8 @@
 // BurgerCtrl: the control of the flying burger, a hostile hovering object that sprays rings of
 // ketchup shots (Bullet_Ketchup) when it comes to rest.
 //
-// This is the first part of the class, added with the ketchup shots, which fly on through any object
-// that carries one: the class itself. Hovering, drifting and spraying join it with the missions.
+// The ketchup shots recognise a burger by this component and fly on through it; the class adds no
+// behaviour to ObjCtrl.
 
 #include "game/combat/ObjCtrl.h"
 
