@@ -244,8 +244,12 @@ const CarTunables& Tunables() {
     if (auto loaded = Resources::Load<CarTunables>(kTunablesPath)) {
         return *loaded;
     }
-    engine::Log::Error("Car templates: cannot use ", kTunablesPath, " (", Resources::LastError(),
-                       "); built-in values");
+    static bool told = false;  // every car asks: say it once
+    if (!told) {
+        told = true;
+        engine::Log::Error("Car templates: cannot use ", kTunablesPath, " (", Resources::LastError(),
+                           "); built-in values");
+    }
     return fallback;
 }
 

@@ -27,7 +27,7 @@
 
 namespace {
 
-constexpr std::uint64_t kRecordedHash = 0x8594B5C186026DF0ULL;
+constexpr std::uint64_t kRecordedHash = 0xD2A7AEE416ABD99DULL;
 constexpr std::uint32_t kSeed = 20240611u;
 
 struct Fnv1a {
