@@ -39,6 +39,7 @@ class GeneralSE;
 class PlayerController;
 class PlayerItem;
 class StageGenerator;
+class BuyDialog;
 class StageManager;
 class UIinPlay;
 
@@ -104,6 +105,8 @@ class ActionBtn : public engine::Behaviour {
     engine::Ref<GeneralSE> generalSE;
     /// The boarding switch (set by the scene's driving rig).
     engine::Ref<ControlSwitch> controlSwitch;
+    /// The shop the counters open (ActionObj_Buy).
+    engine::Ref<BuyDialog> buyDialog;
     /// Starts the music fade-out when the player lies down (wired to the music manager; may be empty).
     std::function<void()> bgmFadeOut;
 
