@@ -1,5 +1,6 @@
 #include "game/content/Content.h"
 
+#include "game/content/CarTemplates.h"
 #include "game/content/DemoScene.h"
 #include "game/content/EffectTemplates.h"
 #include "game/content/MenuScenes.h"
@@ -33,6 +34,7 @@ void RegisterContent() {
     RegisterWeaponTemplates();
     RegisterPlayerTemplate();
     RegisterWorldTemplates();
+    RegisterCarTemplates();
     RegisterMenuScenes();
     RegisterPlayScene();
 }

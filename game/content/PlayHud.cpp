@@ -66,8 +66,6 @@ RectTransform& CornerButton(engine::Transform& area, const char* name, Vector2 i
 void BuildControls(UIinPlay& hud, engine::Transform& area) {
     UiKit::MakeStick(
         UiKit::Anchored("MoveStick", area, Anchor::BottomLeft, {80.0f, 80.0f}, {320.0f, 320.0f}));
-    UiKit::MakeStick(
-        UiKit::Anchored("CamStick", area, Anchor::BottomRight, {80.0f, 80.0f}, {320.0f, 320.0f}));
     CornerButton(area, "SprintBtn", {440.0f, 80.0f}, 150.0f, {"RUN", "ダッシュ", "CORRER", 0, 26});
     CornerButton(area, "JumpBtn", {440.0f, 260.0f}, 150.0f, {"JUMP", "ジャンプ", "SALTAR", 0, 26});
     CornerButton(area, "CrouchBtn", {620.0f, 80.0f}, 150.0f, {"DUCK", "しゃがむ", "AGACHARSE", 0, 22});
@@ -163,6 +161,9 @@ PlayHud BuildPlayHud() {
     RectTransform& human = UiKit::Stretch("HumanUI", area.transform());
     LifeGauge& gauge = BuildStatus(hud, human.transform());
     BuildControls(hud, human.transform());
+    // The camera stick serves on foot and while driving, so it stays outside the on-foot group.
+    UiKit::MakeStick(
+        UiKit::Anchored("CamStick", area.transform(), Anchor::BottomRight, {80.0f, 80.0f}, {320.0f, 320.0f}));
     BuildCombat(human.transform());
     BuildScope(hud, area.transform());
     TransitScreen& cover = BuildCover();

@@ -32,6 +32,7 @@
 #include "game/content/SoundTemplates.h"
 #include "game/content/StageContent.h"
 #include "game/content/StarHud.h"
+#include "game/content/VehicleRig.h"
 #include "game/content/WeaponWiring.h"
 #include "game/content/WorldTemplates.h"
 #include "game/foundation/AssetContainer.h"
@@ -196,12 +197,14 @@ void BuildPlayScene() {
     BuildCombatManagers(container);
     BuildWorldManagers(container);
     BuildCityStillPeople(*city, container);  // also readies the people templates the waypoints use
+    BuildCityCars(*city, container);
     CityPeople::Build(*city, container);
     ActManager* missions = nullptr;
     if (player) {
         WirePlayer(*player, hud, container);
         missions = &BuildMissions(*city, container, *player);
         BuildBGMManager(container, *missions);
+        BuildVehicleRig(*player, *hud.root, container);
     }
     SetUpWanted(container, BuildStarHud(*hud.uiInPlay->safeAreaPanel));
     BuildPlayMenus(hud, container, *city);

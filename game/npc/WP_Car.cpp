@@ -13,8 +13,9 @@ void WP_Car::Awake() {
         return;
     }
     if (container && container->npCarHolderTemplate) {
-        engine::Instantiate(*container->npCarHolderTemplate, transform().position(),
-                            engine::Quaternion::identity);
+        // Facing the waypoint's way (its first link): a car set down across the lane would reach over
+        // the curb with its front sensor and stop for a parked car before it ever moved.
+        engine::Instantiate(*container->npCarHolderTemplate, transform().position(), transform().rotation());
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // WP_Car: a waypoint of the traffic network (trigger tagged WP::CAR_TAG). When the scene creates
-// it, one in TRAFFIC_ODDS makes a traffic car from the container's template at the waypoint.
+// it, one in TRAFFIC_ODDS makes a traffic car from the container's template at the waypoint, facing
+// along the waypoint's first link.
 
 #include "game/npc/WP.h"
 

@@ -22,6 +22,7 @@
 #include "game/player/PlayerStatus.h"
 #include "game/sound/GeneralSE.h"
 #include "game/ui/UIinPlay.h"
+#include "game/vehicle/ControlSwitch.h"
 #include "game/world/ItemHolder.h"
 #include "game/world/StageGenerator.h"
 #include "game/world/StageManager.h"
@@ -206,6 +207,12 @@ void ActionBtn::Talk() {
         engine::Log::Error("ActionBtn: the talk spot '", actionObj->gameObject().name,
                            "' sits on no named person");
     }
+    Close();
+}
+
+void ActionBtn::GetInVehicle() {
+    ENGINE_ASSERT(controlSwitch, "ActionBtn: no boarding switch wired");
+    controlSwitch->GetIn();
     Close();
 }
 

@@ -33,6 +33,7 @@ namespace game {
 
 class AttackCtrlPlayer;
 class CharaAnim;
+class ControlSwitch;
 class EquipWeapon;
 class GeneralSE;
 class PlayerController;
@@ -102,6 +103,8 @@ class ActionBtn : public engine::Behaviour {
     engine::Ref<StageGenerator> stageGenerator;
     engine::Ref<UIinPlay> uiInPlay;
     engine::Ref<GeneralSE> generalSE;
+    /// The boarding switch (set by the scene's driving rig).
+    engine::Ref<ControlSwitch> controlSwitch;
     /// The shop the counters open (ActionObj_Buy).
     engine::Ref<BuyDialog> buyDialog;
     /// Starts the music fade-out when the player lies down (wired to the music manager; may be empty).
@@ -138,6 +141,8 @@ class ActionBtn : public engine::Behaviour {
     void PickUp();
     /// The named person on the spot's parent says a line, then the button closes.
     void Talk();
+    /// Boards the vehicle at hand (ControlSwitch::GetIn), then closes.
+    void GetInVehicle();
     /// Shows `texts` in the player's language as a toast.
     void Toast(const Texts& texts) const;
 

@@ -190,12 +190,12 @@ TEST(CityPeopleScenario, OnceMissionZeroIsClearedAStreetFighterAnswersTheAimWith
     auto* container = engine::FindObjectOfType<game::AssetContainer>();
     ASSERT_NE(container, nullptr);
     ASSERT_FALSE(container->fighterParams.empty());
-    // A street fighter from the scene's own template and parameters, 6 m in front of the player,
-    // facing it.
+    // A street fighter from the scene's own template and parameters, 6 m to the player's side along
+    // the sidewalk, facing it (the player starts looking across the street, where traffic runs).
     const engine::Transform& p = player->transform();
     engine::GameObject& made =
-        engine::Instantiate(*container->fighterTemplate, p.position() + p.forward() * 6.0f,
-                            engine::Quaternion::LookRotation(-p.forward()));
+        engine::Instantiate(*container->fighterTemplate, p.position() + p.right() * 6.0f,
+                            engine::Quaternion::LookRotation(-p.right()));
     made.GetComponent<game::InitFighter>()->Init(container->fighterParams[0],
                                                  game::FighterCtrl::Type::Walker);
     auto* fighter = made.GetComponent<game::FighterCtrl>();

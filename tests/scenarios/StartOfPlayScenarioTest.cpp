@@ -29,6 +29,7 @@
 #include "game/npc/NPCCtrl.h"
 #include "game/player/CamParent_Player.h"
 #include "game/ui/WeaponSelectDialog.h"
+#include "game/vehicle/NPCarController.h"
 #include "game/world/StageManager.h"
 #include "tests/common/GameRuntime.h"
 
@@ -152,6 +153,10 @@ TEST(StartOfPlayScenario, EveryGunHurtsEachThingByTheStart) {
     for (int id : {1, 3, 5, 7, 8, 10}) {
         SCOPED_TRACE(testing::Message() << "weapon " << id);
         ASSERT_TRUE(runtime.LoadNow("Play"));
+        // Traffic passing in the street between the player and the things would take the shots.
+        for (game::NPCarController* car : engine::FindObjectsOfType<game::NPCarController>()) {
+            engine::Destroy(car->gameObject());
+        }
         runtime.Advance(0.5f);
         GameObject* player = GameObject::Find("Player");
         ASSERT_NE(player, nullptr);

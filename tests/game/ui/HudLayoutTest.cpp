@@ -66,6 +66,7 @@ struct MayOverlap {
 };
 const MayOverlap kMayOverlap[] = {
     {"WaitGauge", "AttackBtn", "the wait gauge covers the attack button to block it while it runs"},
+    {"HumanUI", "CarUI", "the on-foot and the driving controls are never shown together"},
 };
 
 struct Control {
