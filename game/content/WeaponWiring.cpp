@@ -15,12 +15,12 @@
 #include "game/combat/EquipWeapon.h"
 #include "game/combat/WeaponManager.h"
 #include "game/content/PlayerTemplate.h"
-#include "game/content/WeaponSwitch.h"
 #include "game/foundation/AssetContainer.h"
 #include "game/player/CamParent_Player.h"
 #include "game/player/PlayerCam.h"
 #include "game/player/PlayerItem.h"
 #include "game/player/ScopeMag.h"
+#include "game/ui/WeaponSwitch.h"
 
 namespace game {
 

@@ -24,11 +24,11 @@
 #include "game/combat/EquipWeapon.h"
 #include "game/combat/ObjStatus.h"
 #include "game/content/PlayerTemplate.h"
-#include "game/content/WeaponSwitch.h"
 #include "game/foundation/SaveKey.h"
 #include "game/foundation/TransData.h"
 #include "game/npc/NPCCtrl.h"
 #include "game/player/CamParent_Player.h"
+#include "game/ui/WeaponSwitch.h"
 #include "game/world/StageManager.h"
 #include "tests/common/GameRuntime.h"
 

@@ -28,7 +28,6 @@
 #include "game/content/Content.h"
 #include "game/content/PlayHud.h"
 #include "game/content/PlayerTemplate.h"
-#include "game/content/WeaponSwitch.h"
 #include "game/content/WeaponWiring.h"
 #include "game/foundation/AssetContainer.h"
 #include "game/foundation/MakeSaveKey.h"
@@ -36,6 +35,7 @@
 #include "game/foundation/TransMethod.h"
 #include "game/player/CamParent_Player.h"
 #include "game/ui/UIinPlay.h"
+#include "game/ui/WeaponSwitch.h"
 #include "tests/common/StoreRuntime.h"
 #include "tests/common/TempDir.h"
 

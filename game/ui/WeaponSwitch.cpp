@@ -1,4 +1,4 @@
-#include "game/content/WeaponSwitch.h"
+#include "game/ui/WeaponSwitch.h"
 
 #include <string>
 

@@ -1,5 +1,5 @@
 #pragma once
-// WeaponSwitch: the play HUD's weapon button until the weapon selection dialog exists. At start it
+// WeaponSwitch: the play HUD's weapon button, which cycles through the weapons. At start it
 // equips the stored selection ("WEAPON_CURRENT"); each press ends aiming and equips the next weapon
 // of the list (every id with a record, in id order, wrapping to bare hands), stores the choice, and
 // shows the buttons the weapon uses: the aim button for guns and grenades, the bomb button for the
