@@ -32,7 +32,8 @@ inline void ReportPercentiles(benchmark::State& state, std::vector<double>& ms) 
 }
 
 /// Medians of the game's runs and of the raw library's runs (microseconds) and ours / raw.
-inline void ReportVersusRaw(benchmark::State& state, std::vector<double>& oursUs, std::vector<double>& rawUs) {
+inline void ReportVersusRaw(benchmark::State& state, std::vector<double>& oursUs,
+                            std::vector<double>& rawUs) {
     const double ours = Rank(oursUs, 0.5);
     const double raw = Rank(rawUs, 0.5);
     state.counters["ours_us"] = ours;

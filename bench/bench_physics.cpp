@@ -18,6 +18,7 @@
 #include <random>
 #include <vector>
 
+#include "bench/BenchTiming.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
@@ -25,7 +26,6 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
-#include "bench/BenchTiming.h"
 #include "engine/physics/SphereCollider.h"
 
 namespace {
