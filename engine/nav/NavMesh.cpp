@@ -9,11 +9,13 @@
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/nav/NavMeshImpl.h"
 #include "engine/nav/NavMeshTileBuilder.h"
+#include "engine/nav/NavMeshTileCheck.h"
 
 namespace engine {
 
@@ -25,6 +27,10 @@ constexpr int kMaxPathPolys = 2048;
 constexpr int kMaxCorners = 512;
 constexpr unsigned int kFileMagic = 0x564E4B42;  // "BKNV"
 constexpr unsigned int kFileVersion = 1;
+/// At most 2^14 tiles per mesh (Detour splits 22 bits of a polygon reference between tile and polygon).
+constexpr unsigned int kMaxTileBits = 14;
+/// The narrowest tile a loaded mesh may have, metres.
+constexpr float kMinTileWorld = 1.0f;
 
 void ToArray(const Vector3& v, float out[3]) {
     out[0] = v.x;
@@ -51,6 +57,11 @@ std::string CheckSettings(const NavMeshBuildSettings& s) {
     }
     if (s.tileSize < 16 || s.tileSize > 1024) {
         return "tile size must be 16..1024 cells";
+    }
+    // A query walks every tile cell its search box touches: millimetre tiles would take forever.
+    if (const float tileWorld = static_cast<float>(s.tileSize) * s.cellSize;
+        !(tileWorld >= kMinTileWorld) || !std::isfinite(tileWorld)) {
+        return "tile width (tile size x cell size) must be at least 1 m";
     }
     if (s.vertsPerPoly < 3 || s.vertsPerPoly > DT_VERTS_PER_POLYGON) {
         return "vertices per polygon must be 3..6";
@@ -131,6 +142,18 @@ bool ReadValue(std::ifstream& in, T& value) {
     return static_cast<bool>(in.read(reinterpret_cast<char*>(&value), sizeof(T)));
 }
 
+/// Parameters a build with `settings` can produce: a finite origin, square tiles of the settings' tile
+/// width, and tile and polygon limits within the reference bits (Detour allocates maxTiles tiles up
+/// front, so a damaged limit would cost gigabytes).
+bool SaneMeshParams(const dtNavMeshParams& params, const NavMeshBuildSettings& settings) {
+    const float tileWorld = static_cast<float>(settings.tileSize) * settings.cellSize;
+    const bool finite =
+        std::isfinite(params.orig[0]) && std::isfinite(params.orig[1]) && std::isfinite(params.orig[2]);
+    return finite && params.tileWidth == tileWorld && params.tileHeight == tileWorld &&
+           params.maxTiles >= 1 && params.maxTiles <= 1 << kMaxTileBits && params.maxPolys >= 1 &&
+           params.maxPolys <= 1 << 22;
+}
+
 }  // namespace
 
 // [SECTION] Impl
@@ -207,7 +230,7 @@ bool NavMesh::Build(const NavMeshInput& input, const NavMeshBuildSettings& setti
 
     const unsigned int tileBits =
         dtIlog2(dtNextPow2(static_cast<unsigned int>(builder.tilesX() * builder.tilesZ())));
-    if (tileBits > 14) {
+    if (tileBits > kMaxTileBits) {
         Log::Error("NavMesh: ", builder.tilesX(), " x ", builder.tilesZ(),
                    " tiles is too many; raise tileSize");
         return false;
@@ -285,7 +308,7 @@ bool NavMesh::Load(const std::filesystem::path& file) {
     Clear();
     const auto start = std::chrono::steady_clock::now();
     std::ifstream in(file, std::ios::binary);
-    auto refuse = [&](const char* why) {
+    auto refuse = [&](std::string_view why) {
         Log::Error("NavMesh: ", file.string(), ": ", why);
         Clear();
         return false;
@@ -318,6 +341,9 @@ bool NavMesh::Load(const std::filesystem::path& file) {
             return refuse("truncated links");
         }
     }
+    if (!SaneMeshParams(params, settings)) {
+        return refuse("bad mesh parameters");
+    }
     int tiles = 0;
     if (!ReadValue(in, tiles) || tiles < 0 || tiles > params.maxTiles) {
         return refuse("bad tile count");
@@ -332,8 +358,15 @@ bool NavMesh::Load(const std::filesystem::path& file) {
             return refuse("bad tile size");
         }
         auto* data = static_cast<unsigned char*>(dtAlloc(size, DT_ALLOC_PERM));
-        if (!in.read(reinterpret_cast<char*>(data), size) ||
-            dtStatusFailed(impl_->mesh->addTile(data, size, DT_TILE_FREE_DATA, 0, nullptr))) {
+        if (!in.read(reinterpret_cast<char*>(data), size)) {
+            dtFree(data);
+            return refuse("damaged tile: truncated");
+        }
+        if (const std::string why = CheckNavMeshTile(params, data, size); !why.empty()) {
+            dtFree(data);
+            return refuse("damaged tile: " + why);
+        }
+        if (dtStatusFailed(impl_->mesh->addTile(data, size, DT_TILE_FREE_DATA, 0, nullptr))) {
             dtFree(data);
             return refuse("damaged tile");
         }
