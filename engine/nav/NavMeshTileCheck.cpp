@@ -1,5 +1,7 @@
 #include "engine/nav/NavMeshTileCheck.h"
 
+#include <DetourNavMesh.h>
+
 #include <cstddef>
 #include <cstdint>
 
@@ -28,7 +30,7 @@ std::string Layout(const unsigned char* data, int size, TileView& view) {
                           h->detailVertCount, h->detailTriCount, h->bvNodeCount,  h->offMeshConCount};
     for (int count : counts) {
         if (count < 0 || count > size) {
-            return "tile count out of range";
+            return "tile counts do not fit its size";
         }
     }
     if (h->offMeshBase < 0 || h->offMeshBase > h->polyCount) {
@@ -50,7 +52,7 @@ std::string Layout(const unsigned char* data, int size, TileView& view) {
     view.cons = reinterpret_cast<const dtOffMeshConnection*>(
         section(sizeof(dtOffMeshConnection), h->offMeshConCount));
     if (at != size) {
-        return "tile size does not match its header counts";
+        return "tile counts do not fit its size";
     }
     view.header = h;
     return {};
@@ -98,7 +100,7 @@ std::string CheckPolygon(const TileView& view, int index) {
 
 }  // namespace
 
-std::string CheckNavMeshTile(const dtNavMeshParams& params, const unsigned char* data, int size) {
+std::string CheckTileData(const unsigned char* data, int size, int maxPolys) {
     if (size < static_cast<int>(sizeof(dtMeshHeader))) {
         return "tile shorter than its header";
     }
@@ -110,7 +112,7 @@ std::string CheckNavMeshTile(const dtNavMeshParams& params, const unsigned char*
     if (h.magic != DT_NAVMESH_MAGIC || h.version != DT_NAVMESH_VERSION) {
         return "not a tile of this navigation library";
     }
-    if (h.polyCount > params.maxPolys) {
+    if (h.polyCount > maxPolys) {
         return "more polygons than the mesh allows per tile";
     }
     for (int i = 0; i < h.polyCount; ++i) {

@@ -1,17 +1,17 @@
 #pragma once
-// CheckNavMeshTile: whether a baked Detour tile is safe to hand to dtNavMesh::addTile. Detour trusts a
-// tile's header counts and indices (it reads polygons, links and detail triangles where they say), so
-// a damaged bake would read outside the tile. Internal to engine/nav.
-
-#include <DetourNavMesh.h>
+// CheckTileData: whether a tile's bytes, as read from a bake, are safe to hand to Detour. Detour trusts
+// a tile's header: its counts place every array, and polygons, links, detail triangles, tree nodes and
+// off-mesh connections index each other without bounds checks, so damaged bytes would be read out of
+// bounds at load or at the first query.
 
 #include <string>
 
 namespace engine {
 
-/// Empty when the `size` bytes at `data` are a whole tile of a mesh with `params`: the header counts
-/// add up to the size, and every polygon, neighbour, detail, tree and link index points inside the
-/// tile. Otherwise what is wrong.
-std::string CheckNavMeshTile(const dtNavMeshParams& params, const unsigned char* data, int size);
+/// Empty when the tile is sound: Detour's magic and version, counts >= 0 whose arrays fill exactly
+/// `size` bytes, at most `maxPolys` polygons (the mesh's reference bits), and every polygon corner,
+/// neighbour, detail mesh and triangle, tree leaf and off-mesh connection inside its arrays. Else
+/// what is wrong.
+std::string CheckTileData(const unsigned char* data, int size, int maxPolys);
 
 }  // namespace engine

@@ -7,10 +7,12 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
 #include "engine/nav/NavMesh.h"
 #include "tests/common/LoggedErrors.h"
 #include "tools/fuzz/AssetRecords.h"
@@ -49,6 +51,8 @@ TEST(FuzzCorpus, DamagedAssetRecordsAreRefused) {
     }
 }
 
+// A bad bake is the caller's to rebuild, so the loader warns; the corpus files carry a valid checksum,
+// so each is refused by the checks behind it.
 TEST(FuzzCorpus, DamagedNavMeshBakesAreRefused) {
     const fuzz::ScratchAssets scratch;
     ASSERT_TRUE(engine::NavMesh().Load(fs::path(BRAKVALE_SOURCE_DIR) / "assets/City/City.navmesh"));
@@ -57,10 +61,15 @@ TEST(FuzzCorpus, DamagedNavMeshBakesAreRefused) {
     for (const fs::path& file : files) {
         SCOPED_TRACE(file.filename().string());
         const auto copy = scratch.Write("Fuzz.navmesh", Bytes(file));
-        testing_support::ExpectLoggedError refused("Fuzz.navmesh: ");
+        std::string logged;
+        const int sink =
+            engine::Log::AddSink([&](engine::Log::Level, std::string_view line) { logged += line; });
         engine::NavMesh mesh;
         EXPECT_FALSE(mesh.Load(copy));
+        engine::Log::RemoveSink(sink);
         EXPECT_TRUE(mesh.empty());
+        EXPECT_NE(logged.find("Fuzz.navmesh: "), std::string::npos) << logged;
+        EXPECT_EQ(logged.find("checksum"), std::string::npos) << logged;
     }
 }
 
