@@ -1,10 +1,16 @@
-// The play city's load costs: the whole Play scene (layout, boxes, navmesh, player, HUD) from a
-// fresh runtime, and the city's navigation mesh alone, loaded from its bake or built from the
-// layout (on 2 worker threads, the low end we aim at, and on every hardware thread). Besides Google
-// Benchmark's mean, each case reports the median and 90th percentile of single runs (median_ms,
-// p90_ms).
+// The play city's costs: the whole Play scene's load (layout, boxes, navmesh, player, HUD) from a
+// fresh runtime, on every core and on 2 cores (the low end we aim at); the city's navigation mesh
+// alone, loaded from its bake or built from the layout; a frame of the running city with its
+// traffic, wild items and a mission started as the stage starts one; that frame with 1×, 2×, 5× and
+// 10× the people (ratio: its median over the 1× median); and, in the running city, a ray and the
+// crowd's update against raw Bullet and raw DetourCrowd doing the same work (ours_us, raw_us,
+// ratio). Besides Google Benchmark's mean, each case reports the median, 90th and 99th percentile of
+// single runs (median_ms, p90_ms, p99_ms).
 
+#include <DetourCrowd.h>
 #include <benchmark/benchmark.h>
+#include <btBulletDynamicsCommon.h>
+#include <sched.h>
 
 #include "bench/BenchTiming.h"
 
@@ -13,14 +19,27 @@
 #include <filesystem>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavMeshImpl.h"
 #include "engine/nav/NavigationWorld.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/PhysicsWorldImpl.h"
 #include "engine/platform/PlatformService.h"
 #include "game/content/CityLayout.h"
 #include "game/content/CityNavMesh.h"
 #include "game/content/Content.h"
+#include "game/mission/ActGenerator.h"
+#include "game/mission/ActManager.h"
+#include "game/npc/NPCCtrl.h"
+#include "game/npc/WP_Chara.h"
+#include "game/vehicle/VehicleBody.h"
+#include "game/world/ItemHolder.h"
 
 namespace {
 
@@ -69,21 +88,187 @@ void BM_PlaySceneLoad(benchmark::State& state) {
 }
 BENCHMARK(BM_PlaySceneLoad)->Unit(benchmark::kMillisecond)->Iterations(20);
 
-// One frame of the full city with the player standing at the start (physics, HUD, managers, people).
-void BM_PlayFrame(benchmark::State& state) {
-    engine::Log::SetMinLevel(engine::Log::Level::Warning);
-    game::RegisterContent();
-    FreshRuntime fresh(1000);
-    if (!fresh.runtime->LoadNow("Play")) {
-        state.SkipWithError("the Play scene did not load");
+/// The load above with the process held to cores 0 and 1 (as `taskset -c 0,1`).
+void BM_PlaySceneLoadTwoCores(benchmark::State& state) {
+    cpu_set_t all, two;
+    sched_getaffinity(0, sizeof(all), &all);
+    CPU_ZERO(&two);
+    CPU_SET(0, &two);
+    CPU_SET(1, &two);
+    if (sched_setaffinity(0, sizeof(two), &two) != 0) {
+        state.SkipWithError("cannot hold the process to cores 0 and 1");
         return;
     }
-    fresh.runtime->Step(120);  // settle: starts, first fixed steps, the fade-in
-    for (auto _ : state) {
-        fresh.runtime->Frame();
-    }
+    BM_PlaySceneLoad(state);
+    sched_setaffinity(0, sizeof(all), &all);
 }
-BENCHMARK(BM_PlayFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlaySceneLoadTwoCores)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+/// The Play city running: loaded, a mission started through the mission generator (as the stage
+/// starts a retried one), and settled.
+struct RunningCity {
+    FreshRuntime fresh;
+    bool ok = false;
+    explicit RunningCity(int n) : fresh(n) {
+        engine::Log::SetMinLevel(engine::Log::Level::Warning);
+        game::RegisterContent();
+        if (!fresh.runtime->LoadNow("Play")) {
+            return;
+        }
+        fresh.runtime->Step(120);  // starts, first fixed steps, the fade-in
+        auto* missions = engine::FindObjectOfType<game::ActGenerator>();
+        if (!missions) {
+            return;
+        }
+        missions->GenerateAct(0);
+        fresh.runtime->Step(60);
+        ok = game::ActManager::IsOnAct();
+    }
+    static int People() { return static_cast<int>(engine::FindObjectsOfType<game::NPCCtrl>().size()); }
+    /// Civilians made at the character waypoints in turn until the city holds `count` people.
+    static void GrowPeopleTo(int count) {
+        const std::vector<game::WP_Chara*> waypoints = game::WP_Chara::All();
+        for (std::size_t k = 0; People() < count && !waypoints.empty(); ++k) {
+            if (!waypoints[k % waypoints.size()]->GenerateNPC(game::WP_Chara::NPCType::Civil)) {
+                return;
+            }
+        }
+    }
+    void CountThings(benchmark::State& state) const {
+        state.counters["people"] = People();
+        state.counters["cars"] = static_cast<double>(engine::FindObjectsOfType<game::VehicleBody>().size());
+        state.counters["items"] = static_cast<double>(engine::FindObjectsOfType<game::ItemHolder>().size());
+        state.counters["mission"] = game::ActManager::IsOnAct() ? 1 : 0;
+    }
+};
+
+/// One frame of the running city (argument: times the scene's people).
+void BM_PlayFrameFull(benchmark::State& state) {
+    static double oneTimesMedian = 0.0;
+    RunningCity city(1000 + static_cast<int>(state.range(0)));
+    if (!city.ok) {
+        state.SkipWithError("the Play city did not start its mission");
+        return;
+    }
+    const int base = RunningCity::People();
+    RunningCity::GrowPeopleTo(base * static_cast<int>(state.range(0)));
+    city.fresh.runtime->Step(30);  // the new people find their feet
+    std::vector<double> ms;
+    for (auto _ : state) {
+        ms.push_back(TimeMs([&] { city.fresh.runtime->Frame(); }));
+    }
+    city.CountThings(state);
+    state.counters["on_mesh"] = city.fresh.runtime->Get<engine::NavigationWorld>().crowdAgentCount();
+    ReportPercentiles(state, ms);
+    const double median = bench::Rank(ms, 0.5);
+    if (state.range(0) == 1) {
+        oneTimesMedian = median;
+    }
+    state.counters["ratio"] = oneTimesMedian > 0.0 ? median / oneTimesMedian : 0.0;
+}
+BENCHMARK(BM_PlayFrameFull)->Arg(1)->Arg(2)->Arg(5)->Arg(10)->Unit(benchmark::kMicrosecond)->Iterations(600);
+
+/// The player camera's kind of ray (chest high, along the player's facing, 30 m) after a frame of
+/// the running city, against a raw Bullet ray on the same Bullet world.
+void BM_PlayRay(benchmark::State& state) {
+    RunningCity city(1100);
+    if (!city.ok) {
+        state.SkipWithError("the Play city did not start its mission");
+        return;
+    }
+    engine::GameObject& player = *engine::GameObject::FindGameObjectsWithTag("Player").front();
+    btCollisionWorld& raw = city.fresh.runtime->Get<engine::PhysicsWorld>().impl().world;
+    std::vector<double> oursUs, rawUs;
+    int hits = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        city.fresh.runtime->Frame();
+        const engine::Vector3 from = player.transform().position() + engine::Vector3(0.0f, 1.4f, 0.0f);
+        const engine::Vector3 dir = player.transform().forward();
+        state.ResumeTiming();
+        oursUs.push_back(bench::TimeUs([&] {
+            engine::RaycastHit hit;
+            hits += engine::Physics::Raycast(from, dir, hit, 30.0f);
+        }));
+        rawUs.push_back(bench::TimeUs([&] {
+            const engine::Vector3 end = from + dir * 30.0f;
+            btCollisionWorld::ClosestRayResultCallback cb({from.x, from.y, from.z}, {end.x, end.y, end.z});
+            raw.rayTest(cb.m_rayFromWorld, cb.m_rayToWorld, cb);
+            hits += cb.hasHit();
+        }));
+    }
+    benchmark::DoNotOptimize(hits);
+    bench::ReportVersusRaw(state, oursUs, rawUs);
+}
+BENCHMARK(BM_PlayRay)->Unit(benchmark::kMicrosecond)->Iterations(600);
+
+/// A raw DetourCrowd on the city's own Detour mesh holding the same agents (place, size, speed,
+/// destination) as the game's crowd.
+struct RawCrowd {
+    dtCrowd* crowd = dtAllocCrowd();
+    explicit RawCrowd(const engine::NavMesh& mesh, const std::vector<engine::NavMeshAgent*>& agents) {
+        crowd->init(static_cast<int>(agents.size()) + 1, engine::NavigationWorld::kMaxAgentRadius,
+                    mesh.impl().mesh.get());
+        dtNavMeshQuery* query = mesh.impl().query.get();
+        const dtQueryFilter* filter = crowd->getFilter(0);
+        for (engine::NavMeshAgent* agent : agents) {
+            dtCrowdAgentParams params{};
+            params.radius = agent->radius;
+            params.height = agent->height;
+            params.maxAcceleration = agent->acceleration;
+            params.maxSpeed = agent->speed;
+            params.collisionQueryRange = params.radius * 12.0f;
+            params.pathOptimizationRange = params.radius * 30.0f;
+            params.separationWeight = 2.0f;
+            params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
+                                 DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
+            const engine::Vector3 at = agent->nextPosition();
+            const float pos[3] = {at.x, at.y, at.z};
+            const int index = crowd->addAgent(pos, &params);
+            if (index < 0 || !agent->hasPath()) {
+                continue;
+            }
+            const engine::Vector3 to = agent->destination();
+            const float target[3] = {to.x, to.y, to.z};
+            float nearest[3];
+            dtPolyRef ref = 0;
+            query->findNearestPoly(target, crowd->getQueryHalfExtents(), filter, &ref, nearest);
+            if (ref) {
+                crowd->requestMoveTarget(index, ref, nearest);
+            }
+        }
+    }
+    ~RawCrowd() { dtFreeCrowd(crowd); }
+};
+
+/// The crowd's update in the running city (the people have bodies: their transforms move them),
+/// against raw DetourCrowd updating the same agents.
+void BM_PlayCrowd(benchmark::State& state) {
+    RunningCity city(1200);
+    if (!city.ok) {
+        state.SkipWithError("the Play city did not start its mission");
+        return;
+    }
+    auto& nav = city.fresh.runtime->Get<engine::NavigationWorld>();
+    std::vector<engine::NavMeshAgent*> agents;
+    for (engine::NavMeshAgent* agent : engine::FindObjectsOfType<engine::NavMeshAgent>()) {
+        if (agent->isOnNavMesh()) {
+            agents.push_back(agent);
+        }
+    }
+    RawCrowd raw(nav.navMesh(), agents);
+    std::vector<double> oursUs, rawUs;
+    for (auto _ : state) {
+        state.PauseTiming();
+        city.fresh.runtime->Frame();
+        state.ResumeTiming();
+        oursUs.push_back(bench::TimeUs([&] { nav.OnFrameLate(engine::Runtime::kFixedRealStep); }));
+        rawUs.push_back(bench::TimeUs([&] { raw.crowd->update(engine::Runtime::kFixedRealStep, nullptr); }));
+    }
+    state.counters["agents"] = static_cast<double>(agents.size());
+    bench::ReportVersusRaw(state, oursUs, rawUs);
+}
+BENCHMARK(BM_PlayCrowd)->Unit(benchmark::kMicrosecond)->Iterations(600);
 
 void BM_CityNavMeshLoadBake(benchmark::State& state) {
     engine::Log::SetMinLevel(engine::Log::Level::Warning);

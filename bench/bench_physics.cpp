@@ -1,10 +1,13 @@
-// Physics in a city of 400 m × 400 m: about 300 static buildings, 150 bodies resting in the streets,
-// 40 kinematic triggers moving along the streets (bullets, sensors) and 30 static trigger volumes.
+// Physics in a city of 400 m × 400 m: about 300 static buildings, 150 bodies in the streets kept
+// awake (as the people's and cars' bodies are in play), 40 kinematic triggers moving along the
+// streets (bullets, sensors) and 30 static trigger volumes. Each case times our world and raw Bullet
+// on the same city in turns and reports both medians and their ratio (ours_us, raw_us, ratio).
 //
-//   BM_StepOurs / BM_StepRawBullet   one fixed step (0.02 s) through PhysicsWorld, with its pose sync,
-//                                    write-back and events; and raw Bullet stepping the same world
-//   BM_RaysOurs / BM_RaysRawBullet   100 rays of 100 m (time per batch; items = rays)
-//   BM_OverlapOurs                   one 9 m sphere overlap
+//   BM_StepAwake     one fixed step (0.02 s) through PhysicsWorld, with its pose sync, write-back
+//                    and events; against raw Bullet stepping the same world
+//   BM_RayMoving     one ray of 100 m, with the movers moved before each ray (our world must sync
+//                    their poses first); against a raw Bullet ray after the same move
+//   BM_OverlapOurs   one 9 m sphere overlap
 //
 // The same seed builds the same city for every benchmark.
 
@@ -15,6 +18,7 @@
 #include <random>
 #include <vector>
 
+#include "bench/BenchTiming.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
@@ -86,6 +90,7 @@ const CityPlan& Plan() {
 struct OurCity {
     Runtime runtime;
     std::vector<Transform*> movers;
+    std::vector<Rigidbody*> bodies;
 
     OurCity() {
         const CityPlan& p = Plan();
@@ -104,7 +109,7 @@ struct OurCity {
         }
         for (const Vector3& c : p.bodies) {
             GameObject& go = box("crate", {c, {1, 1, 1}}, false);
-            go.AddComponent<Rigidbody>();
+            bodies.push_back(&go.AddComponent<Rigidbody>());
         }
         for (const Vector3& m : p.movers) {
             GameObject& go = GameObject::Create("mover");
@@ -114,7 +119,7 @@ struct OurCity {
             movers.push_back(&go.transform());
         }
         for (int i = 0; i < 300; ++i) {
-            Step(i);  // let the crates settle and sleep
+            Step(i);  // let the crates settle
         }
     }
 
@@ -127,6 +132,9 @@ struct OurCity {
     }
     void Step(int step) {
         Move(step);
+        for (Rigidbody* body : bodies) {
+            body->WakeUp();
+        }
         runtime.Get<PhysicsWorld>().OnFixedStep(0.02f);
     }
 };
@@ -143,6 +151,7 @@ struct RawCity {
     std::vector<std::unique_ptr<btCollisionObject>> objects;
     std::vector<std::unique_ptr<btDefaultMotionState>> motions;
     std::vector<btCollisionObject*> movers;
+    std::vector<btRigidBody*> bodies;
 
     RawCity() {
         world.setGravity(btVector3(0, -9.81f, 0));
@@ -176,7 +185,9 @@ struct RawCity {
             motions.push_back(std::make_unique<btDefaultMotionState>(
                 btTransform(btQuaternion::getIdentity(), btVector3(c.x, c.y, c.z))));
             auto rb = std::make_unique<btRigidBody>(1.0f, motions.back().get(), crate, inertia);
+            rb->setSleepingThresholds(0.05f, 0.05f);
             world.addRigidBody(rb.get());
+            bodies.push_back(rb.get());
             objects.push_back(std::move(rb));
         }
         shapes.push_back(std::make_unique<btSphereShape>(0.3f));
@@ -205,7 +216,7 @@ struct RawCity {
         }
     }
 
-    void Step(int step) {
+    void Move(int step) {
         const CityPlan& p = Plan();
         const float along = static_cast<float>(step % 1000) * 0.3f;
         for (size_t k = 0; k < movers.size(); ++k) {
@@ -213,62 +224,74 @@ struct RawCity {
             movers[k]->setWorldTransform(
                 btTransform(btQuaternion::getIdentity(), btVector3(at.x, at.y, at.z)));
         }
+    }
+    /// What a raw Bullet user does before querying moved objects outside a step.
+    void UpdateMoverBounds() {
+        for (btCollisionObject* o : movers) {
+            world.updateSingleAabb(o);
+        }
+    }
+    void Step(int step) {
+        Move(step);
+        for (btRigidBody* body : bodies) {
+            body->activate(true);
+        }
         world.stepSimulation(0.02f, 0, 0.02f);
+    }
+    bool Ray(const Vector3& origin, const Vector3& direction) {
+        const btVector3 from(origin.x, origin.y, origin.z);
+        const Vector3 end = origin + direction.normalized() * 100.0f;
+        const btVector3 to(end.x, end.y, end.z);
+        btCollisionWorld::ClosestRayResultCallback cb(from, to);
+        world.rayTest(from, to, cb);
+        return cb.hasHit();
     }
 };
 
-void BM_StepOurs(benchmark::State& state) {
-    OurCity city;
+void BM_StepAwake(benchmark::State& state) {
+    OurCity ours;
+    RawCity raw;
+    std::vector<double> oursUs, rawUs;
     int step = 300;
     for (auto _ : state) {
-        city.Step(step++);
+        oursUs.push_back(bench::TimeUs([&] { ours.Step(step); }));
+        rawUs.push_back(bench::TimeUs([&] { raw.Step(step); }));
+        ++step;
     }
-    state.counters["pairs"] = city.runtime.Get<PhysicsWorld>().pairCount();
-}
-BENCHMARK(BM_StepOurs)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
-
-void BM_StepRawBullet(benchmark::State& state) {
-    RawCity city;
-    int step = 300;
-    for (auto _ : state) {
-        city.Step(step++);
+    int awake = 0;
+    for (Rigidbody* body : ours.bodies) {
+        awake += !body->IsSleeping();
     }
+    state.counters["awake"] = awake;
+    state.counters["pairs"] = ours.runtime.Get<PhysicsWorld>().pairCount();
+    bench::ReportVersusRaw(state, oursUs, rawUs);
 }
-BENCHMARK(BM_StepRawBullet)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_StepAwake)->Unit(benchmark::kMicrosecond)->Iterations(1000);
 
-void BM_RaysOurs(benchmark::State& state) {
-    OurCity city;
+void BM_RayMoving(benchmark::State& state) {
+    OurCity ours;
+    RawCity raw;
     const CityPlan& p = Plan();
-    int hits = 0;
+    std::vector<double> oursUs, rawUs;
+    int hits = 0, step = 300;
     for (auto _ : state) {
-        for (size_t k = 0; k < p.rayFrom.size(); ++k) {
+        const size_t k = static_cast<size_t>(step) % p.rayFrom.size();
+        ours.Move(step);
+        raw.Move(step);
+        ++step;
+        oursUs.push_back(bench::TimeUs([&] {
             RaycastHit hit;
             hits += Physics::Raycast(p.rayFrom[k], p.rayDir[k], hit, 100.0f);
-        }
+        }));
+        rawUs.push_back(bench::TimeUs([&] {
+            raw.UpdateMoverBounds();
+            hits += raw.Ray(p.rayFrom[k], p.rayDir[k]);
+        }));
     }
     benchmark::DoNotOptimize(hits);
-    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(p.rayFrom.size()));
+    bench::ReportVersusRaw(state, oursUs, rawUs);
 }
-BENCHMARK(BM_RaysOurs)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
-
-void BM_RaysRawBullet(benchmark::State& state) {
-    RawCity city;
-    const CityPlan& p = Plan();
-    int hits = 0;
-    for (auto _ : state) {
-        for (size_t k = 0; k < p.rayFrom.size(); ++k) {
-            const btVector3 from(p.rayFrom[k].x, p.rayFrom[k].y, p.rayFrom[k].z);
-            const Vector3 end = p.rayFrom[k] + p.rayDir[k].normalized() * 100.0f;
-            const btVector3 to(end.x, end.y, end.z);
-            btCollisionWorld::ClosestRayResultCallback cb(from, to);
-            city.world.rayTest(from, to, cb);
-            hits += cb.hasHit();
-        }
-    }
-    benchmark::DoNotOptimize(hits);
-    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(p.rayFrom.size()));
-}
-BENCHMARK(BM_RaysRawBullet)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_RayMoving)->Unit(benchmark::kMicrosecond)->Iterations(20000);
 
 void BM_OverlapOurs(benchmark::State& state) {
     OurCity city;
