@@ -3,6 +3,7 @@
 #include "game/content/DemoScene.h"
 #include "game/content/EffectTemplates.h"
 #include "game/content/MenuScenes.h"
+#include "game/content/MissionTemplates.h"
 #include "game/content/PlayHud.h"
 #include "game/content/PlayScene.h"
 #include "game/content/PlayerTemplate.h"
@@ -25,6 +26,7 @@ void RegisterContent() {
     RegisterWeaponTemplates();
     RegisterPlayerTemplate();
     RegisterWorldTemplates();
+    RegisterMissionTemplates();
     RegisterMenuScenes();
     RegisterPlayScene();
 }

@@ -25,7 +25,6 @@
 #include "game/content/MissionContent.h"
 #include "game/content/PlayHud.h"
 #include "game/content/PlayerTemplate.h"
-#include "game/content/SoundTemplates.h"
 #include "game/content/WeaponWiring.h"
 #include "game/content/WorldTemplates.h"
 #include "game/foundation/AssetContainer.h"
@@ -179,7 +178,7 @@ void BuildPlayScene() {
     CityPeople::Build(*city, container);
     if (player) {
         WirePlayer(*player, hud, container);
-        BuildBGMManager(container, BuildMissions(*city, container, *player));
+        BuildMissions(*city, container, *player, *hud.root);
     }
     BuildStageThings(start ? start->position : Vector3::zero);
     GameObject::Create("UnderDevelop").AddComponent<UnderDevelop>();

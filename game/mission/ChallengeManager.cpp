@@ -1,6 +1,7 @@
 #include "game/mission/ChallengeManager.h"
 
 #include "engine/core/StaticReset.h"
+#include "engine/ui/Button.h"
 #include "game/foundation/SaveKey.h"
 
 namespace game {
@@ -16,6 +17,26 @@ int TypeIndex() {
     return static_cast<int>(ChallengeManager::type);
 }
 }  // namespace
+
+void ChallengeManager::SetWeaponState() {
+    if (selectWeapon) {
+        selectWeapon(GetWeaponNum());
+    }
+    SetLocked(true);
+}
+
+void ChallengeManager::FinishWeaponState() {
+    SetLocked(false);
+}
+
+void ChallengeManager::SetLocked(bool locked) {
+    if (!weaponSelectBtn) {
+        return;
+    }
+    if (auto* button = weaponSelectBtn->GetComponent<engine::Button>()) {
+        button->interactable = !locked;
+    }
+}
 
 int ChallengeManager::GetWeaponNum() {
     const int t = TypeIndex();
