@@ -56,7 +56,7 @@ function(brakvale_test name)
     return()
   endif()
   add_executable(${name} ${sources})
-  target_link_libraries(${name} PRIVATE ${T_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_link_libraries(${name} PRIVATE ${T_DEPS} test_common GTest::gtest GTest::gmock)
   target_include_directories(${name} PRIVATE "${CMAKE_SOURCE_DIR}")
   target_compile_options(${name} PRIVATE ${BRAKVALE_WARNINGS})
   target_compile_definitions(${name} PRIVATE BRAKVALE_SOURCE_DIR="${CMAKE_SOURCE_DIR}"

@@ -86,56 +86,73 @@ bool UiDrawer::Init(SDL_Window* window, void* glContext) {
         return false;
     }
     started_ = true;
+    Want("", 32.0f);  // an atlas from the start, before any text is shown
     BuildFonts();
     return true;
+}
+
+namespace {
+
+// Atlas size steps, pixels: each is at most a seventh above the one below.
+constexpr int kSizeSteps[] = {10, 11, 12, 13, 14, 16, 18,  20,  22,  24,  27,  30,  33,  37,  41,  46,
+                              51, 57, 64, 72, 80, 90, 100, 112, 125, 140, 157, 176, 197, 220, 246, 275};
+
+// Every size step holds printable ASCII, so numbers and Latin labels never wait for a rebuild.
+constexpr unsigned kAsciiFirst = 0x20, kAsciiLast = 0x7E;
+
+}  // namespace
+
+int UiDrawer::SizeStep(float pixels) {
+    for (int step : kSizeSteps) {
+        if (static_cast<float>(step) >= pixels - 0.01f) {
+            return step;
+        }
+    }
+    return kSizeSteps[std::size(kSizeSteps) - 1];
 }
 
 void UiDrawer::BuildFonts() {
     ImGuiIO& io = ImGui::GetIO();
     io.Fonts->Clear();
     io.Fonts->TexDesiredWidth = 4096;
-    ImFontGlyphRangesBuilder builder;
-    builder.AddRanges(io.Fonts->GetGlyphRangesJapanese());  // Latin, Latin-1, kana, common kanji
-    static const ImWchar kSymbols[] = {0x2000, 0x206F, 0x2190, 0x21FF, 0x2460, 0x24FF, 0x25A0, 0x26FF, 0};
-    builder.AddRanges(kSymbols);
-    for (unsigned c : extraGlyphs_) {
-        builder.AddChar(static_cast<ImWchar>(c));
-    }
-    ImVector<ImWchar> built;
-    builder.BuildRanges(&built);
-    ranges_.assign(built.begin(), built.end());
-
-    font_ = nullptr;
+    fonts_.clear();
+    ranges_.clear();
     std::error_code ec;
-    if (std::filesystem::exists(fontDef_.file, ec)) {
-        ImFontConfig config;
-        config.FontNo = fontDef_.faceIndex;
-        config.OversampleH = 1;
-        config.OversampleV = 1;
-        config.PixelSnapH = true;
-        font_ =
-            io.Fonts->AddFontFromFileTTF(fontDef_.file.c_str(), fontDef_.pixelSize, &config, ranges_.data());
+    const bool haveFile = std::filesystem::exists(fontDef_.file, ec);
+    for (const auto& [step, glyphs] : wanted_) {
+        std::vector<unsigned short>& ranges = ranges_.emplace_back();
+        ranges = {static_cast<unsigned short>(kAsciiFirst), static_cast<unsigned short>(kAsciiLast)};
+        for (unsigned c : glyphs) {
+            ranges.push_back(static_cast<unsigned short>(c));
+            ranges.push_back(static_cast<unsigned short>(c));
+        }
+        ranges.push_back(0);
+        ImFont* font = nullptr;
+        if (haveFile) {
+            ImFontConfig config;
+            config.FontNo = fontDef_.faceIndex;
+            config.OversampleH = 1;
+            config.OversampleV = 1;
+            config.PixelSnapH = true;
+            font = io.Fonts->AddFontFromFileTTF(fontDef_.file.c_str(), static_cast<float>(step), &config,
+                                                ranges.data());
+        }
+        if (!font) {
+            ImFontConfig config;
+            config.SizePixels = static_cast<float>(step);
+            font = io.Fonts->AddFontDefault(&config);
+        }
+        fonts_[step] = font;
     }
-    if (!font_) {
+    if (!haveFile) {
         engine::Log::Warning("UI font '", fontDef_.file.string(), "' not found; Japanese text will not show");
-        ImFontConfig config;
-        config.SizePixels = fontDef_.pixelSize;
-        font_ = io.Fonts->AddFontDefault(&config);
     }
     io.Fonts->Build();
 }
 
-void UiDrawer::RebuildIfMissing() {
-    if (!rebuild_) {
-        return;
-    }
-    rebuild_ = false;
-    BuildFonts();
-    ImGui_ImplOpenGL3_DestroyFontsTexture();
-    ImGui_ImplOpenGL3_CreateFontsTexture();
-}
-
-void UiDrawer::NoteMissing(const std::string& text) {
+bool UiDrawer::Want(const std::string& text, float pixels) {
+    auto [entry, newStep] = wanted_.try_emplace(SizeStep(pixels));
+    bool added = newStep;
     const char* p = text.c_str();
     const char* end = p + text.size();
     while (p < end) {
@@ -145,37 +162,62 @@ void UiDrawer::NoteMissing(const std::string& text) {
             break;
         }
         p += bytes;
-        if (c < 0x20 || c > 0xFFFF || extraGlyphs_.count(c)) {
+        if (c < 0x20 || c > 0xFFFF || (c >= kAsciiFirst && c <= kAsciiLast)) {
             continue;
         }
-        if (!font_->FindGlyphNoFallback(static_cast<ImWchar>(c))) {
-            engine::Log::Debug("UI font: adding glyph U+", std::hex, c);
-            extraGlyphs_.insert(c);  // tried once; a glyph the font lacks stays missing
-            rebuild_ = true;
+        // Asked for once per size: a glyph the font lacks stays missing instead of rebuilding again.
+        added |= entry->second.insert(c).second;
+    }
+    return added;
+}
+
+void UiDrawer::PrepareFonts(const UIDrawList& list, const std::string& notice, float noticeSize) {
+    bool rebuild = false;
+    for (const UIDrawItem& item : list.items) {
+        if (item.kind == UIDrawItem::Kind::Text && !item.text.empty() && item.fontSize > 0.0f) {
+            rebuild |= Want(item.text, item.fontSize);
         }
     }
+    if (!notice.empty()) {
+        rebuild |= Want(notice, noticeSize);
+    }
+    if (!rebuild) {
+        return;
+    }
+    BuildFonts();
+    ImGui_ImplOpenGL3_DestroyFontsTexture();
+    ImGui_ImplOpenGL3_CreateFontsTexture();
+}
+
+ImFont* UiDrawer::FontFor(float pixels) const {
+    return fonts_.at(SizeStep(pixels));  // PrepareFonts made every size of the frame
 }
 
 void UiDrawer::Draw(const UIDrawList& list, const std::string& notice) {
-    RebuildIfMissing();
     ImGui_ImplOpenGL3_NewFrame();
-    ImGui_ImplSDL2_NewFrame();
+    ImGui_ImplSDL2_NewFrame();  // sets the display size
+    const ImVec2 display = ImGui::GetIO().DisplaySize;
+    const float noticeSize = engine::Mathf::Max(28.0f, display.y * 0.07f);
+    PrepareFonts(list, notice, noticeSize);  // the atlas can change only between frames
     ImGui::NewFrame();
     ImDrawList& dl = *ImGui::GetBackgroundDrawList();
     for (const UIDrawItem& item : list.items) {
         DrawItem(dl, list, item);
     }
     if (!notice.empty()) {
-        const ImVec2 display = ImGui::GetIO().DisplaySize;
-        const float size = engine::Mathf::Max(28.0f, display.y * 0.07f);
-        const ImVec2 extent = font_->CalcTextSizeA(size, FLT_MAX, 0.0f, notice.c_str());
-        const ImVec2 at((display.x - extent.x) * 0.5f, (display.y - extent.y) * 0.5f);
+        ImFont* font = FontFor(noticeSize);
+        const ImVec2 extent = font->CalcTextSizeA(noticeSize, FLT_MAX, 0.0f, notice.c_str());
+        const Rect place = NoticePlace({display.x, display.y}, {extent.x, extent.y});
         dl.AddRectFilled(ImVec2(0, 0), display, IM_COL32(0, 0, 0, 110));
-        dl.AddText(font_, size, at, IM_COL32(255, 255, 255, 255), notice.c_str());
-        NoteMissing(notice);
+        dl.AddText(font, noticeSize, ImVec2(place.x, place.y), IM_COL32(255, 255, 255, 255), notice.c_str());
     }
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+}
+
+Rect UiDrawer::NoticePlace(engine::Vector2 display, engine::Vector2 text) {
+    constexpr float kCentreFromTop = 0.3f;  // of the height; the crosshair is at 0.5
+    return {(display.x - text.x) * 0.5f, display.y * kCentreFromTop - text.y * 0.5f, text.x, text.y};
 }
 
 void UiDrawer::DrawItem(ImDrawList& dl, const UIDrawList& list, const UIDrawItem& item) {
@@ -240,11 +282,11 @@ void UiDrawer::DrawText(ImDrawList& dl, const UIDrawList& list, const UIDrawItem
     if (item.text.empty() || item.fontSize <= 0.0f) {
         return;
     }
-    NoteMissing(item.text);
+    ImFont* font = FontFor(item.fontSize);
     ImVec2 min, max;
     WindowCorners(list, item.rect, min, max);
     const float size = item.fontSize;
-    const float scale = size / font_->FontSize;
+    const float scale = size / font->FontSize;
     const float wrap = engine::Mathf::Max(max.x - min.x, size);
     // Lines: the text's own breaks, then word wrap at the rectangle's width.
     std::vector<std::string_view> lines;
@@ -255,7 +297,7 @@ void UiDrawer::DrawText(ImDrawList& dl, const UIDrawList& list, const UIDrawItem
         const char* p = line.data();
         const char* end = p + line.size();
         do {
-            const char* cut = font_->CalcWordWrapPositionA(scale, p, end, wrap);
+            const char* cut = font->CalcWordWrapPositionA(scale, p, end, wrap);
             if (cut == p) {
                 cut = end;  // a single glyph wider than the box
             }
@@ -277,9 +319,9 @@ void UiDrawer::DrawText(ImDrawList& dl, const UIDrawList& list, const UIDrawItem
     const ImU32 color = ToImColor(item.color);
     for (std::string_view line : lines) {
         const char* end = line.data() + line.size();
-        const float width = font_->CalcTextSizeA(size, FLT_MAX, 0.0f, line.data(), end).x;
+        const float width = font->CalcTextSizeA(size, FLT_MAX, 0.0f, line.data(), end).x;
         const float x = column == 0 ? min.x : column == 1 ? (min.x + max.x - width) * 0.5f : max.x - width;
-        dl.AddText(font_, size, ImVec2(x, y + (lineHeight - size) * 0.5f), color, line.data(), end);
+        dl.AddText(font, size, ImVec2(x, y + (lineHeight - size) * 0.5f), color, line.data(), end);
         y += lineHeight;
     }
 }

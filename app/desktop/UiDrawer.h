@@ -2,18 +2,23 @@
 // UiDrawer: Dear ImGui set up for the game's UI, drawing the UI model's draw list (engine/ui) at its
 // rectangles, plus the front end's own labels (the pause notice).
 //
-// Fonts: a CJK font with Latin, Latin-1 and Japanese glyphs (kana and the common kanji), so English,
-// Spanish and Japanese texts all show. Characters that are missing are added on the fly: the atlas is
-// rebuilt with them before the next frame.
+// Fonts: a CJK font (Latin, Latin-1 and Japanese), rasterised at the pixel size each text is shown at,
+// so small labels and large titles are both sharp. Before a frame is drawn the drawer looks at every
+// text in it: a size step or a character not yet in the atlas rebuilds the atlas with it first, so no
+// text is ever drawn stretched or with missing glyphs. Each size step holds only the characters shown
+// at that size, which keeps the atlas small.
 //
 // Pictures: the model names sprites; the drawer has no image files and draws every sprite as its
 // colour, with names containing "circle", "round" or "knob" drawn as a filled ellipse.
 
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
 #include "engine/ui/UIDrawList.h"
 
 struct ImFont;
@@ -24,8 +29,7 @@ namespace desktop {
 
 struct UiFontDef {
     std::filesystem::path file = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
-    int faceIndex = 0;        // the Japanese face of the collection
-    float pixelSize = 32.0f;  // atlas size; texts scale from it
+    int faceIndex = 0;  // the Japanese face of the collection
 };
 
 class UiDrawer {
@@ -37,24 +41,32 @@ class UiDrawer {
 
     /// Starts ImGui on the window's GL context; false when a backend cannot start.
     bool Init(SDL_Window* window, void* glContext);
-    /// Draws `list` and, if non-empty, a centred notice over everything, into the bound framebuffer.
+    /// Draws `list` and, if non-empty, a notice over everything, into the bound framebuffer.
     void Draw(const engine::UIDrawList& list, const std::string& notice);
+
+    /// Where a notice of `text` size goes on a `display` (window pixels, origin top-left): centred
+    /// across, in the upper part of the screen, so the crosshair in the middle stays clear.
+    static engine::Rect NoticePlace(engine::Vector2 display, engine::Vector2 text);
+    /// The atlas size step a text of `pixels` is rasterised at: the nearest step at or above it, so a
+    /// text is drawn at its size or shrunk by less than a seventh, never stretched.
+    static int SizeStep(float pixels);
 
   private:
     void BuildFonts();
-    void RebuildIfMissing();
+    /// Notes the characters and size steps of this frame's texts; rebuilds the atlas when any is new.
+    void PrepareFonts(const engine::UIDrawList& list, const std::string& notice, float noticeSize);
+    bool Want(const std::string& text, float pixels);
+    ImFont* FontFor(float pixels) const;
     void DrawItem(ImDrawList& dl, const engine::UIDrawList& list, const engine::UIDrawItem& item);
     void DrawRect(ImDrawList& dl, const engine::UIDrawList& list, const engine::UIDrawItem& item);
     void DrawRadial(ImDrawList& dl, const engine::UIDrawList& list, const engine::UIDrawItem& item);
     void DrawText(ImDrawList& dl, const engine::UIDrawList& list, const engine::UIDrawItem& item);
-    void NoteMissing(const std::string& text);
 
     UiFontDef fontDef_;
-    ImFont* font_ = nullptr;
     bool started_ = false;
-    std::set<unsigned> extraGlyphs_;  // code points added beyond the standard ranges
-    bool rebuild_ = false;
-    std::vector<unsigned short> ranges_;
+    std::map<int, std::set<unsigned>> wanted_;         // size step (pixels) -> code points shown at it
+    std::map<int, ImFont*> fonts_;                     // size step -> its font in the atlas
+    std::vector<std::vector<unsigned short>> ranges_;  // glyph ranges; the atlas reads them while it builds
 };
 
 }  // namespace desktop

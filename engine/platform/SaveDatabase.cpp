@@ -10,6 +10,10 @@
 #include <limits>
 #include <system_error>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include "engine/core/Log.h"
 #include "engine/platform/WalCheckpointer.h"
 
@@ -44,6 +48,16 @@ std::filesystem::path WithSuffix(const std::filesystem::path& file, const std::s
 bool Exists(const std::filesystem::path& file) {
     std::error_code ec;
     return std::filesystem::exists(file, ec);
+}
+
+// A 0-byte database with no log to replay holds nothing SQLite could recover.
+bool IsEmptyLeftover(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec) || std::filesystem::file_size(file, ec) != 0 || ec) {
+        return false;
+    }
+    const std::filesystem::path log = file.string() + "-wal";
+    return !std::filesystem::exists(log, ec) || std::filesystem::file_size(log, ec) == 0;
 }
 
 std::string ErrorText(sqlite3* db, int rc) {
@@ -190,34 +204,36 @@ SaveDatabase::~SaveDatabase() {
         }
     }
     CloseConnection();
+    if (lockFd_ >= 0) {
+        close(lockFd_);  // releases the folder's lock
+    }
 }
 
 void SaveDatabase::Open(const std::filesystem::path& folder) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     if (ec) {
-        Log::Error("save database: cannot create data folder ", folder.string(), " (", ec.message(),
-                   "); progress is kept in memory only for this session");
-        OpenInMemory();
+        OpenInMemory("cannot create the data folder " + folder.string() + " (" + ec.message() + ")");
         return;
     }
-    const std::filesystem::path file = folder / options_.fileName;
-    std::optional<std::string> problem = TryOpenFile(file);
-    if (problem && openBusy_) {
-        // Another process holds the file: it is not damaged, so it must not be moved.
-        Log::Error("save database ", file.string(), " is in use by another process (", *problem,
-                   "); progress is kept in memory only for this session");
-        OpenInMemory();
+    if (!TakeLock(folder)) {
+        inUse_ = true;
+        OpenInMemory("the data folder " + folder.string() + " is in use by another running game");
         return;
     }
-    if (problem && Exists(file)) {
-        MoveAside(file, *problem);
-        problem = TryOpenFile(file);
+    // Absolute, so SQLite never reads a folder named "file:..." as a URI.
+    const std::filesystem::path file = std::filesystem::absolute(folder / options_.fileName, ec);
+    if (IsEmptyLeftover(file)) {
+        MoveAside(file, "the file is empty (0 bytes)");
     }
-    if (problem) {
-        Log::Error("save database: cannot create ", file.string(), " (", *problem,
-                   "); progress is kept in memory only for this session");
-        OpenInMemory();
+    std::optional<Failure> failure = TryOpenFile(file);
+    if (failure && failure->damaged) {
+        MoveAside(file, failure->message);
+        failure = TryOpenFile(file);
+    }
+    if (failure) {
+        OpenInMemory("cannot open " + file.string() + " (" + failure->message +
+                     "); the file is kept as it is");
         return;
     }
     path_ = file;
@@ -231,11 +247,29 @@ void SaveDatabase::Open(const std::filesystem::path& folder) {
     }
 }
 
+// False only when another store holds the folder's lock; a lock file that cannot be made (a
+// read-only folder) leaves the open itself to report the folder's problem.
+bool SaveDatabase::TakeLock(const std::filesystem::path& folder) {
+    const std::filesystem::path lockFile = folder / (options_.fileName + ".lock");
+    lockFd_ = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (lockFd_ < 0) {
+        return true;
+    }
+    if (flock(lockFd_, LOCK_EX | LOCK_NB) == 0) {
+        return true;
+    }
+    const bool held = errno == EWOULDBLOCK;
+    close(lockFd_);
+    lockFd_ = -1;
+    return !held;
+}
+
 // Opens and validates `file`; on failure returns why and leaves no connection open. Validation only
 // reads, and SQLite's checkpoint-on-close is held off until it passes, so a rejected file and its log
 // are left exactly as they were found for MoveAside.
-std::optional<std::string> SaveDatabase::TryOpenFile(const std::filesystem::path& file) {
+std::optional<SaveDatabase::Failure> SaveDatabase::TryOpenFile(const std::filesystem::path& file) {
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+    damaged_ = false;
     const int rc = sqlite3_open_v2(file.c_str(), &db_, flags, nullptr);
     std::optional<std::string> problem;
     if (rc != SQLITE_OK) {
@@ -256,37 +290,59 @@ std::optional<std::string> SaveDatabase::TryOpenFile(const std::filesystem::path
         });
     }
     if (problem) {
-        const int code = db_ != nullptr ? (sqlite3_extended_errcode(db_) & 0xff) : SQLITE_OK;
-        openBusy_ = code == SQLITE_BUSY || code == SQLITE_LOCKED;
+        const int code = db_ != nullptr ? (sqlite3_extended_errcode(db_) & 0xff) : (rc & 0xff);
+        const bool damaged = damaged_ || code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
         CloseConnection();
-        return problem;
+        if (code == SQLITE_BUSY || code == SQLITE_LOCKED) {
+            return Failure{false, "in use by another process: " + *problem};
+        }
+        return Failure{damaged, *problem};
     }
     sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    sqlite3_commit_hook(
+        db_,
+        [](void* self) {
+            ++static_cast<SaveDatabase*>(self)->commits_;
+            return 0;
+        },
+        this);
     LoadCache(Table::Prefs);
     LoadCache(Table::Save);
     return std::nullopt;
 }
 
-void SaveDatabase::OpenInMemory() {
+void SaveDatabase::OpenInMemory(std::string problem) {
+    problem_ = std::move(problem);
+    Log::Error("save database: ", problem_, "; progress is kept in memory only for this session");
     path_.clear();
     persistent_ = false;
-    std::optional<std::string> problem;
+    std::optional<std::string> failure;
     if (sqlite3_open_v2(":memory:", &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
-        problem = "cannot open an in-memory database";
+        failure = "cannot open an in-memory database";
     }
-    if (!problem) {
-        problem = FirstProblem({
+    if (!failure) {
+        failure = FirstProblem({
             [this] { return Configure(false); },
             [this] { return EnsureTable("prefs", true); },
             [this] { return EnsureTable("save", true); },
             [this] { return Prepare(); },
         });
     }
-    if (problem) {
+    if (failure) {
         // Only the cache is left; writes still work for this session, they just go nowhere.
-        Log::Error("save database: ", *problem);
+        Log::Error("save database: ", *failure);
         CloseConnection();
     }
+}
+
+// The file stops taking writes: keep the session going on the cache alone, said once.
+void SaveDatabase::SwitchToMemory(const std::string& reason) {
+    problem_ = "writing to " + path_.string() + " failed (" + reason + ")";
+    Log::Error("save database: ", problem_, "; progress is kept in memory only from now on");
+    checkpointer_.reset();
+    CloseConnection();
+    persistent_ = false;
+    batchDepth_ = 0;
 }
 
 std::optional<std::string> SaveDatabase::Configure(bool wal) {
@@ -313,7 +369,7 @@ std::optional<std::string> SaveDatabase::Configure(bool wal) {
 
 std::optional<std::string> SaveDatabase::CheckIntegrity() {
     sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &statement, nullptr) != SQLITE_OK) {
+    if (sqlite3_prepare_v2(db_, "PRAGMA integrity_check", -1, &statement, nullptr) != SQLITE_OK) {
         return "integrity check failed to run: " + ErrorText(db_, SQLITE_ERROR);
     }
     std::string report;
@@ -329,6 +385,7 @@ std::optional<std::string> SaveDatabase::CheckIntegrity() {
         return "integrity check failed: " + ErrorText(db_, rc);
     }
     if (report != "ok") {
+        damaged_ = true;
         return "integrity check failed: " + report;
     }
     return std::nullopt;
@@ -369,6 +426,7 @@ std::optional<std::string> SaveDatabase::EnsureTable(const char* name, bool crea
         return Exec(db_, sql.c_str());
     }
     if (count != 3 || !shapeOk) {
+        damaged_ = true;
         return "table " + std::string(name) + " has the wrong columns";
     }
     return std::nullopt;
@@ -428,6 +486,37 @@ void SaveDatabase::MoveAside(const std::filesystem::path& file, const std::strin
     movedAside_ = aside;
     Log::Error("save database ", file.string(), " is damaged (", reason, "); moved it to ", aside.string(),
                " and started a fresh one");
+}
+
+// [SECTION] batches
+
+SaveDatabase::Batch::Batch(SaveDatabase& database) : database_(database) {
+    database_.BeginBatch();
+}
+
+SaveDatabase::Batch::~Batch() {
+    database_.EndBatch();
+}
+
+void SaveDatabase::BeginBatch() {
+    if (batchDepth_++ > 0 || db_ == nullptr) {
+        return;
+    }
+    if (auto problem = Exec(db_, "BEGIN")) {
+        Log::Warning("save database ", path_.string(), ": ", *problem, "; writes commit one by one");
+    }
+}
+
+void SaveDatabase::EndBatch() {
+    if (batchDepth_ == 0 || --batchDepth_ > 0 || db_ == nullptr || sqlite3_get_autocommit(db_) != 0) {
+        return;
+    }
+    if (auto problem = Exec(db_, "COMMIT")) {
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        SwitchToMemory(*problem);
+        return;
+    }
+    AfterWrite();
 }
 
 // [SECTION] cache loading
@@ -509,8 +598,8 @@ bool SaveDatabase::Step(sqlite3_stmt* statement, Table table, std::string_view k
         return true;
     }
     ++failedWrites_;
-    Log::Error("save database ", path_.string(), ": ", what, " of '", key, "' in table ", TableName(table),
-               " failed: ", sqlite3_errmsg(db_));
+    SwitchToMemory(std::string(what) + " of '" + std::string(key) + "' in table " + TableName(table) + ": " +
+                   sqlite3_errmsg(db_));
     return false;
 }
 

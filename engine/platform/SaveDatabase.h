@@ -12,11 +12,29 @@
 // automatic checkpoints are off, because they stall the writer for milliseconds; a WalCheckpointer
 // thread copies the log into the database in the background, and closing truncates the log.
 //
-// Damage: a file that cannot be opened, is not a database, fails `PRAGMA quick_check` or has tables of
-// the wrong shape is renamed to "<file>.damaged-<UTC time>" (with its -wal and -shm), reported with
-// Log::Error naming both paths, and a fresh database is started. If not even a fresh file can be made
-// (no data folder, read-only disk), or another process holds the file locked (it is then left alone),
-// the store runs in memory for this session and says so in the log.
+// One game per data folder: the store holds an exclusive lock on "<file>.lock" while it lives. A
+// second store on the same folder finds it held, reports inUse() and runs in memory; the executables
+// then refuse to start ("another game is running with this data folder") instead of sharing the file.
+//
+// Damage: only what SQLite reports as corrupt moves a file aside: the open or a read failing with
+// SQLITE_CORRUPT or SQLITE_NOTADB, `PRAGMA integrity_check` (which also compares every index with its
+// table) finding anything, or tables of the wrong shape. Such a file is renamed to
+// "<file>.damaged-<UTC time>" (with its -wal and -shm), reported with Log::Error naming both paths,
+// and a fresh database is started. A 0-byte file with no log (a save whose first write never
+// happened, or one emptied by a full disk) counts as damaged too, so losing it is never silent.
+// Any other failure (permission, I/O, a full disk, a folder where the file should be, another
+// process's lock) is reported as what it is and the file is left untouched; the store then runs in
+// memory for this session, persistent() is false and problem() says why.
+//
+// Failing writes: when a write is refused during play (disk full, I/O error) the store switches to
+// memory once: one Log::Error, problem() set, and later writes go to the cache only without a log
+// line each. The cache keeps every value, so the session carries on.
+//
+// Paths: the file is opened by its absolute path, so a data folder named "file:..." is a folder,
+// never a SQLite URI.
+//
+// Batches: while a Batch lives, writes join one transaction committed when it ends (the first
+// start's hundreds of default keys are one commit). A process killed inside a batch keeps none of it.
 //
 // Types: a key holds one typed value; writing another type replaces it. Reading a key as a type other
 // than the stored one returns the caller's default and logs one warning per key and requested type
@@ -72,6 +90,18 @@ class SaveDatabase {
     SaveDatabase(const SaveDatabase&) = delete;
     SaveDatabase& operator=(const SaveDatabase&) = delete;
 
+    /// Writes made while it lives are one transaction, committed when the last open batch ends.
+    class Batch {
+      public:
+        explicit Batch(SaveDatabase& database);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+      private:
+        SaveDatabase& database_;
+    };
+
     /// The instance the PlayerPrefs and SaveStore facades use; null until the runtime sets one.
     static SaveDatabase* Current();
     static void SetCurrent(SaveDatabase* database);
@@ -96,11 +126,17 @@ class SaveDatabase {
 
     /// The database file (empty when running in memory).
     const std::filesystem::path& path() const { return path_; }
-    /// False when no file could be made and the store lives in memory for this session.
+    /// False when the store lives in memory for this session (see problem()).
     bool persistent() const { return persistent_; }
+    /// Why progress is not being saved, for the player; empty while it is.
+    const std::string& problem() const { return problem_; }
+    /// True when another store (another running game) holds this data folder.
+    bool inUse() const { return inUse_; }
+    /// Transactions committed to the file since open.
+    std::uint64_t commits() const { return commits_; }
     /// Where a damaged file found at open was moved, if one was.
     const std::optional<std::filesystem::path>& movedAsidePath() const { return movedAside_; }
-    /// Writes that SQLite refused since open (each was logged; the cache still holds the value).
+    /// Writes that SQLite refused since open (the first was logged; the cache still holds the value).
     int failedWrites() const { return failedWrites_; }
 
     static const char* TypeName(Type type);
@@ -122,9 +158,19 @@ class SaveDatabase {
         sqlite3_stmt* clear = nullptr;
     };
 
+    /// Why a file could not be opened, and whether that makes it damaged.
+    struct Failure {
+        bool damaged = false;
+        std::string message;
+    };
+
     void Open(const std::filesystem::path& folder);
-    std::optional<std::string> TryOpenFile(const std::filesystem::path& file);
-    void OpenInMemory();
+    bool TakeLock(const std::filesystem::path& folder);
+    std::optional<Failure> TryOpenFile(const std::filesystem::path& file);
+    void OpenInMemory(std::string problem);
+    void SwitchToMemory(const std::string& reason);
+    void BeginBatch();
+    void EndBatch();
     std::optional<std::string> Configure(bool wal);
     std::optional<std::string> CheckIntegrity();
     std::optional<std::string> EnsureTable(const char* name, bool create);
@@ -149,7 +195,12 @@ class SaveDatabase {
     TableStatements statements_[2];
     Cache cache_[2];
     int failedWrites_ = 0;
-    bool openBusy_ = false;  // the last failed open was another connection's lock, not damage
+    bool damaged_ = false;  // a check of the file being opened found it corrupt
+    bool inUse_ = false;
+    std::string problem_;
+    int lockFd_ = -1;
+    int batchDepth_ = 0;
+    std::uint64_t commits_ = 0;
     std::unique_ptr<WalCheckpointer> checkpointer_;
     mutable std::set<std::pair<std::string, int>> typeWarnings_;
 };

@@ -32,6 +32,12 @@ bool Canvas::Resolve(Rect& rect, float& scale) const {
         scale = scaleFactor > 0.0f ? scaleFactor : 1.0f;
         return true;
     }
+    if (screenMatchMode == ScreenMatchMode::Shrink) {
+        const Rect safe = Screen::safeArea();
+        scale = Mathf::Min(safe.width / Mathf::Max(referenceResolution.x, 1.0f),
+                           safe.height / Mathf::Max(referenceResolution.y, 1.0f));
+        return true;
+    }
     const float logW = std::log2(w / Mathf::Max(referenceResolution.x, 1.0f));
     const float logH = std::log2(h / Mathf::Max(referenceResolution.y, 1.0f));
     scale = std::exp2(Mathf::Lerp(logW, logH, matchWidthOrHeight));

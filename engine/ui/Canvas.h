@@ -4,8 +4,10 @@
 //
 // Screen space: the canvas covers the whole screen. With scaleWithScreenSize, one canvas unit is
 // scaleFactor() pixels, where the factor blends (in log space) between the width ratio and the height
-// ratio of the screen to referenceResolution by matchWidthOrHeight (0 = width, 1 = height); otherwise
-// it is `scaleFactor` pixels. Canvases draw by sortOrder (higher on top); equal orders keep the order
+// ratio of the screen to referenceResolution by matchWidthOrHeight (0 = width, 1 = height), or, in
+// Shrink mode, is the smaller of the two ratios of the screen's safe area to referenceResolution, so the
+// whole reference rectangle fits inside the safe area at any aspect; otherwise it is `scaleFactor`
+// pixels. Canvases draw by sortOrder (higher on top); equal orders keep the order
 // in which the canvases were first enabled.
 //
 // World space (labels over people): the canvas's own RectTransform gives its size in canvas units;
@@ -26,6 +28,7 @@ namespace engine {
 class Canvas : public Component {
   public:
     enum class RenderMode { ScreenSpace, WorldSpace };
+    enum class ScreenMatchMode { MatchWidthOrHeight, Shrink };
 
     RenderMode renderMode = RenderMode::ScreenSpace;
     int sortOrder = 0;
@@ -33,6 +36,7 @@ class Canvas : public Component {
     // --- Screen space scaling ---
     bool scaleWithScreenSize = true;
     Vector2 referenceResolution{1920.0f, 1080.0f};
+    ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
     /// 0 matches the width, 1 the height; in between blends.
     float matchWidthOrHeight = 0.5f;
     /// Pixels per canvas unit when scaleWithScreenSize is off.

@@ -1,8 +1,25 @@
 #include "game/character/CharaAnim.h"
 
 #include "engine/anim/Animator.h"
+#include "game/combat/WeaponId.h"
 
 namespace game {
+
+namespace {
+
+struct AimTrigger {
+    int weaponId;
+    std::string_view trigger;
+};
+/// The aiming motion of each weapon with its own; every other weapon uses kAimOthers.
+constexpr AimTrigger kAimTriggers[] = {
+    {WeaponId::Pistol, "AimPistol"},
+    {WeaponId::RPG, "AimRPG"},
+    {WeaponId::Grenade, "AimGrenade"},
+};
+constexpr std::string_view kAimOthers = "AimShotgun";
+
+}  // namespace
 
 void CharaAnim::SetAnim(std::string_view motion) const {
     if (anim) {
@@ -17,20 +34,13 @@ void CharaAnim::SetSpeed(float speed) const {
 }
 
 void CharaAnim::AimMotion(int id) const {
-    switch (id) {
-        case 1:
-            SetAnim("AimPistol");
-            break;
-        case 10:
-            SetAnim("AimRPG");
-            break;
-        case 12:
-            SetAnim("AimGrenade");
-            break;
-        default:
-            SetAnim("AimShotgun");
-            break;
+    for (const AimTrigger& aim : kAimTriggers) {
+        if (aim.weaponId == id) {
+            SetAnim(aim.trigger);
+            return;
+        }
     }
+    SetAnim(kAimOthers);
 }
 
 void CharaAnim::UnAimMotion() const {

@@ -50,8 +50,8 @@ class CharaAnim : public engine::Component {
     void SetAnim(std::string_view motion) const;
     /// Sets "Speed" (only when there is an animator).
     void SetSpeed(float speed) const;
-    /// Fires the aiming motion of weapon `id`: "AimPistol" (1), "AimRPG" (10), "AimGrenade" (12),
-    /// "AimShotgun" (any other id).
+    /// Fires the aiming motion of weapon `id`: "AimPistol" for the pistol, "AimRPG" for the rocket
+    /// launcher, "AimGrenade" for the grenade, "AimShotgun" for any other weapon.
     void AimMotion(int id) const;
     /// Fires "UnAim".
     void UnAimMotion() const;

@@ -52,11 +52,10 @@ void AttackCtrlFighter::FinishSerialShoot() {
 }
 
 float AttackCtrlFighter::BurstLength(int id) {
-    if (id == SMG_ID) {
-        return engine::Random::Range(SMG_BURST_MIN, SMG_BURST_MAX) + BURST_PAD;
-    }
-    if (id == ASSAULT_ID) {
-        return engine::Random::Range(ASSAULT_BURST_MIN, ASSAULT_BURST_MAX) + BURST_PAD;
+    for (const Burst& burst : BURSTS) {
+        if (burst.weaponId == id) {
+            return engine::Random::Range(burst.min, burst.max) + BURST_PAD;
+        }
     }
     return 0.0f;
 }

@@ -7,6 +7,7 @@
 
 #include "engine/math/Vector3.h"
 #include "game/combat/AttackCtrl.h"
+#include "game/combat/WeaponId.h"
 
 namespace game {
 
@@ -24,13 +25,16 @@ class AttackCtrlFighter : public AttackCtrl {
     static constexpr float TURN_CONE = 50.0f;
     /// Rate of the turn toward the player outside the cone (slerp factor per second).
     static constexpr float TURN_RATE = 3.0f;
-    /// Weapon ids with a burst and the burst lengths, seconds (uniform, plus BURST_PAD).
-    static constexpr int SMG_ID = 8;
-    static constexpr int ASSAULT_ID = 3;
-    static constexpr float SMG_BURST_MIN = 0.8f;
-    static constexpr float SMG_BURST_MAX = 1.2f;
-    static constexpr float ASSAULT_BURST_MIN = 0.15f;
-    static constexpr float ASSAULT_BURST_MAX = 1.05f;
+    /// A weapon with a burst and its length range, seconds (uniform, plus BURST_PAD).
+    struct Burst {
+        int weaponId;
+        float min;
+        float max;
+    };
+    static constexpr Burst BURSTS[] = {
+        {WeaponId::SMG, 0.8f, 1.2f},
+        {WeaponId::Assault, 0.15f, 1.05f},
+    };
     static constexpr float BURST_PAD = 0.01f;
 
     /// Hit chance of each shot in percent (0 never hits, 99 always); set by InitFighter.
@@ -45,8 +49,8 @@ class AttackCtrlFighter : public AttackCtrl {
     void Attack();
     /// Ends serial fire.
     void FinishSerialShoot();
-    /// Seconds of the burst after the first shot for weapon `id`: uniform in the SMG's or the assault
-    /// rifle's range plus BURST_PAD; 0 for every other weapon.
+    /// Seconds of the burst after the first shot for weapon `id`: uniform in its BURSTS range plus
+    /// BURST_PAD; 0 for a weapon without a burst.
     static float BurstLength(int id);
 
     /// The player's position raised by AIM_HEIGHT (the fighter's own position without a player).

@@ -25,6 +25,7 @@
 #include "game/combat/C4Manager.h"
 #include "game/combat/EquipWeapon.h"
 #include "game/combat/MeleeCol.h"
+#include "game/combat/WeaponId.h"
 #include "game/combat/WeaponModel.h"
 #include "game/foundation/SaveKey.h"
 #include "game/foundation/TransMethod.h"
@@ -41,13 +42,6 @@ using engine::Vector3;
 
 namespace {
 
-constexpr int kBareHands = 0;
-constexpr int kSniper = 7;
-constexpr int kSMG = 8;
-constexpr int kGrenade = 12;
-constexpr int kC4 = 14;
-constexpr int kBat = 15;
-
 /// The key that works as a second attack button.
 constexpr const char* kAttackKey = "a";
 /// Where a placed bomb appears: metres along the player's forward and up from the ground.
@@ -63,7 +57,7 @@ int Stock(int id) {
 // [SECTION] crosshair ray and aim points
 
 int AttackCtrlPlayer::HeldId() const {
-    return equipWeapon ? equipWeapon->equipingId : kBareHands;
+    return equipWeapon ? equipWeapon->equipingId : WeaponId::BareHands;
 }
 
 Vector2 AttackCtrlPlayer::CrosshairScreenPoint() const {
@@ -104,19 +98,39 @@ Vector3 AttackCtrlPlayer::GetAimTargetPos() {
     return origin + direction * DISTANCE_AimTarget;
 }
 
-Vector3 AttackCtrlPlayer::GetImapactPoint_First() {
+float AttackCtrlPlayer::ShotStartAlong(const Vector3& origin, const Vector3& direction) const {
+    const WeaponModel* model = equipWeapon ? equipWeapon->weaponModelScript.get() : nullptr;
+    const Vector3 start = model && model->muzzle ? model->muzzle->position() : transform().position();
+    return Vector3::Dot(start - origin, direction);
+}
+
+bool AttackCtrlPlayer::CrosshairHit(engine::RaycastHit& hit) const {
     Vector3 origin, direction;
     CrosshairRay(origin, direction);
     const std::uint32_t mask = charaCtrl ? charaCtrl->lm_General : engine::Physics::kDefaultRaycastLayers;
+    const float nearest = ShotStartAlong(origin, direction);
+    for (const engine::RaycastHit& h :
+         engine::Physics::RaycastAll(origin, direction, engine::Physics::kMaxQueryDistance, mask)) {
+        if (h.distance >= nearest && !h.collider->transform().IsChildOf(transform())) {
+            hit = h;
+            return true;
+        }
+    }
+    return false;
+}
+
+Vector3 AttackCtrlPlayer::GetImapactPoint_First() {
     engine::RaycastHit hit;
-    if (engine::Physics::Raycast(origin, direction, hit, engine::Physics::kMaxQueryDistance, mask)) {
+    if (CrosshairHit(hit)) {
         return hit.point;
     }
+    Vector3 origin, direction;
+    CrosshairRay(origin, direction);
     return origin + direction * MISS_DISTANCE;
 }
 
 Vector3 AttackCtrlPlayer::GetImpactPointDivergence() const {
-    const float r = HeldId() == kSMG ? DIVERGENCE_SMG : DIVERGENCE;
+    const float r = HeldId() == WeaponId::SMG ? DIVERGENCE_SMG : DIVERGENCE;
     const float r1 = engine::Random::Range(-r, r);
     const float r2 = engine::Random::Range(-r, r);
     return transform().right() * r1 + transform().up() * r2;
@@ -142,7 +156,7 @@ void AttackCtrlPlayer::AimBtn() {
     if (aiming) {
         Invoke(
             "DispCrossHair", [this] { DispCrossHair(); }, CROSSHAIR_DELAY);
-        if (id == kSniper) {
+        if (id == WeaponId::Sniper) {
             if (uiInPlay) {
                 uiInPlay->SwitchSniperUI(true);
             }
@@ -184,7 +198,7 @@ void AttackCtrlPlayer::ShowAimState(bool aiming, int id) {
         playerItem->ShowHideItem(!aiming);
     }
     if (attackBtn) {
-        attackBtn->SetActive(id == kBareHands || aiming);
+        attackBtn->SetActive(id == WeaponId::BareHands || aiming);
     }
 }
 
@@ -218,7 +232,7 @@ void AttackCtrlPlayer::AttackBtn_Down() {
     }
     const int id = HeldId();
     if (Stock(id) <= 0) {
-        if (id != kGrenade) {
+        if (id != WeaponId::Grenade) {
             if (auto* se = GetComponent<CharaSE>()) {
                 se->Play(CharaSE::NO_BULLET);
             }
@@ -228,14 +242,14 @@ void AttackCtrlPlayer::AttackBtn_Down() {
     if (equipWeapon->weaponModelScript && equipWeapon->weaponModelScript->waitTime != 0.0f) {
         StartWait();
     }
-    if (id == kGrenade) {
+    if (id == WeaponId::Grenade) {
         ThrowGrenade();
         return;
     }
     equipWeapon->SingleShot(GetImapactPoint_First());
     TransMethod::EmitNoticeSphere(transform(), TransMethod::NOTICE_RADIUS);
     equipWeapon->SerialShoot_Start();
-    if (id == kSniper && camParent) {
+    if (id == WeaponId::Sniper && camParent) {
         camParent->sniperRecoiling = true;
     }
 }
@@ -248,13 +262,13 @@ void AttackCtrlPlayer::AttackBtn_Up() {
 
 bool AttackCtrlPlayer::MeleeAttack() {
     const int id = HeldId();
-    if (id == kBat) {
+    if (id == WeaponId::Bat) {
         if (charaAnim) {
             charaAnim->SetAnim(CharaAnim::BAT);
         }
         return true;
     }
-    if (id != kBareHands) {
+    if (id != WeaponId::BareHands) {
         return false;
     }
     if (!meleeCol && charaCtrl && charaCtrl->charaBody && charaCtrl->charaBody->punchCol) {
@@ -287,7 +301,7 @@ void AttackCtrlPlayer::GenerateGrenade() {
 // [SECTION] remote bombs
 
 void AttackCtrlPlayer::PutBtn() {
-    if (!equipWeapon || Stock(kC4) <= 0) {
+    if (!equipWeapon || Stock(WeaponId::C4) <= 0) {
         return;
     }
     equipWeapon->DecreaseAmmo();
@@ -367,11 +381,8 @@ void AttackCtrlPlayer::ChangeCrosshairColor() {
     if (!equipWeapon || !equipWeapon->aiming || !crosshairImg) {
         return;
     }
-    Vector3 origin, direction;
-    CrosshairRay(origin, direction);
-    const std::uint32_t mask = charaCtrl ? charaCtrl->lm_General : engine::Physics::kDefaultRaycastLayers;
     engine::RaycastHit hit;
-    if (!engine::Physics::Raycast(origin, direction, hit, engine::Physics::kMaxQueryDistance, mask)) {
+    if (!CrosshairHit(hit)) {
         return;
     }
     const engine::Collider& other = *hit.collider;

@@ -17,6 +17,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "game/combat/AttackCtrl.h"
 
 namespace engine {
@@ -118,7 +119,7 @@ class AttackCtrlPlayer : public AttackCtrl {
     // --- Aim points ---
     /// DISTANCE_AimTarget along the crosshair ray.
     engine::Vector3 GetAimTargetPos() override;
-    /// The crosshair ray's hit on the general layers, or MISS_DISTANCE along it.
+    /// The crosshair ray's hit (CrosshairHit), or MISS_DISTANCE along the ray.
     engine::Vector3 GetImapactPoint_First() override;
     /// The first-shot point plus a random scatter in the player's right and up axes.
     engine::Vector3 GetImapactPoint_Serial() override;
@@ -132,12 +133,18 @@ class AttackCtrlPlayer : public AttackCtrl {
 
     /// The crosshair ray: from the camera through the crosshair's screen point.
     void CrosshairRay(engine::Vector3& origin, engine::Vector3& direction) const;
+    /// The first collider of the general layers along the crosshair ray that can be a target: not
+    /// the player's own and not nearer along the ray than the muzzle (or the player, for weapons
+    /// without one), since a shot leaves the muzzle forward. False when there is none.
+    bool CrosshairHit(engine::RaycastHit& hit) const;
 
   protected:
     /// Keyboard, the wait gauge, the crosshair colour.
     void Update() override;
 
   private:
+    /// How far along the crosshair ray (origin, direction) shots start.
+    float ShotStartAlong(const engine::Vector3& origin, const engine::Vector3& direction) const;
     bool MeleeAttack();
     void ThrowGrenade();
     void StartWait();

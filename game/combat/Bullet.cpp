@@ -9,6 +9,9 @@
 #include "engine/math/Quaternion.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/SphereCollider.h"
+#include "game/character/CharaStatus.h"
+#include "game/character/HeadCol.h"
 #include "game/foundation/TransMethod.h"
 
 namespace game {
@@ -28,9 +31,12 @@ void Bullet::Start() {
 }
 
 void Bullet::Update() {
+    const engine::Vector3 from = sweepFrom_.value_or(firedFrom.value_or(transform().position()));
     transform().Translate(transform().forward() * (speed * engine::Time::deltaTime),
                           engine::Transform::Space::World);
-    if (!playerPos || range == 0.0f) {
+    sweepFrom_ = transform().position();
+    Sweep(from);
+    if (hit_ || !playerPos || range == 0.0f) {
         return;
     }
     if ((transform().position() - *playerPos).sqrMagnitude() > range * range) {
@@ -38,8 +44,68 @@ void Bullet::Update() {
     }
 }
 
+bool Bullet::StopsShots(const engine::Collider& other) {
+    return !other.isTrigger() || TakesDamage(other);
+}
+
+bool Bullet::IsShooter(const engine::Collider& other) const {
+    if (!shooter) {
+        return false;
+    }
+    if (other.transform().IsChildOf(shooter->transform())) {
+        return true;
+    }
+    const auto* head = other.GetComponent<HeadCol>();
+    return head && head->charaStatus && &head->charaStatus->gameObject() == shooter.get();
+}
+
+std::uint32_t Bullet::HitMask() const {
+    const int own = gameObject().layer();
+    std::uint32_t mask = 0;
+    for (int layer = 0; layer < 32; ++layer) {
+        if (!engine::Physics::GetIgnoreLayerCollision(own, layer)) {
+            mask |= 1u << layer;
+        }
+    }
+    return mask;
+}
+
+void Bullet::Sweep(const engine::Vector3& from) {
+    auto* own = GetComponent<engine::Collider>();
+    if (!own || !own->enabled()) {
+        return;  // nothing to meet with (a shell) or not armed yet (a rocket): the path starts later
+    }
+    const std::uint32_t mask = HitMask();
+    const auto collide = engine::QueryTriggerInteraction::Collide;
+    if (!startChecked_) {
+        startChecked_ = true;
+        const auto* sphere = dynamic_cast<const engine::SphereCollider*>(own);
+        const float radius = sphere ? sphere->radius() : 0.0f;
+        for (engine::Collider* inside : engine::Physics::OverlapSphere(from, radius, mask, collide)) {
+            if (inside != own && StopsShots(*inside) && !IsShooter(*inside)) {
+                transform().SetPosition(inside->ClosestPoint(from));
+                OnTriggerEnter(*inside);
+                return;
+            }
+        }
+    }
+    const engine::Vector3 path = transform().position() - from;
+    const float length = path.magnitude();
+    if (length < 1e-6f) {
+        return;
+    }
+    for (const engine::RaycastHit& hit :
+         engine::Physics::RaycastAll(from, path / length, length, mask, collide)) {
+        if (hit.collider != own && StopsShots(*hit.collider) && !IsShooter(*hit.collider)) {
+            transform().SetPosition(hit.point);
+            OnTriggerEnter(*hit.collider);
+            return;
+        }
+    }
+}
+
 void Bullet::OnTriggerEnter(engine::Collider& other) {
-    if (hit_) {
+    if (hit_ || !StopsShots(other) || IsShooter(other)) {
         return;
     }
     hit_ = true;

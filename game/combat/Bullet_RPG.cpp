@@ -27,6 +27,9 @@ void Bullet_RPG::OnTriggerEnter(engine::Collider& other) {
         return;
     }
     Bullet::OnTriggerEnter(other);
+    if (!hit_) {
+        return;  // not something that stops a shot
+    }
     if (auto* explosion = GetComponent<Explosion>()) {
         explosion->Explode();
     }

@@ -9,6 +9,7 @@ void Bullet_Shotgun::Start() {
             continue;
         }
         pellet->source = source;
+        pellet->shooter = shooter;
         if (playerPos) {
             pellet->playerPos = playerPos;
         }

@@ -18,6 +18,22 @@
 
 namespace game {
 
+namespace {
+
+constexpr const char* kDamageTags[] = {"Thing", "VehicleBody", "Player", "NPC", "Head", "DamageTransmitter"};
+
+}  // namespace
+
+bool Damager::TakesDamage(const engine::Collider& other) {
+    const engine::GameObject& target = other.gameObject();
+    for (const char* tag : kDamageTags) {
+        if (target.CompareTag(tag)) {
+            return true;
+        }
+    }
+    return TransMethod::IsRagdoll(target);
+}
+
 AttackedData Damager::MakeAttack(float dmg) const {
     return AttackedData(source, dmg, hitPos, playerPos);
 }

@@ -54,6 +54,9 @@ class Damager : public engine::Behaviour {
     /// The contact-to-attack rule above.
     void OnTriggerEnter(engine::Collider& other) override;
 
+    /// True when a contact with `other` attacks something: one of the tags above, or a ragdoll limb.
+    static bool TakesDamage(const engine::Collider& other);
+
   protected:
     /// The record of this damager's hit at `hitPos` with `dmg`.
     AttackedData MakeAttack(float dmg) const;

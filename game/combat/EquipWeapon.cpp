@@ -16,9 +16,11 @@
 #include "game/character/CharaBody.h"
 #include "game/character/CharaSE.h"
 #include "game/combat/AttackCtrl.h"
+#include "game/combat/Bullet.h"
 #include "game/combat/Damager.h"
 #include "game/combat/Explosion.h"
 #include "game/combat/GrenadeThrow.h"
+#include "game/combat/WeaponId.h"
 #include "game/combat/WeaponManager.h"
 #include "game/combat/WeaponModel.h"
 #include "game/foundation/AssetContainer.h"
@@ -32,12 +34,46 @@ using engine::Vector3;
 
 namespace {
 
-constexpr int kAssault = 3;
-constexpr int kShotgun = 5;
-constexpr int kSniper = 7;
-constexpr int kSMG = 8;
-constexpr int kRPG = 10;
-constexpr int kGrenade = 12;
+/// How a weapon is carried, aimed and fired, where it differs from a hand gun.
+struct Handling {
+    enum class Carry { Hand, Back, BackForCarriers };
+    int id;
+    Carry carry;
+    /// Aimed from the shoulder (the back bone) instead of the right hand.
+    bool aimOnShoulder;
+    /// Aimed with the look-at part of the IK rig instead of the aim part.
+    bool aimWithLookAt;
+    /// The body's IK state while aiming; None leaves it as it is.
+    CharaBody::IKState aimIKState;
+    /// The shot appears at the aim point, with no muzzle flash.
+    bool shotAtAimPoint;
+    /// The shot is a rocket: the model shows the launch and the rocket's blast gets the sound limit.
+    bool rocket;
+};
+using Carry = Handling::Carry;
+using IK = CharaBody::IKState;
+// clang-format off
+constexpr Handling kHandling[] = {
+    // id                carry                   shoulder lookAt  aim IK        atAim  rocket
+    {WeaponId::Assault,  Carry::BackForCarriers, false,   false,  IK::None,     false, false},
+    {WeaponId::Shotgun,  Carry::BackForCarriers, false,   false,  IK::None,     false, false},
+    {WeaponId::Sniper,   Carry::Back,            false,   false,  IK::None,     true,  false},
+    {WeaponId::SMG,      Carry::Hand,            false,   false,  IK::EquipSMG, false, false},
+    {WeaponId::RPG,      Carry::BackForCarriers, true,    false,  IK::AimRPG,   false, true},
+    {WeaponId::Grenade,  Carry::Hand,            false,   true,   IK::None,     false, false},
+};
+// clang-format on
+/// Every weapon not in the table.
+constexpr Handling kHandGun = {-1, Carry::Hand, false, false, IK::None, false, false};
+
+const Handling& HandlingOf(int id) {
+    for (const Handling& h : kHandling) {
+        if (h.id == id) {
+            return h;
+        }
+    }
+    return kHandGun;
+}
 
 /// Seconds between looks for the body's IK rig while a fighter waits to equip.
 constexpr float kEquipPollInterval = 0.1f;
@@ -111,7 +147,7 @@ void EquipWeapon::UpdateAimIK(float dt) {
         return;
     }
     const float t = AIM_LERP_RATE * dt;
-    if (equipingId == kGrenade) {
+    if (HandlingOf(equipingId).aimWithLookAt) {
         ik->lookAt.positionWeight = weight;
         if (Transform* target = ik->lookAt.target.get()) {
             target->SetPosition(Vector3::Lerp(target->position(), AimPoint(), t));
@@ -149,10 +185,8 @@ bool EquipWeapon::IsBackEquipChara() const {
 }
 
 bool EquipWeapon::CarriedOnBack(int id) const {
-    if (id == kSniper) {
-        return true;
-    }
-    return (id == kAssault || id == kShotgun || id == kRPG) && IsBackEquipChara();
+    const Carry carry = HandlingOf(id).carry;
+    return carry == Carry::Back || (carry == Carry::BackForCarriers && IsBackEquipChara());
 }
 
 Transform& EquipWeapon::RightHand() const {
@@ -178,7 +212,7 @@ void EquipWeapon::SetWeapon(int id) {
     weaponModelScript = nullptr;
     serialShotInterval = 0.0f;
     recoilAmount = 0.0f;
-    if (id == 0) {
+    if (id == WeaponId::BareHands) {
         return;
     }
 
@@ -217,10 +251,10 @@ void EquipWeapon::Equip() {
 }
 
 void EquipWeapon::HideWeaponBody() {
-    if (!isPlayer || equipingId != kGrenade || !weaponModel) {
+    if (!isPlayer || equipingId != WeaponId::Grenade || !weaponModel) {
         return;
     }
-    if (engine::SaveStore::LoadInt(AmmoKey(kGrenade)) == 0) {
+    if (engine::SaveStore::LoadInt(AmmoKey(WeaponId::Grenade)) == 0) {
         weaponModel->SetActive(false);
     }
 }
@@ -228,8 +262,9 @@ void EquipWeapon::HideWeaponBody() {
 // [SECTION] aiming
 
 void EquipWeapon::Aim() {
+    const Handling& handling = HandlingOf(equipingId);
     if (ik) {
-        Transform* target = equipingId == kGrenade ? ik->lookAt.target.get() : ik->aim.target.get();
+        Transform* target = handling.aimWithLookAt ? ik->lookAt.target.get() : ik->aim.target.get();
         if (target) {
             target->SetPosition(AimPoint());
         }
@@ -238,16 +273,13 @@ void EquipWeapon::Aim() {
         charaAnim->AimMotion(equipingId);
     }
     if (weaponModel) {
-        weaponModel->transform().SetParent(equipingId == kRPG ? &BackBone() : &RightHand(), false);
+        weaponModel->transform().SetParent(handling.aimOnShoulder ? &BackBone() : &RightHand(), false);
         if (weaponModelScript) {
             weaponModelScript->AimPos();
         }
     }
-    if (charaBody && equipingId == kRPG) {
-        charaBody->ChangeIKState(CharaBody::IKState::AimRPG);
-    }
-    if (charaBody && equipingId == kSMG) {
-        charaBody->ChangeIKState(CharaBody::IKState::EquipSMG);
+    if (charaBody && handling.aimIKState != IK::None) {
+        charaBody->ChangeIKState(handling.aimIKState);
     }
 }
 
@@ -269,6 +301,10 @@ void EquipWeapon::UnAim() {
 // [SECTION] shots, ammunition, grenades
 
 void EquipWeapon::SingleShot(const Vector3& impactPoint) {
+    if (equipingId == WeaponId::Grenade) {
+        GenerateGrenade(impactPoint);  // a fighter's shot with a grenade is a throw at its target
+        return;
+    }
     if (!DecreaseAmmo()) {
         return;
     }
@@ -277,7 +313,8 @@ void EquipWeapon::SingleShot(const Vector3& impactPoint) {
     }
     LaunchBullet(impactPoint);
     WeaponModel& model = *weaponModelScript;
-    if (equipingId != kSniper && model.muzzleFlash && model.muzzle) {
+    const Handling& handling = HandlingOf(equipingId);
+    if (!handling.shotAtAimPoint && model.muzzleFlash && model.muzzle) {
         engine::Instantiate(*model.muzzleFlash, model.muzzle->position(), model.muzzle->rotation(),
                             model.muzzle.get());
     }
@@ -285,7 +322,7 @@ void EquipWeapon::SingleShot(const Vector3& impactPoint) {
         charaSE->Exe(model.vol_shot, model.se_shot);
     }
     recoiling = isPlayer;
-    if (equipingId == kRPG) {
+    if (handling.rocket) {
         model.Shot();
     }
 }
@@ -296,16 +333,20 @@ void EquipWeapon::LaunchBullet(const Vector3& impactPoint) {
         return;
     }
     const Vector3 muzzlePos = model.muzzle ? model.muzzle->position() : model.transform().position();
-    const bool sniper = equipingId == kSniper;
-    const Vector3 spawn = sniper ? impactPoint : muzzlePos;
-    const Vector3 along = impactPoint - (sniper ? transform().position() : muzzlePos);
+    const Handling& handling = HandlingOf(equipingId);
+    const Vector3 spawn = handling.shotAtAimPoint ? impactPoint : muzzlePos;
+    const Vector3 along = impactPoint - (handling.shotAtAimPoint ? transform().position() : muzzlePos);
     engine::GameObject& shot =
         engine::Instantiate(*model.bullet, spawn, LookAlong(along, transform().rotation()));
     if (auto* damager = shot.GetComponent<Damager>()) {
         damager->source = isPlayer ? Damager::Source::Player : Damager::Source::NPC;
         damager->SetPlayerPos(isPlayer ? std::optional<Vector3>(transform().position()) : std::nullopt);
     }
-    if (equipingId == kRPG) {
+    if (auto* bullet = shot.GetComponent<Bullet>()) {
+        bullet->shooter = gameObject();
+        bullet->firedFrom = muzzlePos;
+    }
+    if (handling.rocket) {
         auto* explosion = shot.GetComponent<Explosion>();
         auto* container = engine::FindObjectOfType<AssetContainer>();
         if (explosion && container) {

@@ -7,8 +7,8 @@
 // Fighters never run out. There is no magazine: the wait gauge after slow weapons replaces
 // reloading.
 //
-// Weapon ids: 0 bare hands, 1 pistol, 3 assault rifle, 5 shotgun, 7 sniper rifle, 8 SMG,
-// 10 rocket launcher, 12 grenade, 14 remote bomb, 15 bat.
+// Weapons are named by their ids (WeaponId); the differences between weapons are one table in the
+// source.
 //
 // Carry places: the assault rifle, shotgun and launcher go on the back of back-carriers (the player
 // and Walker fighters) and in the hand of anyone else; the sniper rifle always on the back; every
@@ -26,6 +26,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Vector3.h"
+#include "game/combat/WeaponId.h"
 
 namespace engine {
 class FullBodyIK;
@@ -56,7 +57,7 @@ class EquipWeapon : public engine::Behaviour {
     /// goes straight from notice to attack when it starts noticed). May be empty.
     std::function<void()> onFighterEquipped;
     /// The held weapon id. Fighters start with the id of their parameters.
-    int equipingId = 0;
+    int equipingId = WeaponId::BareHands;
     /// Taken from the figure at set-up.
     engine::Ref<CharaAnim> charaAnim;
     /// The body's IK rig and its presets; set by the appearance builder when the body is made.
@@ -105,7 +106,8 @@ class EquipWeapon : public engine::Behaviour {
     /// Lowers the weapon: hand IK off, "UnAim", the carried pose, aim and look-at weights 0.
     void UnAim();
     /// One shot toward `impactPoint` (world): spends a unit, creates the bullet from the muzzle (the
-    /// sniper rifle's at the point itself), the flash and the sound; the player's aim recoils.
+    /// sniper rifle's at the point itself, its path still starting at the muzzle), the flash and the
+    /// sound; the player's aim recoils. Holding the grenade, the shot is GenerateGrenade.
     void SingleShot(const engine::Vector3& impactPoint);
     /// Starts serial fire when the weapon has it.
     void SerialShoot_Start();

@@ -1,6 +1,9 @@
 #include "game/combat/WeaponData.h"
 
+#include <string>
 #include <string_view>
+
+#include "game/combat/WeaponId.h"
 
 namespace game {
 
@@ -44,8 +47,8 @@ void WeaponData::Read(const engine::JsonReader& r) {
         r.Fail("type", "expected \"Gun\", \"Melee\" or \"Bomb\"");
     }
     r.Field("id", id);
-    if (id < 0 || id > MAX_WEAPON_ID) {
-        r.Fail("id", "expected a weapon id from 0 to 15");
+    if (!WeaponId::InRange(id)) {
+        r.Fail("id", "expected a weapon id from 0 to " + std::to_string(WeaponId::Max));
     }
     r.Field("names", names);
     ReadNonNegative(r, "bodyPrice", bodyPrice);

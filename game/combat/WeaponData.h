@@ -16,11 +16,8 @@ struct WeaponData {
     /// Decides buttons and shop listing: the shop lists Gun and Bomb records only.
     enum class Type { Gun = 0, Melee = 1, Bomb = 2 };
 
-    /// Highest weapon id a record may carry.
-    static constexpr int MAX_WEAPON_ID = 15;
-
     Type type = Type::Gun;
-    /// The weapon id; equals the record's index in the weapon list (0 .. MAX_WEAPON_ID).
+    /// The weapon id; equals the record's index in the weapon list (0 .. WeaponId::Max).
     int id = 0;
     /// Display name in English, Japanese, Spanish, read at the language index with no fallback.
     std::array<std::string, 3> names;
@@ -39,7 +36,7 @@ struct WeaponData {
 
     /// Reads the record; every field but "sprite" and "template" is required. Throws AssetError
     /// (file and field) on a missing field, a wrong type, an unknown type name, an id outside
-    /// 0 .. MAX_WEAPON_ID or a negative price or count.
+    /// 0 .. WeaponId::Max or a negative price or count.
     void Read(const engine::JsonReader& r);
 
     /// "Gun", "Melee" or "Bomb".

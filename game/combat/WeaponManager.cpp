@@ -12,11 +12,11 @@ namespace {
 
 /// The bat has a record but no path of its own in the shared lookup (it is reached through the
 /// weapon list only).
-constexpr int kBatId = 15;
+
 constexpr const char* kBatAsset = "Bat";
 
 std::string AssetNameOf(int id) {
-    if (id == kBatId) {
+    if (id == WeaponId::Bat) {
         return kBatAsset;
     }
     return std::string(TransMethod::GetWeaponAssetName(id));
@@ -25,14 +25,14 @@ std::string AssetNameOf(int id) {
 }  // namespace
 
 std::shared_ptr<const WeaponData> WeaponManager::Get(int id) const {
-    if (id < 0 || id > WeaponData::MAX_WEAPON_ID) {
+    if (!WeaponId::InRange(id)) {
         return nullptr;
     }
     return weaponDatas[static_cast<std::size_t>(id)];
 }
 
 void WeaponManager::LoadWeaponDatas() {
-    for (int id = 0; id <= WeaponData::MAX_WEAPON_ID; ++id) {
+    for (int id = 0; id <= WeaponId::Max; ++id) {
         auto& slot = weaponDatas[static_cast<std::size_t>(id)];
         slot = nullptr;
         const std::string name = AssetNameOf(id);

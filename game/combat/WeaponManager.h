@@ -1,20 +1,20 @@
 #pragma once
 // WeaponManager: the scene's weapon list, one WeaponData record per weapon id (AssetContainer::
-// weaponManager). Ids without a weapon (2, 4, 6, 9, 11, 13) hold an empty entry, which every reader
-// skips.
+// weaponManager). Ids without a weapon hold an empty entry, which every reader skips.
 
 #include <array>
 #include <memory>
 
 #include "engine/core/Component.h"
 #include "game/combat/WeaponData.h"
+#include "game/combat/WeaponId.h"
 
 namespace game {
 
 class WeaponManager : public engine::Component {
   public:
-    /// Indexed by weapon id, 0 .. WeaponData::MAX_WEAPON_ID; null where the id has no weapon.
-    std::array<std::shared_ptr<const WeaponData>, WeaponData::MAX_WEAPON_ID + 1> weaponDatas;
+    /// Indexed by weapon id, 0 .. WeaponId::Max; null where the id has no weapon.
+    std::array<std::shared_ptr<const WeaponData>, WeaponId::Count> weaponDatas;
 
     /// The record of weapon `id`; null for an empty entry or an id out of range.
     std::shared_ptr<const WeaponData> Get(int id) const;

@@ -21,7 +21,8 @@ namespace {
 
 constexpr Vector2 kCentre{0.5f, 0.5f};
 const Color kBackground(0.10f, 0.12f, 0.16f, 1.0f);
-const Color kAccent(0.95f, 0.55f, 0.15f, 1.0f);
+// Deep enough that white captions on it read at 4.5:1 or more.
+const Color kAccent(0.72f, 0.30f, 0.02f, 1.0f);
 
 /// A full-screen background and a safe-area panel on a new canvas; returns the panel.
 RectTransform& MenuCanvas(const std::string& name) {
@@ -36,7 +37,8 @@ RectTransform& MenuCanvas(const std::string& name) {
 GameObject& LoadingPanel(engine::Transform& parent) {
     RectTransform& panel = UiKit::Stretch("LoadingPanel", parent);
     UiKit::Fill(panel, Color(0.0f, 0.0f, 0.0f, 0.85f));
-    UiKit::Label(UiKit::Stretch("LoadingPanelTxt", panel.transform()), "Loading...", 56.0f);
+    UiKit::Label(UiKit::Stretch("LoadingPanelTxt", panel.transform()),
+                 {"Loading...", "読み込み中...", "Cargando..."}, 56.0f);
     panel.gameObject().SetActive(false);
     return panel.gameObject();
 }
@@ -48,7 +50,7 @@ SceneTransition& Transition(SceneTransition::Scene next, GameObject& panel) {
     return transition;
 }
 
-void Title(engine::Transform& parent, const std::string& text, float y) {
+void Title(engine::Transform& parent, const UiKit::Words& text, float y) {
     UiKit::Label(UiKit::Place("Title", parent, kCentre, {0.0f, y}, {1400.0f, 160.0f}), text, 110.0f);
 }
 
@@ -72,10 +74,11 @@ void BuildHomeScene() {
     Title(area.transform(), "BRAKVALE", 220.0f);
     RectTransform& start =
         UiKit::Place("StartBtn", area.transform(), kCentre, {0.0f, -60.0f}, {520.0f, 150.0f});
-    engine::Button& startBtn = UiKit::MakeButton(start, kAccent, "START", 64.0f);
+    engine::Button& startBtn = UiKit::MakeButton(start, kAccent, {"START", "スタート", "EMPEZAR"}, 64.0f);
     RectTransform& chara =
         UiKit::Place("CharaBtn", area.transform(), kCentre, {0.0f, -250.0f}, {520.0f, 110.0f});
-    engine::Button& charaBtn = UiKit::MakeButton(chara, Color(1.0f, 1.0f, 1.0f, 0.25f), "CHARACTER", 44.0f);
+    engine::Button& charaBtn = UiKit::MakeButton(chara, Color(1.0f, 1.0f, 1.0f, 0.25f),
+                                                 {"CHARACTER", "キャラクター", "PERSONAJE"}, 44.0f);
     GameObject& panel = LoadingPanel(area.transform());
     engine::Ref<SceneTransition> toPlay = Transition(SceneTransition::Scene::Play, panel);
 
@@ -100,12 +103,15 @@ void BuildHomeScene() {
 void BuildEditScene() {
     AddFirstStartRoutine();
     RectTransform& area = MenuCanvas("EditUI");
-    Title(area.transform(), "CHARACTER", 300.0f);
+    Title(area.transform(), {"CHARACTER", "キャラクター", "PERSONAJE"}, 300.0f);
     UiKit::Label(UiKit::Place("EditNote", area.transform(), kCentre, {0.0f, 80.0f}, {1400.0f, 80.0f}),
-                 "Character editing comes in a later version.", 40.0f);
+                 {"Character editing comes in a later version.",
+                  "キャラクターの編集は今後のバージョンで追加されます。",
+                  "La edición de personajes llegará en una versión futura."},
+                 40.0f);
     RectTransform& back =
         UiKit::Place("BackBtn", area.transform(), kCentre, {0.0f, -200.0f}, {520.0f, 130.0f});
-    engine::Button& backBtn = UiKit::MakeButton(back, kAccent, "BACK", 56.0f);
+    engine::Button& backBtn = UiKit::MakeButton(back, kAccent, {"BACK", "もどる", "VOLVER"}, 56.0f);
     engine::Ref<SceneTransition> toHome =
         Transition(SceneTransition::Scene::Home, LoadingPanel(area.transform()));
     backBtn.onClick.push_back([toHome] {

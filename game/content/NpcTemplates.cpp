@@ -36,6 +36,7 @@
 #include "game/npc/SightCol.h"
 #include "game/npc/SightColBottom.h"
 #include "game/npc/SightColFront.h"
+#include "game/player/ActionObj_Talk.h"
 #include "game/ui/UIinChara.h"
 #include "game/ui/WorldSpaceCanvas.h"
 
@@ -175,6 +176,7 @@ GameObject& AddTalkCol(GameObject& root, const NpcTunables& t) {
     GameObject& talk = GameObject::Create("TalkCol", &root.transform());
     talk.SetTag("TalkCol");
     talk.AddComponent<engine::SphereCollider>(Vector3(0.0f, 1.0f, 0.0f), t.talkRadius).SetIsTrigger(true);
+    talk.AddComponent<ActionObj_Talk>();
     talk.SetActive(false);
     return talk;
 }

@@ -18,16 +18,20 @@ using engine::Vector2;
 
 namespace {
 
-// Anchors of the 1920 x 1080 reference layout.
-constexpr Vector2 kTopLeft{0.0f, 1.0f}, kTopRight{1.0f, 1.0f}, kTopCentre{0.5f, 1.0f};
-constexpr Vector2 kBottomLeft{0.0f, 0.0f}, kBottomRight{1.0f, 0.0f}, kCentre{0.5f, 0.5f}, kRight{1.0f, 0.5f};
+using Anchor = UiKit::Anchor;
+using Words = UiKit::Words;
+
+// Every label on the HUD sits on a dark backing that keeps white text at 4.5:1 or more over the
+// brightest street behind it.
+const Color kButtonTone(0.0f, 0.0f, 0.0f, 0.6f);
+const Color kPanelTone(0.0f, 0.0f, 0.0f, 0.6f);
 
 // Opacity per second of the play cover: the stage fades in from black in about 0.7 s.
 constexpr float kCoverFadeSpeed = 1.5f;
 
 GameObject& BuildToast() {
     auto& rt = GameObject::Create("Toast").AddComponent<RectTransform>();
-    rt.Place(kTopCentre, {0.0f, -150.0f}, {900.0f, 110.0f});
+    rt.Place(UiKit::AnchorPoint(Anchor::Top), {0.0f, -150.0f}, {900.0f, 110.0f});
     UiKit::Fill(rt, Color(0.0f, 0.0f, 0.0f, 0.65f), false);
     auto& text = UiKit::Label(UiKit::Stretch("ToastTxt", rt.transform()), "", 36.0f);
     auto& toast = rt.gameObject().AddComponent<Toast>();
@@ -36,7 +40,7 @@ GameObject& BuildToast() {
 }
 
 LifeGauge& BuildStatus(UIinPlay& hud, engine::Transform& area) {
-    RectTransform& bar = UiKit::Place("LifeBar", area, kTopLeft, {40.0f, -40.0f}, {520.0f, 34.0f});
+    RectTransform& bar = UiKit::Anchored("LifeBar", area, Anchor::TopLeft, {40.0f, 40.0f}, {520.0f, 34.0f});
     auto& gauge = bar.gameObject().AddComponent<LifeGauge>();
     engine::Image* fill = nullptr;
     engine::Slider& life = UiKit::MakeBar(bar, Color(0.0f, 0.0f, 0.0f, 0.5f), gauge.green, 100.0f, &fill);
@@ -44,56 +48,72 @@ LifeGauge& BuildStatus(UIinPlay& hud, engine::Transform& area) {
     gauge.fill = fill;
     hud.slider_life = life;
 
-    RectTransform& money = UiKit::Place("MoneyTxt", area, kTopRight, {-40.0f, -36.0f}, {360.0f, 50.0f});
+    RectTransform& money =
+        UiKit::Anchored("MoneyTxt", area, Anchor::TopRight, {40.0f, 36.0f}, {360.0f, 50.0f});
+    UiKit::Fill(money, kPanelTone, false);
     hud.moneyTxt = UiKit::Label(money, "0", 40.0f, engine::TextAnchor::MiddleRight);
     return gauge;
 }
 
+/// A square button in the bottom-right group, `inset` from that corner.
+RectTransform& CornerButton(engine::Transform& area, const char* name, Vector2 inset, float size,
+                            const Words& label) {
+    RectTransform& rt = UiKit::Anchored(name, area, Anchor::BottomRight, inset, {size, size});
+    UiKit::MakeButton(rt, kButtonTone, label, 30.0f);
+    return rt;
+}
+
 void BuildControls(UIinPlay& hud, engine::Transform& area) {
-    UiKit::MakeStick(UiKit::Place("MoveStick", area, kBottomLeft, {80.0f, 80.0f}, {320.0f, 320.0f}));
-    UiKit::MakeStick(UiKit::Place("CamStick", area, kBottomRight, {-80.0f, 80.0f}, {320.0f, 320.0f}));
-    const Color tone(1.0f, 1.0f, 1.0f, 0.35f);
-    UiKit::MakeButton(UiKit::Place("SprintBtn", area, kBottomRight, {-440.0f, 80.0f}, {150.0f, 150.0f}), tone,
-                      "RUN", 30.0f);
-    UiKit::MakeButton(UiKit::Place("JumpBtn", area, kBottomRight, {-440.0f, 260.0f}, {150.0f, 150.0f}), tone,
-                      "JUMP", 30.0f);
-    UiKit::MakeButton(UiKit::Place("CrouchBtn", area, kBottomRight, {-620.0f, 80.0f}, {150.0f, 150.0f}), tone,
-                      "DUCK", 30.0f);
+    UiKit::MakeStick(
+        UiKit::Anchored("MoveStick", area, Anchor::BottomLeft, {80.0f, 80.0f}, {320.0f, 320.0f}));
+    UiKit::MakeStick(
+        UiKit::Anchored("CamStick", area, Anchor::BottomRight, {80.0f, 80.0f}, {320.0f, 320.0f}));
+    CornerButton(area, "SprintBtn", {440.0f, 80.0f}, 150.0f, {"RUN", "ダッシュ", "CORRER", 0, 26});
+    CornerButton(area, "JumpBtn", {440.0f, 260.0f}, 150.0f, {"JUMP", "ジャンプ", "SALTAR", 0, 26});
+    CornerButton(area, "CrouchBtn", {620.0f, 80.0f}, 150.0f, {"DUCK", "しゃがむ", "AGACHARSE", 0, 22});
     // The scope holds the figure still (its movement stick is off), so the posture buttons go too.
     for (const char* name : {"SprintBtn", "JumpBtn", "CrouchBtn"}) {
         hud.nonSniperUIs.emplace_back(area.Find(name)->gameObject());
     }
 }
 
-/// A hold button: the attack button reports its press and release.
-void CombatButton(engine::Transform& area, const char* name, Vector2 position, float size, const char* label,
+/// A button of the attack control; those that depend on the weapon start hidden.
+void CombatButton(engine::Transform& area, const char* name, Vector2 inset, float size, const Words& label,
                   bool shown) {
-    const Color tone(1.0f, 1.0f, 1.0f, 0.35f);
-    RectTransform& rt = UiKit::Place(name, area, kBottomRight, position, {size, size});
-    UiKit::MakeButton(rt, tone, label, 30.0f);
-    rt.gameObject().SetActive(shown);
+    CornerButton(area, name, inset, size, label).gameObject().SetActive(shown);
+}
+
+/// A hidden button of the item in hand, in the bottom-left group.
+void ItemButton(engine::Transform& area, const char* name, Vector2 inset, const Words& label) {
+    RectTransform& rt = UiKit::Anchored(name, area, Anchor::BottomLeft, inset, {130.0f, 130.0f});
+    UiKit::MakeButton(rt, kButtonTone, label, 30.0f);
+    rt.gameObject().SetActive(false);
 }
 
 void BuildCombat(engine::Transform& area) {
-    CombatButton(area, "AimBtn", {-620.0f, 260.0f}, 150.0f, "AIM", true);
-    CombatButton(area, "AttackBtn", {-440.0f, 440.0f}, 190.0f, "FIRE", false);
+    CombatButton(area, "AimBtn", {620.0f, 260.0f}, 150.0f, {"AIM", "エイム", "APUNTAR", 0, 26}, true);
+    CombatButton(area, "AttackBtn", {440.0f, 440.0f}, 190.0f, {"FIRE", "攻撃", "ATACAR"}, false);
     // The wait gauge lies over the attack button and so blocks it while it runs.
-    RectTransform& gauge = UiKit::Place("WaitGauge", area, kBottomRight, {-440.0f, 440.0f}, {190.0f, 190.0f});
+    RectTransform& gauge =
+        UiKit::Anchored("WaitGauge", area, Anchor::BottomRight, {440.0f, 440.0f}, {190.0f, 190.0f});
     engine::Image& fill = UiKit::Fill(gauge, Color(0.1f, 0.1f, 0.1f, 0.6f), true);
     fill.fillMethod = engine::FillMethod::Vertical;
     gauge.gameObject().SetActive(false);
-    CombatButton(area, "PutBtn", {-800.0f, 80.0f}, 130.0f, "PUT", false);
-    CombatButton(area, "BlastBtn", {-800.0f, 240.0f}, 130.0f, "BLAST", false);
-    CombatButton(area, "ItemThrowBtn", {-800.0f, 400.0f}, 130.0f, "THROW", false);
-    CombatButton(area, "ItemEatBtn", {-960.0f, 400.0f}, 130.0f, "EAT", false);
-    RectTransform& weapon = UiKit::Place("WeaponBtn", area, kTopRight, {-40.0f, -110.0f}, {360.0f, 90.0f});
-    UiKit::MakeButton(weapon, Color(0.0f, 0.0f, 0.0f, 0.45f), "", 30.0f);
+    CombatButton(area, "PutBtn", {800.0f, 80.0f}, 130.0f, {"PUT", "設置", "PONER"}, false);
+    CombatButton(area, "BlastBtn", {800.0f, 240.0f}, 130.0f, {"BLAST", "起爆", "DETONAR", 0, 24}, false);
+    // The item buttons sit above the movement stick, away from the crosshair in the middle.
+    ItemButton(area, "ItemThrowBtn", {80.0f, 440.0f}, {"THROW", "投げる", "LANZAR", 0, 26});
+    ItemButton(area, "ItemEatBtn", {250.0f, 440.0f}, {"EAT", "食べる", "COMER"});
+    RectTransform& weapon =
+        UiKit::Anchored("WeaponBtn", area, Anchor::TopRight, {40.0f, 110.0f}, {360.0f, 90.0f});
+    UiKit::MakeButton(weapon, kPanelTone, "", 30.0f);
     RectTransform& ammo = UiKit::Stretch("AmmoTxt", weapon.transform());
     UiKit::Label(ammo, "", 34.0f, engine::TextAnchor::MiddleCenter);
 }
 
 void BuildScope(UIinPlay& hud, engine::Transform& area) {
-    RectTransform& crosshair = UiKit::Place("Crosshair", area, kCentre, Vector2::zero, {24.0f, 24.0f});
+    RectTransform& crosshair =
+        UiKit::Anchored("Crosshair", area, Anchor::Centre, Vector2::zero, {24.0f, 24.0f});
     UiKit::Fill(crosshair, Color::white, false);
     crosshair.gameObject().SetActive(false);  // the attack control shows it while aiming
 
@@ -102,7 +122,9 @@ void BuildScope(UIinPlay& hud, engine::Transform& area) {
     overlay.gameObject().SetActive(false);
     hud.sniperUIs.emplace_back(overlay.gameObject());
 
-    RectTransform& zoom = UiKit::Place("SniperSlider", area, kRight, {-60.0f, 0.0f}, {60.0f, 500.0f});
+    // Right edge, above the camera stick and below the weapon button.
+    RectTransform& zoom =
+        UiKit::Anchored("SniperSlider", area, Anchor::Right, {60.0f, 120.0f}, {60.0f, 400.0f});
     engine::Slider& slider = UiKit::MakeBar(zoom, Color(0.0f, 0.0f, 0.0f, 0.5f), Color::white, 1.0f, nullptr);
     slider.direction = engine::Slider::Direction::BottomToTop;
     slider.interactable = true;
@@ -149,7 +171,7 @@ PlayHud BuildPlayHud() {
     BuildCombat(human.transform());
     BuildScope(hud, area.transform());
     TransitScreen& cover = BuildCover();
-    return {root, hud, gauge, cover};
+    return {root, hud, gauge, cover, BuildStageHud(human.transform())};
 }
 
 }  // namespace game

@@ -4,9 +4,14 @@
 // separate top canvas with the fade cover. Object names are the contract with the player's controls,
 // the headless scripts and the front end: "MoveStick", "CamStick", "SprintBtn", "JumpBtn",
 // "CrouchBtn", "SniperSlider", "LifeBar", "MoneyTxt", "SafeArea", "TransitScreen".
+//
+// Every control is held by an anchor of the safe area (UiKit::Anchored), so the layout holds at any
+// aspect. A HUD part built elsewhere is placed the same way and called from BuildPlayHud; the HUD
+// layout test then checks it against every other control at each aspect.
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "game/content/StageHud.h"
 
 namespace game {
 
@@ -22,6 +27,7 @@ struct PlayHud {
     engine::Ref<UIinPlay> uiInPlay;
     engine::Ref<LifeGauge> lifeGauge;
     engine::Ref<TransitScreen> cover;  // on its own canvas above the HUD, active (fading out)
+    StageHud stage;
 };
 
 /// Registers the toast template (once per program; RegisterContent calls it).

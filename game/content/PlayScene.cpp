@@ -25,6 +25,7 @@
 #include "game/content/MissionContent.h"
 #include "game/content/PlayHud.h"
 #include "game/content/PlayerTemplate.h"
+#include "game/content/StarHud.h"
 #include "game/content/WeaponWiring.h"
 #include "game/content/WorldTemplates.h"
 #include "game/foundation/AssetContainer.h"
@@ -130,6 +131,7 @@ void WirePlayer(GameObject& player, const PlayHud& hud, AssetContainer& containe
     WirePlayerControls(player, *hud.root);
     WireCombatControls(player, *hud.root, container);
     hud.uiInPlay->attackCtrlPlayer = player.GetComponent<AttackCtrlPlayer>();
+    WireStageHud(hud.stage, player, container);
     CamParent_Player* rig = FindPlayerRig(player);
     if (!rig) {
         return;
@@ -180,6 +182,7 @@ void BuildPlayScene() {
         WirePlayer(*player, hud, container);
         BuildMissions(*city, container, *player, *hud.root);
     }
+    SetUpWanted(container, BuildStarHud(*hud.uiInPlay->safeAreaPanel));
     BuildStageThings(start ? start->position : Vector3::zero);
     GameObject::Create("UnderDevelop").AddComponent<UnderDevelop>();
 }

@@ -27,6 +27,7 @@
 #include "game/player/PlayerCam.h"
 #include "game/player/PlayerCollision.h"
 #include "game/player/PlayerController.h"
+#include "game/player/PlayerItem.h"
 #include "game/player/PlayerSE.h"
 #include "game/player/PlayerStatus.h"
 #include "game/player/PlayerTunables.h"
@@ -98,6 +99,7 @@ GameObject& BuildFigure(const PlayerTunables& t) {
     controller.lm_General = engine::Physics::kDefaultRaycastLayers & ~(1u << PLAYER_LAYER);
     figure.AddComponent<PlayerCollision>();
     figure.AddComponent<RefHolder>();
+    figure.AddComponent<PlayerItem>();  // the held item: picked up through the action button
 
     GameObject& aimTarget = GameObject::Create("AimCamTarget", &figure.transform());
     aimTarget.transform().SetLocalPosition(t.aimCamTarget);

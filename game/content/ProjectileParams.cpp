@@ -1,5 +1,7 @@
 #include "game/content/ProjectileParams.h"
 
+#include <string>
+
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 
@@ -28,8 +30,8 @@ constexpr float kLarge = 1.0e6f;
 void ProjectileParams::BulletKind::Read(const engine::JsonReader& r) {
     r.Optional("name", name);
     r.Optional("weaponID", weaponID);
-    if (weaponID < 0 || weaponID > 15) {
-        r.Fail("weaponID", "expected a weapon id from 0 to 15");
+    if (!WeaponId::InRange(weaponID)) {
+        r.Fail("weaponID", "expected a weapon id from 0 to " + std::to_string(WeaponId::Max));
     }
     InRange(r, "speed", speed, 0.0f, kLarge);
     InRange(r, "damage", damage, 0.0f, kLarge);

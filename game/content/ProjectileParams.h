@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/JsonReader.h"
+#include "game/combat/WeaponId.h"
 
 namespace game {
 
@@ -14,7 +15,7 @@ struct ProjectileParams {
     /// One straight-flying bullet kind ("Bullet/" + name).
     struct BulletKind {
         std::string name;
-        int weaponID = 0;
+        int weaponID = WeaponId::BareHands;
         float speed = 100.0f;    ///< > 0
         float damage = 10.0f;    ///< >= 0
         float radius = 0.05f;    ///< trigger sphere, > 0

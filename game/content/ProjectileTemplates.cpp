@@ -65,12 +65,13 @@ GameObject& AddLook(GameObject& parent, PrimitiveType shape, const Vector3& scal
     return look;
 }
 
-// A kinematic trigger sphere that cannot tunnel through thin walls between physics steps.
-void AddFlyingBody(GameObject& go, float radius) {
+// A kinematic trigger sphere. `swept`: the physics world sweeps it between steps so that it cannot
+// tunnel through thin walls (Bullets sweep their own path and need no help).
+void AddFlyingBody(GameObject& go, float radius, bool swept) {
     go.SetLayer(Bullet::BULLET_LAYER);
     auto& col = go.AddComponent<engine::SphereCollider>(Vector3::zero, radius);
     col.SetIsTrigger(true);
-    col.sweptTrigger = true;
+    col.sweptTrigger = swept;
     auto& body = go.AddComponent<engine::Rigidbody>();
     body.SetIsKinematic(true);
     body.SetUseGravity(false);
@@ -106,7 +107,7 @@ void SetBlast(Explosion& e, const ProjectileParams::Blast& blast, const char* so
 
 template <class T = Bullet>
 T& BuildFlyingBullet(GameObject& go, const ProjectileParams::BulletKind& kind) {
-    AddFlyingBody(go, kind.radius);
+    AddFlyingBody(go, kind.radius, false);
     T& bullet = go.AddComponent<T>();
     SetBullet(bullet, kind);
     AddTrail(go);
@@ -154,7 +155,7 @@ GameObject& BuildShell() {
 GameObject& BuildRocket() {
     const ProjectileParams::Rocket& p = ProjectileParams::Get().rocket;
     GameObject& go = GameObject::Create("Bullet_RPG");
-    AddFlyingBody(go, p.body.radius);
+    AddFlyingBody(go, p.body.radius, false);
     go.GetComponent<engine::SphereCollider>()->SetEnabled(false);  // armed by Bullet_RPG
     auto& rocket = go.AddComponent<Bullet_RPG>();
     SetBullet(rocket, p.body);
@@ -198,7 +199,7 @@ GameObject& BuildC4() {
 GameObject& BuildKetchup() {
     const ProjectileParams::BulletKind& p = ProjectileParams::Get().ketchup;
     GameObject& go = GameObject::Create("Bullet_Ketchup");
-    AddFlyingBody(go, p.radius);
+    AddFlyingBody(go, p.radius, true);
     auto& shot = go.AddComponent<Bullet_Ketchup>();
     shot.source = Damager::Source::NPC;
     shot.damage = p.damage;

@@ -1,5 +1,7 @@
 #include "game/content/UiKit.h"
 
+#include "game/foundation/StaticLocalizer.h"
+
 namespace game {
 
 using engine::Color;
@@ -13,8 +15,23 @@ engine::Canvas& UiKit::MakeCanvas(const std::string& name, int sortOrder) {
     auto& canvas = root.AddComponent<engine::Canvas>();
     canvas.sortOrder = sortOrder;
     canvas.referenceResolution = {1920.0f, 1080.0f};
-    canvas.matchWidthOrHeight = 1.0f;
+    canvas.screenMatchMode = engine::Canvas::ScreenMatchMode::Shrink;
     return canvas;
+}
+
+Vector2 UiKit::AnchorPoint(Anchor anchor) {
+    const int index = static_cast<int>(anchor);
+    const float x = static_cast<float>(index % 3) * 0.5f;
+    const float y = 1.0f - static_cast<float>(index / 3) * 0.5f;
+    return {x, y};
+}
+
+RectTransform& UiKit::Anchored(const std::string& name, engine::Transform& parent, Anchor anchor,
+                               Vector2 inset, Vector2 size) {
+    const Vector2 point = AnchorPoint(anchor);
+    // Toward the middle: from the right or top edge that is the negative direction.
+    const Vector2 inward{point.x == 1.0f ? -1.0f : 1.0f, point.y == 1.0f ? -1.0f : 1.0f};
+    return Place(name, parent, point, Vector2::Scale(inset, inward), size);
 }
 
 RectTransform& UiKit::Stretch(const std::string& name, engine::Transform& parent) {
@@ -37,17 +54,23 @@ engine::Image& UiKit::Fill(RectTransform& element, Color color, bool catchesPoin
     return image;
 }
 
-engine::Text& UiKit::Label(RectTransform& element, const std::string& text, float fontSize,
+engine::Text& UiKit::Label(RectTransform& element, const Words& text, float fontSize,
                            engine::TextAnchor alignment) {
     auto& label = element.gameObject().AddComponent<engine::Text>();
-    label.text = text;
+    label.text = text.en;
     label.fontSize = fontSize;
     label.alignment = alignment;
+    if (text.localised()) {
+        auto& localizer = element.gameObject().AddComponent<StaticLocalizer>();
+        localizer.jpTxt = text.jp;
+        localizer.jpFontSize = text.jpFontSize;
+        localizer.esTxt = text.es;
+        localizer.esFontSize = text.esFontSize;
+    }
     return label;
 }
 
-engine::Button& UiKit::MakeButton(RectTransform& element, Color color, const std::string& caption,
-                                  float fontSize) {
+engine::Button& UiKit::MakeButton(RectTransform& element, Color color, const Words& caption, float fontSize) {
     Fill(element, color);
     auto& button = element.gameObject().AddComponent<engine::Button>();
     Label(Stretch(element.gameObject().name + "Label", element.transform()), caption, fontSize);

@@ -8,6 +8,7 @@
 #include "game/combat/AttackCtrlPlayer.h"
 #include "game/combat/EquipWeapon.h"
 #include "game/combat/WeaponData.h"
+#include "game/combat/WeaponId.h"
 #include "game/combat/WeaponManager.h"
 #include "game/foundation/LangNum.h"
 #include "game/foundation/SaveKey.h"
@@ -17,7 +18,6 @@ namespace game {
 
 namespace {
 
-constexpr int kC4 = 14;
 /// Seconds between looks for the player's IK rig (the body is built at set-up).
 constexpr float kPollInterval = 0.05f;
 /// Looks before the stored weapon is equipped without a rig.
@@ -34,7 +34,7 @@ engine::Routine WeaponSwitch::SelectStored() {
         co_await engine::Wait(kPollInterval);
     }
     const int stored = engine::PlayerPrefs::GetInt(SaveKey::Weapon_Current);
-    Select(weaponManager && weaponManager->Get(stored) ? stored : 0);
+    Select(weaponManager && weaponManager->Get(stored) ? stored : WeaponId::BareHands);
 }
 
 void WeaponSwitch::Select(int id) {
@@ -56,8 +56,8 @@ void WeaponSwitch::Next() {
         return;
     }
     int id = equipWeapon->equipingId;
-    for (int step = 0; step <= WeaponData::MAX_WEAPON_ID; ++step) {
-        id = (id + 1) % (WeaponData::MAX_WEAPON_ID + 1);
+    for (int step = 0; step < WeaponId::Count; ++step) {
+        id = (id + 1) % WeaponId::Count;
         if (weaponManager->Get(id)) {
             break;
         }
@@ -75,10 +75,10 @@ void WeaponSwitch::ShowButtons(int id) {
     auto data = weaponManager ? weaponManager->Get(id) : nullptr;
     const bool melee = !data || data->type == WeaponData::Type::Melee;
     if (aimBtn) {
-        aimBtn->SetActive(!melee && id != kC4);
+        aimBtn->SetActive(!melee && id != WeaponId::C4);
     }
     if (putBtn) {
-        putBtn->SetActive(id == kC4);
+        putBtn->SetActive(id == WeaponId::C4);
     }
     if (attackBtn) {
         attackBtn->SetActive(melee);

@@ -26,6 +26,7 @@
 #include "game/content/EffectTemplates.h"
 #include "game/content/SoundTemplates.h"
 #include "game/foundation/AssetContainer.h"
+#include "game/player/ActionObj_Item.h"
 #include "game/sound/GeneralSE.h"
 #include "game/ui/WorldSpaceCanvas.h"
 #include "game/wanted/StarManager.h"
@@ -289,6 +290,7 @@ GameObject& BuildItemHolder(const ItemCatalog& c) {
     holder.AddComponent<engine::BoxCollider>(Vector3::zero, c.holderSize);
     GameObject& pick = GameObject::Create("PickCol", &holder.transform());
     pick.AddComponent<engine::SphereCollider>(Vector3::zero, c.pickColRadius).SetIsTrigger(true);
+    pick.AddComponent<ActionObj_Item>();
     GameObject& held = GameObject::Create("HeldPos", &holder.transform());
     held.transform().SetLocalPosition(c.heldPos);
     held.transform().SetLocalRotation(engine::Quaternion::Euler(c.heldRot));

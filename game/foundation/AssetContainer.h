@@ -37,6 +37,8 @@ class AssetContainer : public engine::Component {
     TemplatePtr fighterTemplate;
     /// Enemy parameter sets handed to spawned fighters.
     std::vector<std::shared_ptr<const ParamEnemy>> fighterParams;
+    /// The wanted-level squad's parameter sets, by the squad's index table (StarObjGenerator).
+    std::vector<std::shared_ptr<const ParamEnemy>> fighterParams_star;
     /// The traffic-car template.
     TemplatePtr npCarHolderTemplate;
     /// Parent of the NPCs the stage spawns.

@@ -2,6 +2,7 @@
 
 #include "engine/core/Assert.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/SaveDatabase.h"
 #include "engine/platform/SaveStore.h"
 #include "game/foundation/BuyItemData.h"
 #include "game/foundation/SaveKey.h"
@@ -43,6 +44,10 @@ void MakeSaveKey::MakeESKey_float(std::string_view key, float value) {
 }
 
 void MakeSaveKey::MakeKeys() const {
+    // One commit for every key of a first start, not one per key.
+    engine::SaveDatabase* db = engine::SaveDatabase::Current();
+    ENGINE_ASSERT(db != nullptr, "the first-start routine runs before the runtime set a SaveDatabase");
+    engine::SaveDatabase::Batch batch(*db);
     MakePreferenceKeys();
     MakePlayerKeys();
     MakeCharacterKeys();
@@ -53,7 +58,7 @@ void MakeSaveKey::MakeKeys() const {
 void MakeSaveKey::MakePreferenceKeys() {
     MakePrefKey_Int(SaveKey::Money, 0);
     MakePrefKey_Float(SaveKey::Time, 480.0f);  // minutes of the day: 08:00
-    MakePrefKey_Int(SaveKey::Weapon_Current, 1);
+    MakePrefKey_Int(SaveKey::Weapon_Current, WeaponId::Pistol);
     MakePrefKey_Int(SaveKey::Showed_Controls, 0);
     MakePrefKey_Int(SaveKey::RateCount, 2);
     MakePrefKey_Int(SaveKey::Record_StarLevel, 0);

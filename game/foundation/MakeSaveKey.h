@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "engine/core/Component.h"
+#include "game/combat/WeaponId.h"
 
 namespace game {
 
@@ -32,15 +33,15 @@ class MakeSaveKey : public engine::Component {
     };
     /// Every weapon id that has progress keys, in creation order. Other ids have none.
     static constexpr std::array<WeaponKeyDef, 9> WEAPON_KEYS = {{
-        {0, true, WeaponKeyDef::Ammo::None},
-        {1, true, WeaponKeyDef::Ammo::Carton},
-        {3, false, WeaponKeyDef::Ammo::Carton},
-        {5, false, WeaponKeyDef::Ammo::Carton},
-        {7, false, WeaponKeyDef::Ammo::Carton},
-        {8, false, WeaponKeyDef::Ammo::Carton},
-        {10, false, WeaponKeyDef::Ammo::Carton},
-        {12, true, WeaponKeyDef::Ammo::Zero},
-        {14, true, WeaponKeyDef::Ammo::Zero},
+        {WeaponId::BareHands, true, WeaponKeyDef::Ammo::None},
+        {WeaponId::Pistol, true, WeaponKeyDef::Ammo::Carton},
+        {WeaponId::Assault, false, WeaponKeyDef::Ammo::Carton},
+        {WeaponId::Shotgun, false, WeaponKeyDef::Ammo::Carton},
+        {WeaponId::Sniper, false, WeaponKeyDef::Ammo::Carton},
+        {WeaponId::SMG, false, WeaponKeyDef::Ammo::Carton},
+        {WeaponId::RPG, false, WeaponKeyDef::Ammo::Carton},
+        {WeaponId::Grenade, true, WeaponKeyDef::Ammo::Zero},
+        {WeaponId::C4, true, WeaponKeyDef::Ammo::Zero},
     }};
 
     /// Creates every missing key (the whole routine). Needs a current save database.

@@ -13,6 +13,7 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/SaveStore.h"
+#include "game/combat/WeaponId.h"
 #include "game/foundation/BuyItemData.h"
 #include "game/foundation/SaveKey.h"
 
@@ -23,10 +24,15 @@ using engine::SaveStore;
 
 namespace {
 
-// Asset names under "WeaponData/" by weapon id; empty where the id has no asset.
-constexpr std::array<std::string_view, 16> kWeaponAssetNames = {
-    "None", "Pistol", "",    "Assault1", "",        "Shotgun1", "",   "SniperRifle",
-    "SMG",  "",       "RPG", "",         "Grenade", "",         "C4", "",
+// Asset names under "WeaponData/" of the weapons that have one.
+struct WeaponAsset {
+    int id;
+    std::string_view name;
+};
+constexpr WeaponAsset kWeaponAssets[] = {
+    {WeaponId::BareHands, "None"},   {WeaponId::Pistol, "Pistol"},      {WeaponId::Assault, "Assault1"},
+    {WeaponId::Shotgun, "Shotgun1"}, {WeaponId::Sniper, "SniperRifle"}, {WeaponId::SMG, "SMG"},
+    {WeaponId::RPG, "RPG"},          {WeaponId::Grenade, "Grenade"},    {WeaponId::C4, "C4"},
 };
 
 // The unlock table: mission `mission` opens when `need` holds for missions a and b.
@@ -59,7 +65,12 @@ struct WeaponRange {
     int id;
     float range;
 };
-constexpr WeaponRange kWeaponRanges[] = {{1, 30.0f}, {5, 30.0f}, {8, 30.0f}, {12, 15.0f}};
+constexpr WeaponRange kWeaponRanges[] = {
+    {WeaponId::Pistol, 30.0f},
+    {WeaponId::Shotgun, 30.0f},
+    {WeaponId::SMG, 30.0f},
+    {WeaponId::Grenade, 15.0f},
+};
 
 // The device excluded from rating requests. Build settings: change here only.
 constexpr std::string_view kExcludedPlatform = "iPhone";
@@ -179,10 +190,12 @@ bool TransMethod::IsHit(int rate) {
 }
 
 std::string_view TransMethod::GetWeaponAssetName(int id) {
-    if (id < 0 || id >= static_cast<int>(kWeaponAssetNames.size())) {
-        return {};
+    for (const WeaponAsset& asset : kWeaponAssets) {
+        if (asset.id == id) {
+            return asset.name;
+        }
     }
-    return kWeaponAssetNames[static_cast<std::size_t>(id)];
+    return {};
 }
 
 int TransMethod::GetRandomFromList(const std::vector<int>& list) {

@@ -73,8 +73,8 @@ class TransMethod {
     static bool MeetRateDialogClearCondition();
 
     // --- World and combat ---
-    /// Reach of a weapon's bullets and crosshair in metres: 30 for ids 1, 5 and 8, 15 for id 12,
-    /// 0 (no limit) for every other id.
+    /// Reach of a weapon's bullets and crosshair in metres: 30 for the pistol, the shotgun and the
+    /// SMG, 15 for the grenade, 0 (no limit) for every other weapon.
     static float GetWeaponRange(int id);
     /// Radius of the gunshot notice around a shooter, metres.
     static constexpr float NOTICE_RADIUS = 9.0f;

@@ -1,10 +1,13 @@
 #include "game/mission/ParamEnemy.h"
 
+#include <string>
+
+#include "game/combat/WeaponId.h"
+
 namespace game {
 
 namespace {
 
-constexpr int kMaxWeaponId = 15;
 constexpr int kMaxAccuracy = 99;
 
 void RequirePositive(const engine::JsonReader& r, const char* field, float value) {
@@ -21,8 +24,8 @@ void ParamEnemy::Read(const engine::JsonReader& r) {
     r.Field("moveSpeed", moveSpeed);
     r.Field("attackInterval", attackInterval);
     r.Field("accuracy", accuracy);
-    if (weapon < 0 || weapon > kMaxWeaponId) {
-        r.Fail("weapon", "expected a weapon id from 0 to 15");
+    if (!WeaponId::InRange(weapon)) {
+        r.Fail("weapon", "expected a weapon id from 0 to " + std::to_string(WeaponId::Max));
     }
     RequirePositive(r, "life", life);
     RequirePositive(r, "moveSpeed", moveSpeed);

@@ -6,12 +6,13 @@
 //   {"weapon": 1, "life": 100, "moveSpeed": 2.6, "attackInterval": 2.0, "accuracy": 40}
 
 #include "engine/core/JsonReader.h"
+#include "game/combat/WeaponId.h"
 
 namespace game {
 
 struct ParamEnemy {
-    /// Weapon id the fighter equips (0 .. 15; see EquipWeapon).
-    int weapon = 1;
+    /// Weapon id the fighter equips (0 .. WeaponId::Max).
+    int weapon = WeaponId::Pistol;
     /// Starting life (> 0).
     float life = 100.0f;
     /// Agent speed while chasing, m/s (> 0).
@@ -22,7 +23,8 @@ struct ParamEnemy {
     int accuracy = 50;
 
     /// Every field is required; throws AssetError (file and field) on a missing or wrong field, a
-    /// weapon id outside 0 .. 15, a non-positive life, speed or interval, or an accuracy outside 0 .. 99.
+    /// weapon id outside 0 .. WeaponId::Max, a non-positive life, speed or interval, or an accuracy outside 0
+    /// .. 99.
     void Read(const engine::JsonReader& r);
 };
 

@@ -12,6 +12,7 @@
 #include "game/mission/ActManager.h"
 #include "game/npc/NPCItem.h"
 #include "game/ui/UIinChara.h"
+#include "game/wanted/StarManager.h"
 #include "game/world/StageManager.h"
 
 namespace game {
@@ -150,7 +151,7 @@ void CivilCtrl::SeeingPlayer() {
         return;
     }
     if (objStatus) {
-        objStatus->ChangeStarValue(SEEN_STAR_VALUE);
+        objStatus->ChangeStarValue(StarManager::VALUE_INCREASE_AMOUNT_NOTICE);
     }
     seeToNoticed = true;
     NoticedPlayer();

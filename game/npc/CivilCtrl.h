@@ -29,8 +29,6 @@ class CivilCtrl : public NPCCtrl {
     static constexpr float NOTICE_DUR_MAX = 2.0f;
     /// Reach of the escape ray, metres.
     static constexpr float ESCAPE_RAY_LENGTH = 800.0f;
-    /// Wanted-level points for being seen aiming or fighting.
-    static constexpr int SEEN_STAR_VALUE = 10;
 
     /// A ray: origin and unit direction.
     struct Ray {
@@ -60,7 +58,7 @@ class CivilCtrl : public NPCCtrl {
     /// A Walker that is not escaping.
     bool CanCollideStageWP() override;
     /// Ignored while alarmed; the player aiming or in a melee move raises the wanted level by
-    /// SEEN_STAR_VALUE and alarms this civilian.
+    /// StarManager::VALUE_INCREASE_AMOUNT_NOTICE and alarms this civilian.
     void SeeingPlayer() override;
     /// Nothing when dead or alarmed. Drops the carried item when the alarm came from sight, hides the
     /// speech bubble, goes to Notice and, outside a mission, spreads the alarm to the notice sphere.

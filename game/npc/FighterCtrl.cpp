@@ -12,19 +12,15 @@
 #include "game/combat/AttackCtrlFighter.h"
 #include "game/combat/EquipWeapon.h"
 #include "game/combat/ObjStatus.h"
+#include "game/combat/WeaponId.h"
 #include "game/foundation/TransData.h"
 #include "game/foundation/TransMethod.h"
+#include "game/wanted/StarManager.h"
 #include "game/world/StageManager.h"
 
 namespace game {
 
 using engine::Vector3;
-
-namespace {
-
-constexpr int kAssaultId = 3;
-
-}  // namespace
 
 // [SECTION] set-up and frames
 
@@ -46,12 +42,12 @@ void FighterCtrl::Start() {
     NPCCtrl::Start();
     centerPos = transform().position();
     const auto* weapon = GetComponent<EquipWeapon>();
-    const int weaponId = weapon ? weapon->equipingId : 0;
+    const int weaponId = weapon ? weapon->equipingId : WeaponId::BareHands;
     if (objStatus && objStatus->IsStarObj()) {
         chaseDistance_stop = STAR_STOP;
         chaseDistance_start = STAR_START;
     } else {
-        chaseDistance_stop = weaponId == kAssaultId
+        chaseDistance_stop = weaponId == WeaponId::Assault
                                  ? engine::Random::Range(ASSAULT_STOP_MIN, ASSAULT_STOP_MAX)
                                  : engine::Random::Range(STOP_MIN, STOP_MAX);
         chaseDistance_start = START_DEFAULT;
@@ -304,7 +300,7 @@ void FighterCtrl::SeeingPlayer() {
             return;
         }
         if (objStatus) {
-            objStatus->ChangeStarValue(SEEN_STAR_VALUE);
+            objStatus->ChangeStarValue(StarManager::VALUE_INCREASE_AMOUNT_NOTICE);
         }
     }
     NoticedPlayer();

@@ -58,8 +58,6 @@ class FighterCtrl : public NPCCtrl {
     /// Range of the sideways chase offset, metres.
     static constexpr float CHASE_OFFSET_MIN = -1.0f;
     static constexpr float CHASE_OFFSET_MAX = 3.0f;
-    /// Wanted-level points for being seen aiming or fighting (Walkers).
-    static constexpr int SEEN_STAR_VALUE = 10;
     /// Seconds after StopInStarMode before the fighter is removed.
     static constexpr float STAR_STOP_DESTROY_DELAY = 5.0f;
 
@@ -114,7 +112,7 @@ class FighterCtrl : public NPCCtrl {
     /// A Walker in Idle or PatrolWP.
     bool CanCollideStageWP() override;
     /// Ignored while alarmed. A Walker reacts only when the player aims or is in a melee move (and
-    /// raises the wanted level by SEEN_STAR_VALUE); Chasers and Defenders on sight.
+    /// raises the wanted level by StarManager::VALUE_INCREASE_AMOUNT_NOTICE); Chasers and Defenders on sight.
     void SeeingPlayer() override;
     /// The NPC alarm, but only once mission 0 is cleared, outside a game over and without
     /// neverNotice.

@@ -22,7 +22,7 @@ engine::GameObject* FighterStatus::GenerateDrop() {
         engine::Instantiate(*dropHolderTemplate, transform().position(), engine::Quaternion::identity);
     if (auto* holder = drop.GetComponent<DropHolder>()) {
         const auto* weapon = GetComponent<EquipWeapon>();
-        holder->SetWeaponID(weapon ? weapon->equipingId : 0);
+        holder->SetWeaponID(weapon ? weapon->equipingId : WeaponId::BareHands);
         holder->isFromStar = IsStarObj();
         if (weapon && weapon->weaponManager) {
             holder->weaponManager = weapon->weaponManager;

@@ -9,6 +9,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/platform/SaveStore.h"
 #include "game/combat/WeaponData.h"
+#include "game/combat/WeaponId.h"
 #include "game/combat/WeaponManager.h"
 #include "game/foundation/AssetContainer.h"
 #include "game/foundation/LangNum.h"
@@ -110,7 +111,7 @@ void DropHolder::MakeAmmo() {
     };
     if (isFromStar) {
         std::vector<int> owned;
-        for (int id = 1; id <= WeaponData::MAX_WEAPON_ID; ++id) {
+        for (int id = WeaponId::BareHands + 1; id <= WeaponId::Max; ++id) {
             if (record(id) && OwnsWeapon(id)) {
                 owned.push_back(id);
             }

@@ -15,6 +15,7 @@
 #include "engine/core/Template.h"
 #include "engine/math/Color.h"
 #include "engine/ui/Text.h"
+#include "game/combat/WeaponId.h"
 
 namespace game {
 
@@ -35,7 +36,7 @@ class DropHolder : public engine::Behaviour {
 
     Type type = Type::Money;
     /// The weapon whose ammunition an ammo drop holds (set by the fighter).
-    int weaponID = 0;
+    int weaponID = WeaponId::BareHands;
     /// The fighter was sent by the wanted level.
     bool isFromStar = false;
     /// The visible contents (set by the template).

@@ -53,6 +53,12 @@ void ItemHolder::BeingHeld(bool on) {
         body->SetUseGravity(!on);
         body->SetIsKinematic(on);
     }
+    // A carried item's solid box would sit inside its carrier's capsule and shove it along.
+    for (engine::Collider* solid : gameObject().GetComponents<engine::Collider>()) {
+        if (!solid->isTrigger()) {
+            solid->SetEnabled(!on);
+        }
+    }
     CancelInvoke("ShowPickCol");
     if (on) {
         ShowPickCol(false);

@@ -48,8 +48,8 @@ class ItemHolder : public engine::Behaviour {
     void PickedUp();
     /// Puts the holder in the left hand of `chara` (the figure's root) at heldPos, held.
     void Held(engine::GameObject& chara);
-    /// Held: gravity off, kinematic, pickCol hidden. Not held: gravity on, dynamic, pickCol shown
-    /// again PICKCOL_DELAY later.
+    /// Held: gravity off, kinematic, the solid collider off, pickCol hidden. Not held: gravity on,
+    /// dynamic, the solid collider on, pickCol shown again PICKCOL_DELAY later.
     void BeingHeld(bool on);
     /// Detaches the holder from any parent and lets it fall free.
     void Released();

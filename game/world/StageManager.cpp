@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/EventLog.h"
+#include "engine/core/SceneManager.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/SaveStore.h"
 #include "game/foundation/SaveKey.h"
@@ -45,16 +46,27 @@ void StageManager::DispGameOverDialog() {
     }
 }
 
-Vector3 StageManager::GetClosestWPpos(const Vector3& pos) {
+void StageManager::SceneTransition(const std::string& next) {
+    if (loadingPanel) {
+        loadingPanel->SetActive(true);
+    }
+    engine::SceneManager::LoadScene(next);
+}
+
+const std::vector<engine::Ref<engine::Transform>>& StageManager::GetWPsChara() {
     TransMethod::CleanList(wps_chara);
     if (wps_chara.empty()) {
         for (engine::GameObject* wp : engine::GameObject::FindGameObjectsWithTag(WP_CHARA_TAG)) {
             wps_chara.emplace_back(&wp->transform());
         }
     }
+    return wps_chara;
+}
+
+Vector3 StageManager::GetClosestWPpos(const Vector3& pos) {
     const engine::Transform* closest = nullptr;
     float best = 0.0f;
-    for (const engine::Ref<engine::Transform>& wp : wps_chara) {
+    for (const engine::Ref<engine::Transform>& wp : GetWPsChara()) {
         const float d = (wp->position() - pos).sqrMagnitude();
         if (!closest || d < best) {
             closest = wp.get();

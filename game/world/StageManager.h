@@ -7,6 +7,7 @@
 // outside a mission, and the dialog GAMEOVER_DIALOG_DELAY later. Placing the player, the wild items
 // and the retry, the recovery offer, music and ads join it with the stage bring-up.
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -43,6 +44,8 @@ class StageManager : public engine::Behaviour {
     /// Every character waypoint of the stage. Gathered from the objects tagged WP_CHARA_TAG on the
     /// first lookup when nothing has filled it.
     std::vector<engine::Ref<engine::Transform>> wps_chara;
+    /// wps_chara without the destroyed entries, gathered first when nothing has filled it.
+    const std::vector<engine::Ref<engine::Transform>>& GetWPsChara();
 
     /// The position of the character waypoint closest to `pos` (straight-line distance; the first of
     /// equal distances wins); `pos` itself when the stage has none. NPCs returning to the network
@@ -55,6 +58,11 @@ class StageManager : public engine::Behaviour {
     static void PayMedicalCost();
     /// Plays "gameOver" and shows the chosen dialog.
     void DispGameOverDialog();
+    /// Shows loadingPanel (when set) and loads the scene `next` by name.
+    void SceneTransition(const std::string& next);
+
+    /// Full-screen panel shown before a scene change (set by the scene; may be none).
+    engine::Ref<engine::GameObject> loadingPanel;
 };
 
 }  // namespace game

@@ -22,7 +22,7 @@ using engine::GameObject;
 using engine::Vector3;
 
 int PistolAmmo() {
-    return engine::SaveStore::LoadInt(game::SaveKey::WithId(game::SaveKey::Ammo, 1));
+    return engine::SaveStore::LoadInt(game::SaveKey::WithId(game::SaveKey::Ammo, game::WeaponId::Pistol));
 }
 
 TEST(CrateShootScenario, PistolShotsSpendOneRoundEachAndTheBrokenCrateLeavesItsMoney) {
@@ -38,7 +38,7 @@ TEST(CrateShootScenario, PistolShotsSpendOneRoundEachAndTheBrokenCrateLeavesItsM
     auto* attack = player->GetComponent<game::AttackCtrlPlayer>();
     auto* equip = player->GetComponent<game::EquipWeapon>();
     ASSERT_NE(attack, nullptr);
-    ASSERT_EQ(equip->equipingId, 1) << "the first start holds the pistol";
+    ASSERT_EQ(equip->equipingId, game::WeaponId::Pistol) << "the first start holds the pistol";
 
     attack->AimBtn();
     runtime.Advance(0.5f);

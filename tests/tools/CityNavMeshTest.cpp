@@ -20,6 +20,7 @@
 #include "engine/nav/NavigationWorld.h"
 #include "game/content/CityLayout.h"
 #include "game/content/CityNavMesh.h"
+#include "tests/common/LoggedErrors.h"
 #include "tests/common/TempDir.h"
 
 namespace {
@@ -128,7 +129,7 @@ TEST(CityLayoutRecord, BadPeopleAndMissionDataIsRefusedNamingTheField) {
         SCOPED_TRACE(c.what);
         TempCity temp(c.edit);
         engine::Runtime runtime(AssetsIn(temp.dir.path()));
-        LogCapture log;
+        testing_support::ExpectLoggedError refused(c.field);
         EXPECT_FALSE(engine::Resources::Load<CityLayout>("City/City"));
         EXPECT_NE(engine::Resources::LastError().find(c.field), std::string::npos)
             << engine::Resources::LastError();

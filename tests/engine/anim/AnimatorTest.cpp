@@ -12,6 +12,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "tests/common/LoggedErrors.h"
 #include "tests/common/TempDir.h"
 
 using namespace engine;
@@ -208,6 +209,7 @@ TEST_F(AnimatorTest, DisabledAnimatorIsSilentAndResumesWhereItStopped) {
 TEST_F(AnimatorTest, WithoutAPlayableControllerEverythingIsIgnored) {
     auto broken = TestController();
     broken->layers[0].states[1].exitState = "Nowhere";
+    testing_support::ExpectLoggedError refused("is not playable");
     for (const std::shared_ptr<const AnimatorController>& none :
          {std::shared_ptr<const AnimatorController>{}, std::shared_ptr<const AnimatorController>(broken)}) {
         animator.controller = none;
@@ -295,6 +297,7 @@ TEST(AnimatorControllerAsset, LoadsFromJsonAndRefusesBadContentNamingTheProblem)
     EXPECT_EQ(recorder.Count("PunchCol", "active"), 1);
 
     for (const Bad& b : bad) {
+        testing_support::ExpectLoggedError expected(b.mentions);
         EXPECT_EQ(Resources::Load<AnimatorController>(std::string("Anim/") + b.name), nullptr) << b.name;
         EXPECT_NE(Resources::LastError().find(std::string("Anim/") + b.name + ".json"), std::string::npos)
             << Resources::LastError();

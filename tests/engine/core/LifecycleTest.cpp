@@ -11,6 +11,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "tests/common/LoggedErrors.h"
 
 using namespace engine;
 
@@ -189,6 +190,7 @@ TEST_F(LifecycleTest, ExceptionInOneUpdateDoesNotStopTheFrame) {
     thrower.recordFrames = false;
     thrower.onUpdate = [](Recorder&) { throw std::runtime_error("boom"); };
     auto& after = MakeRecorder("after");
+    testing_support::ExpectLoggedError reported("threw: boom");
     runtime.Step(1);
     EXPECT_NE(std::find(g_calls.begin(), g_calls.end(), "after.Update"), g_calls.end());
     (void)after;

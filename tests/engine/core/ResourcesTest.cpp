@@ -6,6 +6,7 @@
 
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
+#include "tests/common/LoggedErrors.h"
 #include "tests/common/TempDir.h"
 
 using namespace engine;
@@ -103,6 +104,7 @@ TEST_F(ResourcesTest, MalformedAssetsGiveNullAndAnErrorNamingFileAndField) {
     for (const Case& c : cases) {
         const std::string path = "Bad" + (n ? std::to_string(n) : std::string());
         Write(path, c.text);
+        testing_support::ExpectLoggedError expected(c.expectInError);
         EXPECT_EQ(Resources::Load<GunRecord>(path), nullptr) << c.text;
         EXPECT_NE(Resources::LastError().find("assets/" + path + ".json"), std::string::npos)
             << Resources::LastError();
@@ -115,6 +117,7 @@ TEST_F(ResourcesTest, PathsOutsideTheAssetsFolderAreRefused) {
     Write("Inside", kGoodGun);
     for (const char* path : {"../Inside", "/etc/passwd", "a/../../b", "", "a//b", "a\\b", "./Inside"}) {
         EXPECT_FALSE(Resources::IsSafePath(path)) << path;
+        testing_support::ExpectLoggedError refused("is not a plain relative path");
         EXPECT_EQ(Resources::Load<GunRecord>(path), nullptr) << path;
     }
     EXPECT_TRUE(Resources::IsSafePath("MissionData/MD3/MD3_Info"));

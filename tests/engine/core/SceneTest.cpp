@@ -12,6 +12,7 @@
 #include "engine/core/StaticReset.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
+#include "tests/common/LoggedErrors.h"
 
 using namespace engine;
 
@@ -103,6 +104,7 @@ TEST_F(SceneTest, HeldBackgroundLoadReportsProgressAndSwitchesOnlyWhenReleased) 
 
 TEST_F(SceneTest, UnknownSceneIsRefusedAndTheActiveSceneStays) {
     runtime.LoadNow("TestHome");
+    testing_support::ExpectLoggedError refused("no scene named 'NoSuchScene'");
     EXPECT_FALSE(runtime.LoadNow("NoSuchScene"));
     SceneManager::LoadScene("NoSuchScene");
     runtime.Step(1);

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
+#include "tests/common/LoggedErrors.h"
 
 using namespace engine;
 
@@ -71,7 +72,10 @@ TEST_F(TransformTest, FindByPathAndRefusalToParentUnderOwnDescendant) {
     auto& grandchild = GameObject::Create("hand", &child).transform();
     EXPECT_EQ(parent.Find("child/hand"), &grandchild);
     EXPECT_EQ(parent.Find("child/foot"), nullptr);
-    parent.SetParent(&grandchild);
+    {
+        testing_support::ExpectLoggedError refused("cannot become a child of its own descendant");
+        parent.SetParent(&grandchild);
+    }
     EXPECT_EQ(parent.parent(), nullptr);
     EXPECT_TRUE(grandchild.IsChildOf(parent));
     EXPECT_EQ(&grandchild.root(), &parent);

@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/nav/NavMesh.h"
+#include "tests/common/LoggedErrors.h"
 #include "tests/common/TempDir.h"
 #include "tests/engine/nav/NavTestWorlds.h"
 
@@ -26,7 +27,10 @@ TEST(NavMeshBuild, RefusesEmptyInputAndBadSettings) {
     EXPECT_FALSE(mesh.Build(NavMeshInput{}, DefaultNavMeshBuildSettings()));
     NavMeshBuildSettings bad = DefaultNavMeshBuildSettings();
     bad.cellSize = 0.0f;
-    EXPECT_FALSE(mesh.Build(nav_test::WallWorld(), bad));
+    {
+        testing_support::ExpectLoggedError refused("cell size and height must be > 0");
+        EXPECT_FALSE(mesh.Build(nav_test::WallWorld(), bad));
+    }
     EXPECT_TRUE(mesh.empty());
 }
 
@@ -196,8 +200,12 @@ TEST(NavMeshFile, DamagedFileIsRefusedWithItsName) {
     std::string logged;
     const int sink = Log::AddSink([&](Log::Level, std::string_view line) { logged += line; });
     NavMesh loaded;
-    EXPECT_FALSE(loaded.Load(file));
-    EXPECT_FALSE(loaded.Load(dir.path() / "missing.navmesh"));
+    {
+        testing_support::ExpectLoggedError damaged("wall.navmesh: damaged tile");
+        testing_support::ExpectLoggedError missing("missing.navmesh: cannot open");
+        EXPECT_FALSE(loaded.Load(file));
+        EXPECT_FALSE(loaded.Load(dir.path() / "missing.navmesh"));
+    }
     Log::RemoveSink(sink);
     EXPECT_TRUE(loaded.empty());
     EXPECT_NE(logged.find("wall.navmesh"), std::string::npos);

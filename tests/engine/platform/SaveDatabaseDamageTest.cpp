@@ -8,6 +8,7 @@
 
 #include "LogCapture.h"
 #include "engine/platform/SaveDatabase.h"
+#include "tests/common/LoggedErrors.h"
 #include "tests/common/TempDir.h"
 
 using engine::SaveDatabase;
@@ -53,6 +54,41 @@ void MakeTruncated(const std::filesystem::path& file) {
     std::filesystem::resize_file(file, std::filesystem::file_size(file) / 3);
 }
 
+// A store whose key index of `save` is swapped with another table's: every page is sound (so
+// quick_check passes), but the index no longer matches the rows it indexes.
+void MakeIndexMismatch(const std::filesystem::path& file) {
+    {
+        SaveDatabase db(file.parent_path());
+        db.SetInt(Table::Save, "PlayerParam?tag=Chara", 3);
+    }
+    RunSql(file,
+           "CREATE TABLE spare (key TEXT PRIMARY KEY, type TEXT, value);"
+           "INSERT INTO spare VALUES ('other', 'int', 1);");
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &raw), SQLITE_OK);
+    auto rootOf = [&](const char* index) {
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(raw, "SELECT rootpage FROM sqlite_schema WHERE name = ?1", -1, &statement,
+                           nullptr);
+        sqlite3_bind_text(statement, 1, index, -1, SQLITE_STATIC);
+        const int page = sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int(statement, 0) : 0;
+        sqlite3_finalize(statement);
+        return page;
+    };
+    const int save = rootOf("sqlite_autoindex_save_1"), spare = rootOf("sqlite_autoindex_spare_1");
+    ASSERT_GT(save, 0);
+    ASSERT_GT(spare, 0);
+    const std::string swap =
+        "PRAGMA writable_schema=ON;"
+        "UPDATE sqlite_schema SET rootpage = " +
+        std::to_string(spare) +
+        " WHERE name = 'sqlite_autoindex_save_1';"
+        "UPDATE sqlite_schema SET rootpage = " +
+        std::to_string(save) + " WHERE name = 'sqlite_autoindex_spare_1';";
+    ASSERT_EQ(sqlite3_exec(raw, swap.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(raw);
+    sqlite3_close(raw);
+}
+
 struct DamageCase {
     const char* name;
     std::function<void(const std::filesystem::path&)> make;
@@ -68,6 +104,7 @@ TEST_P(SaveDatabaseDamage, IsMovedAsideReportedAndReplacedByAWorkingStore) {
     const std::string before = wasFile ? ReadAll(file) : "";
 
     LogCapture log;
+    testing_support::ExpectLoggedError damaged("is damaged");
     std::optional<std::filesystem::path> aside;
     {
         SaveDatabase db(folder.path());
@@ -113,9 +150,9 @@ INSTANTIATE_TEST_SUITE_P(
                                  [](const std::filesystem::path& f) {
                                      RunSql(f, "CREATE TABLE save (key TEXT, type TEXT, value)");
                                  }},
-                      DamageCase{
-                          "CannotBeOpened",
-                          [](const std::filesystem::path& f) { std::filesystem::create_directory(f); }}),
+                      DamageCase{"EmptyFileWithNoLog",
+                                 [](const std::filesystem::path& f) { WriteAll(f, ""); }},
+                      DamageCase{"IndexNoLongerMatchesItsTable", MakeIndexMismatch}),
     [](const ::testing::TestParamInfo<DamageCase>& param) { return std::string(param.param.name); });
 
 TEST(SaveDatabaseDamageSideFiles, LogIsKeptUntouchedBesideTheMovedDatabase) {
@@ -124,6 +161,7 @@ TEST(SaveDatabaseDamageSideFiles, LogIsKeptUntouchedBesideTheMovedDatabase) {
     WriteAll(folder / "brakvale.db-wal", "old log");
     WriteAll(folder / "brakvale.db-shm", "old shm");
     LogCapture log;
+    testing_support::ExpectLoggedError damaged("is damaged");
     SaveDatabase db(folder.path());
     ASSERT_TRUE(db.movedAsidePath().has_value());
     EXPECT_EQ(ReadAll(db.movedAsidePath()->string() + "-wal"), "old log");
@@ -134,6 +172,7 @@ TEST(SaveDatabaseDamageSideFiles, LogIsKeptUntouchedBesideTheMovedDatabase) {
 TEST(SaveDatabaseDamageSideFiles, ASecondDamageKeepsTheFirstCopy) {
     TempFolder folder;
     LogCapture log;
+    testing_support::ExpectLoggedError damaged("is damaged");
     std::vector<std::filesystem::path> asides;
     for (const char* bytes : {"first damaged file....", "second damaged file..."}) {
         WriteAll(folder / "brakvale.db", std::string(bytes) + std::string(4096, '!'));
@@ -160,6 +199,7 @@ TEST(SaveDatabaseLocked, AFileLockedByAnotherConnectionIsNotMovedAside) {
         SQLITE_OK);
     {
         LogCapture log;
+        testing_support::ExpectLoggedError inUse("in use by another process");
         SaveDatabase blocked(folder.path());
         EXPECT_FALSE(blocked.persistent());
         EXPECT_EQ(blocked.movedAsidePath(), std::nullopt);

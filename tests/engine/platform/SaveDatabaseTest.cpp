@@ -13,6 +13,7 @@
 #include "LogCapture.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/SaveStore.h"
+#include "tests/common/LoggedErrors.h"
 #include "tests/common/TempDir.h"
 
 using engine::PlayerPrefs;
@@ -253,6 +254,7 @@ TEST(SaveDatabaseFolder, UnusableFolderFallsBackToMemoryWithAnError) {
     std::filesystem::create_directories(folder.path());
     { std::ofstream(folder / "file") << "x"; }
     LogCapture log;
+    testing_support::ExpectLoggedError inMemory("kept in memory only");
     SaveDatabase db(folder / "file" / "sub");  // a regular file where a folder should be
     EXPECT_FALSE(db.persistent());
     db.SetInt(SaveDatabase::Table::Save, "k", 4);

@@ -74,6 +74,30 @@ TEST_F(UiTest, ScaleWithScreenSizeBlendsWidthAndHeight) {
     }
 }
 
+TEST_F(UiTest, ShrinkFitsTheWholeReferenceInsideTheSafeAreaAtAnyAspect) {
+    canvas->scaleWithScreenSize = true;
+    canvas->referenceResolution = {1920, 1080};
+    canvas->screenMatchMode = Canvas::ScreenMatchMode::Shrink;
+    struct Case {
+        const char* what;
+        int w, h;
+        Rect safe;
+        float scale;
+    };
+    const std::array<Case, 4> cases{{
+        {"16:9", 1920, 1080, {0, 0, 1920, 1080}, 1.0f},
+        {"4:3: the width decides", 1440, 1080, {0, 0, 1440, 1080}, 0.75f},
+        {"21:9: the height decides", 2560, 1080, {0, 0, 2560, 1080}, 1.0f},
+        {"portrait with a notch: the safe width decides", 1080, 1920, {0, 60, 960, 1800}, 0.5f},
+    }};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Screen::SetSize(c.w, c.h);
+        Screen::SetSafeArea(c.safe);
+        EXPECT_NEAR(canvas->ScaleFactor(), c.scale, 1e-4f);
+    }
+}
+
 TEST_F(UiTest, PanelAnchoredToTheSafeAreaKeepsChildrenInsideIt) {
     Screen::SetSize(2436, 1125);
     Screen::SetSafeArea({132, 63, 2172, 1062});  // notch on the left, rounded corners

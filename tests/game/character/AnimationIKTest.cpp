@@ -9,6 +9,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/SphereCollider.h"
 #include "game/character/CharaBody.h"
+#include "game/combat/WeaponId.h"
 #include "tests/game/character/CharaFixture.h"
 
 namespace character_test {
@@ -32,8 +33,11 @@ TEST_F(AnimationIKTest, AimMotionFiresTheTriggerOfTheWeapon) {
         int id;
         const char* trigger;
     };
-    const Case cases[] = {{1, "AimPistol"},  {10, "AimRPG"},    {12, "AimGrenade"}, {3, "AimShotgun"},
-                          {5, "AimShotgun"}, {7, "AimShotgun"}, {8, "AimShotgun"},  {14, "AimShotgun"}};
+    namespace WeaponId = game::WeaponId;
+    const Case cases[] = {{WeaponId::Pistol, "AimPistol"},   {WeaponId::RPG, "AimRPG"},
+                          {WeaponId::Grenade, "AimGrenade"}, {WeaponId::Assault, "AimShotgun"},
+                          {WeaponId::Shotgun, "AimShotgun"}, {WeaponId::Sniper, "AimShotgun"},
+                          {WeaponId::SMG, "AimShotgun"},     {WeaponId::C4, "AimShotgun"}};
     GameObject& figure = Fighter();
     auto& charaAnim = *figure.GetComponent<game::CharaAnim>();
     for (const Case& c : cases) {

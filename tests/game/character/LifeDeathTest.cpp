@@ -14,6 +14,7 @@
 #include "game/character/Ragdoll.h"
 #include "game/content/RagdollTemplates.h"
 #include "game/world/ItemHolder.h"
+#include "tests/common/StarPoints.h"
 #include "tests/game/character/CharaFixture.h"
 
 namespace character_test {
@@ -44,12 +45,13 @@ TEST_F(LifeDeathTest, KillRewardGoesToTheWantedMeterOnlyForPlayerAndExplosionKil
     // then initLife 100 at death.
     const Case cases[] = {{Source::Player, 220}, {Source::Explosion, 220}, {Source::NPC, 0}};
     for (const Case& c : cases) {
-        stars().value = 0;
+        const int before = testing_support::StarPointsSent();
         GameObject& figure = Bystander();
         Status(figure).Attacked(AttackedData(c.source, 60.0f));
         Status(figure).Attacked(AttackedData(c.source, 60.0f));
         EXPECT_TRUE(Status(figure).dead);
-        EXPECT_EQ(stars().value, c.expectedValue) << "source " << static_cast<int>(c.source);
+        EXPECT_EQ(testing_support::StarPointsSent() - before, c.expectedValue)
+            << "source " << static_cast<int>(c.source);
         EXPECT_TRUE(figure.destroyQueued()) << "the figure goes";
         runtime().Step(1);
     }

@@ -18,6 +18,7 @@
 #include "game/vehicle/VehicleBody.h"
 #include "game/vehicle/VehicleController.h"
 #include "game/world/Physic.h"
+#include "tests/common/StarPoints.h"
 #include "tests/game/combat/DamageFixture.h"
 
 namespace damage_test {
@@ -131,14 +132,14 @@ TEST_F(DamageModelTest, WantedLevelShareDependsOnSourceVictimAndFullLife) {
     }};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        star->value = 0;
+        const int before = testing_support::StarPointsSent();
         auto& status = Target<ObjStatus>("NPC", 100.0f);
         status.origin = c.origin;
         status.notIncreaseStarValue = c.notIncrease;
         status.isPlayer = c.isPlayer;
         runtime().Step();
         status.Attacked(AttackedData(c.source, c.damage));
-        EXPECT_EQ(star->value, c.expected);
+        EXPECT_EQ(testing_support::StarPointsSent() - before, c.expected);
     }
 }
 

@@ -10,11 +10,14 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
 #include "game/combat/WeaponData.h"
+#include "game/combat/WeaponId.h"
 #include "game/foundation/TransMethod.h"
+#include "tests/common/LoggedErrors.h"
 #include "tests/common/TempDir.h"
 
 using game::TransMethod;
 using game::WeaponData;
+namespace WeaponId = game::WeaponId;
 using Type = game::WeaponData::Type;
 
 namespace {
@@ -27,11 +30,16 @@ struct Row {
 };
 // The weapon table: ids, asset names and the type each record must have.
 const Row kWeapons[] = {
-    {0, "None", Type::Melee, "Unarmed"},           {1, "Pistol", Type::Gun, "Pistol"},
-    {3, "Assault1", Type::Gun, "Assault rifle"},   {5, "Shotgun1", Type::Gun, "Shotgun"},
-    {7, "SniperRifle", Type::Gun, "Sniper rifle"}, {8, "SMG", Type::Gun, "SMG"},
-    {10, "RPG", Type::Gun, "Rocket launcher"},     {12, "Grenade", Type::Bomb, "Grenade"},
-    {14, "C4", Type::Bomb, "Remote control bomb"}, {15, "Bat", Type::Melee, "Bat"},
+    {WeaponId::BareHands, "None", Type::Melee, "Unarmed"},
+    {WeaponId::Pistol, "Pistol", Type::Gun, "Pistol"},
+    {WeaponId::Assault, "Assault1", Type::Gun, "Assault rifle"},
+    {WeaponId::Shotgun, "Shotgun1", Type::Gun, "Shotgun"},
+    {WeaponId::Sniper, "SniperRifle", Type::Gun, "Sniper rifle"},
+    {WeaponId::SMG, "SMG", Type::Gun, "SMG"},
+    {WeaponId::RPG, "RPG", Type::Gun, "Rocket launcher"},
+    {WeaponId::Grenade, "Grenade", Type::Bomb, "Grenade"},
+    {WeaponId::C4, "C4", Type::Bomb, "Remote control bomb"},
+    {WeaponId::Bat, "Bat", Type::Melee, "Bat"},
 };
 
 TEST(WeaponDataAssets, EveryWeaponRecordLoadsWithItsIdTypeAndNames) {
@@ -47,7 +55,7 @@ TEST(WeaponDataAssets, EveryWeaponRecordLoadsWithItsIdTypeAndNames) {
             EXPECT_FALSE(name.empty());
         }
         // Bare hands have no model; everything else names its template and icon.
-        EXPECT_EQ(data->template_.empty(), row.id == 0);
+        EXPECT_EQ(data->template_.empty(), row.id == WeaponId::BareHands);
         EXPECT_FALSE(data->sprite.empty());
         if (row.type != Type::Melee) {
             // Drops carry a third of a carton, so a carton of fewer than 3 would drop nothing.
@@ -61,11 +69,11 @@ TEST(WeaponDataAssets, LookupByIdFindsTheSameRecordsAndNothingForEmptyIds) {
     engine::Runtime runtime;
     std::set<int> withAsset;
     for (const Row& row : kWeapons) {
-        if (row.id != 15) {
+        if (row.id != WeaponId::Bat) {
             withAsset.insert(row.id);  // the bat is reached through the weapon list only
         }
     }
-    for (int id = -1; id <= 16; ++id) {
+    for (int id = -1; id <= WeaponId::Max + 1; ++id) {
         auto data = TransMethod::GetWeaponData(id);
         if (withAsset.count(id) != 0) {
             ASSERT_NE(data, nullptr) << id;
@@ -124,6 +132,7 @@ TEST(WeaponDataRead, MalformedRecordsAreRefusedNamingTheField) {
         std::filesystem::create_directories(assets.path() / "WeaponData");
         std::ofstream(assets.path() / (path + ".json")) << c.json;
         SCOPED_TRACE(c.json);
+        testing_support::ExpectLoggedError refused(std::string("'") + c.field);
         EXPECT_EQ(engine::Resources::Load<WeaponData>(path), nullptr);
         const std::string& error = engine::Resources::LastError();
         EXPECT_NE(error.find(path + ".json"), std::string::npos) << error;

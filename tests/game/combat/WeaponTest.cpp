@@ -22,6 +22,7 @@
 #include "game/combat/MeleeCol.h"
 #include "game/combat/ObjStatus.h"
 #include "game/combat/RPGModel.h"
+#include "game/combat/WeaponId.h"
 #include "game/combat/WeaponModel.h"
 #include "game/content/WeaponModelParam.h"
 #include "game/player/ScopeMag.h"
@@ -32,8 +33,7 @@ namespace {
 
 using game::WeaponModel;
 
-constexpr int kPistol = 1, kAssault = 3, kShotgun = 5, kSniper = 7, kSMG = 8, kRPG = 10, kGrenade = 12,
-              kC4 = 14, kBat = 15;
+namespace WeaponId = game::WeaponId;
 
 class Weapons : public WeaponFixture {};
 
@@ -57,12 +57,12 @@ TEST_F(Weapons, EveryModelTemplateLoadsWithItsValues) {
 }
 
 TEST_F(Weapons, BareHandsRemoveTheModel) {
-    Equip(kPistol, 5);
+    Equip(WeaponId::Pistol, 5);
     ASSERT_TRUE(weapon().weaponModel);
-    weapon().SetWeapon(0);
+    weapon().SetWeapon(WeaponId::BareHands);
     runtime().Step(1);
     EXPECT_FALSE(weapon().weaponModel);
-    EXPECT_EQ(weapon().equipingId, 0);
+    EXPECT_EQ(weapon().equipingId, WeaponId::BareHands);
     EXPECT_EQ(weapon().serialShotInterval, 0.0f);
 }
 
@@ -76,9 +76,10 @@ TEST_F(Weapons, CarryAndAimPlacesFollowTheWeaponAndTheCarrier) {
         bool aimOnBack;
     };
     const Case cases[] = {
-        {kPistol, false, false, false},  {kAssault, true, false, false}, {kShotgun, true, false, false},
-        {kSniper, true, true, false},    {kSMG, false, false, false},    {kRPG, true, false, true},
-        {kGrenade, false, false, false}, {kBat, false, false, false},
+        {WeaponId::Pistol, false, false, false},  {WeaponId::Assault, true, false, false},
+        {WeaponId::Shotgun, true, false, false},  {WeaponId::Sniper, true, true, false},
+        {WeaponId::SMG, false, false, false},     {WeaponId::RPG, true, false, true},
+        {WeaponId::Grenade, false, false, false}, {WeaponId::Bat, false, false, false},
     };
     for (bool backCarrier : {true, false}) {
         weapon().isPlayer = backCarrier;  // a figure that is neither the player nor a Walker
@@ -106,7 +107,7 @@ TEST_F(Weapons, CarryAndAimPlacesFollowTheWeaponAndTheCarrier) {
 }
 
 TEST_F(Weapons, AimingRaisesTheIKWeightAndUnAimDropsIt) {
-    Equip(kPistol, 5);
+    Equip(WeaponId::Pistol, 5);
     Aim(90);
     EXPECT_GT(ik().aim.positionWeight, 0.9f);
     EXPECT_EQ(ik().aimTransform, weapon().weaponModelScript->aimTransform);
@@ -116,53 +117,53 @@ TEST_F(Weapons, AimingRaisesTheIKWeightAndUnAimDropsIt) {
     EXPECT_EQ(ik().aim.positionWeight, 0.0f);
     EXPECT_EQ(weapon().weight, 0.0f);
     // The grenade drives the look-at part instead.
-    Equip(kGrenade, 3);
+    Equip(WeaponId::Grenade, 3);
     Aim();
     EXPECT_GT(ik().lookAt.positionWeight, 0.9f);
     EXPECT_EQ(ik().aim.positionWeight, 0.0f);
 }
 
 TEST_F(Weapons, SmgAndLauncherSetTheirHandPresetsWhenRaised) {
-    Equip(kSMG, 5);
+    Equip(WeaponId::SMG, 5);
     Aim();
     EXPECT_EQ(ik().leftHand.positionWeight, 1.0f);
     EXPECT_EQ(ik().rightHand.positionWeight, 0.0f);
     Click("AimBtn");
     EXPECT_EQ(ik().leftHand.positionWeight, 0.0f);
-    Equip(kRPG, 2);
+    Equip(WeaponId::RPG, 2);
     Aim();
     EXPECT_EQ(ik().leftHand.positionWeight, 1.0f);
     EXPECT_EQ(ik().rightHand.positionWeight, 1.0f);
 }
 
 TEST_F(Weapons, EveryPistolShotTakesOneRoundFromTheStore) {
-    Equip(kPistol, 4);
+    Equip(WeaponId::Pistol, 4);
     Aim();
     for (int expected = 3; expected >= 0; --expected) {
         PressAttack();
         ReleaseAttack();
         runtime().Step(1);
-        EXPECT_EQ(Stock(kPistol), expected);
+        EXPECT_EQ(Stock(WeaponId::Pistol), expected);
     }
     EXPECT_EQ(Hud("AmmoTxt").GetComponent<engine::Text>()->text.substr(0, 6), "Pistol");
     // Empty: the press takes nothing and fires nothing.
-    const size_t before = BulletsOf(kPistol).size();
+    const size_t before = BulletsOf(WeaponId::Pistol).size();
     PressAttack();
     ReleaseAttack();
-    EXPECT_EQ(BulletsOf(kPistol).size(), before);
-    EXPECT_EQ(Stock(kPistol), 0);
+    EXPECT_EQ(BulletsOf(WeaponId::Pistol).size(), before);
+    EXPECT_EQ(Stock(WeaponId::Pistol), 0);
 }
 
 TEST_F(Weapons, HoldingTheAttackButtonWithThreeRoundsFiresExactlyThree) {
-    Equip(kAssault, 3);
+    Equip(WeaponId::Assault, 3);
     Aim();
     int shots = 0;
     PressAttack();
     for (int frame = 0; frame < 120; ++frame) {
-        shots = 3 - Stock(kAssault);
+        shots = 3 - Stock(WeaponId::Assault);
         runtime().Step(1);
     }
-    EXPECT_EQ(3 - Stock(kAssault), 3);
+    EXPECT_EQ(3 - Stock(WeaponId::Assault), 3);
     EXPECT_EQ(shots, 3);
     EXPECT_FALSE(weapon().serialShooting);  // ended by the empty stock, not by the release
     EXPECT_NE(Hud("AmmoTxt").GetComponent<engine::Text>()->text.find(" 0"), std::string::npos);
@@ -170,7 +171,7 @@ TEST_F(Weapons, HoldingTheAttackButtonWithThreeRoundsFiresExactlyThree) {
 }
 
 TEST_F(Weapons, SerialFireStopsOnReleaseAndOnAHit) {
-    Equip(kSMG, 500);
+    Equip(WeaponId::SMG, 500);
     Aim();
     PressAttack();
     runtime().Advance(0.5f);
@@ -178,9 +179,9 @@ TEST_F(Weapons, SerialFireStopsOnReleaseAndOnAHit) {
     ReleaseAttack();
     EXPECT_FALSE(weapon().serialShooting);
     EXPECT_EQ(weapon().elapsedTime, 0.0f);
-    const int afterRelease = Stock(kSMG);
+    const int afterRelease = Stock(WeaponId::SMG);
     runtime().Advance(0.5f);
-    EXPECT_EQ(Stock(kSMG), afterRelease);
+    EXPECT_EQ(Stock(WeaponId::SMG), afterRelease);
 
     PressAttack();
     runtime().Advance(0.3f);
@@ -191,7 +192,7 @@ TEST_F(Weapons, SerialFireStopsOnReleaseAndOnAHit) {
 }
 
 TEST_F(Weapons, SingleFireWeaponsNeverStartSerialFire) {
-    for (int id : {kPistol, kShotgun, kSniper, kRPG}) {
+    for (int id : {WeaponId::Pistol, WeaponId::Shotgun, WeaponId::Sniper, WeaponId::RPG}) {
         SCOPED_TRACE(id);
         Equip(id, 5);
         Aim();
@@ -204,7 +205,7 @@ TEST_F(Weapons, SingleFireWeaponsNeverStartSerialFire) {
 }
 
 TEST_F(Weapons, AFirstShotLandsWhereTheCrosshairRayHitsAndTheSkyTwentyAlong) {
-    Equip(kPistol, 5);
+    Equip(WeaponId::Pistol, 5);
     Aim();
     Vector3 origin, direction;
     Ray(origin, direction);
@@ -222,7 +223,7 @@ TEST_F(Weapons, SerialShotsScatterWithinTheWeaponsBound) {
         int id;
         float bound;
     };
-    for (const Case& c : {Case{kSMG, 0.6f}, Case{kAssault, 0.5f}}) {
+    for (const Case& c : {Case{WeaponId::SMG, 0.6f}, Case{WeaponId::Assault, 0.5f}}) {
         SCOPED_TRACE(c.id);
         Equip(c.id, 5);
         engine::Random::QueueFloat(1.0f);  // both draws at the top of their range (clamped)
@@ -234,7 +235,7 @@ TEST_F(Weapons, SerialShotsScatterWithinTheWeaponsBound) {
 }
 
 TEST_F(Weapons, TheSniperBulletIsCreatedAtTheAimPoint) {
-    Equip(kSniper, 5);
+    Equip(WeaponId::Sniper, 5);
     Aim();
     Vector3 origin, direction;
     Ray(origin, direction);
@@ -243,7 +244,7 @@ TEST_F(Weapons, TheSniperBulletIsCreatedAtTheAimPoint) {
         .SetRotation(engine::Quaternion::LookRotation(direction));
     const Vector3 impact = attack().GetImapactPoint_First();
     weapon().SingleShot(impact);
-    auto bullets = BulletsOf(kSniper);
+    auto bullets = BulletsOf(WeaponId::Sniper);
     ASSERT_EQ(bullets.size(), 1u);
     EXPECT_LT(Vector3::Distance(bullets[0]->transform().position(), impact), 1e-3f);
     const Vector3 along = (impact - player().transform().position()).normalized();
@@ -253,11 +254,11 @@ TEST_F(Weapons, TheSniperBulletIsCreatedAtTheAimPoint) {
 }
 
 TEST_F(Weapons, APistolBulletLeavesTheMuzzleTowardTheImpactPoint) {
-    Equip(kPistol, 5);
+    Equip(WeaponId::Pistol, 5);
     Aim();
     const Vector3 target = player().transform().position() + Vector3(0.0f, 1.0f, 12.0f);
     weapon().SingleShot(target);
-    auto bullets = BulletsOf(kPistol);
+    auto bullets = BulletsOf(WeaponId::Pistol);
     ASSERT_EQ(bullets.size(), 1u);
     const Vector3 muzzle = weapon().weaponModelScript->muzzle->position();
     EXPECT_LT(Vector3::Distance(bullets[0]->transform().position(), muzzle), 1e-3f);
@@ -266,17 +267,17 @@ TEST_F(Weapons, APistolBulletLeavesTheMuzzleTowardTheImpactPoint) {
     weapon().isPlayer = false;
     weapon().SingleShot(target);
     bool fighterShot = false;
-    for (game::Bullet* b : BulletsOf(kPistol)) {
+    for (game::Bullet* b : BulletsOf(WeaponId::Pistol)) {
         if (b->source == game::Damager::Source::NPC) {
             fighterShot = !b->playerPos.has_value();
         }
     }
     EXPECT_TRUE(fighterShot);
-    EXPECT_EQ(Stock(kPistol), 4);  // fighters never spend the player's stock
+    EXPECT_EQ(Stock(WeaponId::Pistol), 4);  // fighters never spend the player's stock
 }
 
 TEST_F(Weapons, GrenadesLandWithinFifteenMetresOnTheSameLine) {
-    Equip(kGrenade, 5);
+    Equip(WeaponId::Grenade, 5);
     const Vector3 at = player().transform().position();
     struct Case {
         Vector3 aimed;
@@ -303,20 +304,20 @@ TEST_F(Weapons, GrenadesLandWithinFifteenMetresOnTheSameLine) {
 }
 
 TEST_F(Weapons, TheLastGrenadeThrownHidesTheModel) {
-    Equip(kGrenade, 2);
+    Equip(WeaponId::Grenade, 2);
     Aim();
     PressAttack();
     ReleaseAttack();
     runtime().Advance(0.3f);
-    EXPECT_EQ(Stock(kGrenade), 2);  // still in the hand
+    EXPECT_EQ(Stock(WeaponId::Grenade), 2);  // still in the hand
     runtime().Advance(0.2f);
-    EXPECT_EQ(Stock(kGrenade), 1);
+    EXPECT_EQ(Stock(WeaponId::Grenade), 1);
     EXPECT_TRUE(weapon().weaponModel->activeSelf());
     attack().FinishWait();
     PressAttack();
     ReleaseAttack();
     runtime().Advance(0.5f);
-    EXPECT_EQ(Stock(kGrenade), 0);
+    EXPECT_EQ(Stock(WeaponId::Grenade), 0);
     EXPECT_FALSE(weapon().weaponModel->activeSelf());
     // Nothing more happens: no throw and no sound trigger.
     PressAttack();
@@ -326,7 +327,7 @@ TEST_F(Weapons, TheLastGrenadeThrownHidesTheModel) {
 }
 
 TEST_F(Weapons, TheLauncherHidesItsRocketUntilTheWaitIsOver) {
-    Equip(kRPG, 2);
+    Equip(WeaponId::RPG, 2);
     Aim();
     auto* rpg = dynamic_cast<game::RPGModel*>(weapon().weaponModelScript.get());
     ASSERT_NE(rpg, nullptr);
@@ -347,7 +348,7 @@ TEST_F(Weapons, TheLauncherHidesItsRocketUntilTheWaitIsOver) {
 
 TEST_F(Weapons, BareHandsPunchAndTheBatSwingsWithoutAiming) {
     auto& anim = *player().GetComponent<game::CharaAnim>()->anim;
-    Equip(0, -1);
+    Equip(WeaponId::BareHands, -1);
     EXPECT_TRUE(Shown("AttackBtn"));  // bare hands: the attack button is always there
     player().transform().SetPosition({2.0f, 0.0f, 3.0f});
     PressAttack();
@@ -361,7 +362,7 @@ TEST_F(Weapons, BareHandsPunchAndTheBatSwingsWithoutAiming) {
     EXPECT_FALSE(weapon().aiming);
 
     runtime().Advance(2.0f);
-    Equip(kBat, -1);
+    Equip(WeaponId::Bat, -1);
     attack().AttackBtn_Down();
     runtime().Step(2);
     EXPECT_EQ(anim.currentStateName(), "Bat");
@@ -369,7 +370,7 @@ TEST_F(Weapons, BareHandsPunchAndTheBatSwingsWithoutAiming) {
 }
 
 TEST_F(Weapons, TheAttackButtonIsShownExactlyWhileAimingAGun) {
-    Equip(kPistol, 5);
+    Equip(WeaponId::Pistol, 5);
     EXPECT_FALSE(Shown("AttackBtn"));
     EXPECT_TRUE(Shown("AimBtn"));
     Aim();
@@ -381,7 +382,7 @@ TEST_F(Weapons, TheAttackButtonIsShownExactlyWhileAimingAGun) {
 }
 
 TEST_F(Weapons, TheSniperScopeComesAndGoesWithTheStickAndTheView) {
-    Equip(kSniper, 5);
+    Equip(WeaponId::Sniper, 5);
     auto& camera = *attack().playerCam;
     auto& stick = *Hud("MoveStick").GetComponent<engine::Joystick>();
     Aim();
@@ -400,7 +401,7 @@ TEST_F(Weapons, TheSniperScopeComesAndGoesWithTheStickAndTheView) {
 }
 
 TEST_F(Weapons, CancelAimEndsAimingAndTheWaitTogether) {
-    Equip(kShotgun, 5);
+    Equip(WeaponId::Shotgun, 5);
     Aim();
     PressAttack();
     ReleaseAttack();
@@ -423,10 +424,11 @@ TEST_F(Weapons, CrosshairTurnsRedOverTargetsInReach) {
         bool red;
     };
     const Case cases[] = {
-        {kPistol, "NPC", 25.0f, true},  {kPistol, "NPC", 35.0f, false},      {kPistol, "Thing", 25.0f, true},
-        {kPistol, "Head", 28.0f, true}, {kPistol, "Untagged", 10.0f, false}, {kAssault, "NPC", 35.0f, true},
-        {kSniper, "NPC", 120.0f, true}, {kRPG, "NPC", 80.0f, true},          {kShotgun, "NPC", 31.0f, false},
-        {kSMG, "Thing", 29.0f, true},
+        {WeaponId::Pistol, "NPC", 25.0f, true},       {WeaponId::Pistol, "NPC", 35.0f, false},
+        {WeaponId::Pistol, "Thing", 25.0f, true},     {WeaponId::Pistol, "Head", 28.0f, true},
+        {WeaponId::Pistol, "Untagged", 10.0f, false}, {WeaponId::Assault, "NPC", 35.0f, true},
+        {WeaponId::Sniper, "NPC", 120.0f, true},      {WeaponId::RPG, "NPC", 80.0f, true},
+        {WeaponId::Shotgun, "NPC", 31.0f, false},     {WeaponId::SMG, "Thing", 29.0f, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.id) + " " + c.tag + " " + std::to_string(c.distance));
@@ -453,12 +455,12 @@ TEST_F(Weapons, CrosshairTurnsRedOverTargetsInReach) {
 }
 
 TEST_F(Weapons, BombsArePlacedAfterTheirDelayAndOnlyWithStock) {
-    Equip(kC4, 2);
+    Equip(WeaponId::C4, 2);
     EXPECT_TRUE(Shown("PutBtn"));
     EXPECT_FALSE(Shown("AimBtn"));
     auto& manager = *engine::FindObjectOfType<game::C4Manager>();
     Click("PutBtn");
-    EXPECT_EQ(Stock(kC4), 1);
+    EXPECT_EQ(Stock(WeaponId::C4), 1);
     runtime().Advance(0.6f);
     EXPECT_TRUE(manager.c4s.empty());
     runtime().Advance(0.2f);
@@ -471,15 +473,15 @@ TEST_F(Weapons, BombsArePlacedAfterTheirDelayAndOnlyWithStock) {
     runtime().Advance(0.3f);
     EXPECT_FALSE(weapon().meleeAttacking);
 
-    SetStock(kC4, 0);
+    SetStock(WeaponId::C4, 0);
     Click("PutBtn");
     runtime().Advance(1.0f);
     EXPECT_EQ(manager.c4s.size(), 1u);
-    EXPECT_EQ(Stock(kC4), 0);
+    EXPECT_EQ(Stock(WeaponId::C4), 0);
 }
 
 TEST_F(Weapons, RecoilRaisesTheAimTargetAndSettlesBack) {
-    Equip(kShotgun, 5);
+    Equip(WeaponId::Shotgun, 5);
     Aim();
     const float rise = weapon().recoilAmount;
     ASSERT_GT(rise, 0.0f);

@@ -13,6 +13,7 @@
 #include "game/foundation/LangNum.h"
 #include "game/foundation/LocTxt.h"
 #include "game/foundation/StaticLocalizer.h"
+#include "tests/common/LoggedErrors.h"
 #include "tests/common/TempDir.h"
 
 using engine::Device;
@@ -106,6 +107,7 @@ TEST_F(LocalizationTest, ABadOverrideFallsBackToTheDeviceLanguage) {
     const char* bad[] = {R"({"langNumInEditor": 3})", R"({"langNumInEditor": -1})",
                          R"({"langNumInEditor": "ja"})", R"({})", "not json"};
     for (const char* text : bad) {
+        testing_support::ExpectLoggedError refused("DataInResource.json");
         UseDevelopmentAsset(text);
         Device::SetEditor(true);
         Device::SetSystemLanguage(Language::Spanish);

@@ -34,7 +34,9 @@ engine::SaveDatabase::Value Stored(const SaveDatabase& db, const Expected& e) {
 using MakeSaveKeyTest = foundation_test::StoreFixture;
 
 TEST_F(MakeSaveKeyTest, FreshStoreGetsAll228KeysWithTypesAndDefaults) {
+    const auto commitsBefore = db().commits();
     MakeKeys();
+    EXPECT_EQ(db().commits() - commitsBefore, 1u) << "a first start is one transaction";
     const auto all = AllDefaults(CartonOf);
     ASSERT_EQ(all.size(), 228u);
     EXPECT_EQ(db().Count(Table::Prefs), 6u);

@@ -16,12 +16,14 @@
 #include "engine/core/Transform.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/SaveStore.h"
+#include "game/combat/WeaponId.h"
 #include "game/foundation/TransData.h"
 
 using engine::PlayerPrefs;
 using engine::SaveStore;
 using game::TransData;
 using game::TransMethod;
+namespace WeaponId = game::WeaponId;
 
 namespace {
 
@@ -108,13 +110,13 @@ TEST_F(TransMethodTest, MoneyIsUnboundedAndWrittenAtOnce) {
 }
 
 TEST_F(TransMethodTest, AmmunitionAddsOnlyWhereAWeaponHasAStock) {
-    const int pistol = CartonOf(1);
-    TransMethod::AddAmmo(1, 12);
-    TransMethod::AddAmmo(12, 2);
-    EXPECT_EQ(TransMethod::GetAmmoTxt(1), std::to_string(pistol + 12));
-    EXPECT_EQ(TransMethod::GetAmmoTxt(12), "2");
-    EXPECT_EQ(TransMethod::GetAmmoTxt(14), "0");
-    for (int noStock : {0, 2, 15}) {
+    const int pistol = CartonOf(WeaponId::Pistol);
+    TransMethod::AddAmmo(WeaponId::Pistol, 12);
+    TransMethod::AddAmmo(WeaponId::Grenade, 2);
+    EXPECT_EQ(TransMethod::GetAmmoTxt(WeaponId::Pistol), std::to_string(pistol + 12));
+    EXPECT_EQ(TransMethod::GetAmmoTxt(WeaponId::Grenade), "2");
+    EXPECT_EQ(TransMethod::GetAmmoTxt(WeaponId::C4), "0");
+    for (int noStock : {WeaponId::BareHands, WeaponId::Pistol + 1, WeaponId::Bat}) {
         TransMethod::AddAmmo(noStock, 5);
         EXPECT_EQ(TransMethod::GetAmmoTxt(noStock), "-") << noStock;
         EXPECT_FALSE(SaveStore::Exists("Ammo?tag=" + std::to_string(noStock)));
@@ -137,12 +139,12 @@ TEST_F(TransMethodTest, FigureIndexKeepsMinusOneAndDropsIndicesPastTheCharacters
 }
 
 TEST(TransMethodRange, OnlyPistolShotgunSmgAndGrenadeHaveAReach) {
-    for (int id = -1; id <= 16; ++id) {
+    for (int id = -1; id <= WeaponId::Max + 1; ++id) {
         float expected = 0.0f;
-        if (id == 1 || id == 5 || id == 8) {
+        if (id == WeaponId::Pistol || id == WeaponId::Shotgun || id == WeaponId::SMG) {
             expected = 30.0f;
         }
-        if (id == 12) {
+        if (id == WeaponId::Grenade) {
             expected = 15.0f;
         }
         EXPECT_EQ(TransMethod::GetWeaponRange(id), expected) << id;

@@ -54,7 +54,7 @@ TEST_F(Civil, SeenAimingRaisesStarsDropsItemThenRunsAfterTheSurprise) {
     playerWeapon_->aiming = true;
     runtime_->Step(1);
     EXPECT_EQ(civil.state, State::Notice);
-    EXPECT_EQ(Stars(), game::CivilCtrl::SEEN_STAR_VALUE);
+    EXPECT_EQ(Stars(), game::StarManager::VALUE_INCREASE_AMOUNT_NOTICE);
     EXPECT_FALSE(item->Having());
     EXPECT_GE(civil.noticeDur, 1.0f);
     EXPECT_LE(civil.noticeDur, 2.0f);

@@ -107,7 +107,11 @@ TEST_F(FighterAttack, BurstLengthsByWeapon) {
         int id;
         float lo, hi;
     };
-    const std::array<Case, 4> cases{{{8, 0.81f, 1.21f}, {3, 0.16f, 1.06f}, {1, 0.0f, 0.0f}, {5, 0.0f, 0.0f}}};
+    namespace WeaponId = game::WeaponId;
+    const std::array<Case, 4> cases{{{WeaponId::SMG, 0.81f, 1.21f},
+                                     {WeaponId::Assault, 0.16f, 1.06f},
+                                     {WeaponId::Pistol, 0.0f, 0.0f},
+                                     {WeaponId::Shotgun, 0.0f, 0.0f}}};
     for (const Case& c : cases) {
         float lo = 1e9f;
         float hi = -1e9f;

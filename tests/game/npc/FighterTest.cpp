@@ -109,7 +109,7 @@ TEST_F(Fighter, StreetFighterReactsOnlyToAimingWhileOthersReactOnSight) {
     playerWeapon_->aiming = true;
     runtime_->Step(1);
     EXPECT_EQ(walker.state, State::Notice);
-    EXPECT_EQ(Stars(), FighterCtrl::SEEN_STAR_VALUE);
+    EXPECT_EQ(Stars(), game::StarManager::VALUE_INCREASE_AMOUNT_NOTICE);
     engine::Destroy(walker.gameObject());
     runtime_->Step(1);
 

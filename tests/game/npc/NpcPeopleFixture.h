@@ -33,6 +33,7 @@
 #include "game/npc/CivilCtrl.h"
 #include "game/npc/FighterCtrl.h"
 #include "game/wanted/StarManager.h"
+#include "tests/common/StarPoints.h"
 #include "tests/common/StoreRuntime.h"
 #include "tests/common/TempDir.h"
 
@@ -125,7 +126,8 @@ class NpcPeopleFixture : public ::testing::Test {
         engine::SaveStore::Save(game::SaveKey::MissionKey(0, game::SaveKey::ClearCount), 1);
     }
 
-    int Stars() const { return container_->starManager ? container_->starManager->value : 0; }
+    /// The wanted-level points the people sent to the meter.
+    static int Stars() { return testing_support::StarPointsSent(); }
 
     void Seconds(float s) { runtime_->Advance(s); }
 

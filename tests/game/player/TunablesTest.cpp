@@ -10,6 +10,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
 #include "game/player/PlayerTunables.h"
+#include "tests/common/LoggedErrors.h"
 #include "tests/common/TempDir.h"
 
 namespace player_test {
@@ -41,6 +42,7 @@ TEST(PlayerTunables, BadValuesAreRefusedNamingFileAndField) {
         engine::RuntimeDef def = engine::DefaultRuntimeDef();
         def.assetsDir = assets.path();
         engine::Runtime runtime(def);
+        testing_support::ExpectLoggedError refused(c.field);
         EXPECT_FALSE(engine::Resources::Load<game::PlayerTunables>("Tunables/Player"));
         EXPECT_NE(engine::Resources::LastError().find("Tunables/Player.json"), std::string::npos);
         EXPECT_NE(engine::Resources::LastError().find(c.field), std::string::npos)

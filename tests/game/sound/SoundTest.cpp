@@ -23,6 +23,7 @@
 #include "game/sound/SoundParam.h"
 #include "game/wanted/StarManager.h"
 #include "tests/common/GameRuntime.h"
+#include "tests/common/LoggedErrors.h"
 #include "tests/common/MissionController.h"
 #include "tests/common/TempDir.h"
 
@@ -173,6 +174,7 @@ TEST(SoundParam, BadVolumesAreRefusedNamingTheField) {
         engine::RuntimeDef def = engine::DefaultRuntimeDef();
         def.assetsDir = assets.path();
         engine::Runtime runtime(def);
+        testing_support::ExpectLoggedError refused(c.field);
         EXPECT_FALSE(engine::Resources::Load<game::SoundParam>(game::SoundParam::PATH));
         EXPECT_NE(engine::Resources::LastError().find(c.field), std::string::npos)
             << engine::Resources::LastError();

@@ -259,10 +259,13 @@ TEST_F(WorldTest, DropContentFollowsUsefulnessAndTheDraw) {
     }};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.d) + (c.owned ? " owned" : "") + (c.fromStar ? " star" : ""));
-        engine::SaveStore::Save(game::SaveKey::WithId(game::SaveKey::HaveWeapon, 3), c.owned);
+        engine::SaveStore::Save(game::SaveKey::WithId(game::SaveKey::HaveWeapon, game::WeaponId::Assault),
+                                c.owned);
         GameObject& drop = Make("Drops/DropHolder");
         auto* holder = drop.GetComponent<game::DropHolder>();
-        holder->SetWeaponID(c.fromStar ? 1 : 3);  // a star drop picks among the owned (pistol only)
+        holder->SetWeaponID(
+            c.fromStar ? game::WeaponId::Pistol
+                       : game::WeaponId::Assault);  // a star drop picks among the owned (pistol only)
         holder->isFromStar = c.fromStar;
         engine::Random::QueueInt(c.d);
         if (c.type != T::Ammo || c.fromStar) {

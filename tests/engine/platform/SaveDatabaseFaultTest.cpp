@@ -1,0 +1,195 @@
+// Faults that are not damage: the file is kept as it is, the problem is reported as what it is and
+// the session runs in memory; a second game on the same folder is refused; writes that start failing
+// switch the store to memory once; a folder named like a SQLite URI is a folder; a batch is one commit.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/resource.h>
+
+#include <fstream>
+#include <functional>
+
+#include "LogCapture.h"
+#include "engine/platform/SaveDatabase.h"
+#include "tests/common/TempDir.h"
+
+using engine::SaveDatabase;
+using platform_test::LogCapture;
+using TempFolder = testing_support::TempDir;
+
+namespace {
+
+using Table = SaveDatabase::Table;
+
+/// Files in `folder` whose name says they were moved aside as damaged.
+int DamagedCopies(const std::filesystem::path& folder) {
+    int count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        count += entry.path().filename().string().find(".damaged-") != std::string::npos;
+    }
+    return count;
+}
+
+struct KeptCase {
+    const char* name;
+    std::function<void(const std::filesystem::path& file)> make;  // after a healthy store wrote MONEY
+    const char* reported;                                         // in the error and problem()
+};
+
+class SaveDatabaseKept : public ::testing::TestWithParam<KeptCase> {};
+
+TEST_P(SaveDatabaseKept, IsReportedAsWhatItIsAndTheFileIsLeftAlone) {
+    TempFolder folder;
+    const auto file = folder / "brakvale.db";
+    { SaveDatabase(folder.path()).SetInt(Table::Prefs, "MONEY", 70); }
+    GetParam().make(file);
+    {
+        LogCapture log;
+        SaveDatabase db(folder.path());
+        EXPECT_FALSE(db.persistent());
+        EXPECT_EQ(db.movedAsidePath(), std::nullopt);
+        EXPECT_NE(db.problem().find(GetParam().reported), std::string::npos) << db.problem();
+        const auto errors = log.At(engine::Log::Level::Error);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find(GetParam().reported), std::string::npos) << errors[0];
+        EXPECT_NE(errors[0].find("memory"), std::string::npos) << errors[0];
+        db.SetInt(Table::Prefs, "MONEY", 5);
+        EXPECT_EQ(db.GetInt(Table::Prefs, "MONEY", 0), 5) << "the session still works";
+    }
+    EXPECT_EQ(DamagedCopies(folder.path()), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, SaveDatabaseKept,
+                         ::testing::Values(KeptCase{"FolderWhereTheFileShouldBe",
+                                                    [](const std::filesystem::path& f) {
+                                                        std::filesystem::remove(f);
+                                                        std::filesystem::create_directory(f);
+                                                    },
+                                                    "cannot open"},
+                                           KeptCase{"LogCannotBeOpened",
+                                                    [](const std::filesystem::path& f) {
+                                                        const std::filesystem::path log = f.string() + "-wal";
+                                                        std::filesystem::remove(log);
+                                                        std::filesystem::create_directory(log);
+                                                    },
+                                                    "cannot open"}),
+                         [](const ::testing::TestParamInfo<KeptCase>& param) {
+                             return std::string(param.param.name);
+                         });
+
+TEST(SaveDatabaseLock, ASecondGameOnTheSameFolderIsRefusedAndTheFirstKeepsSaving) {
+    TempFolder folder;
+    SaveDatabase first(folder.path());
+    first.SetInt(Table::Prefs, "MONEY", 10);
+    {
+        LogCapture log;
+        SaveDatabase second(folder.path());
+        EXPECT_TRUE(second.inUse());
+        EXPECT_FALSE(second.persistent());
+        EXPECT_NE(second.problem().find("in use by another running game"), std::string::npos)
+            << second.problem();
+        second.SetInt(Table::Prefs, "MONEY", 999);  // goes nowhere
+    }
+    EXPECT_FALSE(first.inUse());
+    first.SetInt(Table::Prefs, "MONEY", 20);
+    EXPECT_TRUE(first.persistent());
+    EXPECT_EQ(DamagedCopies(folder.path()), 0);
+}
+
+TEST(SaveDatabaseLock, TheLockGoesWithTheStore) {
+    TempFolder folder;
+    { SaveDatabase(folder.path()).SetInt(Table::Prefs, "MONEY", 10); }
+    SaveDatabase again(folder.path());
+    EXPECT_TRUE(again.persistent());
+    EXPECT_EQ(again.GetInt(Table::Prefs, "MONEY", 0), 10);
+}
+
+// Files may grow to at most `bytes` while it lives (a full disk); SIGXFSZ is ignored meanwhile.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        old_ = signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        signal(SIGXFSZ, old_);
+    }
+
+  private:
+    rlimit saved_{};
+    void (*old_)(int) = nullptr;
+};
+
+TEST(SaveDatabaseWrites, FailingWritesSwitchToMemoryOnceSaySoAndKeepTheSessionGoing) {
+    TempFolder folder;
+    {
+        SaveDatabase db(folder.path());
+        db.SetInt(Table::Save, "Ammo?tag=1", 36);
+        LogCapture log;
+        {
+            FileSizeLimit full(std::filesystem::file_size(folder / "brakvale.db-wal"));
+            for (int i = 0; i < 50; ++i) {
+                db.SetInt(Table::Save, "Ammo?tag=" + std::to_string(i), 100 + i);
+            }
+        }
+        EXPECT_FALSE(db.persistent());
+        EXPECT_NE(db.problem().find("writing to"), std::string::npos) << db.problem();
+        EXPECT_EQ(log.At(engine::Log::Level::Error).size(), 1u) << "one report, not one per write";
+        EXPECT_EQ(db.GetInt(Table::Save, "Ammo?tag=49", 0), 149) << "the cache keeps every value";
+        db.SetInt(Table::Save, "Ammo?tag=2", 7);  // after the disk is free again: still memory only
+        EXPECT_EQ(log.At(engine::Log::Level::Error).size(), 1u);
+    }
+    LogCapture log;
+    SaveDatabase reopened(folder.path());
+    EXPECT_TRUE(reopened.persistent());
+    EXPECT_EQ(reopened.movedAsidePath(), std::nullopt) << "a full disk is not damage";
+    EXPECT_EQ(reopened.GetInt(Table::Save, "Ammo?tag=1", 0), 36) << "what was committed before stays";
+}
+
+TEST(SaveDatabasePaths, AFolderNamedLikeASqliteUriIsAFolder) {
+    TempFolder folder;
+    const auto cwd = std::filesystem::current_path();
+    std::filesystem::current_path(folder.path());
+    {
+        SaveDatabase db("file:saves?mode=memory");
+        EXPECT_TRUE(db.persistent());
+        db.SetInt(Table::Prefs, "MONEY", 12);
+    }
+    const auto file = folder / "file:saves?mode=memory" / "brakvale.db";
+    EXPECT_TRUE(std::filesystem::is_regular_file(file)) << file;
+    {
+        SaveDatabase again("file:saves?mode=memory");
+        EXPECT_EQ(again.GetInt(Table::Prefs, "MONEY", 0), 12);
+        EXPECT_EQ(again.path(), file);
+    }
+    std::filesystem::current_path(cwd);
+}
+
+TEST(SaveDatabaseBatch, WritesInABatchAreOneCommitAndAllSurvive) {
+    TempFolder folder;
+    {
+        SaveDatabase db(folder.path());
+        const auto before = db.commits();
+        {
+            SaveDatabase::Batch batch(db);
+            for (int i = 0; i < 229; ++i) {
+                db.SetInt(Table::Save, "Key" + std::to_string(i), i);
+            }
+            SaveDatabase::Batch inner(db);  // batches nest: the outer one commits
+            db.SetBool(Table::Prefs, "Done", true);
+        }
+        EXPECT_EQ(db.commits() - before, 1u);
+        db.SetInt(Table::Save, "After", 1);
+        EXPECT_EQ(db.commits() - before, 2u) << "outside a batch every write commits";
+    }
+    SaveDatabase reopened(folder.path());
+    EXPECT_EQ(reopened.Count(Table::Save), 230u);
+    EXPECT_TRUE(reopened.GetBool(Table::Prefs, "Done", false));
+}
+
+}  // namespace
