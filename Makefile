@@ -51,6 +51,7 @@ test: build format-check
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && echo "== $$b" && "$$b" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true; done
+	@echo "== bench/render.sh" && bench/render.sh $(BUILD)
 
 format: deps
 	@$(SOURCES) | xargs clang-format -i

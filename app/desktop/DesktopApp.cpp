@@ -108,6 +108,13 @@ int DesktopApp::Run() {
         const float real = static_cast<float>(now - last) / static_cast<float>(SDL_GetPerformanceFrequency());
         last = now;
         runtime_->Frame(shot ? engine::Runtime::kFixedRealStep : real);
+        if (shot) {
+            glFinish();  // so that each picture frame's time includes the rasteriser's work
+            frameStats_.Record(static_cast<double>(SDL_GetPerformanceCounter() - now) * 1000.0 /
+                               static_cast<double>(SDL_GetPerformanceFrequency()));
+        } else {
+            frameStats_.Record(static_cast<double>(real) * 1000.0);
+        }
         if (shot && frame + 1 >= options_.frames) {
             return SaveScreenshot() ? kOk : kRunError;
         }
@@ -143,6 +150,9 @@ void DesktopApp::Apply(WindowAction action) {
             break;
         case WindowAction::TogglePause:
             SetPaused(!paused_);
+            break;
+        case WindowAction::ToggleFrameStats:
+            showFrameStats_ = !showFrameStats_;
             break;
         case WindowAction::FocusLost:
             input_.ReleaseAll(*inputState_);
@@ -190,7 +200,8 @@ void DesktopApp::DrawFrame() {
     }
     BodyPoser::PoseAll();
     renderer_.Render(width_, height_);
-    ui_.Draw(engine::BuildDrawList(), PauseNotice());
+    ui_.Draw(engine::BuildDrawList(), PauseNotice(),
+             showFrameStats_ ? frameStats_.Describe(renderer_.stats().drawCalls) : std::string());
 }
 
 bool DesktopApp::SaveScreenshot() {
@@ -203,7 +214,8 @@ bool DesktopApp::SaveScreenshot() {
     }
     std::cout << "saved " << options_.screenshot.string() << " (" << width_ << "x" << height_ << ", "
               << options_.frames << " frames, " << renderer_.stats().drawCalls << " draw calls, "
-              << renderer_.stats().instances << " surfaces)\n";
+              << renderer_.stats().instances << " surfaces)\n"
+              << "frames: " << frameStats_.Describe(renderer_.stats().drawCalls) << "\n";
     return true;
 }
 

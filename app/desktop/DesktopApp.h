@@ -5,12 +5,14 @@
 // step in screenshot runs), the scene and the UI drawn from Runtime::onRender, buffers swapped.
 //
 // Pausing: Esc (or losing the window's focus) sets Time::timeScale to 0 and shows a notice; Esc again
-// restores the scale the game had.
+// restores the scale the game had. F3 shows the frame-time overlay (rate, median and p99 frame time,
+// draw calls); a picture run prints the same figures when it saves.
 
 #include <memory>
 #include <string>
 
 #include "app/desktop/DesktopOptions.h"
+#include "app/desktop/FrameStats.h"
 #include "app/desktop/InputMapper.h"
 #include "app/desktop/SceneRenderer.h"
 #include "app/desktop/UiDrawer.h"
@@ -46,6 +48,8 @@ class DesktopApp {
     DesktopOptions options_;
     Window window_;
     SceneRenderer renderer_;
+    FrameStats frameStats_;
+    bool showFrameStats_ = false;
     UiDrawer ui_;
     InputMapper input_;
     std::unique_ptr<AudioOut> audio_;

@@ -115,6 +115,9 @@ WindowAction InputMapper::HandleKey(const SDL_KeyboardEvent& key, engine::InputS
     if (down && name == bindings_.pauseKey) {
         return WindowAction::TogglePause;
     }
+    if (down && name == bindings_.frameStatsKey) {
+        return WindowAction::ToggleFrameStats;
+    }
     return WindowAction::None;
 }
 

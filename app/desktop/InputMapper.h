@@ -43,13 +43,14 @@ struct InputBindings {
         {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, "x"},
         {SDL_CONTROLLER_BUTTON_START, "escape"},
     };
-    /// The pause key of the front end; the fullscreen toggle key.
+    /// The pause key of the front end; the fullscreen toggle key; the frame-time overlay's toggle.
     std::string pauseKey = "escape";
     std::string fullscreenKey = "f11";
+    std::string frameStatsKey = "f3";
 };
 
 /// What the front end itself must do after an event.
-enum class WindowAction { None, Quit, ToggleFullscreen, TogglePause, FocusLost };
+enum class WindowAction { None, Quit, ToggleFullscreen, TogglePause, ToggleFrameStats, FocusLost };
 
 class InputMapper {
   public:

@@ -171,7 +171,8 @@ bool UiDrawer::Want(const std::string& text, float pixels) {
     return added;
 }
 
-void UiDrawer::PrepareFonts(const UIDrawList& list, const std::string& notice, float noticeSize) {
+void UiDrawer::PrepareFonts(const UIDrawList& list, const std::string& notice, float noticeSize,
+                            const std::string& overlay, float overlaySize) {
     bool rebuild = false;
     for (const UIDrawItem& item : list.items) {
         if (item.kind == UIDrawItem::Kind::Text && !item.text.empty() && item.fontSize > 0.0f) {
@@ -180,6 +181,9 @@ void UiDrawer::PrepareFonts(const UIDrawList& list, const std::string& notice, f
     }
     if (!notice.empty()) {
         rebuild |= Want(notice, noticeSize);
+    }
+    if (!overlay.empty()) {
+        rebuild |= Want(overlay, overlaySize);
     }
     if (!rebuild) {
         return;
@@ -193,12 +197,14 @@ ImFont* UiDrawer::FontFor(float pixels) const {
     return fonts_.at(SizeStep(pixels));  // PrepareFonts made every size of the frame
 }
 
-void UiDrawer::Draw(const UIDrawList& list, const std::string& notice) {
+void UiDrawer::Draw(const UIDrawList& list, const std::string& notice, const std::string& overlay) {
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();  // sets the display size
     const ImVec2 display = ImGui::GetIO().DisplaySize;
     const float noticeSize = engine::Mathf::Max(28.0f, display.y * 0.07f);
-    PrepareFonts(list, notice, noticeSize);  // the atlas can change only between frames
+    constexpr float kOverlaySize = 18.0f;
+    PrepareFonts(list, notice, noticeSize, overlay,
+                 kOverlaySize);  // the atlas can change only between frames
     ImGui::NewFrame();
     ImDrawList& dl = *ImGui::GetBackgroundDrawList();
     for (const UIDrawItem& item : list.items) {
@@ -210,6 +216,12 @@ void UiDrawer::Draw(const UIDrawList& list, const std::string& notice) {
         const Rect place = NoticePlace({display.x, display.y}, {extent.x, extent.y});
         dl.AddRectFilled(ImVec2(0, 0), display, IM_COL32(0, 0, 0, 110));
         dl.AddText(font, noticeSize, ImVec2(place.x, place.y), IM_COL32(255, 255, 255, 255), notice.c_str());
+    }
+    if (!overlay.empty()) {
+        ImFont* font = FontFor(kOverlaySize);
+        const ImVec2 extent = font->CalcTextSizeA(kOverlaySize, FLT_MAX, 0.0f, overlay.c_str());
+        dl.AddRectFilled(ImVec2(4, 4), ImVec2(12 + extent.x, 12 + extent.y), IM_COL32(0, 0, 0, 190));
+        dl.AddText(font, kOverlaySize, ImVec2(8, 8), IM_COL32(255, 255, 255, 255), overlay.c_str());
     }
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());

@@ -42,7 +42,8 @@ class UiDrawer {
     /// Starts ImGui on the window's GL context; false when a backend cannot start.
     bool Init(SDL_Window* window, void* glContext);
     /// Draws `list` and, if non-empty, a notice over everything, into the bound framebuffer.
-    void Draw(const engine::UIDrawList& list, const std::string& notice);
+    /// `overlay`, when not empty, is a line of front-end figures drawn small in the top-left corner.
+    void Draw(const engine::UIDrawList& list, const std::string& notice, const std::string& overlay = {});
 
     /// Where a notice of `text` size goes on a `display` (window pixels, origin top-left): centred
     /// across, in the upper part of the screen, so the crosshair in the middle stays clear.
@@ -54,7 +55,8 @@ class UiDrawer {
   private:
     void BuildFonts();
     /// Notes the characters and size steps of this frame's texts; rebuilds the atlas when any is new.
-    void PrepareFonts(const engine::UIDrawList& list, const std::string& notice, float noticeSize);
+    void PrepareFonts(const engine::UIDrawList& list, const std::string& notice, float noticeSize,
+                      const std::string& overlay, float overlaySize);
     bool Want(const std::string& text, float pixels);
     ImFont* FontFor(float pixels) const;
     void DrawItem(ImDrawList& dl, const engine::UIDrawList& list, const engine::UIDrawItem& item);

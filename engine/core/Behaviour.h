@@ -56,7 +56,10 @@ class Behaviour : public Component {
     virtual void Update() {}
     virtual void LateUpdate() {}
     virtual void OnTriggerEnter(Collider& /*other*/) {}
-    virtual void OnTriggerStay(Collider& /*other*/) {}
+    /// Behaviours that do not override this are told so once and then skipped (most pairs touch for
+    /// many steps, and almost nothing handles the stay).
+    virtual void OnTriggerStay(Collider& /*other*/) { handlesTriggerStay_ = false; }
+    bool handlesTriggerStay() const { return handlesTriggerStay_; }
     virtual void OnTriggerExit(Collider& /*other*/) {}
     virtual void OnCollisionEnter(const Collision& /*collision*/) {}
     virtual void OnCollisionExit(const Collision& /*collision*/) {}
@@ -67,6 +70,7 @@ class Behaviour : public Component {
 
   private:
     std::unordered_map<std::string, MessageHandler> messages_;
+    bool handlesTriggerStay_ = true;
 };
 
 }  // namespace engine

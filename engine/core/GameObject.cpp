@@ -51,7 +51,11 @@ void GameObject::SetLayer(int layer) {
         Log::Error("object '", name, "': layer ", layer, " is outside 0..31");
         return;
     }
+    if (layer_ == layer) {
+        return;
+    }
     layer_ = layer;
+    transform().NoteWatchedChange();  // the physics world refilters the object's pairs
 }
 
 void GameObject::SetActive(bool active) {
@@ -82,6 +86,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     component->gameObject_ = this;
     Component& ref = *component;
     components_.push_back(std::move(component));
+    componentsRevision_ = NextRevision();
     Runtime::Current().OnComponentAttached(ref);
 }
 

@@ -3,6 +3,7 @@
 // Objects are owned by the runtime (the active scene, or the kept set after DontDestroyOnLoad);
 // create them with GameObject::Create or Instantiate, remove them with Destroy.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -88,6 +89,9 @@ class GameObject final : public Object {
     T* GetComponentInParent() const;
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    /// Changes whenever a component is added or removed; unique across all objects of the program, so
+    /// a cache keyed by it never mistakes a new object for an old one at the same address.
+    std::uint64_t componentsRevision() const { return componentsRevision_; }
 
     /// Calls the named message handler on each behaviour of this object.
     /// Returns the number of handlers called.
@@ -126,6 +130,11 @@ class GameObject final : public Object {
     bool dead_ = false;               // destroyed; deleted at the end of the frame
     Transform* transform_ = nullptr;  // also components_[0]
     std::vector<std::unique_ptr<Component>> components_;
+    std::uint64_t componentsRevision_ = NextRevision();
+    static std::uint64_t NextRevision() {
+        static std::uint64_t next = 0;
+        return ++next;
+    }
 };
 
 template <class T>

@@ -419,6 +419,7 @@ void Runtime::DestroyNow(Component& c) {
     ForgetComponent(c);
     GameObject& owner = c.gameObject();
     std::erase_if(owner.components_, [&](const std::unique_ptr<Component>& p) { return p.get() == &c; });
+    owner.componentsRevision_ = GameObject::NextRevision();
 }
 
 void Runtime::ForgetComponent(Component& c) {

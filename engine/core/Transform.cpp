@@ -15,17 +15,36 @@ Vector3 SafeDivide(const Vector3& a, const Vector3& b) {
 }
 }  // namespace
 
+namespace {
+bool Same(const Vector3& a, const Vector3& b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z;
+}
+bool Same(const Quaternion& a, const Quaternion& b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
+}
+}  // namespace
+
 void Transform::SetLocalPosition(const Vector3& p) {
+    if (Same(p, localPosition_)) {
+        return;
+    }
     localPosition_ = p;
     MarkChanged();
 }
 
 void Transform::SetLocalRotation(const Quaternion& q) {
-    localRotation_ = q.normalized();
+    const Quaternion n = q.normalized();
+    if (Same(n, localRotation_)) {
+        return;
+    }
+    localRotation_ = n;
     MarkChanged();
 }
 
 void Transform::SetLocalScale(const Vector3& s) {
+    if (Same(s, localScale_)) {
+        return;
+    }
     localScale_ = s;
     MarkChanged();
 }
@@ -51,8 +70,15 @@ void Transform::SetRotation(const Quaternion& q) {
 }
 
 void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
-    SetPosition(p);
-    SetRotation(q);
+    // Both values first and one change mark, so the subtree is walked once.
+    const Vector3 position = parent_ ? parent_->InverseTransformPoint(p) : p;
+    const Quaternion rotation = (parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q).normalized();
+    if (Same(position, localPosition_) && Same(rotation, localRotation_)) {
+        return;
+    }
+    localPosition_ = position;
+    localRotation_ = rotation;
+    MarkChanged();
 }
 
 void Transform::SetForward(const Vector3& direction) {
@@ -184,9 +210,41 @@ int Transform::GetSiblingIndex() const {
 
 void Transform::MarkChanged() {
     hasChanged = true;
-    ++changeStamp;
+    NoteWatchedChange();
     for (Transform* child : children_) {
         child->MarkChanged();
+    }
+}
+
+void Transform::NoteWatchedChange() {
+    if (watchers_ > 0 && !queued_) {
+        queued_ = true;
+        changedWatched_.push_back(this);
+    }
+}
+
+void Transform::Unwatch() {
+    if (watchers_ > 0) {
+        --watchers_;
+    }
+    if (watchers_ == 0 && queued_) {
+        queued_ = false;
+        std::erase(changedWatched_, this);
+    }
+}
+
+std::vector<Transform*> Transform::TakeChangedWatched() {
+    std::vector<Transform*> taken;
+    taken.swap(changedWatched_);
+    for (Transform* t : taken) {
+        t->queued_ = false;
+    }
+    return taken;
+}
+
+Transform::~Transform() {
+    if (queued_) {
+        std::erase(changedWatched_, this);
     }
 }
 

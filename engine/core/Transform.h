@@ -74,9 +74,20 @@ class Transform final : public Component {
 
     /// Set whenever this transform or an ancestor changes; cleared by whoever reads it.
     bool hasChanged = true;
-    /// Bumped by every change of any transform's local values or parent. Systems that mirror poses
-    /// (the physics world) compare it with the value they last saw and skip their scan when nothing moved.
-    static inline std::uint64_t changeStamp = 0;
+
+    // --- Watching (for systems that mirror poses, such as the physics world) ---
+    /// A watched transform that changes (its local values, its parent, an ancestor's pose, or its
+    /// object's layer) is queued once until the next TakeChangedWatched, so a mirror touches only
+    /// what moved. Watches are counted: each Watch needs its Unwatch. Setting a value it already has
+    /// is no change.
+    void Watch() { ++watchers_; }
+    void Unwatch();
+    /// The watched transforms changed since the last call, each once, in the order they changed.
+    static std::vector<Transform*> TakeChangedWatched();
+    /// Queues a watched transform for a change that is not of its pose (its object's layer).
+    void NoteWatchedChange();
+
+    ~Transform() override;
 
   private:
     friend class GameObject;
@@ -85,6 +96,10 @@ class Transform final : public Component {
 
     void MarkChanged();
     void DetachFromParent();
+
+    static inline std::vector<Transform*> changedWatched_;
+    std::uint32_t watchers_ = 0;
+    bool queued_ = false;
 
     Vector3 localPosition_ = Vector3::zero;
     Quaternion localRotation_ = Quaternion::identity;

@@ -297,7 +297,7 @@ class ControllerMover {
 
 CollisionFlags PhysicsWorld::MoveController(CharacterController& controller, const Vector3& motion) {
     PhysicsWorldImpl& impl = *impl_;
-    impl.SyncTransforms(false);
+    impl.SyncTransforms();
     ColliderProxy* self = controller.proxy_;
     if (!self || !self->object || !self->shape) {
         return CollisionFlags::None;

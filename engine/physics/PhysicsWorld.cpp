@@ -159,7 +159,7 @@ bool PhysicsWorld::LayersCollide(int a, int b) const {
 }
 
 void PhysicsWorld::SyncTransforms() {
-    impl_->SyncTransforms(true);
+    impl_->SyncTransforms();
 }
 
 int PhysicsWorld::colliderCount() const {
@@ -189,6 +189,7 @@ void PhysicsWorld::Add(Collider& collider) {
     cp->sweptFrom = collider.WorldCenter();
     cp->sweptValid = true;
     collider.proxy_ = cp.get();
+    impl_->Watch(*cp);
     impl_->colliders.push_back(std::move(cp));
     impl_->pendingWork = true;
 }
@@ -209,6 +210,7 @@ void PhysicsWorld::Add(Rigidbody& body) {
     bp->body = &body;
     bp->serial = impl_->nextSerial++;
     body.proxy_ = bp.get();
+    impl_->Watch(*bp);
     impl_->bodies.push_back(std::move(bp));
     impl_->bodyOrderDirty = true;
     impl_->MarkSubtreePending(body.transform());
@@ -245,7 +247,7 @@ void PhysicsWorld::Remove(Joint& joint) {
 }
 
 void PhysicsWorldImpl::DestroyCollider(ColliderProxy& cp) {
-    watchesDirty = true;
+    Unwatch(cp);
     DropPairsOf(cp);
     Detach(cp);
     if (cp.shape) {
@@ -256,7 +258,7 @@ void PhysicsWorldImpl::DestroyCollider(ColliderProxy& cp) {
 }
 
 void PhysicsWorldImpl::DestroyBody(BodyProxy& bp) {
-    watchesDirty = true;
+    Unwatch(bp);
     // Joints wait for the body to come back; colliders fall back to static or a body further up.
     for (JointProxy* jp : std::vector<JointProxy*>(bp.joints)) {
         DestroyJoint(*jp);
@@ -331,7 +333,6 @@ void PhysicsWorldImpl::FlushPending() {
         return;
     }
     pendingWork = false;
-    watchesDirty = true;
     for (auto& bp : bodies) {
         if (bp->pending) {
             CreateBody(*bp);
@@ -724,80 +725,81 @@ void PhysicsWorldImpl::SortBodies() {
 
 // [SECTION] pose synchronisation
 
-void PhysicsWorldImpl::SyncTransforms(bool full) {
+void PhysicsWorldImpl::Watch(ColliderProxy& cp) {
+    Transform& t = cp.collider->transform();
+    t.Watch();
+    watched[&t].colliders.push_back(&cp);
+}
+
+void PhysicsWorldImpl::Watch(BodyProxy& bp) {
+    Transform& t = bp.body->transform();
+    t.Watch();
+    watched[&t].body = &bp;
+}
+
+void PhysicsWorldImpl::Unwatch(ColliderProxy& cp) {
+    Transform& t = cp.collider->transform();
+    t.Unwatch();
+    auto it = watched.find(&t);
+    if (it == watched.end()) {
+        return;
+    }
+    EraseValue(it->second.colliders, &cp);
+    if (it->second.colliders.empty() && !it->second.body) {
+        watched.erase(it);
+    }
+}
+
+void PhysicsWorldImpl::Unwatch(BodyProxy& bp) {
+    Transform& t = bp.body->transform();
+    t.Unwatch();
+    auto it = watched.find(&t);
+    if (it == watched.end()) {
+        return;
+    }
+    it->second.body = nullptr;
+    if (it->second.colliders.empty()) {
+        watched.erase(it);
+    }
+}
+
+void PhysicsWorldImpl::SyncTransforms() {
     FlushPending();
-    // Queries in a row (rays through a frame) find nothing moved since the last scan.
-    if (!full && !watchesDirty && !pendingWork && Transform::changeStamp == syncedStamp) {
+    const std::vector<Transform*> changed = Transform::TakeChangedWatched();
+    if (changed.empty()) {
         return;
     }
-    syncedStamp = Transform::changeStamp;
-    if (full || watchesDirty) {
-        for (auto& bp : bodies) {
-            SyncBody(*bp, full);
-        }
-        for (auto& cp : colliders) {
-            SyncCollider(*cp);
-        }
-        FlushPending();
-        RebuildWatches();
-        return;
-    }
-    for (PoseWatch& w : watches) {
-        const Transform& t = *w.node;
-        if (w.shallow && !t.parent() && t.localPosition().x == w.position.x &&
-            t.localPosition().y == w.position.y && t.localPosition().z == w.position.z &&
-            t.localRotation().x == w.rotation.x && t.localRotation().y == w.rotation.y &&
-            t.localRotation().z == w.rotation.z && t.localRotation().w == w.rotation.w &&
-            t.localScale().x == w.scale.x && t.localScale().y == w.scale.y && t.localScale().z == w.scale.z) {
+    syncBodies.clear();
+    syncColliders.clear();
+    for (Transform* t : changed) {
+        auto it = watched.find(t);
+        if (it == watched.end()) {
+            t->NoteWatchedChange();  // another runtime's world mirrors it
             continue;
         }
-        if (w.body) {
-            SyncBody(*w.body, false);
-        } else {
-            SyncCollider(*w.collider);
+        if (it->second.body) {
+            syncBodies.push_back(it->second.body);
         }
-        w.position = t.localPosition();
-        w.rotation = t.localRotation();
-        w.scale = t.localScale();
-        w.shallow = !t.parent();
+        syncColliders.insert(syncColliders.end(), it->second.colliders.begin(), it->second.colliders.end());
     }
-    if (pendingWork) {
-        FlushPending();
-        watchesDirty = true;
+    auto bySerial = [](const auto* a, const auto* b) { return a->serial < b->serial; };
+    std::sort(syncBodies.begin(), syncBodies.end(), bySerial);
+    std::sort(syncColliders.begin(), syncColliders.end(), bySerial);
+    for (BodyProxy* bp : syncBodies) {
+        SyncBody(*bp);
     }
+    for (ColliderProxy* cp : syncColliders) {
+        SyncCollider(*cp);
+    }
+    FlushPending();
 }
 
-void PhysicsWorldImpl::RebuildWatches() {
-    watchesDirty = false;
-    watches.clear();
-    watches.reserve(bodies.size() + colliders.size());
-    auto add = [&](const Transform& t, ColliderProxy* cp, BodyProxy* bp) {
-        PoseWatch w;
-        w.node = &t;
-        w.position = t.localPosition();
-        w.rotation = t.localRotation();
-        w.scale = t.localScale();
-        w.shallow = !t.parent();
-        w.collider = cp;
-        w.body = bp;
-        watches.push_back(w);
-    };
-    for (auto& bp : bodies) {
-        if (bp->rb) {
-            add(bp->body->transform(), nullptr, bp.get());
-        }
-    }
-    for (auto& cp : colliders) {
-        add(cp->collider->transform(), cp.get(), nullptr);
-    }
-}
-
-void PhysicsWorldImpl::SyncBody(BodyProxy& bp, bool checkLayer) {
+void PhysicsWorldImpl::SyncBody(BodyProxy& bp) {
     if (!bp.rb) {
         return;
     }
     const Transform& t = bp.body->transform();
-    if (const int layer = t.gameObject().layer(); checkLayer && layer != bp.layer) {
+    if (const int layer = t.gameObject().layer(); layer != bp.layer) {
         bp.layer = layer;
         if (bp.inWorld) {
             RemoveBodyFromWorld(bp);  // re-adding refilters its pairs

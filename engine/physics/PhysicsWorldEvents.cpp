@@ -61,29 +61,21 @@ Vector3 BodyVelocity(const ColliderProxy* cp) {
     return cp->body->preStepVelocity;
 }
 
-// Calls `call` on every behaviour of `self`'s object and of its attached body's object, re-checking
-// before each call that both colliders are still there.
+bool ByKey(const TouchPair& x, const TouchPair& y) {
+    return x.key < y.key;
+}
+
+// Calls `call` on every receiver of `self`, re-checking before each call that both colliders are still
+// there (a callback may switch either off, which also frees `self`'s proxy).
 template <class F>
-void Deliver(Collider& self, std::uint32_t selfSerial, std::uint32_t otherSerial,
+void Deliver(ColliderProxy& self, std::uint32_t selfSerial, std::uint32_t otherSerial,
              const Ref<Collider>& selfRef, const Ref<Collider>& otherRef, F&& call) {
-    std::vector<Ref<Behaviour>> receivers;
-    GameObject* objects[2] = {&self.gameObject(), nullptr};
-    if (Rigidbody* body = self.attachedRigidbody(); body && &body->gameObject() != objects[0]) {
-        objects[1] = &body->gameObject();
-    }
-    for (GameObject* object : objects) {
-        if (!object) {
-            continue;
-        }
-        for (Behaviour* b : object->GetComponents<Behaviour>()) {
-            receivers.emplace_back(b);
-        }
-    }
-    for (const Ref<Behaviour>& ref : receivers) {
-        if (!Registered(selfRef, selfSerial) || !Registered(otherRef, otherSerial)) {
+    for (std::size_t i = 0;; ++i) {
+        if (!Registered(selfRef, selfSerial) || !Registered(otherRef, otherSerial) ||
+            i >= self.receivers.size()) {
             return;
         }
-        Behaviour* b = ref.get();
+        Behaviour* b = self.receivers[i].get();
         if (!b || !b->gameObject().activeInHierarchy()) {
             continue;
         }
@@ -96,6 +88,38 @@ void Deliver(Collider& self, std::uint32_t selfSerial, std::uint32_t otherSerial
 }
 
 }  // namespace
+
+const std::vector<Ref<Behaviour>>& PhysicsWorldImpl::Receivers(ColliderProxy& cp) {
+    GameObject* objects[2] = {&cp.collider->gameObject(), nullptr};
+    if (cp.body && &cp.body->body->gameObject() != objects[0]) {
+        objects[1] = &cp.body->body->gameObject();
+    }
+    const std::uint64_t now[2] = {objects[0]->componentsRevision(),
+                                  objects[1] ? objects[1]->componentsRevision() : 0};
+    if (now[0] == cp.receiversOf[0] && now[1] == cp.receiversOf[1]) {
+        return cp.receivers;
+    }
+    cp.receivers.clear();
+    for (GameObject* object : objects) {
+        if (!object) {
+            continue;
+        }
+        for (Behaviour* b : object->GetComponents<Behaviour>()) {
+            cp.receivers.emplace_back(b);
+        }
+    }
+    cp.receiversOf[0] = now[0];
+    cp.receiversOf[1] = now[1];
+    return cp.receivers;
+}
+
+bool PhysicsWorldImpl::WantsTriggerStay(ColliderProxy& cp) {
+    const auto& receivers = Receivers(cp);
+    return std::any_of(receivers.begin(), receivers.end(), [](const Ref<Behaviour>& r) {
+        const Behaviour* b = r.get();
+        return b && b->handlesTriggerStay();
+    });
+}
 
 void PhysicsWorldImpl::AddSweptTouches(std::vector<TouchPair>& current, std::vector<TouchPair>& swept) {
     for (auto& owned : colliders) {
@@ -132,22 +156,15 @@ void PhysicsWorldImpl::AddSweptTouches(std::vector<TouchPair>& current, std::vec
         pair.b = lowFirst ? found : &cp;
         pair.key = PairKey(pair.a->serial, pair.b->serial);
         pair.trigger = true;
-        const bool known =
-            std::binary_search(current.begin(), current.end(), pair,
-                               [](const TouchPair& x, const TouchPair& y) { return x.key < y.key; });
-        if (known) {
+        if (std::binary_search(current.begin(), current.end(), pair, ByKey)) {
             continue;
         }
         swept.push_back(pair);
-        current.insert(std::lower_bound(current.begin(), current.end(), pair,
-                                        [](const TouchPair& x, const TouchPair& y) { return x.key < y.key; }),
-                       pair);
+        current.insert(std::lower_bound(current.begin(), current.end(), pair, ByKey), pair);
     }
 }
 
-void PhysicsWorldImpl::DeriveAndDispatchEvents() {
-    // 1. Touching pairs of this step, from the manifolds.
-    std::vector<TouchPair> current;
+void PhysicsWorldImpl::CollectTouches(std::vector<TouchPair>& current) {
     for (auto& [key, list] : contactScratch) {
         list.clear();
     }
@@ -164,10 +181,7 @@ void PhysicsWorldImpl::DeriveAndDispatchEvents() {
                 continue;
             }
             const int kind = PairKind(*c0, *c1);
-            if (kind == 0) {
-                continue;
-            }
-            if (pt.getDistance() > (kind == 1 ? 0.0f : kContactSlop)) {
+            if (kind == 0 || pt.getDistance() > (kind == 1 ? 0.0f : kContactSlop)) {
                 continue;
             }
             const bool swap = c1->serial < c0->serial;
@@ -188,15 +202,64 @@ void PhysicsWorldImpl::DeriveAndDispatchEvents() {
             }
         }
     }
-    std::sort(current.begin(), current.end(),
-              [](const TouchPair& x, const TouchPair& y) { return x.key < y.key; });
+    std::sort(current.begin(), current.end(), ByKey);
     current.erase(std::unique(current.begin(), current.end(),
                               [](const TouchPair& x, const TouchPair& y) { return x.key == y.key; }),
                   current.end());
+}
+
+namespace {
+
+// The events of one side of a pair, delivered to that side's receivers.
+void DeliverSide(const PendingEvent& e, ColliderProxy& selfProxy, Collider& self, Collider& other,
+                 const Ref<Collider>& selfRef, const Ref<Collider>& otherRef, std::uint32_t selfSerial,
+                 std::uint32_t otherSerial, bool isA) {
+    Collision collision;
+    if (e.type == EventType::CollisionEnter || e.type == EventType::CollisionExit) {
+        collision.collider = &other;
+        collision.rigidbody = other.attachedRigidbody();
+        collision.relativeVelocity = isA ? e.relativeVelocity : -e.relativeVelocity;
+        for (const RawContact& rc : e.contacts) {
+            ContactPoint cpt;
+            cpt.point = rc.point;
+            cpt.normal = isA ? rc.normalOnA : -rc.normalOnA;
+            cpt.separation = rc.separation;
+            cpt.thisCollider = &self;
+            cpt.otherCollider = &other;
+            collision.contacts.push_back(cpt);
+            collision.impulse += cpt.normal * rc.impulse;
+        }
+    }
+    Deliver(selfProxy, selfSerial, otherSerial, selfRef, otherRef, [&](Behaviour& beh) {
+        switch (e.type) {
+            case EventType::TriggerEnter:
+                beh.OnTriggerEnter(other);
+                break;
+            case EventType::TriggerStay:
+                beh.OnTriggerStay(other);
+                break;
+            case EventType::TriggerExit:
+                beh.OnTriggerExit(other);
+                break;
+            case EventType::CollisionEnter:
+                beh.OnCollisionEnter(collision);
+                break;
+            case EventType::CollisionExit:
+                beh.OnCollisionExit(collision);
+                break;
+        }
+    });
+}
+
+}  // namespace
+
+void PhysicsWorldImpl::DeriveAndDispatchEvents() {
+    std::vector<TouchPair> current;
+    CollectTouches(current);
     std::vector<TouchPair> swept;
     AddSweptTouches(current, swept);
 
-    // 2. Compare with the previous step.
+    // Compare with the previous step: both lists are sorted by key.
     std::vector<PendingEvent> events;
     auto push = [&](EventType type, const TouchPair& p) {
         PendingEvent e;
@@ -234,65 +297,27 @@ void PhysicsWorldImpl::DeriveAndDispatchEvents() {
             if (now.trigger != before.trigger) {
                 push(before.trigger ? EventType::TriggerExit : EventType::CollisionExit, before);
                 push(now.trigger ? EventType::TriggerEnter : EventType::CollisionEnter, now);
-            } else if (now.trigger) {
+            } else if (now.trigger && (WantsTriggerStay(*now.a) || WantsTriggerStay(*now.b))) {
                 push(EventType::TriggerStay, now);
             }
         }
     }
     pairs = std::move(current);
 
-    // 3. Deliver. Colliders switched off by a callback lose their remaining events.
+    // Deliver. Colliders switched off by a callback lose their remaining events.
     for (const PendingEvent& e : events) {
-        auto check = [](const Ref<Collider>& ref, std::uint32_t serial) { return Registered(ref, serial); };
-        if (!check(e.a, e.serialA) || !check(e.b, e.serialB)) {
+        if (!Registered(e.a, e.serialA) || !Registered(e.b, e.serialB)) {
             continue;
         }
-        Collider& a = *e.a;
-        Collider& b = *e.b;
-        auto side = [&](Collider& self, Collider& other, const Ref<Collider>& selfRef,
-                        const Ref<Collider>& otherRef, std::uint32_t selfSerial, std::uint32_t otherSerial,
-                        bool isA) {
-            if (!check(selfRef, selfSerial) || !check(otherRef, otherSerial)) {
-                return;
-            }
-            Collision collision;
-            if (e.type == EventType::CollisionEnter || e.type == EventType::CollisionExit) {
-                collision.collider = &other;
-                collision.rigidbody = other.attachedRigidbody();
-                collision.relativeVelocity = isA ? e.relativeVelocity : -e.relativeVelocity;
-                for (const RawContact& rc : e.contacts) {
-                    ContactPoint cpt;
-                    cpt.point = rc.point;
-                    cpt.normal = isA ? rc.normalOnA : -rc.normalOnA;
-                    cpt.separation = rc.separation;
-                    cpt.thisCollider = &self;
-                    cpt.otherCollider = &other;
-                    collision.contacts.push_back(cpt);
-                    collision.impulse += cpt.normal * rc.impulse;
-                }
-            }
-            Deliver(self, selfSerial, otherSerial, selfRef, otherRef, [&](Behaviour& beh) {
-                switch (e.type) {
-                    case EventType::TriggerEnter:
-                        beh.OnTriggerEnter(other);
-                        break;
-                    case EventType::TriggerStay:
-                        beh.OnTriggerStay(other);
-                        break;
-                    case EventType::TriggerExit:
-                        beh.OnTriggerExit(other);
-                        break;
-                    case EventType::CollisionEnter:
-                        beh.OnCollisionEnter(collision);
-                        break;
-                    case EventType::CollisionExit:
-                        beh.OnCollisionExit(collision);
-                        break;
-                }
-            });
-        };
-        side(a, b, e.a, e.b, e.serialA, e.serialB, true);
-        side(b, a, e.b, e.a, e.serialB, e.serialA, false);
+        ColliderProxy& pa = *e.a->proxy_;
+        Receivers(pa);
+        DeliverSide(e, pa, *e.a, *e.b, e.a, e.b, e.serialA, e.serialB, true);
+        if (!Registered(e.a, e.serialA) || !Registered(e.b, e.serialB)) {
+            continue;
+        }
+        ColliderProxy& pb = *e.b->proxy_;
+        Receivers(pb);
+        DeliverSide(e, pb, *e.b, *e.a, e.b, e.a, e.serialB, e.serialA, false);
     }
 }
 

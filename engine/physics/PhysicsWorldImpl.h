@@ -32,6 +32,7 @@ class Transform;
 class Rigidbody;
 class Joint;
 class CharacterController;
+class Behaviour;
 struct BodyProxy;
 
 // [SECTION] conversions
@@ -103,6 +104,10 @@ struct ColliderProxy {
     btTransform local = btTransform::getIdentity();  // shape pose in its body's frame (compound child)
     Vector3 sweptFrom;                               // centre at the previous step (swept triggers)
     bool sweptValid = false;
+    // The behaviours that receive this collider's events (its object's and its body's object's),
+    // rebuilt when either object's components change.
+    std::vector<Ref<Behaviour>> receivers;
+    std::uint64_t receiversOf[2] = {0, 0};  // componentsRevision of both objects when built
 };
 
 struct JointProxy;
@@ -151,15 +156,10 @@ struct RawContact {
     float impulse = 0.0f;
 };
 
-/// A flat copy of a root transform's local pose, so that queries can tell cheaply that nothing moved.
-struct PoseWatch {
-    const Transform* node = nullptr;
-    Vector3 position;
-    Quaternion rotation;
-    Vector3 scale;
-    bool shallow = false;  // no parent: the copy is the whole chain
-    ColliderProxy* collider = nullptr;
+/// What the physics world mirrors of one watched transform.
+struct WatchedTransform {
     BodyProxy* body = nullptr;
+    std::vector<ColliderProxy*> colliders;
 };
 
 struct PhysicsWorldImpl;
@@ -202,10 +202,12 @@ struct PhysicsWorldImpl {
     std::uint32_t layerMatrix[32];
     Vector3 gravity{0.0f, -9.81f, 0.0f};
 
-    std::vector<TouchPair> pairs;    // after the last step, sorted by key
-    std::vector<PoseWatch> watches;  // bodies, then colliders; rebuilt when watchesDirty
-    bool watchesDirty = true;
-    std::uint64_t syncedStamp = ~0ull;  // Transform::changeStamp at the last scan
+    std::vector<TouchPair> pairs;  // after the last step, sorted by key
+    /// The transforms of every registered body and collider; the core queues those that change, so a
+    /// sync visits only what moved.
+    std::unordered_map<const Transform*, WatchedTransform> watched;
+    std::vector<BodyProxy*> syncBodies;  // scratch of SyncTransforms
+    std::vector<ColliderProxy*> syncColliders;
     std::unordered_map<std::uint64_t, std::vector<RawContact>> contactScratch;
 
     /// The collider still exists and is registered under this serial (not switched off since).
@@ -236,11 +238,14 @@ struct PhysicsWorldImpl {
     void DestroyBody(BodyProxy& bp);
 
     // --- pose sync ---
-    /// Pushes moved transforms into Bullet. The full pass (before each step) also notices layer
-    /// changes; the quick one (before queries) looks at poses only and skips unmoved roots cheaply.
-    void SyncTransforms(bool full = true);
-    void SyncBody(BodyProxy& bp, bool checkLayer);
-    void RebuildWatches();
+    /// Pushes the transforms that changed since the last sync (poses, parents, layers) into Bullet,
+    /// in registration order. Runs before each step and before each query.
+    void SyncTransforms();
+    void Watch(ColliderProxy& cp);
+    void Watch(BodyProxy& bp);
+    void Unwatch(ColliderProxy& cp);
+    void Unwatch(BodyProxy& bp);
+    void SyncBody(BodyProxy& bp);
     void SyncCollider(ColliderProxy& cp);
     void ComputeWorld(ColliderProxy& cp);
 
@@ -249,8 +254,13 @@ struct PhysicsWorldImpl {
     void ApplyMoveTargets();
     void ApplyDrag(float dt);
     void WriteBack();
+    /// After a step: this step's touching pairs, compared with the last step's, become enter, stay and
+    /// exit events, delivered in pair order.
     void DeriveAndDispatchEvents();
+    void CollectTouches(std::vector<TouchPair>& current);
     void AddSweptTouches(std::vector<TouchPair>& current, std::vector<TouchPair>& swept);
+    const std::vector<Ref<Behaviour>>& Receivers(ColliderProxy& cp);
+    bool WantsTriggerStay(ColliderProxy& cp);
     void RecordSweptOrigins();
 
     // --- filters and queries ---

@@ -221,7 +221,7 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, floa
     if (dir == Vector3::zero || length <= 0.0f) {
         return false;
     }
-    impl_->SyncTransforms(false);
+    impl_->SyncTransforms();
     QueryHit q;
     if (!impl_->RayClosest(origin, origin + dir * length, layerMask, hitTriggers, nullptr, q)) {
         return false;
@@ -241,7 +241,7 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& origin, const Ve
     if (dir == Vector3::zero || length <= 0.0f) {
         return out;
     }
-    impl_->SyncTransforms(false);
+    impl_->SyncTransforms();
     RayCollector cb;
     cb.impl = impl_.get();
     cb.mask = layerMask;
@@ -273,7 +273,7 @@ bool PhysicsWorld::SphereCast(const Vector3& origin, float radius, const Vector3
     if (dir == Vector3::zero || length <= 0.0f || !(radius > 0.0f)) {
         return false;
     }
-    impl_->SyncTransforms(false);
+    impl_->SyncTransforms();
     btSphereShape sphere(radius);
     const btTransform from(btQuaternion::getIdentity(), ToBt(origin));
     const btTransform to(btQuaternion::getIdentity(), ToBt(origin + dir * length));
@@ -299,7 +299,7 @@ bool PhysicsWorld::CapsuleCast(const Vector3& p1, const Vector3& p2, float radiu
     if (axis.magnitude() < 1e-5f) {
         return SphereCast(p1, radius, direction, maxDistance, layerMask, hitTriggers, hit);
     }
-    impl_->SyncTransforms(false);
+    impl_->SyncTransforms();
     btCapsuleShape capsule(radius, axis.magnitude());
     const Quaternion rot = Quaternion::FromToRotation(Vector3::up, axis);
     const Vector3 mid = (p1 + p2) * 0.5f;
@@ -321,7 +321,7 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3& center, float 
     if (!(radius >= 0.0f)) {
         return out;
     }
-    impl_->SyncTransforms(false);
+    impl_->SyncTransforms();
     AabbCollector cb;
     const btVector3 r(radius, radius, radius);
     impl_->broadphase.aabbTest(ToBt(center) - r, ToBt(center) + r, cb);

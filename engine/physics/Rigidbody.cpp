@@ -221,7 +221,7 @@ void Rigidbody::AddExplosionForce(float force, const Vector3& position, float ra
     if (!rb || proxy_->kinematic || !std::isfinite(force) || !Finite(position)) {
         return;
     }
-    WorldImpl().SyncTransforms(false);  // the bounds below read the current colliders
+    WorldImpl().SyncTransforms();  // the bounds below read the current colliders
     const Vector3 com = FromBt(rb->getCenterOfMassPosition());
     Vector3 nearest = com;
     float distance = Vector3::Distance(position, com);

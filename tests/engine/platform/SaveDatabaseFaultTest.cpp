@@ -12,6 +12,7 @@
 
 #include "LogCapture.h"
 #include "engine/platform/SaveDatabase.h"
+#include "tests/common/LoggedErrors.h"
 #include "tests/common/TempDir.h"
 
 using engine::SaveDatabase;
@@ -45,6 +46,7 @@ TEST_P(SaveDatabaseKept, IsReportedAsWhatItIsAndTheFileIsLeftAlone) {
     { SaveDatabase(folder.path()).SetInt(Table::Prefs, "MONEY", 70); }
     GetParam().make(file);
     {
+        testing_support::ExpectLoggedError kept("the file is kept as it is");
         LogCapture log;
         SaveDatabase db(folder.path());
         EXPECT_FALSE(db.persistent());
@@ -83,6 +85,7 @@ TEST(SaveDatabaseLock, ASecondGameOnTheSameFolderIsRefusedAndTheFirstKeepsSaving
     SaveDatabase first(folder.path());
     first.SetInt(Table::Prefs, "MONEY", 10);
     {
+        testing_support::ExpectLoggedError refused("in use by another running game");
         LogCapture log;
         SaveDatabase second(folder.path());
         EXPECT_TRUE(second.inUse());
@@ -130,6 +133,7 @@ TEST(SaveDatabaseWrites, FailingWritesSwitchToMemoryOnceSaySoAndKeepTheSessionGo
     {
         SaveDatabase db(folder.path());
         db.SetInt(Table::Save, "Ammo?tag=1", 36);
+        testing_support::ExpectLoggedError switched("kept in memory only from now on");
         LogCapture log;
         {
             FileSizeLimit full(std::filesystem::file_size(folder / "brakvale.db-wal"));
