@@ -12,7 +12,8 @@ PACKAGES := build-essential cmake pkg-config ccache git \
 
 JOBS ?= $(shell nproc)
 BUILD := build/release
-DATA_DIR ?= $(HOME)/.local/share/brakvale
+# Empty: the game's own data folder, $XDG_DATA_HOME/brakvale or ~/.local/share/brakvale.
+DATA_DIR ?=
 
 .PHONY: deps configure build play test bench headless clean format format-check
 
@@ -37,7 +38,7 @@ build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
 play: build
-	$(BUILD)/app/desktop/brakvale --data-dir "$(DATA_DIR)"
+	$(BUILD)/app/desktop/brakvale $(if $(DATA_DIR),--data-dir "$(DATA_DIR)")
 
 headless: build
 	@echo "$(BUILD)/app/headless/brakvale-headless --help"

@@ -17,14 +17,16 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/PlatformService.h"
+#include "engine/platform/SaveDatabase.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Screen.h"
+#include "game/content/Content.h"
 
 namespace desktop {
 
 namespace {
 
-enum ExitCode { kOk = 0, kRunError = 1, kUnknownScene = 4 };
+enum ExitCode { kOk = 0, kRunError = 1, kUnknownScene = 4, kStoreInUse = 5 };
 
 int Fail(const std::string& message) {
     std::cerr << "brakvale: " << message << "\n";
@@ -68,7 +70,6 @@ bool DesktopApp::Start() {
         }
     }
     SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
-    runtime_ = app::MakeRuntime({options_.dataDir, options_.language, 1, options_.development});
     inputState_ = &runtime_->Get<engine::PlatformService>().input();
     if (!shot) {
         auto backend = std::make_unique<engine::MixerAudioBackend>();
@@ -85,6 +86,22 @@ bool DesktopApp::Start() {
 }
 
 int DesktopApp::Run() {
+    // What can be checked without a window is checked before one opens.
+    game::RegisterContent();
+    if (!engine::SceneManager::IsRegistered(options_.scene)) {
+        std::string names;
+        for (const auto& name : engine::SceneManager::Names()) {
+            names += (names.empty() ? "" : ", ") + name;
+        }
+        std::cerr << "brakvale: unknown scene '" << options_.scene << "' (known: " << names << ")\n";
+        return kUnknownScene;
+    }
+    runtime_ = app::MakeRuntime({options_.dataDir, options_.language, 1, options_.development});
+    if (const engine::SaveDatabase* db = runtime_->Get<engine::PlatformService>().database();
+        db && db->inUse()) {
+        std::cerr << "brakvale: cannot run: " << db->problem() << "\n";
+        return kStoreInUse;
+    }
     if (SDL_Init(SDL_INIT_EVENTS) != 0) {
         return Fail(std::string("cannot start SDL: ") + SDL_GetError());
     }
@@ -92,12 +109,7 @@ int DesktopApp::Run() {
         return kRunError;
     }
     if (!runtime_->LoadNow(options_.scene)) {
-        std::string names;
-        for (const auto& name : engine::SceneManager::Names()) {
-            names += (names.empty() ? "" : ", ") + name;
-        }
-        std::cerr << "brakvale: unknown scene '" << options_.scene << "' (known: " << names << ")\n";
-        return kUnknownScene;
+        return Fail("cannot load the scene '" + options_.scene + "'");
     }
     const bool shot = !options_.screenshot.empty();
     Uint64 last = SDL_GetPerformanceCounter();
@@ -192,6 +204,21 @@ std::string DesktopApp::PauseNotice() const {
     }
 }
 
+std::string DesktopApp::StoreWarning() const {
+    const engine::SaveDatabase* db = runtime_->Get<engine::PlatformService>().database();
+    if (db == nullptr || db->persistent()) {
+        return {};
+    }
+    switch (engine::Device::systemLanguage()) {
+        case engine::Device::Language::Japanese:
+            return "進行状況は保存されていません: " + db->problem();
+        case engine::Device::Language::Spanish:
+            return "El progreso no se está guardando: " + db->problem();
+        default:
+            return "Progress is not being saved: " + db->problem();
+    }
+}
+
 void DesktopApp::DrawFrame() {
     if (offscreen_) {
         offscreen_->Bind();
@@ -201,7 +228,8 @@ void DesktopApp::DrawFrame() {
     BodyPoser::PoseAll();
     renderer_.Render(width_, height_);
     ui_.Draw(engine::BuildDrawList(), PauseNotice(),
-             showFrameStats_ ? frameStats_.Describe(renderer_.stats().drawCalls) : std::string());
+             showFrameStats_ ? frameStats_.Describe(renderer_.stats().drawCalls) : std::string(),
+             StoreWarning());
 }
 
 bool DesktopApp::SaveScreenshot() {

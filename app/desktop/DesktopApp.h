@@ -44,6 +44,8 @@ class DesktopApp {
     void DrawFrame();
     bool SaveScreenshot();
     std::string PauseNotice() const;
+    /// The lasting on-screen warning while progress is not being saved, in the player's language.
+    std::string StoreWarning() const;
 
     DesktopOptions options_;
     Window window_;

@@ -26,6 +26,9 @@ bool ParseSize(const std::string& text, int& w, int& h) {
 
 std::string Apply(DesktopOptions& o, const std::string& name, const std::string& value) {
     if (name == "--data-dir") {
+        if (value.empty()) {
+            return "--data-dir needs a folder, got an empty name";
+        }
         o.dataDir = value;
     } else if (name == "--scene") {
         o.scene = value;
@@ -40,6 +43,7 @@ std::string Apply(DesktopOptions& o, const std::string& name, const std::string&
         if (!ParseInt(value, o.frames) || o.frames < 1) {
             return "--frames needs a whole number >= 1, got '" + value + "'";
         }
+        o.framesGiven = true;
     } else if (name == "--size") {
         if (!ParseSize(value, o.width, o.height)) {
             return "--size needs WIDTHxHEIGHT (16..8192), got '" + value + "'";
@@ -75,13 +79,20 @@ DesktopParse ParseDesktopOptions(int argc, const char* const* argv) {
             return result;
         }
     }
+    if (o.framesGiven && o.screenshot.empty()) {
+        // A window runs until it is closed; a frame count only ends a screenshot run.
+        result.error = "--frames N counts the frames before a --screenshot; give --screenshot FILE.png too";
+    }
     return result;
 }
 
 std::string DesktopUsage() {
     return "usage: brakvale [--data-dir DIR] [--lang en|ja|es] [--scene NAME] [--size WxH] [--dev]\n"
-           "                [--screenshot FILE.png --frames N]\n"
-           "  --screenshot  render N frames (default 60) with the fixed 1/60 s step, save a PNG, exit\n";
+           "                [--screenshot FILE.png [--frames N]]\n"
+           "  --screenshot  render N frames (default 60) with the fixed 1/60 s step, save a PNG, exit\n"
+           "Without a display, run it under Xvfb: xvfb-run -a -s \"-screen 0 1280x720x24\" brakvale ...\n"
+           "Exit codes: 0 done, 1 failed, 2 bad arguments, 4 unknown scene, 5 another game uses the data "
+           "folder.\n";
 }
 
 }  // namespace desktop

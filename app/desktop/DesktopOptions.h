@@ -13,7 +13,8 @@ struct DesktopOptions {
     std::string scene = "Loading";        // the start-up scene: loading bar, then Home
     std::filesystem::path screenshot;     // non-empty: render `frames` frames, save, exit
     int frames = 60;
-    int width = 1280;  // window size in pixels
+    bool framesGiven = false;  // --frames was on the command line
+    int width = 1280;          // window size in pixels
     int height = 720;
     bool development = false;
     bool help = false;

@@ -171,19 +171,17 @@ bool UiDrawer::Want(const std::string& text, float pixels) {
     return added;
 }
 
-void UiDrawer::PrepareFonts(const UIDrawList& list, const std::string& notice, float noticeSize,
-                            const std::string& overlay, float overlaySize) {
+void UiDrawer::PrepareFonts(const UIDrawList& list, std::initializer_list<FrontText> front) {
     bool rebuild = false;
     for (const UIDrawItem& item : list.items) {
         if (item.kind == UIDrawItem::Kind::Text && !item.text.empty() && item.fontSize > 0.0f) {
             rebuild |= Want(item.text, item.fontSize);
         }
     }
-    if (!notice.empty()) {
-        rebuild |= Want(notice, noticeSize);
-    }
-    if (!overlay.empty()) {
-        rebuild |= Want(overlay, overlaySize);
+    for (const FrontText& label : front) {
+        if (!label.text.empty()) {
+            rebuild |= Want(label.text, label.size);
+        }
     }
     if (!rebuild) {
         return;
@@ -197,14 +195,17 @@ ImFont* UiDrawer::FontFor(float pixels) const {
     return fonts_.at(SizeStep(pixels));  // PrepareFonts made every size of the frame
 }
 
-void UiDrawer::Draw(const UIDrawList& list, const std::string& notice, const std::string& overlay) {
+void UiDrawer::Draw(const UIDrawList& list, const std::string& notice, const std::string& overlay,
+                    const std::string& warning) {
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();  // sets the display size
     const ImVec2 display = ImGui::GetIO().DisplaySize;
     const float noticeSize = engine::Mathf::Max(28.0f, display.y * 0.07f);
     constexpr float kOverlaySize = 18.0f;
-    PrepareFonts(list, notice, noticeSize, overlay,
-                 kOverlaySize);  // the atlas can change only between frames
+    const Rect warningBox = WarningPlace({display.x, display.y});
+    const float warningSize = engine::Mathf::Max(12.0f, warningBox.height * 0.38f);
+    // The atlas can change only between frames.
+    PrepareFonts(list, {{notice, noticeSize}, {overlay, kOverlaySize}, {warning, warningSize}});
     ImGui::NewFrame();
     ImDrawList& dl = *ImGui::GetBackgroundDrawList();
     for (const UIDrawItem& item : list.items) {
@@ -223,8 +224,29 @@ void UiDrawer::Draw(const UIDrawList& list, const std::string& notice, const std
         dl.AddRectFilled(ImVec2(4, 4), ImVec2(12 + extent.x, 12 + extent.y), IM_COL32(0, 0, 0, 190));
         dl.AddText(font, kOverlaySize, ImVec2(8, 8), IM_COL32(255, 255, 255, 255), overlay.c_str());
     }
+    if (!warning.empty()) {
+        DrawWarning(dl, warningBox, warningSize, warning);
+    }
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+}
+
+// White on deep red, wrapped inside its box and cut off at its edge.
+void UiDrawer::DrawWarning(ImDrawList& dl, const Rect& box, float size, const std::string& text) {
+    const ImVec2 min(box.x, box.y), max(box.xMax(), box.yMax());
+    const float pad = size * 0.4f;
+    dl.AddRectFilled(min, max, IM_COL32(140, 16, 16, 235));
+    dl.PushClipRect(min, max, true);
+    dl.AddText(FontFor(size), size, ImVec2(min.x + pad, min.y + pad * 0.5f), IM_COL32(255, 255, 255, 255),
+               text.c_str(), nullptr, box.width - 2.0f * pad);
+    dl.PopClipRect();
+}
+
+Rect UiDrawer::WarningPlace(engine::Vector2 display) {
+    // The HUD's reference screen is 1920 x 1080 units fitted inside the window; the strip takes the
+    // free band along the bottom edge between the two sticks (units 560..1360 across, 8..72 up).
+    const float scale = engine::Mathf::Min(display.x / 1920.0f, display.y / 1080.0f);
+    return {display.x * 0.5f - 400.0f * scale, display.y - 72.0f * scale, 800.0f * scale, 64.0f * scale};
 }
 
 Rect UiDrawer::NoticePlace(engine::Vector2 display, engine::Vector2 text) {

@@ -12,6 +12,7 @@
 // colour, with names containing "circle", "round" or "knob" drawn as a filled ellipse.
 
 #include <filesystem>
+#include <initializer_list>
 #include <map>
 #include <set>
 #include <string>
@@ -42,12 +43,17 @@ class UiDrawer {
     /// Starts ImGui on the window's GL context; false when a backend cannot start.
     bool Init(SDL_Window* window, void* glContext);
     /// Draws `list` and, if non-empty, a notice over everything, into the bound framebuffer.
-    /// `overlay`, when not empty, is a line of front-end figures drawn small in the top-left corner.
-    void Draw(const engine::UIDrawList& list, const std::string& notice, const std::string& overlay = {});
+    /// `overlay`, when not empty, is a line of front-end figures drawn small in the top-left corner;
+    /// `warning`, when not empty, a lasting message in its strip (WarningPlace).
+    void Draw(const engine::UIDrawList& list, const std::string& notice, const std::string& overlay = {},
+              const std::string& warning = {});
 
     /// Where a notice of `text` size goes on a `display` (window pixels, origin top-left): centred
     /// across, in the upper part of the screen, so the crosshair in the middle stays clear.
     static engine::Rect NoticePlace(engine::Vector2 display, engine::Vector2 text);
+    /// Where a lasting warning (progress not being saved) goes: a strip along the bottom edge between
+    /// the HUD's sticks, clear of every HUD control at any window shape (window pixels, top-left).
+    static engine::Rect WarningPlace(engine::Vector2 display);
     /// The atlas size step a text of `pixels` is rasterised at: the nearest step at or above it, so a
     /// text is drawn at its size or shrunk by less than a seventh, never stretched.
     static int SizeStep(float pixels);
@@ -55,8 +61,13 @@ class UiDrawer {
   private:
     void BuildFonts();
     /// Notes the characters and size steps of this frame's texts; rebuilds the atlas when any is new.
-    void PrepareFonts(const engine::UIDrawList& list, const std::string& notice, float noticeSize,
-                      const std::string& overlay, float overlaySize);
+    /// A label the front end draws itself, and its size in pixels.
+    struct FrontText {
+        const std::string& text;
+        float size;
+    };
+    void PrepareFonts(const engine::UIDrawList& list, std::initializer_list<FrontText> front);
+    void DrawWarning(ImDrawList& dl, const engine::Rect& box, float size, const std::string& text);
     bool Want(const std::string& text, float pixels);
     ImFont* FontFor(float pixels) const;
     void DrawItem(ImDrawList& dl, const engine::UIDrawList& list, const engine::UIDrawItem& item);

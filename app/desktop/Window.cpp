@@ -3,15 +3,35 @@
 #include <GL/glew.h>
 #include <SDL.h>
 
+#include <cstdlib>
+
 namespace desktop {
 
 Window::~Window() {
     Close();
 }
 
+namespace {
+
+constexpr const char* kXvfbHint =
+    "on a machine without a screen run it under Xvfb: xvfb-run -a -s \"-screen 0 1280x720x24\" "
+    "brakvale --screenshot shot.png";
+
+bool Set(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value != nullptr && *value != '\0';
+}
+
+}  // namespace
+
 bool Window::Open(const WindowDef& def) {
+    // Without a display SDL falls back to a driver that has no OpenGL, which then fails obscurely.
+    if (!Set("DISPLAY") && !Set("WAYLAND_DISPLAY") && !Set("SDL_VIDEODRIVER")) {
+        error_ = std::string("there is no display (DISPLAY is not set); ") + kXvfbHint;
+        return false;
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        error_ = std::string("cannot start SDL video: ") + SDL_GetError();
+        error_ = std::string("cannot start SDL video: ") + SDL_GetError() + "; " + kXvfbHint;
         return false;
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -37,7 +57,7 @@ bool Window::Open(const WindowDef& def) {
     glewExperimental = GL_TRUE;
     if (const GLenum status = glewInit(); status != GLEW_OK) {
         error_ = std::string("cannot load OpenGL functions: ") +
-                 reinterpret_cast<const char*>(glewGetErrorString(status));
+                 reinterpret_cast<const char*>(glewGetErrorString(status)) + "; " + kXvfbHint;
         return false;
     }
     while (glGetError() != GL_NO_ERROR) {

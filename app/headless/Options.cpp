@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 
+#include "Script.h"
 #include "app/common/AppSetup.h"
 
 namespace headless {
@@ -24,7 +25,15 @@ const std::map<std::string, Setter>& ValueOptions() {
     static const std::map<std::string, Setter> options = {
         {"--data-dir",
          [](HeadlessOptions& o, const std::string& v) {
+             if (v.empty()) {
+                 return std::string("--data-dir needs a folder, got an empty name");
+             }
              o.dataDir = v;
+             return std::string();
+         }},
+        {"--list-controls",
+         [](HeadlessOptions& o, const std::string& v) {
+             o.listControls = v;
              return std::string();
          }},
         {"--scene",
@@ -119,7 +128,7 @@ OptionsParse ParseOptions(int argc, const char* const* argv) {
             return result;
         }
     }
-    if (o.listScenes) {
+    if (o.listScenes || !o.listControls.empty()) {
         return result;
     }
     if (o.scene.empty()) {
@@ -136,10 +145,14 @@ std::string Usage() {
     return "usage: brakvale-headless --scene NAME [--frames N | --seconds S] [--script FILE] [--dump FILE]\n"
            "                         [--log FILE] [--data-dir DIR] [--seed N] [--lang en|ja|es] [--dev]\n"
            "       brakvale-headless --list-scenes\n"
+           "       brakvale-headless --list-controls SCENE   (its buttons, sticks and texts by name)\n"
            "Runs a scene with the fixed 1/60 s step. --dump writes the scene as JSON at the end; --log\n"
            "writes the event log as JSON lines. Without --frames or --seconds a script runs to its end.\n"
-           "Script lines: wait SECONDS | key down|up NAME | stick NAME X Y | press NAME | tap NAME |\n"
-           "              hold NAME | release NAME | # comment\n";
+           "Script lines: " +
+           ScriptUsage() + "\nScript keys: " + ScriptKeyNames() +
+           "\n"
+           "Exit codes: 0 done, 1 a script command failed during the run, 2 bad arguments, 3 bad script,\n"
+           "4 unknown scene, 5 progress cannot be saved (data folder unusable or in use by another game).\n";
 }
 
 }  // namespace headless

@@ -18,6 +18,7 @@ struct HeadlessOptions {
     std::optional<std::string> language;
     bool development = false;
     bool listScenes = false;
+    std::string listControls;  // a scene whose controls to print instead of running
     bool help = false;
 };
 

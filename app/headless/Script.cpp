@@ -1,5 +1,6 @@
 #include "Script.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <sstream>
@@ -7,6 +8,9 @@
 namespace headless {
 
 namespace {
+
+using Words = std::vector<std::string>;
+using Kind = ScriptCommand::Kind;
 
 std::optional<float> ParseFloat(const std::string& word) {
     float value = 0.0f;
@@ -18,71 +22,168 @@ std::optional<float> ParseFloat(const std::string& word) {
     return value;
 }
 
-std::vector<std::string> Words(const std::string& line) {
+Words SplitWords(const std::string& line) {
     std::istringstream in(line);
-    std::vector<std::string> words;
+    Words words;
     for (std::string w; in >> w;) {
         words.push_back(w);
     }
     return words;
 }
 
-// Fills `cmd` from the words of one line; returns an error message, empty when good.
-std::string ParseLine(const std::vector<std::string>& w, ScriptCommand& cmd) {
-    using Kind = ScriptCommand::Kind;
-    const std::string& verb = w[0];
-    if (verb == "wait") {
-        if (w.size() != 2) {
-            return "usage: wait SECONDS";
-        }
-        auto s = ParseFloat(w[1]);
-        if (!s || *s < 0.0f) {
-            return "wait needs a number of seconds >= 0, got '" + w[1] + "'";
-        }
-        cmd.kind = Kind::Wait;
-        cmd.seconds = *s;
-        return {};
+std::string ParseWait(const Words& w, ScriptCommand& cmd) {
+    auto s = ParseFloat(w[1]);
+    if (!s || *s < 0.0f) {
+        return "wait needs a number of seconds >= 0, got '" + w[1] + "'";
     }
-    if (verb == "key") {
-        if (w.size() != 3 || (w[1] != "down" && w[1] != "up")) {
-            return "usage: key down|up NAME";
-        }
-        cmd.kind = w[1] == "down" ? Kind::KeyDown : Kind::KeyUp;
-        cmd.target = w[2];
-        return {};
-    }
-    if (verb == "stick") {
-        if (w.size() != 4) {
-            return "usage: stick NAME X Y";
-        }
-        auto x = ParseFloat(w[2]);
-        auto y = ParseFloat(w[3]);
-        if (!x || !y || std::abs(*x) > 1.0f || std::abs(*y) > 1.0f) {
-            return "stick axes must be numbers in -1..1";
-        }
-        cmd.kind = Kind::Stick;
-        cmd.target = w[1];
-        cmd.x = *x;
-        cmd.y = *y;
-        return {};
-    }
-    static const std::pair<const char*, Kind> kObjectVerbs[] = {
-        {"press", Kind::Press}, {"tap", Kind::Tap}, {"hold", Kind::Hold}, {"release", Kind::Release}};
-    for (auto [name, kind] : kObjectVerbs) {
-        if (verb != name) {
-            continue;
-        }
-        if (w.size() != 2) {
-            return std::string("usage: ") + name + " OBJECT_NAME";
-        }
-        cmd.kind = kind;
-        cmd.target = w[1];
-        return {};
-    }
-    return "unknown command '" + verb + "' (expected wait, key, stick, press, tap, hold or release)";
+    cmd.kind = Kind::Wait;
+    cmd.seconds = *s;
+    return {};
 }
 
+std::string ParseKey(const Words& w, ScriptCommand& cmd) {
+    if (w[1] != "down" && w[1] != "up") {
+        return "usage: key down|up NAME";
+    }
+    if (!IsScriptKeyName(w[2])) {
+        return "unknown key '" + w[2] + "' (keys: " + ScriptKeyNames() + ")";
+    }
+    cmd.kind = w[1] == "down" ? Kind::KeyDown : Kind::KeyUp;
+    cmd.target = w[2];
+    return {};
+}
+
+std::string ParseStick(const Words& w, ScriptCommand& cmd) {
+    auto x = ParseFloat(w[2]);
+    auto y = ParseFloat(w[3]);
+    if (!x || !y || std::abs(*x) > 1.0f || std::abs(*y) > 1.0f) {
+        return "stick axes must be numbers in -1..1";
+    }
+    cmd.kind = Kind::Stick;
+    cmd.target = w[1];
+    cmd.x = *x;
+    cmd.y = *y;
+    return {};
+}
+
+std::string ParseWarp(const Words& w, ScriptCommand& cmd) {
+    auto x = ParseFloat(w[1]);
+    auto y = ParseFloat(w[2]);
+    auto z = ParseFloat(w[3]);
+    if (!x || !y || !z) {
+        return "warp needs three numbers X Y Z";
+    }
+    cmd.kind = Kind::Warp;
+    cmd.x = *x;
+    cmd.y = *y;
+    cmd.z = *z;
+    if (w.size() == 5) {
+        cmd.yaw = ParseFloat(w[4]);
+        if (!cmd.yaw) {
+            return "warp's YAW must be a number of degrees, got '" + w[4] + "'";
+        }
+    }
+    return {};
+}
+
+std::string ParseDump(const Words& w, ScriptCommand& cmd) {
+    cmd.kind = Kind::Dump;
+    cmd.target = w[1];
+    return {};
+}
+
+template <Kind kind>
+std::string ParseObjectVerb(const Words& w, ScriptCommand& cmd) {
+    cmd.kind = kind;
+    cmd.target = w[1];
+    return {};
+}
+
+/// One script command: its verb, its usage (a line has as many words, those in [brackets] optional)
+/// and its parser, which fills the command from the line's words or says what is wrong.
+struct Verb {
+    const char* name;
+    const char* usage;
+    std::string (*parse)(const Words& words, ScriptCommand& cmd);
+};
+
+const Verb kVerbs[] = {
+    {"wait", "wait SECONDS", ParseWait},
+    {"key", "key down|up NAME", ParseKey},
+    {"stick", "stick NAME X Y", ParseStick},
+    {"press", "press NAME", ParseObjectVerb<Kind::Press>},
+    {"tap", "tap NAME", ParseObjectVerb<Kind::Tap>},
+    {"hold", "hold NAME", ParseObjectVerb<Kind::Hold>},
+    {"release", "release NAME", ParseObjectVerb<Kind::Release>},
+    {"warp", "warp X Y Z [YAW]", ParseWarp},
+    {"dump", "dump FILE", ParseDump},
+};
+
+bool FitsUsage(std::size_t words, const char* usage) {
+    const Words parts = SplitWords(usage);
+    const auto optional =
+        std::count_if(parts.begin(), parts.end(), [](const std::string& part) { return part[0] == '['; });
+    return words <= parts.size() && words + static_cast<std::size_t>(optional) >= parts.size();
+}
+
+std::string ParseLine(const Words& w, ScriptCommand& cmd) {
+    for (const Verb& verb : kVerbs) {
+        if (w[0] != verb.name) {
+            continue;
+        }
+        if (!FitsUsage(w.size(), verb.usage)) {
+            return std::string("usage: ") + verb.usage;
+        }
+        return verb.parse(w, cmd);
+    }
+    std::string names;
+    for (const Verb& verb : kVerbs) {
+        names += (names.empty() ? "" : ", ") + std::string(verb.name);
+    }
+    return "unknown command '" + w[0] + "' (expected " + names + ")";
+}
+
+const char* const kNamedKeys[] = {"space", "escape", "return", "tab",    "backspace", "left",
+                                  "right", "up",     "down",   "mouse0", "mouse1",    "mouse2"};
+
 }  // namespace
+
+bool IsScriptKeyName(const std::string& name) {
+    if (name.size() == 1) {
+        return (name[0] >= 'a' && name[0] <= 'z') || (name[0] >= '0' && name[0] <= '9');
+    }
+    for (int f = 1; f <= 12; ++f) {
+        if (name == "f" + std::to_string(f)) {
+            return true;
+        }
+    }
+    for (const char* key : kNamedKeys) {
+        if (name == key) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string ScriptKeyNames() {
+    std::string names = "a..z, 0..9, f1..f12";
+    for (const char* key : kNamedKeys) {
+        names += std::string(", ") + key;
+    }
+    return names;
+}
+
+std::string ScriptUsage() {
+    std::string usage;
+    for (const Verb& verb : kVerbs) {
+        usage += (usage.empty() ? "" : " | ") + std::string(verb.usage);
+    }
+    return usage + " | # comment";
+}
+
+std::string ScriptError(const std::string& fileName, int line, const std::string& message) {
+    return fileName + ":" + std::to_string(line) + ": " + message;
+}
 
 ScriptParse ParseScript(const std::string& text, const std::string& fileName) {
     ScriptParse result;
@@ -93,14 +194,14 @@ ScriptParse ParseScript(const std::string& text, const std::string& fileName) {
         if (hash != std::string::npos) {
             line.erase(hash);
         }
-        const auto words = Words(line);
+        const auto words = SplitWords(line);
         if (words.empty()) {
             continue;
         }
         ScriptCommand cmd;
         cmd.line = number;
         if (std::string error = ParseLine(words, cmd); !error.empty()) {
-            result.error = fileName + ":" + std::to_string(number) + ": " + error;
+            result.error = ScriptError(fileName, number, error);
             result.commands.clear();
             return result;
         }

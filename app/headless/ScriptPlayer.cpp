@@ -1,11 +1,15 @@
 #include "ScriptPlayer.h"
 
 #include <cmath>
+#include <fstream>
 
+#include "engine/core/Inspector.h"
 #include "engine/core/PointerTarget.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
 #include "engine/platform/InputState.h"
 #include "engine/ui/RectTransform.h"
+#include "game/player/PlayerController.h"
 
 namespace headless {
 
@@ -29,13 +33,37 @@ engine::Vector2 TouchPoint(engine::GameObject& object) {
     return {};
 }
 
+std::string WarpPlayer(const ScriptCommand& cmd) {
+    for (engine::GameObject* figure : engine::GameObject::FindGameObjectsWithTag("Player")) {
+        if (auto* controller = figure->GetComponent<game::PlayerController>()) {
+            controller->Warp({cmd.x, cmd.y, cmd.z});
+            if (cmd.yaw) {
+                figure->transform().SetRotation(engine::Quaternion::Euler(0.0f, *cmd.yaw, 0.0f));
+            }
+            return {};
+        }
+    }
+    return "no player to warp in this scene";
+}
+
+std::string WriteDump(const std::string& file) {
+    std::ofstream out(file);
+    if (out) {
+        out << engine::Inspector::DumpScene().dump(2) << "\n";
+    }
+    if (!out) {
+        return "cannot write the dump '" + file + "'";
+    }
+    return {};
+}
+
 }  // namespace
 
 std::string ScriptPlayer::BeforeFrame() {
     while (waitFrames_ == 0 && next_ < commands_.size()) {
         const ScriptCommand& cmd = commands_[next_++];
         if (std::string error = Apply(cmd); !error.empty()) {
-            return "line " + std::to_string(cmd.line) + ": " + error;
+            return ScriptError(fileName_, cmd.line, error);
         }
     }
     return {};
@@ -70,6 +98,10 @@ std::string ScriptPlayer::Apply(const ScriptCommand& cmd) {
                 input->SetKey(cmd.target, cmd.kind == Kind::KeyDown);
             }
             return {};
+        case Kind::Warp:
+            return WarpPlayer(cmd);
+        case Kind::Dump:
+            return WriteDump(cmd.target);
         default:
             break;
     }

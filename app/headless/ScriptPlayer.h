@@ -12,9 +12,10 @@ namespace headless {
 
 class ScriptPlayer {
   public:
-    explicit ScriptPlayer(std::vector<ScriptCommand> commands) : commands_(std::move(commands)) {}
+    ScriptPlayer(std::vector<ScriptCommand> commands, std::string fileName)
+        : commands_(std::move(commands)), fileName_(std::move(fileName)) {}
 
-    /// Applies every command due before the coming frame. Returns an error ("line N: ...") for a
+    /// Applies every command due before the coming frame. Returns an error ("FILE:LINE: ...") for a
     /// command that cannot be applied to the scene, empty otherwise.
     std::string BeforeFrame();
     /// Counts down the current wait and finishes taps begun before this frame.
@@ -26,6 +27,7 @@ class ScriptPlayer {
     std::string Apply(const ScriptCommand& cmd);
 
     std::vector<ScriptCommand> commands_;
+    std::string fileName_;
     size_t next_ = 0;
     long waitFrames_ = 0;
     std::vector<engine::Ref<engine::GameObject>> taps_;

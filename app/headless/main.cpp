@@ -1,10 +1,14 @@
 // brakvale-headless: runs a scene without a window, for tests, bots and measurements.
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 
+#include "ControlList.h"
 #include "Options.h"
 #include "Script.h"
 #include "ScriptPlayer.h"
@@ -14,11 +18,20 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/platform/PlatformService.h"
+#include "engine/platform/SaveDatabase.h"
 #include "game/content/Content.h"
 
 namespace {
 
-enum ExitCode { kOk = 0, kRunError = 1, kBadArguments = 2, kBadScript = 3, kUnknownScene = 4 };
+enum ExitCode {
+    kOk = 0,
+    kRunError = 1,
+    kBadArguments = 2,
+    kBadScript = 3,
+    kUnknownScene = 4,
+    kStoreError = 5
+};
 
 int Fail(int code, const std::string& message) {
     std::cerr << "brakvale-headless: " << message << "\n";
@@ -54,6 +67,46 @@ long FrameBudget(const headless::HeadlessOptions& o) {
     return -1;  // run the script to its end
 }
 
+/// A fresh folder for a run that must not touch the player's progress (a controls listing).
+class ScratchFolder {
+  public:
+    ScratchFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "brakvale-list-XXXXXX").string();
+        if (mkdtemp(pattern.data())) {
+            path_ = pattern;
+        }
+    }
+    ~ScratchFolder() {
+        std::error_code ec;
+        if (!path_.empty()) {
+            std::filesystem::remove_all(path_, ec);
+        }
+    }
+    const std::filesystem::path& path() const { return path_; }
+
+  private:
+    std::filesystem::path path_;
+};
+
+/// Why progress cannot be kept, or empty when the store saves.
+std::string StoreProblem(engine::Runtime& runtime) {
+    const engine::SaveDatabase* db = runtime.Get<engine::PlatformService>().database();
+    if (db == nullptr || db->persistent()) {
+        return {};
+    }
+    return std::string(db->inUse() ? "cannot run: " : "progress cannot be saved: ") + db->problem();
+}
+
+void WriteDump(const std::filesystem::path& path, int& exitCode) {
+    std::ofstream out(path);
+    if (!out) {
+        std::cerr << "brakvale-headless: cannot write the dump '" << path.string() << "'\n";
+        exitCode = exitCode == kOk ? kRunError : exitCode;
+        return;
+    }
+    out << engine::Inspector::DumpScene().dump(2) << "\n";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -73,8 +126,9 @@ int main(int argc, char** argv) {
         }
         return kOk;
     }
-    if (!engine::SceneManager::IsRegistered(o.scene)) {
-        return Fail(kUnknownScene, "unknown scene '" + o.scene + "' (known: " + KnownScenes() + ")");
+    const std::string& scene = o.listControls.empty() ? o.scene : o.listControls;
+    if (!engine::SceneManager::IsRegistered(scene)) {
+        return Fail(kUnknownScene, "unknown scene '" + scene + "' (known: " + KnownScenes() + ")");
     }
     std::vector<headless::ScriptCommand> commands;
     if (!o.script.empty()) {
@@ -89,32 +143,46 @@ int main(int argc, char** argv) {
         commands = std::move(script.commands);
     }
 
-    auto runtime = app::MakeRuntime({o.dataDir, o.language, o.seed, o.development});
+    std::optional<ScratchFolder> scratch;
+    std::filesystem::path dataDir = o.dataDir;
+    if (!o.listControls.empty() && dataDir.empty()) {
+        dataDir = scratch.emplace().path();
+    }
+    auto runtime = app::MakeRuntime({dataDir, o.language, o.seed, o.development});
+    if (std::string problem = StoreProblem(*runtime); !problem.empty()) {
+        return Fail(kStoreError, problem);
+    }
     if (!o.log.empty() && !runtime->eventLog().OpenFile(o.log)) {
         return Fail(kBadArguments, "cannot write the event log '" + o.log.string() + "'");
     }
-    runtime->LoadNow(o.scene);
+    runtime->LoadNow(scene);
+    if (!o.listControls.empty()) {
+        std::cout << headless::ControlList::Describe(*runtime);
+        return kOk;
+    }
 
-    headless::ScriptPlayer player(std::move(commands));
+    headless::ScriptPlayer player(std::move(commands), o.script.string());
     const long budget = FrameBudget(o);
     long frame = 0;
+    int exitCode = kOk;
     for (; budget < 0 ? !player.finished() : frame < budget; ++frame) {
         if (std::string error = player.BeforeFrame(); !error.empty()) {
-            return Fail(kRunError, o.script.string() + ": " + error);
+            std::cerr << error << "\n";
+            exitCode = kRunError;
+            break;  // the dump and the log still tell where the run stopped
         }
         runtime->Frame(engine::Runtime::kFixedRealStep);
         player.AfterFrame();
     }
 
     if (!o.dump.empty()) {
-        std::ofstream out(o.dump);
-        if (!out) {
-            return Fail(kRunError, "cannot write the dump '" + o.dump.string() + "'");
-        }
-        out << engine::Inspector::DumpScene().dump(2) << "\n";
+        WriteDump(o.dump, exitCode);
     }
     std::cout << "ran " << frame << " frames of " << runtime->activeSceneName() << " (" << engine::Time::time
               << " s game time), " << runtime->eventLog().events().size() << " events, "
               << engine::Log::ErrorCount() << " errors\n";
-    return kOk;
+    if (std::string problem = StoreProblem(*runtime); !problem.empty() && exitCode == kOk) {
+        return Fail(kStoreError, problem);
+    }
+    return exitCode;
 }

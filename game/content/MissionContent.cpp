@@ -53,8 +53,8 @@ MissionPointHolder& BuildMissionPoints(const CityLayout& city) {
 
 }  // namespace
 
-void BuildMissions(const CityLayout& city, AssetContainer& container, GameObject& player,
-                   GameObject& hudRoot) {
+ActManager& BuildMissions(const CityLayout& city, AssetContainer& container, GameObject& player,
+                          GameObject& hudRoot) {
     MissionPointHolder& points = BuildMissionPoints(city);
     GameObject& controller = GameObject::Create("MissionController");
     auto& result = controller.AddComponent<ActResult>();
@@ -74,6 +74,7 @@ void BuildMissions(const CityLayout& city, AssetContainer& container, GameObject
     generator.actMarkerHolder = GameObject::Create("ActMarkerHolder");
     BuildBGMManager(container, manager);
     BuildMissionUi({manager, generator, result, challenges, points, container, player, hudRoot});
+    return manager;
 }
 
 }  // namespace game

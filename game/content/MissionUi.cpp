@@ -213,7 +213,7 @@ void BuildDesc(const MissionUiContext& c, Transform& canvas, Screens& s) {
                              [](MissionDesc& d) { d.Return(); });
     desc.closeBtn = *button("CloseBtn", {-340.0f, 30.0f}, Loc("Close", "閉じる", "Cerrar"),
                             [](MissionDesc& d) { d.Exit(); });
-    desc.quitBtn = *button("QuitBtn", {-640.0f, 30.0f}, Loc("Quit", "リタイア", "Abandonar"),
+    desc.quitBtn = *button("MissionQuitBtn", {-640.0f, 30.0f}, Loc("Quit", "リタイア", "Abandonar"),
                            [m = Ref<ActManager>(c.manager)](MissionDesc& d) {
                                d.Exit();
                                m->Quit();

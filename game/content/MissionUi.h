@@ -2,7 +2,7 @@
 // The mission screens of the play scene: the HUD's mission button and mission line (goal, info
 // button), the mission list, the briefing, the challenge dialog, the clear dialog, the shooting
 // tutorial's overlay over the real controls, and the mission cameras (clear shots, briefing views).
-// Control names: "MissionBtn", "MissionItem_<id>", "StartBtn", "ReturnBtn", "CloseBtn", "QuitBtn",
+// Control names: "MissionBtn", "MissionItem_<id>", "StartBtn", "ReturnBtn", "CloseBtn", "MissionQuitBtn",
 // "MissionInfoBtn", "MissionListCloseBtn", "ChallengeBtn", "ChallengePlayBtn_<type>",
 // "ChallengeCloseBtn", "ClearRetryBtn", "ClearMissionListBtn", "ClearCloseBtn", "DoubleRewardBtn",
 // "TutorialNextBtn"; texts "GoalTxt", "RequestTxt", "CompleteTxt", "ThisTimeTxt".

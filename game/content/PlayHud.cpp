@@ -171,7 +171,7 @@ PlayHud BuildPlayHud() {
     BuildCombat(human.transform());
     BuildScope(hud, area.transform());
     TransitScreen& cover = BuildCover();
-    return {root, hud, gauge, cover, BuildStageHud(human.transform())};
+    return {root, hud, gauge, cover, BuildStageHud(area.transform(), human.transform())};
 }
 
 }  // namespace game

@@ -4,12 +4,14 @@
 #include <memory>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
@@ -25,11 +27,13 @@
 #include "game/content/MissionContent.h"
 #include "game/content/PlayHud.h"
 #include "game/content/PlayerTemplate.h"
+#include "game/content/StageContent.h"
 #include "game/content/StarHud.h"
 #include "game/content/WeaponWiring.h"
 #include "game/content/WorldTemplates.h"
 #include "game/foundation/AssetContainer.h"
 #include "game/foundation/UnderDevelop.h"
+#include "game/npc/SightCol.h"
 #include "game/player/CamParent_Player.h"
 #include "game/player/PlayerCam.h"
 #include "game/sound/SoundRestrict.h"
@@ -63,10 +67,19 @@ class MaterialSet {
     std::map<std::uint32_t, std::shared_ptr<const engine::Material>> materials_;
 };
 
+// The city's static boxes (ground, streets, walkways, buildings) on a layer of their own: people's
+// sight volumes, which look only for the player, the player's car and ragdolls, skip them, so the
+// thousands of volume-against-street pairs are never tested.
+constexpr int CITY_LAYER = 20;
+constexpr const char* CITY_LAYER_NAME = "City";
+
 void BuildBoxes(const CityLayout& city, engine::Transform& root) {
+    engine::Layers::Define(CITY_LAYER, CITY_LAYER_NAME);
+    engine::Physics::IgnoreLayerCollision(CITY_LAYER, SightCol::SIGHT_LAYER);
     MaterialSet materials;
     for (const CityLayout::Box& box : city.boxes) {
         GameObject& go = GameObject::Create(box.name, &root);
+        go.SetLayer(CITY_LAYER);
         if (!box.tag.empty()) {
             go.SetTag(box.tag);
         }
@@ -155,7 +168,8 @@ void BuildPlayScene() {
     GameObject& cityRoot = GameObject::Create("City");
     BuildBoxes(*city, cityRoot.transform());
     CityNavMesh::SetUp(*city);
-    BuildSpots(*city, GameObject::Create("Spots").transform());
+    engine::Transform& spots = GameObject::Create("Spots").transform();
+    BuildSpots(*city, spots);
     BuildEnvironment();
 
     auto& container = GameObject::Create("AssetContainer").AddComponent<AssetContainer>();
@@ -178,13 +192,17 @@ void BuildPlayScene() {
     BuildWorldManagers(container);
     BuildCityStillPeople(*city, container);  // also readies the people templates the waypoints use
     CityPeople::Build(*city, container);
+    ActManager* missions = nullptr;
     if (player) {
         WirePlayer(*player, hud, container);
-        BuildMissions(*city, container, *player, *hud.root);
+        missions = &BuildMissions(*city, container, *player, *hud.root);
     }
     SetUpWanted(container, BuildStarHud(*hud.uiInPlay->safeAreaPanel));
     BuildStageThings(start ? start->position : Vector3::zero);
     GameObject::Create("UnderDevelop").AddComponent<UnderDevelop>();
+    if (player) {
+        BuildStage(*city, spots, container, *player, hud, *missions);  // last: it brings the stage up
+    }
 }
 
 void RegisterPlayScene() {

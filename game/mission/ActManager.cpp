@@ -17,9 +17,9 @@
 #include "game/mission/MissionDesc.h"
 #include "game/mission/MissionPointHolder.h"
 #include "game/mission/Tutorial_Shoot.h"
-#include "game/player/CamParent.h"
 #include "game/sound/BGMManager.h"
 #include "game/ui/UIinPlay.h"
+#include "game/world/StageGenerator.h"
 #include "game/world/StageManager.h"
 
 namespace game {
@@ -43,6 +43,9 @@ void SetShown(const engine::Ref<engine::GameObject>& obj, bool shown) {
 void ActManager::Awake() {
     Mission::Awake();
     state = State::None;
+    if (!stageGenerator) {
+        stageGenerator = engine::FindObjectOfType<StageGenerator>();
+    }
     ENGINE_ASSERT(actResult && challengeManager,
                   "ActManager: the scene must give it its ActResult and ChallengeManager");
 }
@@ -149,10 +152,9 @@ void ActManager::Retry() {
 
 void ActManager::Quit() {
     TransMethod::ResumeTime();
+    ENGINE_ASSERT(stageGenerator, "ActManager: quitting needs the stage generator");
     const MP& point = actGenerator->mpHolder->At(TransData::missionPoint_current);
-    TransData::fixedInitPos_Player = point.start->position();
-    TransData::fixedInitRot_Player = actGenerator->player->rotation();
-    TransData::fixedInitRot_Cam = actGenerator->playerCamParent->transform().rotation();
+    stageGenerator->TempSavePlayerPos_SpecificPlace(point.start->position());
     TransData::isFixedPlayerInitPos = true;
     TransMethod::ReloadScene();
 }

@@ -22,6 +22,7 @@ class ClearDialog;
 class ClearDirection;
 class MissionBtn;
 class MissionDesc;
+class StageGenerator;
 class StageManager;
 class Tutorial_Shoot;
 class UIinPlay;
@@ -58,6 +59,8 @@ class ActManager : public Mission {
     /// The HUD's mission-list button.
     engine::Ref<MissionBtn> missionBtn;
     engine::Ref<StageManager> stageManager;
+    /// The stage's generator (found in the scene at set-up when the scene left it unset).
+    engine::Ref<StageGenerator> stageGenerator;
     engine::Ref<Tutorial_Shoot> tutorial_Shoot;
     engine::Ref<ChallengeManager> challengeManager;
     engine::Ref<ClearDirection> clearDirection;

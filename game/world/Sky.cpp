@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 
+#include "engine/core/Inspector.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
@@ -112,6 +113,13 @@ engine::Routine Sky::SerialLightChange_Down(float target) {
     while (light && light->intensity > target) {
         light->intensity -= Speed_SerialLightChange * engine::Time::deltaTime;
         co_await engine::NextFrame();
+    }
+}
+
+void Sky::Inspect(engine::Inspector& out) const {
+    out.Field("skyMatName", skyMatName);
+    if (light) {
+        out.Field("lightIntensity", light->intensity);
     }
 }
 

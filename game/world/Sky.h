@@ -68,6 +68,8 @@ class Sky : public engine::Behaviour {
     /// The clock's minute: the sky at a phase change, then SetLight_Change.
     void OnMinute(float time);
 
+    void Inspect(engine::Inspector& out) const override;
+
   private:
     /// One step per frame toward `target` until reached (up: while below; down: while above).
     engine::Routine SerialLightChange_Up(float target);

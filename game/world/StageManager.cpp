@@ -10,6 +10,8 @@
 #include "game/foundation/TransData.h"
 #include "game/foundation/TransMethod.h"
 #include "game/player/PlayerStatus.h"
+#include "game/services/AnalyticsManager.h"
+#include "game/sound/BGMManager.h"
 #include "game/sound/GeneralSE.h"
 
 namespace game {
@@ -20,11 +22,15 @@ void StageManager::GameOver(GOType type) {
     TransData::isGameOver = true;
     engine::SaveStore::Save(SaveKey::PlayerLife, PlayerStatus::LIFE_MAX);
     if (type == GOType::NotAct) {
-        goDialog = goDialog_general;
+        AnalyticsManager::SendNonActGameOver();
+        goDialog_use = goDialog_general;
         TransData::nonActGameOver = true;
         PayMedicalCost();
     } else {
-        goDialog = goDialog_mission;
+        goDialog_use = goDialog_mission;
+    }
+    if (bgmManager) {
+        bgmManager->StartFadeout();
     }
     engine::EventLog::Emit("gameOver", {{"type", static_cast<int>(type)}});
     Invoke(
@@ -41,9 +47,16 @@ void StageManager::DispGameOverDialog() {
     if (generalSE) {
         generalSE->Play(GeneralSE::GameOver);
     }
-    if (goDialog) {
-        goDialog->SetActive(true);
+    if (humanUIHolder) {
+        humanUIHolder->SetActive(false);
     }
+    if (goDialog_use) {
+        goDialog_use->SetActive(true);
+    }
+}
+
+void StageManager::Continue() {
+    TransMethod::ReloadScene();
 }
 
 void StageManager::SceneTransition(const std::string& next) {

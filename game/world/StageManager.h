@@ -1,11 +1,13 @@
 #pragma once
-// StageManager: brings up the play stage and ends it at a game over. One per play scene
-// (AssetContainer::stageManager).
+// StageManager: ends the play stage: the game over, the medical cost, the game-over dialog, continue
+// and leaving for another scene. It also answers which character waypoint is nearest a point. One per
+// play scene (AssetContainer::stageManager); the StageGenerator brings the stage up.
 //
-// This is the first part of the class: the game over that the player's death (outside a mission)
-// and a failed mission call: the game-over flag, full life for the next load, the medical cost
-// outside a mission, and the dialog GAMEOVER_DIALOG_DELAY later. Placing the player, the wild items
-// and the retry, the recovery offer, music and ads join it with the stage bring-up.
+// GameOver(type), in order: TransData::isGameOver; full life stored for the next load; outside a
+// mission (NotAct) the event "NonActGameOver", the general dialog, TransData::nonActGameOver and the
+// medical cost; inside one (OnAct) the mission dialog; the music fades out; GAMEOVER_DIALOG_DELAY
+// seconds later DispGameOverDialog. The only ways on are the dialog's controls: Continue (general)
+// or the mission manager's retry and quit (mission), each a reload of the play scene.
 
 #include <string>
 #include <vector>
@@ -18,7 +20,9 @@
 
 namespace game {
 
+class BGMManager;
 class GeneralSE;
+class StageGenerator;
 
 class StageManager : public engine::Behaviour {
   public:
@@ -31,18 +35,24 @@ class StageManager : public engine::Behaviour {
     /// Seconds of game time from the game over to its dialog.
     static constexpr float GAMEOVER_DIALOG_DELAY = 1.5f;
 
-    /// The dialogs shown after a game over outside and inside a mission (set by the scene; may be
-    /// none until the dialogs exist).
+    engine::Ref<StageGenerator> stageGenerator;
+    /// The dialogs shown after a game over outside and inside a mission (set by the scene).
     engine::Ref<engine::GameObject> goDialog_general;
     engine::Ref<engine::GameObject> goDialog_mission;
-    engine::Ref<GeneralSE> generalSE;
     /// The dialog chosen by the last game over.
-    engine::Ref<engine::GameObject> goDialog;
+    engine::Ref<engine::GameObject> goDialog_use;
+    /// The on-foot HUD group, hidden when the dialog shows.
+    engine::Ref<engine::GameObject> humanUIHolder;
+    engine::Ref<GeneralSE> generalSE;
+    /// Faded out at a game over (may be none).
+    engine::Ref<BGMManager> bgmManager;
+    /// Full-screen panel shown before a scene change (may be none).
+    engine::Ref<engine::GameObject> loadingPanel;
 
     /// Tag of the character waypoints' trigger volumes.
     static constexpr const char* WP_CHARA_TAG = "WP_Stage_Chara";
-    /// Every character waypoint of the stage. Gathered from the objects tagged WP_CHARA_TAG on the
-    /// first lookup when nothing has filled it.
+    /// Every character waypoint of the stage, filled at bring-up. Gathered from the objects tagged
+    /// WP_CHARA_TAG on the first lookup when nothing has filled it.
     std::vector<engine::Ref<engine::Transform>> wps_chara;
     /// wps_chara without the destroyed entries, gathered first when nothing has filled it.
     const std::vector<engine::Ref<engine::Transform>>& GetWPsChara();
@@ -52,17 +62,16 @@ class StageManager : public engine::Behaviour {
     /// head there.
     engine::Vector3 GetClosestWPpos(const engine::Vector3& pos);
 
-    /// Ends play (order above); writes the event "gameOver" with the type.
+    /// Ends play (order above); also writes the event "gameOver" with the type.
     void GameOver(GOType type);
-    /// Charges the smaller of the money held and TransData::fixedMedicalCost.
+    /// Charges the smaller of the money held and TransData::fixedMedicalCost (TransData::realMedicalCost).
     static void PayMedicalCost();
-    /// Plays "gameOver" and shows the chosen dialog.
+    /// Plays "gameOver", hides the on-foot HUD and shows the chosen dialog.
     void DispGameOverDialog();
-    /// Shows loadingPanel (when set) and loads the scene `next` by name.
+    /// The general dialog's continue: reloads the play scene.
+    void Continue();
+    /// Shows loadingPanel and loads the scene `next` by name.
     void SceneTransition(const std::string& next);
-
-    /// Full-screen panel shown before a scene change (set by the scene; may be none).
-    engine::Ref<engine::GameObject> loadingPanel;
 };
 
 }  // namespace game

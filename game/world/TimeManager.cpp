@@ -4,6 +4,7 @@
 
 #include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Inspector.h"
 #include "engine/core/StaticReset.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/render/Light.h"
@@ -68,6 +69,11 @@ engine::Routine TimeManager::IncreaseTime() {
         SetTimeTxt();
         sky->OnMinute(time);
     }
+}
+
+void TimeManager::Inspect(engine::Inspector& out) const {
+    out.Field("time", time);
+    out.Field("timeForward", timeForward);
 }
 
 }  // namespace game

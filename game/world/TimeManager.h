@@ -50,6 +50,8 @@ class TimeManager : public engine::Behaviour {
     /// Shows `time` on timeTxt.
     void SetTimeTxt() const;
 
+    void Inspect(engine::Inspector& out) const override;
+
   protected:
     void Start() override;
 

@@ -2,10 +2,12 @@
 
 #include <sys/wait.h>
 #include <cstdlib>
+#include <fstream>
 #include <set>
 #include <string>
 
 #include "PngReader.h"
+#include "engine/platform/SaveDatabase.h"
 #include "tests/common/TempDir.h"
 
 namespace {
@@ -22,12 +24,19 @@ struct ScreenshotTest : ::testing::Test {
         }
     }
 
-    int Run(const std::string& args) {
-        const std::string cmd = std::string(BRAKVALE_DESKTOP_EXE) + " --data-dir " +
-                                (dir.path() / "data").string() + " " + args + " >" +
-                                (dir.path() / "out.txt").string() + " 2>&1";
+    int Run(const std::string& args, const std::string& prefix = {}) {
+        return RunIn(dir.path() / "data", args, prefix);
+    }
+    int RunIn(const std::filesystem::path& data, const std::string& args, const std::string& prefix = {}) {
+        const std::string cmd = prefix + " " + std::string(BRAKVALE_DESKTOP_EXE) + " --data-dir " +
+                                data.string() + " " + args + " >" + (dir.path() / "out.txt").string() +
+                                " 2>&1";
         const int status = std::system(cmd.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    std::string Output() const {
+        std::ifstream in(dir.path() / "out.txt");
+        return std::string(std::istreambuf_iterator<char>(in), {});
     }
 };
 
@@ -74,6 +83,46 @@ TEST_F(ScreenshotTest, UnknownSceneAndBadArgumentsExitWithTheirCodes) {
         4);
     EXPECT_EQ(Run("--frames 0"), 2);
     EXPECT_EQ(Run("--lang fr"), 2);
+    EXPECT_EQ(Run("--frames 5"), 2) << "a frame count without a screenshot is refused";
+    EXPECT_EQ(Run("--data-dir ''"), 2);
+    // Checked before a window opens: without a display the scene is still the first complaint.
+    EXPECT_EQ(Run("--scene NoSuchScene", "env -u DISPLAY -u WAYLAND_DISPLAY"), 4);
+}
+
+TEST_F(ScreenshotTest, WithoutADisplayItSaysSoAndHowToRunUnderXvfb) {
+    EXPECT_EQ(Run("--scene Demo --screenshot " + (dir.path() / "x.png").string(),
+                  "env -u DISPLAY -u WAYLAND_DISPLAY"),
+              1);
+    const std::string out = Output();
+    EXPECT_NE(out.find("there is no display"), std::string::npos) << out;
+    EXPECT_NE(out.find("xvfb-run"), std::string::npos) << out;
+}
+
+TEST_F(ScreenshotTest, AnUnusableDataFolderLeavesALastingWarningOnScreen) {
+    std::ofstream(dir.path() / "plain-file") << "x";
+    const auto shot = dir.path() / "warn.png";
+    ASSERT_EQ(RunIn(dir.path() / "plain-file" / "data",
+                    "--scene Demo --size 640x360 --frames 30 --screenshot " + shot.string()),
+              0);
+    const PngImage image = testing_support::ReadPng(shot);
+    ASSERT_EQ(image.error, "");
+    // The strip along the bottom edge, between the sticks, is deep red with white text.
+    int red = 0, white = 0;
+    for (int x = 240; x < 400; ++x) {
+        for (int y = 338; y < 358; ++y) {
+            const std::uint8_t* p = image.At(x, y);
+            red += p[0] > 110 && p[1] < 40 && p[2] < 40;
+            white += p[0] > 200 && p[1] > 200 && p[2] > 200;
+        }
+    }
+    EXPECT_GT(red, 1000);
+    EXPECT_GT(white, 10);
+}
+
+TEST_F(ScreenshotTest, ASecondGameOnTheSameDataFolderRefusesToRun) {
+    engine::SaveDatabase running(dir.path() / "data");
+    EXPECT_EQ(Run("--scene Demo --size 64x64 --screenshot " + (dir.path() / "x.png").string()), 5);
+    EXPECT_NE(Output().find("in use by another running game"), std::string::npos) << Output();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "app/desktop/UiDrawer.h"
 #include "engine/core/GameObject.h"
@@ -38,6 +39,45 @@ TEST(PauseNoticeTest, StaysClearOfTheCrosshairAtEveryScreenShape) {
         EXPECT_LT(notice.yMax(), crossTop)
             << "notice bottom " << notice.yMax() << ", crosshair top " << crossTop;
         EXPECT_GE(notice.yMin(), 0.0f);
+        engine::Screen::SetSize(1920, 1080);
+    }
+}
+
+void CollectPlaced(const engine::Transform& parent, std::vector<const engine::GameObject*>& out) {
+    for (const engine::Transform* child : parent.children()) {
+        const auto* rt = child->gameObject().GetComponent<engine::RectTransform>();
+        if (rt && rt->anchorMin == rt->anchorMax) {
+            out.push_back(&child->gameObject());
+        } else {
+            CollectPlaced(*child, out);
+        }
+    }
+}
+
+TEST(WarningPlaceTest, TheLastingWarningCoversNoHudControlAtAnyScreenShape) {
+    const std::pair<int, int> screens[] = {
+        {1920, 1080}, {1440, 1080}, {2560, 1080}, {1080, 1920}, {1280, 800}};
+    for (auto [w, h] : screens) {
+        SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));
+        testing_support::GameRuntime game("brakvale-warning");
+        engine::Screen::SetSize(w, h);
+        game.runtime().BeginBuild();
+        game::PlayHud hud = game::BuildPlayHud();
+        game.runtime().EndBuild();
+        const engine::Rect strip =
+            desktop::UiDrawer::WarningPlace({static_cast<float>(w), static_cast<float>(h)});
+        // In the HUD's frame (origin bottom-left).
+        const engine::Rect box{strip.x, static_cast<float>(h) - strip.yMax(), strip.width, strip.height};
+        EXPECT_GE(box.yMin(), 0.0f);
+        std::vector<const engine::GameObject*> controls;
+        CollectPlaced(hud.root->transform(), controls);
+        ASSERT_GT(controls.size(), 10u);
+        for (const engine::GameObject* control : controls) {
+            const engine::Rect r = control->GetComponent<engine::RectTransform>()->GetScreenRect();
+            const bool apart = r.xMax() <= box.xMin() || box.xMax() <= r.xMin() || r.yMax() <= box.yMin() ||
+                               box.yMax() <= r.yMin();
+            EXPECT_TRUE(apart) << control->name << " lies under the warning";
+        }
         engine::Screen::SetSize(1920, 1080);
     }
 }

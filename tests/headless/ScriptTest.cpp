@@ -15,6 +15,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/PlatformService.h"
+#include "engine/platform/SaveDatabase.h"
 #include "tests/common/TempDir.h"
 
 using namespace headless;
@@ -44,6 +45,11 @@ TEST(HeadlessScript, RefusesBadLinesNamingFileAndLine) {
         {"stick MoveStick 0\n", "s.txt:1: usage: stick"},
         {"press\n", "s.txt:1: usage: press"},
         {"\n\n\ntap a b\n", "s.txt:4: usage: tap"},
+        {"wait 1\nkey down banana\n", "s.txt:2: unknown key 'banana' (keys: a..z"},
+        {"key up Space\n", "s.txt:1: unknown key 'Space'"},
+        {"warp 1 2\n", "s.txt:1: usage: warp X Y Z [YAW]"},
+        {"warp 1 2 3 90 5\n", "s.txt:1: usage: warp X Y Z [YAW]"},
+        {"warp 1 2 3 east\n", "s.txt:1: warp's YAW must be"},
     };
     for (auto [text, expected] : cases) {
         const auto parsed = ParseScript(text, "s.txt");
@@ -66,7 +72,9 @@ TEST(HeadlessOptions, RequiresASceneAndOneLengthAndChecksValues) {
     EXPECT_NE(parse({"--scene", "Demo", "--frames", "10", "--lang", "fr"}).error, "");
     EXPECT_NE(parse({"--scene", "Demo", "--frames"}).error, "");
     EXPECT_NE(parse({"--scene", "Demo", "--frams", "3"}).error, "");
+    EXPECT_NE(parse({"--scene", "Demo", "--frames", "1", "--data-dir", ""}).error, "");
     EXPECT_TRUE(parse({"--list-scenes"}).options.listScenes);
+    EXPECT_EQ(parse({"--list-controls", "Play"}).options.listControls, "Play");
 }
 
 namespace {
@@ -91,7 +99,8 @@ TEST(HeadlessScriptPlayer, AppliesInputAtItsTimesAndReportsUnknownObjects) {
         ParseScript(
             "tap Btn\nwait 0.1\nkey down space\nstick Btn 0.5 -0.5\npress Btn\nwait 0.05\npress Nobody\n",
             "s")
-            .commands);
+            .commands,
+        "s");
     int frames = 0;
     bool spaceSeenOnFrame = false;
     std::string error;
@@ -112,7 +121,7 @@ TEST(HeadlessScriptPlayer, AppliesInputAtItsTimesAndReportsUnknownObjects) {
     EXPECT_EQ(button.ups, 2);
     EXPECT_EQ(button.clicks, 2);
     EXPECT_FLOAT_EQ(button.stick.x, 0.5f);
-    EXPECT_EQ(error, "line 7: no active object named 'Nobody'");
+    EXPECT_EQ(error, "s:7: no active object named 'Nobody'") << "the one error form, FILE:LINE: message";
 }
 
 TEST(HeadlessRunner, RunsDemoWritesDumpAndRefusesTyposAndUnknownScenes) {
@@ -134,4 +143,67 @@ TEST(HeadlessRunner, RunsDemoWritesDumpAndRefusesTyposAndUnknownScenes) {
     EXPECT_EQ(run("--scene Demo --script " + script.string()), 3);
     EXPECT_EQ(run("--scene NoSuchScene --frames 1"), 4);
     EXPECT_EQ(run("--scene Demo"), 2);
+}
+
+namespace {
+
+/// Runs the headless runner with `args`; returns its exit code, its standard output in `out`.
+int RunHeadless(const std::string& args, std::string* out = nullptr) {
+    testing_support::TempDir capture;
+    const auto file = capture.path() / "out.txt";
+    const std::string command =
+        std::string(BRAKVALE_HEADLESS_EXE) + " " + args + " >" + file.string() + " 2>&1";
+    const int status = std::system(command.c_str());
+    if (out) {
+        std::ifstream in(file);
+        *out = std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    return WEXITSTATUS(status);
+}
+
+}  // namespace
+
+TEST(HeadlessRunner, ARunTimeScriptErrorStillWritesTheDumpAndTheLogAndSaysWhere) {
+    testing_support::TempDir dir;
+    const auto script = dir.path() / "bot.txt";
+    std::ofstream(script) << "wait 0.5\npress NoSuchBtn\n";
+    const auto dump = dir.path() / "out.json";
+    const auto log = dir.path() / "events.jsonl";
+    std::string out;
+    EXPECT_EQ(RunHeadless("--data-dir " + (dir.path() / "data").string() + " --scene Demo --script " +
+                              script.string() + " --dump " + dump.string() + " --log " + log.string(),
+                          &out),
+              1);
+    EXPECT_NE(out.find(script.string() + ":2: no active object named 'NoSuchBtn'"), std::string::npos) << out;
+    std::ifstream in(dump);
+    ASSERT_TRUE(in) << "the dump is written after the failure";
+    EXPECT_EQ(nlohmann::json::parse(in)["frame"], 30);
+    EXPECT_TRUE(std::filesystem::exists(log));
+}
+
+TEST(HeadlessRunner, ExitsNonZeroWhenProgressCannotBeSavedOrAnotherGameHoldsTheFolder) {
+    testing_support::TempDir dir;
+    std::ofstream(dir.path() / "plain-file") << "x";
+    std::string out;
+    EXPECT_EQ(
+        RunHeadless(
+            "--data-dir " + (dir.path() / "plain-file" / "data").string() + " --scene Demo --frames 1", &out),
+        5);
+    EXPECT_NE(out.find("progress cannot be saved"), std::string::npos) << out;
+
+    const auto data = dir.path() / "data";
+    engine::SaveDatabase holder(data);  // a game already running on this folder
+    EXPECT_EQ(RunHeadless("--data-dir " + data.string() + " --scene Demo --frames 1", &out), 5);
+    EXPECT_NE(out.find("in use by another running game"), std::string::npos) << out;
+}
+
+TEST(HeadlessRunner, ListControlsNamesTheScenesButtonsSticksAndTexts) {
+    std::string out;
+    ASSERT_EQ(RunHeadless("--list-controls Play", &out), 0) << out;
+    for (const char* line :
+         {"stick   MoveStick\n", "stick   CamStick\n", "button  JumpBtn\n", "text    MoneyTxt",
+          "button  AttackBtn  (hidden)\n", "text    JumpBtnLabel  \"JUMP\"\n"}) {
+        EXPECT_NE(out.find(line), std::string::npos) << line << " in\n" << out;
+    }
+    EXPECT_EQ(RunHeadless("--list-controls Nowhere"), 4);
 }

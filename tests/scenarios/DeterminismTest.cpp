@@ -27,7 +27,7 @@
 
 namespace {
 
-constexpr std::uint64_t kRecordedHash = 0x5349AE4192C69BFFULL;
+constexpr std::uint64_t kRecordedHash = 0x769137CBB701BF1CULL;
 constexpr std::uint32_t kSeed = 20240611u;
 
 struct Fnv1a {

@@ -102,14 +102,16 @@ class FirstRunScenario : public ::testing::Test {
     std::unique_ptr<engine::Runtime> runtime;
 };
 
-TEST_F(FirstRunScenario, FreshFolderHoldsEveryKeyWithItsDefaultAndASecondRunChangesNone) {
+TEST_F(FirstRunScenario, FreshFolderHoldsEveryKeyWithItsDefaultAndASecondRunChangesOnlyTheClock) {
     PlayOnce();
     if (HasFatalFailure()) {
         return;
     }
-    ExpectStore("first run");
+    // The city's clock runs a minute per second of play: three minutes per run.
+    ExpectStore("first run", {{Table::Prefs, "TIME", 483.0f}});
     // Progress made between the runs must survive the next start untouched.
-    const std::vector<Expected> progress = {{Table::Prefs, "MONEY", 55},
+    const std::vector<Expected> progress = {{Table::Prefs, "TIME", 486.0f},
+                                            {Table::Prefs, "MONEY", 55},
                                             {Table::Save, "Mission/M3?tag=ClearCount", 2},
                                             {Table::Save, "HaveWeapon?tag=7", true}};
     db().SetInt(Table::Prefs, "MONEY", 55);

@@ -121,10 +121,12 @@ TEST_F(ActManagerTest, RetryRestagesAfterAReloadInTheSameModeAndPoint) {
     manager().Retry();
     EXPECT_EQ(game::TransData::retryID, 0);
     runtime().Step();  // the reload happens at the end of the frame
-    EXPECT_EQ(ActManager::state, ActManager::State::None) << "every play set-up starts outside a mission";
     EXPECT_EQ(ActManager::mode, ActManager::Mode::Challenge);
     EXPECT_EQ(game::TransData::missionPoint_current, kPark);
-    EXPECT_EQ(analytics.Named("PlayMissionID").size(), 1u);
+    // The play scene's bring-up stages the retried mission at once.
+    EXPECT_EQ(ActManager::state, ActManager::State::Act);
+    EXPECT_EQ(game::TransData::retryID, -1);
+    EXPECT_EQ(analytics.Named("PlayMissionID").size(), 2u);
 }
 
 TEST_F(ActManagerTest, QuitKeepsTheStartPointForTheNextLoadAndStoresNothing) {
