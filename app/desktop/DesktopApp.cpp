@@ -206,17 +206,25 @@ std::string DesktopApp::PauseNotice() const {
 
 std::string DesktopApp::StoreWarning() const {
     const engine::SaveDatabase* db = runtime_->Get<engine::PlatformService>().database();
-    if (db == nullptr || db->persistent()) {
+    if (db == nullptr) {
         return {};
     }
-    switch (engine::Device::systemLanguage()) {
-        case engine::Device::Language::Japanese:
-            return "進行状況は保存されていません: " + db->problem();
-        case engine::Device::Language::Spanish:
-            return "El progreso no se está guardando: " + db->problem();
-        default:
-            return "Progress is not being saved: " + db->problem();
+    const bool japanese = engine::Device::systemLanguage() == engine::Device::Language::Japanese;
+    const bool spanish = engine::Device::systemLanguage() == engine::Device::Language::Spanish;
+    if (!db->persistent()) {
+        return (japanese  ? "進行状況は保存されていません: "
+                : spanish ? "El progreso no se está guardando: "
+                          : "Progress is not being saved: ") +
+               db->problem();
     }
+    if (db->movedAsidePath()) {
+        // A damaged save was replaced by a fresh one: the player must know where the old one went.
+        return (japanese ? "セーブデータが壊れていたため新しく始めました。古いデータ: "
+                : spanish ? "La partida guardada estaba dañada y se empezó otra; la antigua está en "
+                          : "The saved game was damaged and a new one was started; the old one is kept as ") +
+               db->movedAsidePath()->string();
+    }
+    return {};
 }
 
 void DesktopApp::DrawFrame() {

@@ -44,7 +44,8 @@ class DesktopApp {
     void DrawFrame();
     bool SaveScreenshot();
     std::string PauseNotice() const;
-    /// The lasting on-screen warning while progress is not being saved, in the player's language.
+    /// The lasting on-screen warning, in the player's language, while progress is not being saved or
+    /// after a damaged save was replaced.
     std::string StoreWarning() const;
 
     DesktopOptions options_;

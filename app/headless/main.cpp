@@ -179,8 +179,8 @@ int main(int argc, char** argv) {
         WriteDump(o.dump, exitCode);
     }
     std::cout << "ran " << frame << " frames of " << runtime->activeSceneName() << " (" << engine::Time::time
-              << " s game time), " << runtime->eventLog().events().size() << " events, "
-              << engine::Log::ErrorCount() << " errors\n";
+              << " s game time), " << runtime->eventLog().total() << " events, " << engine::Log::ErrorCount()
+              << " errors\n";
     if (std::string problem = StoreProblem(*runtime); !problem.empty() && exitCode == kOk) {
         return Fail(kStoreError, problem);
     }

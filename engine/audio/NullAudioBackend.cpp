@@ -22,7 +22,11 @@ VoiceId NullAudioBackend::Play(const VoiceDesc& voice) {
     r.spatial = voice.spatial;
     r.position = voice.position;
     r.time = Time::time;
+    ++counts_[r.clip];
     plays_.push_back(r);
+    if (plays_.size() > kTail) {
+        plays_.pop_front();
+    }
     if (Runtime::CurrentOrNull()) {
         EventLog::Emit("sound",
                        {{"clip", r.clip}, {"volume", r.volume}, {"loop", r.loop}, {"oneShot", r.oneShot}});
@@ -35,11 +39,8 @@ void NullAudioBackend::Update(float gameSeconds, float realSeconds) {
 }
 
 int NullAudioBackend::PlayCount(std::string_view clip) const {
-    int n = 0;
-    for (const PlayRecord& r : plays_) {
-        n += r.clip == clip;
-    }
-    return n;
+    const auto it = counts_.find(std::string(clip));
+    return it == counts_.end() ? 0 : it->second;
 }
 
 }  // namespace engine

@@ -1,11 +1,14 @@
 #pragma once
 // NullAudioBackend: the headless backend (the default). Nothing is heard; every play is recorded
-// (clip, volume, loop, one-shot, game time) and written to the event log as "sound"
-// {clip, volume, loop, oneShot}, and voices advance each frame by real or game time so that IsPlaying
-// turns false when a clip ends, exactly as with a sound device.
+// (clip, volume, loop, one-shot, game time; the last kTail plays in memory, and a count per clip) and
+// written to the event log as "sound" {clip, volume, loop, oneShot}, and voices advance each frame by real or
+// game time so that IsPlaying turns false when a clip ends, exactly as with a sound device.
 
+#include <cstddef>
+#include <deque>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/audio/MixerAudioBackend.h"
@@ -38,14 +41,21 @@ class NullAudioBackend : public MixerAudioBackend {
     VoiceId Play(const VoiceDesc& voice) override;
     void Update(float gameSeconds, float realSeconds) override;
 
-    const std::vector<PlayRecord>& plays() const { return plays_; }
-    /// Plays of the clip named `clip` so far.
+    static constexpr std::size_t kTail = 10000;  // plays kept in memory
+
+    /// The last kTail plays, oldest first.
+    const std::deque<PlayRecord>& plays() const { return plays_; }
+    /// Plays of the clip named `clip` since the start or the last ClearRecords.
     int PlayCount(std::string_view clip) const;
-    void ClearRecords() { plays_.clear(); }
+    void ClearRecords() {
+        plays_.clear();
+        counts_.clear();
+    }
 
   private:
     Clock clock_;
-    std::vector<PlayRecord> plays_;
+    std::deque<PlayRecord> plays_;
+    std::unordered_map<std::string, int> counts_;
 };
 
 }  // namespace engine

@@ -24,7 +24,18 @@ void EventLog::Write(std::string_view name, nlohmann::json fields) {
         std::fwrite(text.data(), 1, text.size(), file_);
         std::fflush(file_);
     }
+    ++counts_[event.name];
+    ++total_;
     events_.push_back(std::move(event));
+    if (events_.size() > kTail) {
+        events_.pop_front();
+    }
+}
+
+void EventLog::Clear() {
+    events_.clear();
+    counts_.clear();
+    total_ = 0;
 }
 
 bool EventLog::OpenFile(const std::filesystem::path& path) {
@@ -54,11 +65,8 @@ std::vector<LoggedEvent> EventLog::Find(std::string_view name) const {
 }
 
 int EventLog::Count(std::string_view name) const {
-    int n = 0;
-    for (const auto& e : events_) {
-        n += e.name == name ? 1 : 0;
-    }
-    return n;
+    const auto it = counts_.find(std::string(name));
+    return it == counts_.end() ? 0 : it->second;
 }
 
 void EventLog::Emit(std::string_view name, nlohmann::json fields) {

@@ -306,6 +306,7 @@ std::optional<SaveDatabase::Failure> SaveDatabase::TryOpenFile(const std::filesy
             return 0;
         },
         this);
+    path_ = file;  // the cache's warnings name the file
     LoadCache(Table::Prefs);
     LoadCache(Table::Save);
     return std::nullopt;

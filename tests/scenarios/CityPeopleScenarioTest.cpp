@@ -167,8 +167,8 @@ TEST(CityPeopleScenario, TenMinutesKeepEveryoneOnTheMeshInsideTheCityWithoutErro
         ASSERT_EQ(c.offMesh, 0) << "at " << (i + 1) * 10 << " s: " << c.firstProblem;
     }
     EXPECT_EQ(engine::Log::ErrorCount(), 0);
-    for (const engine::LoggedEvent& e : runtime.eventLog().events()) {
-        EXPECT_EQ(e.name.find("rror"), std::string::npos) << e.name << " " << e.fields.dump();
+    for (const auto& [name, count] : runtime.eventLog().counts()) {
+        EXPECT_EQ(name.find("rror"), std::string::npos) << count << " events " << name;
     }
     const Census end = Count();
     EXPECT_GE(end.npcs, start.npcs / 2);

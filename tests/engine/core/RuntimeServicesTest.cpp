@@ -76,6 +76,28 @@ TEST(EventLog, EventsAreKeptInOrderAndWrittenAsJsonLines) {
     EXPECT_EQ(first["frame"], 3);
 }
 
+TEST(EventLog, ALongSessionKeepsTheLastEventsAndCountsThemAllWhileTheFileGetsEveryOne) {
+    testing_support::TempDir dir;
+    Runtime runtime;
+    EventLog& log = runtime.eventLog();
+    ASSERT_TRUE(log.OpenFile(dir.path() / "events.jsonl"));
+    const int written = static_cast<int>(EventLog::kTail) + 5;
+    for (int i = 0; i < written; ++i) {
+        EventLog::Emit(i % 2 ? "sound" : "toast", {{"i", i}});
+    }
+    log.CloseFile();
+    EXPECT_EQ(log.events().size(), EventLog::kTail);
+    EXPECT_EQ(log.events().front().fields["i"], 5) << "the oldest go first";
+    EXPECT_EQ(log.Count("toast") + log.Count("sound"), written);
+    EXPECT_EQ(log.total(), static_cast<std::size_t>(written));
+    std::ifstream in(dir.path() / "events.jsonl");
+    int lines = 0;
+    for (std::string line; std::getline(in, line);) {
+        ++lines;
+    }
+    EXPECT_EQ(lines, written);
+}
+
 TEST(Inspector, DumpShowsTreeWorldPoseAndChosenFields) {
     Runtime runtime;
     auto& root = GameObject::Create("Player");

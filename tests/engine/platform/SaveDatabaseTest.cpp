@@ -212,7 +212,10 @@ TEST_F(SaveDatabaseTest, UnreadableRowsReadAsAbsentAndTheRestLoads) {
     for (const char* key : {"BadList", "BadBool", "BadInt", "BadType", "Big"}) {
         EXPECT_FALSE(SaveStore::Exists(key)) << key;
     }
-    EXPECT_EQ(log.At(engine::Log::Level::Warning).size(), 5u);
+    const auto warnings = log.At(engine::Log::Level::Warning);
+    ASSERT_EQ(warnings.size(), 5u);
+    EXPECT_NE(warnings[0].find((folder_ / "brakvale.db").string()), std::string::npos)
+        << "the warning names the file: " << warnings[0];
 }
 
 TEST(SaveDatabaseIntList, TextFormParsesOnlyCommaSeparatedIntegers) {
