@@ -67,6 +67,7 @@ void StarTunables::Read(const engine::JsonReader& r) {
 
 StarUI& BuildStarHud(engine::Transform& area) {
     RectTransform& group = UiKit::Place("StarUI", area, kTopLeft, {40.0f, -90.0f}, {520.0f, 90.0f});
+    UiKit::Fill(group, Color(0.0f, 0.0f, 0.0f, 0.6f), false);  // its texts read at 4.5:1 over a bright street
     auto& ui = group.gameObject().AddComponent<StarUI>();
     ui.starIcon_normal = Color(1.0f, 0.85f, 0.2f, 1.0f);
     ui.starIcon_battle = Color(1.0f, 0.25f, 0.15f, 1.0f);

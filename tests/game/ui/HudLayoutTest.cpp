@@ -6,7 +6,8 @@
 // The checks walk whatever BuildPlayHud builds, so a control added to the HUD is checked too. A
 // control is an element of fixed size (its anchors together) that draws or takes input; what lies
 // below it is part of it. Stretched panels (the safe area, overlays) are containers, not controls.
-// Controls that may share space on purpose are listed in kMayOverlap with the reason.
+// Controls that may share space on purpose are listed in kMayOverlap with the reason; a dialog (an
+// object named "...Dialog") is modal, shown alone over the HUD, and may cover any control.
 
 #include <gtest/gtest.h>
 
@@ -100,7 +101,20 @@ bool Covers(const GameObject& object, const char* name) {
     return false;
 }
 
+bool IsDialog(const GameObject& object) {
+    for (const engine::Transform* t = &object.transform(); t; t = t->parent()) {
+        const std::string& name = t->gameObject().name;
+        if (name.size() >= 6 && name.compare(name.size() - 6, 6, "Dialog") == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool MayShare(const GameObject& a, const GameObject& b) {
+    if (IsDialog(a) || IsDialog(b)) {
+        return true;
+    }
     return std::any_of(std::begin(kMayOverlap), std::end(kMayOverlap), [&](const MayOverlap& m) {
         return (Covers(a, m.a) && Covers(b, m.b)) || (Covers(a, m.b) && Covers(b, m.a));
     });
@@ -213,26 +227,75 @@ class HudLayoutTest : public ::testing::Test {
     std::unique_ptr<testing_support::GameRuntime> game_;
 };
 
+/// Every control below `roots` inside the safe area and apart from every other one.
+void ExpectApart(const std::vector<const engine::Transform*>& roots) {
+    std::vector<Control> controls;
+    for (const engine::Transform* root : roots) {
+        CollectControls(*root, controls);
+    }
+    ASSERT_GE(controls.size(), 15u);  // the sticks, the buttons, the bars, the crosshair, the toast
+    const Rect safe = Screen::safeArea();
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const Control& a = controls[i];
+        EXPECT_TRUE(Inside(a.rect, safe))
+            << a.object->name << " at " << Describe(a.rect) << " leaves the safe area " << Describe(safe);
+        for (std::size_t j = i + 1; j < controls.size(); ++j) {
+            const Control& b = controls[j];
+            if (Overlap(a.rect, b.rect) && !MayShare(*a.object, *b.object)) {
+                ADD_FAILURE() << a.object->name << " " << Describe(a.rect) << " overlaps " << b.object->name
+                              << " " << Describe(b.rect);
+            }
+        }
+    }
+}
+
+/// Every label below `root` at 4.5:1 or more over a bright, a mid and a dark street; returns how many.
+int ExpectReadable(const engine::Transform& root) {
+    int checked = 0;
+    for (const engine::Text* label : root.gameObject().GetComponentsInChildren<engine::Text>(true)) {
+        ++checked;
+        for (const Color& street : {Color::white, Color(0.72f, 0.72f, 0.70f), Color::black}) {
+            const Color back = Backdrop(*label, root, street);
+            const float ratio = ContrastRatio(Over(label->color, back), back);
+            EXPECT_GE(ratio, 4.5f) << label->gameObject().name << " over a street of " << street.r;
+        }
+    }
+    return checked;
+}
+
 TEST_F(HudLayoutTest, EveryControlStaysInTheSafeAreaAndNoneOverlapsAnotherAtEveryAspect) {
     for (const Aspect& aspect : kAspects) {
         SCOPED_TRACE(aspect.name);
         game::PlayHud hud = BuildAt(aspect);
-        std::vector<Control> controls;
-        CollectControls(hud.root->transform(), controls);
-        ASSERT_GE(controls.size(), 15u);  // the sticks, the buttons, the bars, the crosshair, the toast
-        const Rect safe = Screen::safeArea();
-        for (std::size_t i = 0; i < controls.size(); ++i) {
-            const Control& a = controls[i];
-            EXPECT_TRUE(Inside(a.rect, safe))
-                << a.object->name << " at " << Describe(a.rect) << " leaves the safe area " << Describe(safe);
-            for (std::size_t j = i + 1; j < controls.size(); ++j) {
-                const Control& b = controls[j];
-                if (Overlap(a.rect, b.rect) && !MayShare(*a.object, *b.object)) {
-                    ADD_FAILURE() << a.object->name << " " << Describe(a.rect) << " overlaps "
-                                  << b.object->name << " " << Describe(b.rect);
-                }
-            }
+        ExpectApart({&hud.root->transform()});
+    }
+}
+
+// The real play scene: HUD parts built outside BuildPlayHud (the wanted level, ...) are checked too,
+// on every screen-space canvas of the scene, shown or hidden.
+TEST_F(HudLayoutTest, TheWholePlaySceneKeepsItsControlsApartAndReadableAtEveryAspect) {
+    game_.reset();
+    game_ = std::make_unique<testing_support::GameRuntime>("brakvale-hud-play");
+    engine::Runtime& runtime = game_->runtime();
+    engine::PlayerPrefs::SetInt("SHOWED_CONTROLS", 1);
+    ASSERT_TRUE(runtime.LoadNow("Play"));
+    runtime.Step();
+    std::vector<const engine::Transform*> roots;
+    for (const engine::Canvas* canvas : engine::FindObjectsOfType<engine::Canvas>(true)) {
+        if (canvas->isRootCanvas() && canvas->renderMode == engine::Canvas::RenderMode::ScreenSpace) {
+            roots.push_back(&canvas->transform());
         }
+    }
+    for (const engine::Transform* root : roots) {
+        ExpectReadable(*root);
+    }
+    for (const Aspect& aspect : kAspects) {
+        if (aspect.safeArea) {
+            continue;  // the scene's panels took the desktop's whole-screen safe area at set-up
+        }
+        SCOPED_TRACE(aspect.name);
+        Screen::SetSize(aspect.width, aspect.height);
+        ExpectApart(roots);
     }
 }
 
@@ -263,16 +326,8 @@ TEST_F(HudLayoutTest, EveryLabelOfTheHudAndTheMenusReadsAtFourAndAHalfToOneOverA
     runtime.EndBuild();
     int checked = 0;
     for (const engine::Canvas* canvas : engine::FindObjectsOfType<engine::Canvas>(true)) {
-        if (!canvas->isRootCanvas()) {
-            continue;
-        }
-        for (const engine::Text* label : canvas->gameObject().GetComponentsInChildren<engine::Text>(true)) {
-            ++checked;
-            for (const Color& street : {Color::white, Color(0.72f, 0.72f, 0.70f), Color::black}) {
-                const Color back = Backdrop(*label, canvas->transform(), street);
-                const float ratio = ContrastRatio(Over(label->color, back), back);
-                EXPECT_GE(ratio, 4.5f) << label->gameObject().name << " over a street of " << street.r;
-            }
+        if (canvas->isRootCanvas()) {
+            checked += ExpectReadable(canvas->transform());
         }
     }
     EXPECT_GE(checked, 18);
