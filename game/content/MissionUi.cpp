@@ -57,8 +57,10 @@ constexpr Vector2 kTopLeft{0.0f, 1.0f}, kTopCentre{0.5f, 1.0f}, kCentre{0.5f, 0.
 constexpr Vector2 kBottomCentre{0.5f, 0.0f}, kBottomLeft{0.0f, 0.0f}, kBottomRight{1.0f, 0.0f};
 constexpr Vector2 kTopRight{1.0f, 1.0f};
 const Color kPanel(0.05f, 0.06f, 0.09f, 0.92f);
-const Color kButton(0.20f, 0.45f, 0.85f, 1.0f);
-const Color kAccent(1.0f, 0.55f, 0.10f, 1.0f);
+const Color kButton(0.12f, 0.30f, 0.65f, 1.0f);
+const Color kAccent(0.60f, 0.28f, 0.0f, 1.0f);
+const Color kNew(0.75f, 0.12f, 0.08f, 1.0f);
+const Color kGreen(0.10f, 0.45f, 0.15f, 1.0f);
 
 std::string Loc(const char* en, const char* jp, const char* es) {
     return DynamicLocalizer::Get(en, jp, es);
@@ -130,20 +132,20 @@ struct Screens {
 
 void BuildHudParts(const MissionUiContext& c, Screens& s) {
     Transform& area = *c.hudRoot.transform().Find("SafeArea");
-    engine::Button& btn = Btn("MissionBtn", area, kTopLeft, {40.0f, -100.0f}, {260.0f, 80.0f},
+    engine::Button& btn = Btn("MissionBtn", area, kTopLeft, {40.0f, -200.0f}, {260.0f, 80.0f},
                               Loc("MISSIONS", "ミッション", "MISIONES"), kAccent);
     auto& missionBtn = btn.gameObject().AddComponent<MissionBtn>();
-    missionBtn.newTxt = Mark("MissionNewTxt", btn.transform(), kTopRight, {10.0f, 14.0f}, {90.0f, 36.0f},
-                             Color(1.0f, 0.3f, 0.2f, 1.0f), "NEW");
+    missionBtn.newTxt =
+        Mark("MissionNewTxt", btn.transform(), kTopRight, {10.0f, 14.0f}, {90.0f, 36.0f}, kNew, "NEW");
     btn.onClick.push_back([list = Ref<MissionListDialog>(s.list)] { list->Open(); });
     s.missionBtn = &missionBtn;
 
     RectTransform& holder = UiKit::Stretch("ActUI", area);
     RectTransform& goal =
-        UiKit::Place("GoalTxt", holder.transform(), kTopCentre, {0.0f, -60.0f}, {900.0f, 64.0f});
-    UiKit::Fill(goal, Color(0.0f, 0.0f, 0.0f, 0.5f), false);
-    c.generator.goalTxt = UiKit::Label(goal, "", 34.0f);
-    Btn("MissionInfoBtn", holder.transform(), kTopCentre, {510.0f, -60.0f}, {90.0f, 64.0f}, "i")
+        UiKit::Place("GoalTxt", holder.transform(), kTopLeft, {40.0f, -300.0f}, {520.0f, 64.0f});
+    UiKit::Fill(goal, Color(0.0f, 0.0f, 0.0f, 0.75f), false);
+    c.generator.goalTxt = UiKit::Label(goal, "", 28.0f);
+    Btn("MissionInfoBtn", holder.transform(), kTopLeft, {580.0f, -300.0f}, {80.0f, 64.0f}, "i")
         .onClick.push_back([m = Ref<ActManager>(c.manager)] { m->MissionInfoBtn(); });
     holder.gameObject().SetActive(false);
     c.manager.actUIHolder = holder.gameObject();
@@ -175,7 +177,7 @@ void BuildTaskList(TaskList& list, Transform& parent, const MissionUiContext& c,
 }
 
 void BuildDesc(const MissionUiContext& c, Transform& canvas, Screens& s) {
-    GameObject& panel = Panel("MissionDesc", canvas, kBottomCentre, {0.0f, 30.0f}, {1800.0f, 460.0f});
+    GameObject& panel = Panel("MissionDescDialog", canvas, kBottomCentre, {0.0f, 30.0f}, {1800.0f, 460.0f});
     Transform& t = panel.transform();
     auto& desc = panel.AddComponent<MissionDesc>();
     desc.content = UiKit::Stretch("DescContent", t).transform();
@@ -294,20 +296,18 @@ void BuildClearDialog(const MissionUiContext& c, Transform& canvas, Screens& s) 
         Loc("Reward", "報酬", "Recompensa"));
     dialog.rewardAmount = Txt("RewardAmountTxt", t, kTopLeft, {380.0f, -250.0f}, {240.0f, 60.0f}, 40.0f);
     dialog.reward = dialog.rewardAmount;
-    dialog.doubledTxt = Mark("DoubledTxt", t, kTopLeft, {640.0f, -250.0f}, {120.0f, 56.0f},
-                             Color(0.3f, 0.8f, 0.3f, 1.0f), "x2");
+    dialog.doubledTxt = Mark("DoubledTxt", t, kTopLeft, {640.0f, -250.0f}, {120.0f, 56.0f}, kGreen, "x2");
     Txt("ThisTimeLabel", t, kTopLeft, {60.0f, -320.0f}, {300.0f, 60.0f}, 32.0f,
         Loc("Time", "タイム", "Tiempo"));
     dialog.thisTimeAmount = Txt("ThisTimeTxt", t, kTopLeft, {380.0f, -320.0f}, {240.0f, 60.0f}, 40.0f);
     Txt("ClearRecordLabel", t, kTopLeft, {60.0f, -390.0f}, {300.0f, 60.0f}, 32.0f,
         Loc("Best", "ベスト", "Récord"));
     dialog.recordAmount = Txt("ClearRecordTxt", t, kTopLeft, {380.0f, -390.0f}, {240.0f, 60.0f}, 40.0f);
-    dialog.recordNewTxt = Mark("RecordNewTxt", t, kTopLeft, {640.0f, -390.0f}, {200.0f, 56.0f},
-                               Color(1.0f, 0.3f, 0.2f, 1.0f), Loc("NEW RECORD", "新記録", "NUEVO RÉCORD"));
+    dialog.recordNewTxt = Mark("RecordNewTxt", t, kTopLeft, {640.0f, -390.0f}, {200.0f, 56.0f}, kNew,
+                               Loc("NEW RECORD", "新記録", "NUEVO RÉCORD"));
     BuildClearLists(dialog, c);
-    auto& doubleBtn =
-        Btn("DoubleRewardBtn", t, kTopRight, {-40.0f, -240.0f}, {300.0f, 80.0f},
-            Loc("Double it (video)", "動画で2倍", "Duplicar (vídeo)"), Color(0.3f, 0.7f, 0.3f, 1.0f));
+    auto& doubleBtn = Btn("DoubleRewardBtn", t, kTopRight, {-40.0f, -240.0f}, {300.0f, 80.0f},
+                          Loc("Double it (video)", "動画で2倍", "Duplicar (vídeo)"), kGreen);
     auto& doubler = doubleBtn.gameObject().AddComponent<DoubleReward>();
     doubler.clearDialog = dialog;
     doubleBtn.gameObject().SetActive(false);
@@ -355,7 +355,7 @@ GameObject& TutorialPart(const char* name, Transform& parent, Vector2 anchor, Ve
 
 void BuildTutorial(const MissionUiContext& c, Screens& s) {
     engine::Canvas& canvas = UiKit::MakeCanvas("TutorialUI", 20);
-    RectTransform& root = UiKit::Stretch("Tutorial_Shoot", canvas.transform());
+    RectTransform& root = UiKit::Stretch("ShootTutorialDialog", canvas.transform());
     auto& tut = root.gameObject().AddComponent<Tutorial_Shoot>();
     tut.backgroundImg =
         UiKit::Fill(UiKit::Stretch("TutorialBackground", root.transform()), Color(0, 0, 0, 0), false);
