@@ -1,12 +1,16 @@
 #include "app/desktop/DesktopApp.h"
 
+#include <fstream>
 #include <iostream>
+#include <sstream>
 
 #include <SDL.h>
 
 #include "app/common/AppSetup.h"
 #include "app/desktop/AudioOut.h"
 #include "app/desktop/BodyPoser.h"
+#include "app/desktop/DesktopLinks.h"
+#include "app/desktop/HouseAds.h"
 #include "app/desktop/PngWriter.h"
 #include "app/desktop/RenderTarget.h"
 #include "engine/audio/AudioSystem.h"
@@ -15,7 +19,9 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Ads.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/Links.h"
 #include "engine/platform/PlatformService.h"
 #include "engine/platform/SaveDatabase.h"
 #include "engine/ui/EventSystem.h"
@@ -49,6 +55,9 @@ DesktopApp::~DesktopApp() {
 }
 
 bool DesktopApp::Start() {
+    if (!LoadScript()) {
+        return false;
+    }
     const bool shot = !options_.screenshot.empty();
     if (!window_.Open({"Brakvale", options_.width, options_.height, shot, !shot})) {
         std::cerr << "brakvale: " << window_.error() << "\n";
@@ -71,6 +80,9 @@ bool DesktopApp::Start() {
     }
     SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
     inputState_ = &runtime_->Get<engine::PlatformService>().input();
+    // No primary ads SDK on the desktop: the house ads are the second one.
+    runtime_->Get<engine::Ads>().SetSecondary(std::make_unique<HouseAds>());
+    runtime_->Get<engine::Links>().SetBackend(std::make_unique<DesktopLinks>());
     if (!shot) {
         auto backend = std::make_unique<engine::MixerAudioBackend>();
         audio_ = std::make_unique<AudioOut>();
@@ -119,7 +131,16 @@ int DesktopApp::Run() {
         const Uint64 now = SDL_GetPerformanceCounter();
         const float real = static_cast<float>(now - last) / static_cast<float>(SDL_GetPerformanceFrequency());
         last = now;
+        if (script_) {
+            if (const std::string error = script_->BeforeFrame(); !error.empty()) {
+                std::cerr << "brakvale: " << error << "\n";
+                return kRunError;
+            }
+        }
         runtime_->Frame(shot ? engine::Runtime::kFixedRealStep : real);
+        if (script_) {
+            script_->AfterFrame();
+        }
         if (shot) {
             glFinish();  // so that each picture frame's time includes the rasteriser's work
             frameStats_.Record(static_cast<double>(SDL_GetPerformanceCounter() - now) * 1000.0 /
@@ -137,10 +158,33 @@ int DesktopApp::Run() {
     return kOk;
 }
 
+bool DesktopApp::LoadScript() {
+    if (options_.script.empty()) {
+        return true;
+    }
+    std::ifstream file(options_.script);
+    std::stringstream text;
+    text << file.rdbuf();
+    if (!file) {
+        std::cerr << "brakvale: cannot read script '" << options_.script.string() << "'\n";
+        return false;
+    }
+    auto parsed = headless::ParseScript(text.str(), options_.script.string());
+    if (!parsed.error.empty()) {
+        std::cerr << "brakvale: " << parsed.error << "\n";
+        return false;
+    }
+    script_ = std::make_unique<headless::ScriptPlayer>(std::move(parsed.commands), options_.script.string());
+    return true;
+}
+
 void DesktopApp::PollEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         Apply(input_.Handle(event, *inputState_));
+    }
+    if (!offscreen_ && engine::Screen::fullScreen() != window_.fullscreen()) {
+        window_.ToggleFullscreen();
     }
     const int w = offscreen_ ? offscreen_->width() : window_.drawableWidth();
     const int h = offscreen_ ? offscreen_->height() : window_.drawableHeight();
@@ -158,7 +202,7 @@ void DesktopApp::Apply(WindowAction action) {
             running_ = false;
             break;
         case WindowAction::ToggleFullscreen:
-            window_.ToggleFullscreen();
+            engine::Screen::SetFullScreen(!engine::Screen::fullScreen());
             break;
         case WindowAction::TogglePause:
             SetPaused(!paused_);

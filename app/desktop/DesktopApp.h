@@ -17,6 +17,7 @@
 #include "app/desktop/SceneRenderer.h"
 #include "app/desktop/UiDrawer.h"
 #include "app/desktop/Window.h"
+#include "app/headless/ScriptPlayer.h"
 
 namespace engine {
 class Runtime;
@@ -38,6 +39,8 @@ class DesktopApp {
 
   private:
     bool Start();
+    /// Reads and parses --script; false (reported) when it cannot.
+    bool LoadScript();
     void PollEvents();
     void Apply(WindowAction action);
     void SetPaused(bool paused);
@@ -58,6 +61,8 @@ class DesktopApp {
     std::unique_ptr<AudioOut> audio_;
     std::unique_ptr<RenderTarget> offscreen_;
     std::unique_ptr<engine::Runtime> runtime_;
+    /// The --script commands, played before and after each frame; null without a script.
+    std::unique_ptr<headless::ScriptPlayer> script_;
     engine::InputState* inputState_ = nullptr;
     bool running_ = true;
     bool paused_ = false;

@@ -34,6 +34,8 @@ std::string Apply(DesktopOptions& o, const std::string& name, const std::string&
         o.scene = value;
     } else if (name == "--screenshot") {
         o.screenshot = value;
+    } else if (name == "--script") {
+        o.script = value;
     } else if (name == "--lang") {
         if (!app::IsLanguageCode(value)) {
             return "--lang must be en, ja or es, got '" + value + "'";
@@ -88,8 +90,9 @@ DesktopParse ParseDesktopOptions(int argc, const char* const* argv) {
 
 std::string DesktopUsage() {
     return "usage: brakvale [--data-dir DIR] [--lang en|ja|es] [--scene NAME] [--size WxH] [--dev]\n"
-           "                [--screenshot FILE.png [--frames N]]\n"
+           "                [--screenshot FILE.png [--frames N]] [--script FILE]\n"
            "  --screenshot  render N frames (default 60) with the fixed 1/60 s step, save a PNG, exit\n"
+           "  --script      play a brakvale-headless script (press, tap, stick, key, wait) over the frames\n"
            "Without a display, run it under Xvfb: xvfb-run -a -s \"-screen 0 1280x720x24\" brakvale ...\n"
            "Exit codes: 0 done, 1 failed, 2 bad arguments, 4 unknown scene, 5 another game uses the data "
            "folder.\n";

@@ -12,6 +12,7 @@ struct DesktopOptions {
     std::optional<std::string> language;  // en, ja or es; empty: the system's
     std::string scene = "Loading";        // the start-up scene: loading bar, then Home
     std::filesystem::path screenshot;     // non-empty: render `frames` frames, save, exit
+    std::filesystem::path script;         // non-empty: a headless-runner script played over the frames
     int frames = 60;
     bool framesGiven = false;  // --frames was on the command line
     int width = 1280;          // window size in pixels

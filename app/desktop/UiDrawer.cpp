@@ -54,6 +54,22 @@ void EllipseFilled(ImDrawList& dl, ImVec2 min, ImVec2 max, ImU32 color) {
     dl.AddConvexPolyFilled(points, kSteps, color);
 }
 
+// A rectangle, or for the sprite "arrow" a triangle pointing up, turned about its centre by the item's
+// rotation (counter-clockwise on screen; the window's y points down, so the angle flips).
+void TurnedShape(ImDrawList& dl, ImVec2 min, ImVec2 max, const UIDrawItem& item) {
+    const ImVec2 c((min.x + max.x) * 0.5f, (min.y + max.y) * 0.5f);
+    const float hx = (max.x - min.x) * 0.5f, hy = (max.y - min.y) * 0.5f;
+    const float a = -item.rotation * engine::Mathf::Deg2Rad;
+    const float cs = std::cos(a), sn = std::sin(a);
+    auto at = [&](float x, float y) { return ImVec2(c.x + x * cs - y * sn, c.y + x * sn + y * cs); };
+    const ImU32 color = ToImColor(item.color);
+    if (item.sprite == "arrow") {
+        dl.AddTriangleFilled(at(0.0f, -hy), at(hx, hy), at(-hx, hy), color);
+    } else {
+        dl.AddQuadFilled(at(-hx, -hy), at(hx, -hy), at(hx, hy), at(-hx, hy), color);
+    }
+}
+
 // Horizontal place of a line: 0 left, 1 centre, 2 right; vertical place of the block likewise.
 int Column(TextAnchor a) {
     return static_cast<int>(a) % 3;
@@ -281,7 +297,9 @@ void UiDrawer::DrawRect(ImDrawList& dl, const UIDrawList& list, const UIDrawItem
     if (max.x <= min.x || max.y <= min.y) {
         return;
     }
-    if (IsRoundSprite(item.sprite)) {
+    if (item.sprite == "arrow" || std::fabs(item.rotation) > 0.01f) {
+        TurnedShape(dl, min, max, item);
+    } else if (IsRoundSprite(item.sprite)) {
         EllipseFilled(dl, min, max, ToImColor(item.color));
     } else {
         dl.AddRectFilled(min, max, ToImColor(item.color));

@@ -30,6 +30,7 @@ class Window {
 
     void SwapBuffers();
     void ToggleFullscreen();
+    bool fullscreen() const { return fullscreen_; }
     /// Size of the drawable area in pixels.
     int drawableWidth() const;
     int drawableHeight() const;

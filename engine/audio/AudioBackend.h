@@ -14,6 +14,9 @@ namespace engine {
 
 class AudioClip;
 
+/// The two volume groups the player sets apart: music, and every other sound.
+enum class AudioMix { Effects = 0, Music = 1 };
+
 /// Names a voice of one backend; 0 is "no voice". Ids are never reused within a backend.
 using VoiceId = std::uint32_t;
 

@@ -22,7 +22,7 @@ AudioBackend& Backend() {
 VoiceDesc AudioSource::Describe(const std::shared_ptr<const AudioClip>& c, float scale, bool oneShot) const {
     VoiceDesc d;
     d.clip = c;
-    d.volume = Mathf::Clamp01(volume) * scale;
+    d.volume = Mathf::Clamp01(volume) * scale * AudioSystem::Current().mixVolume(mix);
     d.pitch = pitch;
     d.loop = !oneShot && loop;
     d.oneShot = oneShot;
@@ -125,7 +125,8 @@ void AudioSource::Sync(AudioBackend& backend) {
         main_ = 0;
     }
     std::erase_if(shots_, [&](const Shot& s) { return !backend.Exists(s.voice); });
-    const float v = Mathf::IsFinite(volume) ? Mathf::Clamp01(volume) : 0.0f;
+    const float group = AudioSystem::Current().mixVolume(mix);
+    const float v = (Mathf::IsFinite(volume) ? Mathf::Clamp01(volume) : 0.0f) * group;
     const Vector3 at = transform().position();
     auto push = [&](VoiceId id, float scale) {
         backend.SetVolume(id, v * scale);

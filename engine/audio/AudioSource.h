@@ -27,6 +27,8 @@ class AudioSource : public Component {
     bool playOnAwake = false;
     /// Attenuated by distance from the listener and panned; otherwise heard at its volume anywhere.
     bool spatial = false;
+    /// The volume group: the group's volume multiplies this source's volume.
+    AudioMix mix = AudioMix::Effects;
     float minDistance = 1.0f;    ///< metres of full volume
     float maxDistance = 500.0f;  ///< metres where it falls silent
 

@@ -59,6 +59,11 @@ void AudioSystem::SetMasterVolume(float volume) {
     backend_->SetMasterVolume(master_);
 }
 
+void AudioSystem::SetMixVolume(AudioMix mix, float volume) {
+    const float v = Mathf::IsFinite(volume) ? Mathf::Clamp01(volume) : 1.0f;
+    (mix == AudioMix::Music ? music_ : effects_) = v;
+}
+
 void AudioSystem::Register(AudioSource& source) {
     if (std::find(sources_.begin(), sources_.end(), &source) == sources_.end()) {
         sources_.push_back(&source);

@@ -39,6 +39,9 @@ class AudioSystem : public RuntimeService {
     /// Overall volume 0..1 (the player's setting).
     float masterVolume() const { return master_; }
     void SetMasterVolume(float volume);
+    /// Volume 0..1 of a group (the player's music and effects settings); 1 at start.
+    float mixVolume(AudioMix mix) const { return mix == AudioMix::Music ? music_ : effects_; }
+    void SetMixVolume(AudioMix mix, float volume);
 
     /// The listener in use: the most recently enabled one; null when none.
     AudioListener* listener() const { return listeners_.empty() ? nullptr : listeners_.back(); }
@@ -56,6 +59,8 @@ class AudioSystem : public RuntimeService {
     std::vector<AudioSource*> sources_;
     std::vector<AudioListener*> listeners_;
     float master_ = 1.0f;
+    float music_ = 1.0f;
+    float effects_ = 1.0f;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/ui/Image.h"
 
 #include "engine/core/Inspector.h"
+#include "engine/core/Transform.h"
 
 namespace engine {
 
@@ -11,6 +12,7 @@ void Image::AppendDraw(UIDrawList& out, const UIDrawContext& context) const {
     item.fillAmount = Mathf::Clamp01(fillAmount);
     item.fillOrigin = fillOrigin;
     item.fillClockwise = fillClockwise;
+    item.rotation = transform().localEulerAngles().z;
     out.items.push_back(std::move(item));
 }
 

@@ -13,11 +13,13 @@ constexpr float kDefaultDpi = 96.0f;
 int g_width = kDefaultWidth;
 int g_height = kDefaultHeight;
 float g_dpi = kDefaultDpi;
+bool g_fullScreen = false;
 Rect g_safeArea{0.0f, 0.0f, static_cast<float>(kDefaultWidth), static_cast<float>(kDefaultHeight)};
 
 StaticReset resetScreen([] {
     Screen::SetSize(kDefaultWidth, kDefaultHeight);
     Screen::SetDpi(kDefaultDpi);
+    Screen::SetFullScreen(false);
 });
 
 }  // namespace
@@ -33,6 +35,12 @@ float Screen::dpi() {
 }
 Rect Screen::safeArea() {
     return g_safeArea;
+}
+bool Screen::fullScreen() {
+    return g_fullScreen;
+}
+void Screen::SetFullScreen(bool on) {
+    g_fullScreen = on;
 }
 
 void Screen::SetSize(int width, int height) {

@@ -22,6 +22,10 @@ class Screen {
     /// The safe area in pixels; clipped to the screen.
     static void SetSafeArea(const Rect& area);
     static void SetDpi(float dpi);
+
+    /// Whether the game asks to fill the whole display; the front end follows it (false at start).
+    static bool fullScreen();
+    static void SetFullScreen(bool on);
 };
 
 }  // namespace engine

@@ -55,6 +55,9 @@ struct UIDrawItem {
     float fillAmount = 1.0f;
     int fillOrigin = 0;
     bool fillClockwise = true;
+    /// Degrees the rectangle turns about its centre, counter-clockwise on screen (the z angle of the
+    /// element's own rotation). A sprite named "arrow" draws as a triangle pointing up before turning.
+    float rotation = 0.0f;
 
     // --- Kind::Text ---
     /// May contain '\n' line breaks; already in the player's language.

@@ -5,6 +5,7 @@
 #include "game/content/MenuScenes.h"
 #include "game/content/MissionTemplates.h"
 #include "game/content/PlayHud.h"
+#include "game/content/PlayMenus.h"
 #include "game/content/PlayScene.h"
 #include "game/content/PlayerTemplate.h"
 #include "game/content/ProjectileTemplates.h"
@@ -21,6 +22,7 @@ void RegisterContent() {
     registered = true;
     RegisterDemoScene();
     RegisterToastTemplate();
+    RegisterPlayMenuTemplates();
     RegisterEffectTemplates();
     RegisterProjectileTemplates();
     RegisterWeaponTemplates();

@@ -26,6 +26,7 @@
 #include "game/content/FirstStart.h"
 #include "game/content/MissionContent.h"
 #include "game/content/PlayHud.h"
+#include "game/content/PlayMenus.h"
 #include "game/content/PlayerTemplate.h"
 #include "game/content/StageContent.h"
 #include "game/content/StarHud.h"
@@ -198,6 +199,7 @@ void BuildPlayScene() {
         missions = &BuildMissions(*city, container, *player, *hud.root);
     }
     SetUpWanted(container, BuildStarHud(*hud.uiInPlay->safeAreaPanel));
+    BuildPlayMenus(hud, container, *city);
     BuildStageThings(start ? start->position : Vector3::zero);
     GameObject::Create("UnderDevelop").AddComponent<UnderDevelop>();
     if (player) {

@@ -50,6 +50,7 @@ BGMManager& BuildBGMManager(AssetContainer& container, ActManager& actManager) {
     engine::GameObject& host = engine::GameObject::Create("BGMManager");
     auto& source = host.AddComponent<engine::AudioSource>();
     source.loop = true;
+    source.mix = engine::AudioMix::Music;
     source.clip = Clip(BGMManager::Ordinal_A);
     source.playOnAwake = true;
     auto& bgm = host.AddComponent<BGMManager>();

@@ -77,10 +77,15 @@ engine::GameObject& BuildDialog(engine::Transform& area, const char* name, const
     return panel.gameObject();
 }
 
-engine::GameObject& BuildBlackout() {
-    engine::Canvas& canvas = UiKit::MakeCanvas("BlackoutCanvas", 200);
-    RectTransform& rt = UiKit::Stretch("Blackout", canvas.transform());
+/// A hidden full-screen black panel on the top canvas, with an optional centred caption.
+engine::GameObject& BuildCurtain(engine::Transform& top, const char* name, const Words* caption) {
+    RectTransform& rt = UiKit::Stretch(name, top);
     UiKit::Fill(rt, Color::black, true);
+    if (caption) {
+        UiKit::Label(UiKit::Anchored(std::string(name) + "Txt", rt.transform(), Anchor::Centre, {0.0f, 0.0f},
+                                     {800.0f, 100.0f}),
+                     *caption, 56.0f);
+    }
     rt.gameObject().SetActive(false);
     return rt.gameObject();
 }
@@ -107,7 +112,10 @@ StageHud BuildStageHud(engine::Transform& area, engine::Transform& human) {
     stage.goDialog_mission = BuildDialog(
         dialogs, "ActGameOverDialog", title,
         {{"RetryBtn", {"Retry", "リトライ", "Reintentar"}}, {"QuitBtn", {"Quit", "やめる", "Salir"}}});
-    stage.blackout = BuildBlackout();
+    engine::Transform& top = UiKit::MakeCanvas("CurtainCanvas", 200).transform();
+    stage.blackout = BuildCurtain(top, "Blackout", nullptr);
+    const Words loading("Loading...", "ロード中...", "Cargando...");
+    stage.loadingPanel = BuildCurtain(top, "LoadingPanel", &loading);
     return stage;
 }
 
@@ -134,6 +142,7 @@ void WireGameOverDialogs(const StageHud& stage, AssetContainer& container, ActMa
     stageManager.goDialog_general = stage.goDialog_general;
     stageManager.goDialog_mission = stage.goDialog_mission;
     stageManager.humanUIHolder = stage.humanUI;
+    stageManager.loadingPanel = stage.loadingPanel;
     engine::Ref<StageManager> stageRef = stageManager;
     engine::Ref<ActManager> act = actManager;
     OnClick(*stage.goDialog_general, "ContinueBtn", [stageRef] {

@@ -6,6 +6,7 @@
 //   "GameOverDialog" outside a mission, with "ContinueBtn"; "ActGameOverDialog" inside one, with
 //                    "RetryBtn" and "QuitBtn" (both hidden until a game over)
 //   "Blackout"       the black panel over everything that ends a night's sleep (hidden)
+//   "LoadingPanel"   shown while the play scene hands over to another scene (hidden)
 // The on-foot controls go under the HUD's "HumanUI" group, which the game over hides; the clock
 // and the cost under the safe area; the dialogs on their own canvas above the HUD ("GameOverCanvas").
 
@@ -31,6 +32,7 @@ struct StageHud {
     engine::Ref<engine::GameObject> goDialog_general;
     engine::Ref<engine::GameObject> goDialog_mission;
     engine::Ref<engine::GameObject> blackout;
+    engine::Ref<engine::GameObject> loadingPanel;
 };
 
 /// Builds the stage controls into the HUD's safe area `area` and its on-foot group `human`.

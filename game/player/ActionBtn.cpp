@@ -43,7 +43,6 @@ T* OnParent(const ActionObj& spot) {
 void ActionBtn::SetPlayer(engine::GameObject& figure, engine::Transform& camParent) {
     player = figure;
     cc = figure.GetComponent<engine::CharacterController>();
-    playerStatus = figure.GetComponent<PlayerStatus>();
     playerAnim = figure.GetComponent<CharaAnim>();
     equipWeapon = figure.GetComponent<EquipWeapon>();
     attackCtrlPlayer = figure.GetComponent<AttackCtrlPlayer>();

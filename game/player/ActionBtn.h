@@ -37,7 +37,6 @@ class EquipWeapon;
 class GeneralSE;
 class PlayerController;
 class PlayerItem;
-class PlayerStatus;
 class StageGenerator;
 class StageManager;
 class UIinPlay;
@@ -86,7 +85,6 @@ class ActionBtn : public engine::Behaviour {
     /// The player's figure and its parts (SetPlayer fills them).
     engine::Ref<engine::GameObject> player;
     engine::Ref<engine::CharacterController> cc;
-    engine::Ref<PlayerStatus> playerStatus;
     engine::Ref<CharaAnim> playerAnim;
     engine::Ref<EquipWeapon> equipWeapon;
     engine::Ref<AttackCtrlPlayer> attackCtrlPlayer;

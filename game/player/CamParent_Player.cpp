@@ -6,6 +6,7 @@
 #include "engine/ui/Joystick.h"
 #include "engine/ui/Slider.h"
 #include "game/combat/AttackCtrlPlayer.h"
+#include "game/foundation/GameSettings.h"
 #include "game/player/PlayerCam.h"
 
 namespace game {
@@ -70,8 +71,10 @@ void CamParent_Player::TurnWithStick() {
     if (Mathf::Approximately(h, 0.0f) && Mathf::Approximately(v, 0.0f)) {
         return;
     }
-    const float a = Sensitivity();
-    roteuler.x = Mathf::Clamp(roteuler.x - a * v * Time::deltaTime * speed_v, minAngle, maxAngle);
+    // The player's camera settings: a speed factor and an inverted pitch.
+    const float a = Sensitivity() * GameSettings::CameraSpeed();
+    const float pitch = GameSettings::InvertPitch() ? -v : v;
+    roteuler.x = Mathf::Clamp(roteuler.x - a * pitch * Time::deltaTime * speed_v, minAngle, maxAngle);
     roteuler.y = roteuler.y + a * h * Time::deltaTime * speed_h;
     roteuler.z = 0.0f;
     transform().SetEulerAngles(roteuler);

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Inspector.h"
 #include "engine/core/Time.h"
+#include "game/foundation/TransData.h"
 #include "game/mission/ActManager.h"
 #include "game/wanted/StarManager.h"
 
@@ -28,12 +29,12 @@ void BGMManager::Awake() {
                   "BGMManager needs an AudioSource on its object, the ActManager and the StarManager");
     aud->volume = vol_ordinal_A;
     current = std::string(Ordinal_A);
+    lastState_ = ActManager::state;
+    wasGameOver_ = TransData::isGameOver;
 }
 
 void BGMManager::UpdateBGM() {
-    const bool keepsMusic = std::find(NON_BATTLE_MISSIONS.begin(), NON_BATTLE_MISSIONS.end(),
-                                      actManager->currentID) != NON_BATTLE_MISSIONS.end();
-    const bool battleMission = ActManager::IsOnAct() && !keepsMusic;
+    const bool battleMission = ActManager::IsOnAct() && actManager->IsBattleMission();
     if (battleMission) {
         Play(Battle);
     } else if (starManager->IsStarState()) {
@@ -64,6 +65,27 @@ void BGMManager::Stop() {
 }
 
 void BGMManager::Update() {
+    FollowPlay();
+    Fade();
+}
+
+void BGMManager::FollowPlay() {
+    const ActManager::State state = ActManager::state;
+    const bool clear = actManager->IsOnClear();
+    const bool over = TransData::isGameOver;
+    if ((over && !wasGameOver_) || (clear && !wasClear_)) {
+        StartFadeout();
+    } else if (state == ActManager::State::Act && lastState_ != ActManager::State::Act) {
+        UpdateBGM();  // a mission was staged
+    } else if (state == ActManager::State::None && lastState_ == ActManager::State::Act && !over) {
+        UpdateBGM();  // back to the city after a clear or a quit
+    }
+    lastState_ = state;
+    wasClear_ = clear;
+    wasGameOver_ = over;
+}
+
+void BGMManager::Fade() {
     if (!isFadeout) {
         return;
     }

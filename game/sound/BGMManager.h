@@ -2,7 +2,8 @@
 // BGMManager: the play scene's background music (AssetContainer::bgmManager). It chooses the track
 // for the situation (a combat mission, the wanted-level chase, free roaming), switches tracks without
 // restarting the one already playing, and fades the music out on game over, mission clear and sleep.
-// After a fade the music stays silent until something asks for a track again.
+// After a fade the music stays silent until something asks for a track again. It follows the mission
+// state and the game over by itself, and the wanted level's chase calls UpdateBGM and Stop.
 //
 // The music source on the same object loops the free-roaming track from the scene's start; the
 // builder sets the four tracks, their volumes and the fade speed from the data asset SoundParam.
@@ -14,6 +15,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "game/mission/ActManager.h"
 
 namespace engine {
 class AudioClip;
@@ -22,7 +24,6 @@ class AudioSource;
 
 namespace game {
 
-class ActManager;
 class StarManager;
 
 class BGMManager : public engine::Behaviour {
@@ -32,8 +33,6 @@ class BGMManager : public engine::Behaviour {
     static constexpr std::string_view Battle = "battle";
     static constexpr std::string_view NonBattle = "nonBattle";
     static constexpr std::string_view Star = "Star";
-    /// Missions that keep the free-roaming or chase music instead of the battle track.
-    static constexpr std::array<int, 3> NON_BATTLE_MISSIONS = {0, 1, 9};
 
     /// The music playing, or "None".
     std::string current = std::string(NONE);
@@ -75,6 +74,16 @@ class BGMManager : public engine::Behaviour {
     void Update() override;
 
   private:
+    /// Follows the play: a game over or a mission clear fades the music out; a mission being staged,
+    /// and the return to the city after it, choose the music again.
+    void FollowPlay();
+    /// One frame of a running fade-out.
+    void Fade();
+
+    ActManager::State lastState_ = ActManager::State::None;
+    bool wasClear_ = false;
+    bool wasGameOver_ = false;
+
     struct Track {
         std::string_view name;
         std::shared_ptr<const engine::AudioClip> BGMManager::*clip;

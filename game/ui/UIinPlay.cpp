@@ -6,6 +6,7 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "game/foundation/SaveKey.h"
 #include "game/foundation/TransData.h"
+#include "game/mission/ShowRateDialog.h"
 #include "game/ui/Toast.h"
 
 namespace game {
@@ -17,6 +18,9 @@ void UIinPlay::Awake() {
     }
     UpdateMoneyDisp();
     if (TransData::fromHomeToPlay) {
+        if (showRateDialog) {
+            showRateDialog->Show();
+        }
         TransData::fromHomeToPlay = false;
     }
 }

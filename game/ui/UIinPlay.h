@@ -4,10 +4,8 @@
 // short message on screen. One per play scene (AssetContainer::uiInPlay).
 //
 // Set-up, in order: schedules the controls dialog 2 s of game time later while the preference
-// "SHOWED_CONTROLS" is 0; shows the money; consumes the home-to-play flag of TransData. The controls
-// dialog and the rating offer that flag leads to belong to the pause menu and the mission screens,
-// which do not exist yet: DispControlsDialog shows `controlsDialog` when a scene wires one, and the
-// flag is only cleared.
+// "SHOWED_CONTROLS" is 0; shows the money; consumes the home-to-play flag of TransData, making the
+// rating offer when it is set.
 
 #include <memory>
 #include <string>
@@ -24,6 +22,8 @@
 #include "game/combat/AttackCtrlPlayer.h"
 
 namespace game {
+
+class ShowRateDialog;
 
 class UIinPlay : public engine::Behaviour {
   public:
@@ -47,8 +47,10 @@ class UIinPlay : public engine::Behaviour {
     /// The player's attack control: its sniperAiming tells whether the scope is in use. None reads
     /// "not aiming".
     engine::Ref<AttackCtrlPlayer> attackCtrlPlayer;
-    /// The controls explanation; none until the pause menu's dialogs exist.
+    /// The controls explanation.
     engine::Ref<engine::GameObject> controlsDialog;
+    /// The rating offer made when the scene is entered from the home screen (optional).
+    engine::Ref<ShowRateDialog> showRateDialog;
     /// The toast template (its root carries a Toast).
     std::shared_ptr<const engine::Template> toastTemplate;
     /// The HUD area inside the safe area; parent of the toast.

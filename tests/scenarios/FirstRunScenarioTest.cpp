@@ -113,7 +113,10 @@ TEST_F(FirstRunScenario, FreshFolderHoldsEveryKeyWithItsDefaultAndASecondRunChan
     const std::vector<Expected> progress = {{Table::Prefs, "TIME", 486.0f},
                                             {Table::Prefs, "MONEY", 55},
                                             {Table::Save, "Mission/M3?tag=ClearCount", 2},
-                                            {Table::Save, "HaveWeapon?tag=7", true}};
+                                            {Table::Save, "HaveWeapon?tag=7", true},
+                                            // With mission 3 cleared, entering from home offers the
+                                            // rating at once and starts counting again.
+                                            {Table::Prefs, "RATE_COUNT", 0}};
     db().SetInt(Table::Prefs, "MONEY", 55);
     db().SetInt(Table::Save, "Mission/M3?tag=ClearCount", 2);
     db().SetBool(Table::Save, "HaveWeapon?tag=7", true);

@@ -1,0 +1,47 @@
+#include "game/services/RecoverBtn.h"
+
+#include "engine/core/Assert.h"
+#include "engine/core/Inspector.h"
+#include "engine/platform/Ads.h"
+#include "game/combat/AttackCtrlPlayer.h"
+#include "game/foundation/TransData.h"
+#include "game/mission/ActManager.h"
+#include "game/wanted/StarManager.h"
+
+namespace game {
+
+void RecoverBtn::Start() {
+    ENGINE_ASSERT(recoverBtn && recoverDialog && starManager,
+                  "RecoverBtn needs its button, dialog and StarManager");
+    recoverBtn->SetActive(false);
+}
+
+void RecoverBtn::Update() {
+    const bool blocked = TransData::isGameOver || ActManager::IsOnAct();
+    // A game over, the start of a mission and the start of star mode withdraw an offer on show.
+    if (vidLoaded && (blocked || starManager->IsStarState())) {
+        CloseObjs();
+        return;
+    }
+    if (blocked || vidLoaded) {
+        return;
+    }
+    const bool scope = attackCtrlPlayer && attackCtrlPlayer->sniperAiming;
+    const engine::SecondaryAdProvider* second = engine::Ads::Current().secondary();
+    if (starManager->GetLevel() == 0 && !scope && second && second->IsReady(TransData::RewardPlacementID)) {
+        recoverBtn->SetActive(true);
+        vidLoaded = true;
+    }
+}
+
+void RecoverBtn::CloseObjs() {
+    vidLoaded = false;
+    recoverBtn->SetActive(false);
+    recoverDialog->SetActive(false);
+}
+
+void RecoverBtn::Inspect(engine::Inspector& out) const {
+    out.Field("vidLoaded", vidLoaded);
+}
+
+}  // namespace game

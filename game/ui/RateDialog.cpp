@@ -1,0 +1,22 @@
+#include "game/ui/RateDialog.h"
+
+#include "engine/platform/PlayerPrefs.h"
+#include "game/foundation/LinkSettings.h"
+
+namespace game {
+
+void RateDialog::RateBtn() {
+    NoMore();
+    LinkSettings::Open("store");
+}
+
+void RateDialog::NoThanksBtn() {
+    NoMore();
+}
+
+void RateDialog::NoMore() {
+    engine::PlayerPrefs::SetInt("RATE_COUNT", -1);
+    Close();
+}
+
+}  // namespace game

@@ -1,0 +1,215 @@
+// The play scene's menus, driven by their named controls as a player would: the pause menu stopping
+// and resuming game time, its rate button after missions 3 or 4, the controls dialog, sharing, the
+// map over a running mission, radar dots for targets, and the recovery video restoring life.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Links.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/SaveStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/foundation/AssetContainer.h"
+#include "game/foundation/SaveKey.h"
+#include "game/mission/ActManager.h"
+#include "game/player/CamParent.h"
+#include "game/player/PlayerStatus.h"
+#include "game/ui/RadarMarker.h"
+#include "game/ui/RecoverDialog.h"
+#include "game/ui/UIinPlay.h"
+#include "tests/common/GameRuntime.h"
+#include "tests/common/ScriptedAds.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Vector3;
+
+class PlayMenusScenario : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ads = testing_support::ScriptedAds::Install(false, true);
+        ads.secondary->hasBanner = true;
+        engine::PlayerPrefs::SetInt("SHOWED_CONTROLS", 1);
+        ASSERT_TRUE(runtime.LoadNow("Play"));
+        runtime.Advance(0.5f);
+        container = engine::FindObjectOfType<game::AssetContainer>();
+        ASSERT_NE(container, nullptr);
+    }
+
+    /// Clicks the named button; fails the test when there is no such shown button.
+    void Press(const std::string& name) {
+        GameObject* object = GameObject::Find(name);
+        ASSERT_NE(object, nullptr) << name << " is not on screen";
+        auto* button = object->GetComponent<engine::Button>();
+        ASSERT_NE(button, nullptr) << name;
+        button->OnPointerClick();
+        runtime.Step();
+    }
+    static bool Shown(const char* name) { return GameObject::Find(name) != nullptr; }
+    static std::string ToastText() {
+        GameObject* text = GameObject::Find("ToastTxt");
+        return text ? text->GetComponent<engine::Text>()->text : std::string();
+    }
+
+    testing_support::GameRuntime game{"brakvale-playmenus"};
+    engine::Runtime& runtime = game.runtime();
+    testing_support::ScriptedAds ads;
+    game::AssetContainer* container = nullptr;
+};
+
+TEST_F(PlayMenusScenario, PauseStopsGameTimeAndMissionTimeAndResumeLetsThemRun) {
+    game::ActManager::state = game::ActManager::State::Act;
+    int delayed = 0;
+    container->uiInPlay->Invoke(
+        "Probe", [&] { ++delayed; }, 0.5f);
+
+    Press("PauseBtn");
+    EXPECT_EQ(engine::Time::timeScale, 0.0f);
+    EXPECT_TRUE(ads.secondary->bannerShown);
+    const float frozen = engine::Time::time;
+    runtime.Advance(2.0f);
+    EXPECT_EQ(engine::Time::time, frozen) << "the game's clock stands";
+    EXPECT_EQ(delayed, 0) << "timed calls wait";
+
+    Press("PauseCloseBtn");
+    EXPECT_EQ(engine::Time::timeScale, 1.0f);
+    EXPECT_FALSE(ads.secondary->bannerShown);
+    EXPECT_FALSE(Shown("PauseUI"));
+    runtime.Advance(0.6f);
+    EXPECT_GT(engine::Time::time, frozen + 0.5f);
+    EXPECT_EQ(delayed, 1);
+}
+
+TEST_F(PlayMenusScenario, TheRateButtonAppearsOnceMissionThreeOrFourIsCleared) {
+    struct Case {
+        int cleared;  // -1: none
+        bool shown;
+    };
+    for (const Case c : {Case{-1, false}, Case{2, false}, Case{3, true}, Case{4, true}}) {
+        SCOPED_TRACE(c.cleared);
+        for (int id = 0; id < 15; ++id) {
+            engine::SaveStore::Save(game::SaveKey::MissionKey(id, game::SaveKey::ClearCount),
+                                    id == c.cleared ? 1 : 0);
+        }
+        Press("PauseBtn");
+        EXPECT_EQ(Shown("RateBtn"), c.shown);
+        if (c.shown) {
+            Press("RateBtn");
+            auto* links = engine::Links::Current().recorder();
+            ASSERT_FALSE(links->opened.empty());
+            EXPECT_EQ(links->opened.back().rfind("https://", 0), 0u);
+        }
+        Press("PauseCloseBtn");
+    }
+}
+
+TEST_F(PlayMenusScenario, ControlsReplaceThePauseMenuAndClosingThemIsRemembered) {
+    engine::PlayerPrefs::SetInt("SHOWED_CONTROLS", 0);
+    Press("PauseBtn");
+    Press("ControlsBtn");
+    EXPECT_FALSE(Shown("PauseUI"));
+    EXPECT_TRUE(Shown("ControlsTxt"));
+    Press("ControlsCloseBtn");
+    EXPECT_FALSE(Shown("ControlsUI"));
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("SHOWED_CONTROLS"), 1);
+}
+
+TEST_F(PlayMenusScenario, SharingCopiesTheTitleAndTheStoreLinkAndSaysSo) {
+    engine::Device::SetSystemLanguage(engine::Device::Language::Spanish);
+    Press("PauseBtn");
+    Press("ShareBtn");
+    const std::string copied = engine::Links::Current().recorder()->clipboard;
+    EXPECT_EQ(copied.rfind("Brakvale\n[Android] https://", 0), 0u) << copied;
+    ASSERT_TRUE(container->uiInPlay->toast);
+    engine::Device::ClearSystemLanguage();
+}
+
+TEST_F(PlayMenusScenario, TheMapHidesTheHudAndHoldsMissionTimeUntilClosed) {
+    game::ActManager::state = game::ActManager::State::Act;
+    Press("MapBtn");
+    EXPECT_TRUE(Shown("MapUI"));
+    EXPECT_FALSE(Shown("PlayUI"));
+    EXPECT_EQ(engine::Time::timeScale, 0.0f);
+    EXPECT_TRUE(ads.secondary->bannerShown);
+    Press("MapCloseBtn");
+    EXPECT_FALSE(Shown("MapUI"));
+    EXPECT_TRUE(Shown("PlayUI"));
+    EXPECT_EQ(engine::Time::timeScale, 1.0f);
+}
+
+TEST_F(PlayMenusScenario, RadarDotsSitByDistanceAheadOfTheCameraAndGoWithTheirTarget) {
+    auto* rig = container->playerCam->GetComponentInParent<game::CamParent>();
+    ASSERT_NE(rig, nullptr);
+    const Vector3 centre = rig->transform().position();
+    const Vector3 ahead = rig->transform().rotation() * Vector3(0.0f, 0.0f, 1.0f);
+    const Vector3 flat = Vector3(ahead.x, 0.0f, ahead.z).normalized();
+    struct Case {
+        float metres;
+        float fraction;  // of the radius, up the radar
+        const char* label;
+    };
+    for (const Case c : {Case{30.0f, 0.6f, "30m"}, Case{200.0f, 1.0f, "200m"}}) {
+        SCOPED_TRACE(c.label);
+        GameObject& target = GameObject::Create("RadarTarget");
+        target.transform().SetPosition(centre + flat * c.metres + Vector3(0.0f, -1.0f, 0.0f));
+        GameObject& dot = engine::Instantiate(*container->radarMarkerTemplate, container->radar.get());
+        auto* marker = dot.GetComponent<game::RadarMarker>();
+        marker->assetContainer = container;
+        marker->Init(target.transform(), game::RadarMarker::Type::Enemy);
+        marker->DispDistance();
+        runtime.Step();
+        const auto* rt = dot.GetComponent<engine::RectTransform>();
+        EXPECT_NEAR(rt->anchoredPosition.x, 0.0f, 1.0f);
+        EXPECT_NEAR(rt->anchoredPosition.y, c.fraction * marker->radar_Radius, 1.0f);
+        EXPECT_EQ(marker->distanceTxt->text, c.label);
+        EXPECT_EQ(marker->markerImg->color, marker->color_enemy);
+
+        engine::Ref<GameObject> dotRef = dot;
+        engine::Destroy(target);
+        runtime.Step(2);
+        EXPECT_FALSE(dotRef) << "the dot goes with its target";
+    }
+}
+
+TEST_F(PlayMenusScenario, TheRecoveryVideoRestoresLifeAndASkipOnlySaysSo) {
+    auto* status = container->player->GetComponent<game::PlayerStatus>();
+    status->ChangeLife(-70.0f);
+    ASSERT_NEAR(status->life, 30.0f, 0.01f);
+    runtime.Step();
+    ASSERT_TRUE(Shown("RecoverBtn")) << "offered outside missions with a video ready";
+
+    ads.secondary->nextResult = engine::SecondaryAdProvider::ShowResult::Skipped;
+    Press("RecoverBtn");
+    Press("RecoverPlayBtn");
+    EXPECT_EQ(ToastText(), "Skipped");
+    EXPECT_NEAR(status->life, 30.0f, 0.01f);
+
+    runtime.Step();
+    ads.secondary->nextResult = engine::SecondaryAdProvider::ShowResult::Finished;
+    Press("RecoverBtn");
+    Press("RecoverPlayBtn");
+    EXPECT_NEAR(status->life, 100.0f, 0.01f) << "30 + 100 is capped at 100";
+    EXPECT_EQ(ToastText(), "I am overflowing with life!");
+    EXPECT_FALSE(Shown("RecoverUI"));
+
+    auto* dialog = engine::FindObjectOfType<game::RecoverDialog>(true);
+    using L = engine::Device::Language;
+    for (auto [language, text] : {std::pair{L::English, "Skipped"}, std::pair{L::Japanese, "スキップ"},
+                                  std::pair{L::Spanish, "Skipped"}}) {
+        engine::Device::SetSystemLanguage(language);
+        dialog->OnSkipped();
+        runtime.Step();
+        EXPECT_EQ(ToastText(), text) << engine::Device::LanguageName(language);
+    }
+    engine::Device::ClearSystemLanguage();
+}
+
+}  // namespace
