@@ -132,7 +132,7 @@ struct Screens {
 
 void BuildHudParts(const MissionUiContext& c, Screens& s) {
     Transform& area = *c.hudRoot.transform().Find("SafeArea");
-    engine::Button& btn = Btn("MissionBtn", area, kTopLeft, {40.0f, -200.0f}, {260.0f, 80.0f},
+    engine::Button& btn = Btn("MissionBtn", area, kTopLeft, {320.0f, -200.0f}, {260.0f, 80.0f},
                               Loc("MISSIONS", "ミッション", "MISIONES"), kAccent);
     auto& missionBtn = btn.gameObject().AddComponent<MissionBtn>();
     missionBtn.newTxt =
@@ -142,10 +142,10 @@ void BuildHudParts(const MissionUiContext& c, Screens& s) {
 
     RectTransform& holder = UiKit::Stretch("ActUI", area);
     RectTransform& goal =
-        UiKit::Place("GoalTxt", holder.transform(), kTopLeft, {40.0f, -300.0f}, {520.0f, 64.0f});
+        UiKit::Place("GoalTxt", holder.transform(), kTopLeft, {320.0f, -300.0f}, {520.0f, 64.0f});
     UiKit::Fill(goal, Color(0.0f, 0.0f, 0.0f, 0.75f), false);
     c.generator.goalTxt = UiKit::Label(goal, "", 28.0f);
-    Btn("MissionInfoBtn", holder.transform(), kTopLeft, {580.0f, -300.0f}, {80.0f, 64.0f}, "i")
+    Btn("MissionInfoBtn", holder.transform(), kTopLeft, {860.0f, -300.0f}, {80.0f, 64.0f}, "i")
         .onClick.push_back([m = Ref<ActManager>(c.manager)] { m->MissionInfoBtn(); });
     holder.gameObject().SetActive(false);
     c.manager.actUIHolder = holder.gameObject();
