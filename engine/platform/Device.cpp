@@ -9,6 +9,8 @@
 #include <optional>
 #include <utility>
 
+#include "engine/core/Runtime.h"
+
 namespace engine {
 namespace {
 
@@ -165,7 +167,11 @@ void Device::SetDeviceModel(std::string model) {
 }
 
 bool Device::isEditor() {
-    return State().editor;
+    if (State().editor) {
+        return true;
+    }
+    const Runtime* runtime = Runtime::CurrentOrNull();
+    return runtime && runtime->def().development;
 }
 void Device::SetEditor(bool editor) {
     State().editor = editor;

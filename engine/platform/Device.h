@@ -35,7 +35,8 @@ class Device {
     static std::string deviceModel();
     static void SetDeviceModel(std::string model);
 
-    /// True when running inside development tools; false unless set.
+    /// True when running inside development tools: set here, or the current runtime was made in
+    /// development mode (RuntimeDef::development, the executables' --dev).
     static bool isEditor();
     static void SetEditor(bool editor);
 

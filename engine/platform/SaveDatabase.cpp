@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <ctime>
@@ -673,21 +674,40 @@ const T* SaveDatabase::Find(Table table, std::string_view key, Type wanted) cons
     return nullptr;
 }
 
-void SaveDatabase::WarnTypeOnce(Table table, std::string_view key, Type stored, Type wanted) const {
+template <class T>
+const T* SaveDatabase::Stored(Table table, std::string_view key) const {
+    const Cache& cache = cache_[TableIndex(table)];
+    auto found = cache.find(key);
+    return found == cache.end() ? nullptr : std::get_if<T>(&found->second);
+}
+
+void SaveDatabase::WarnTypeOnce(Table table, std::string_view key, Type stored, Type wanted,
+                                bool converted) const {
     const int tag = TableIndex(table) * 8 + static_cast<int>(wanted);
     if (!typeWarnings_.emplace(std::string(key), tag).second) {
         return;
     }
     Log::Warning("save database: '", key, "' in table ", TableName(table), " holds ", TypeName(stored),
-                 " but was read as ", TypeName(wanted), "; using the default");
+                 " but was read as ", TypeName(wanted),
+                 converted ? "; its value converted" : "; using the default");
 }
 
 int SaveDatabase::GetInt(Table table, std::string_view key, int defaultValue) const {
+    if (const float* number = Stored<float>(table, key)) {
+        WarnTypeOnce(table, key, Type::Float, Type::Int, true);
+        const double rounded = std::nearbyint(static_cast<double>(*number));
+        return static_cast<int>(std::clamp(rounded, static_cast<double>(std::numeric_limits<int>::min()),
+                                           static_cast<double>(std::numeric_limits<int>::max())));
+    }
     const int* value = Find<int>(table, key, Type::Int);
     return value != nullptr ? *value : defaultValue;
 }
 
 float SaveDatabase::GetFloat(Table table, std::string_view key, float defaultValue) const {
+    if (const int* number = Stored<int>(table, key)) {
+        WarnTypeOnce(table, key, Type::Int, Type::Float, true);
+        return static_cast<float>(*number);
+    }
     const float* value = Find<float>(table, key, Type::Float);
     return value != nullptr ? *value : defaultValue;
 }

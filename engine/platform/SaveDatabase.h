@@ -36,10 +36,11 @@
 // Batches: while a Batch lives, writes join one transaction committed when it ends (the first
 // start's hundreds of default keys are one commit). A process killed inside a batch keeps none of it.
 //
-// Types: a key holds one typed value; writing another type replaces it. Reading a key as a type other
-// than the stored one returns the caller's default and logs one warning per key and requested type
-// (never a silent conversion: an int read of a float life would hide a bug). Non-finite floats are
-// refused with a warning and leave the stored value unchanged.
+// Types: a key holds one typed value; writing another type replaces it. The two numeric types read
+// across each other (a float read as an int is rounded to the nearest and clamped to the int range),
+// so a value written as the other type keeps the player's value; such a read logs one warning per key
+// and requested type. Reading any other type mismatch returns the caller's default with the same one
+// warning. Non-finite floats are refused with a warning and leave the stored value unchanged.
 //
 // Threading: one thread (the game's main thread) uses an instance; the checkpointer has its own
 // connection. Not copyable or movable; the runtime owns one and makes it Current().
@@ -184,7 +185,12 @@ class SaveDatabase {
     bool Step(sqlite3_stmt* statement, Table table, std::string_view key, const char* what);
     template <class T>
     const T* Find(Table table, std::string_view key, Type wanted) const;
-    void WarnTypeOnce(Table table, std::string_view key, Type stored, Type wanted) const;
+    /// The value of `key` when it is stored as T; null otherwise (no warning).
+    template <class T>
+    const T* Stored(Table table, std::string_view key) const;
+    /// One warning per key and requested type; `converted`: the stored number was read across types.
+    void WarnTypeOnce(Table table, std::string_view key, Type stored, Type wanted,
+                      bool converted = false) const;
     void AfterWrite();
 
     Options options_;

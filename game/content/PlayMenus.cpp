@@ -93,7 +93,7 @@ struct PauseParts {
 };
 
 PauseParts BuildPause(const PlayHud& hud, AdManager& ads, engine::Transform& hudArea) {
-    RectTransform& window = K::Dialog("PauseUI", 20, {760.0f, 900.0f});
+    RectTransform& window = K::Dialog("PauseDialog", 20, {760.0f, 900.0f});
     GameObject& root = window.transform().parent()->gameObject();
     auto& dialog = root.AddComponent<PauseDialog>();
     auto& buttons = root.AddComponent<UIinPause>();
@@ -153,7 +153,7 @@ PauseParts BuildPause(const PlayHud& hud, AdManager& ads, engine::Transform& hud
 // [SECTION] controls and rating
 
 ControlsDialog& BuildControls() {
-    RectTransform& window = K::Dialog("ControlsUI", 21, {1500.0f, 900.0f});
+    RectTransform& window = K::Dialog("ControlsDialog", 21, {1500.0f, 900.0f});
     GameObject& root = window.transform().parent()->gameObject();
     auto& dialog = root.AddComponent<ControlsDialog>();
     engine::Transform& w = window.transform();
@@ -188,7 +188,7 @@ ControlsDialog& BuildControls() {
 }
 
 void BuildRate(const PlayHud& hud) {
-    RectTransform& window = K::Dialog("RateUI", 22, {1000.0f, 560.0f});
+    RectTransform& window = K::Dialog("RateDialog", 22, {1000.0f, 560.0f});
     auto& dialog = window.transform().parent()->gameObject().AddComponent<RateDialog>();
     auto& offer = GameObject::Create("ShowRateDialog").AddComponent<ShowRateDialog>();
     offer.rateDialog = dialog;
@@ -237,7 +237,7 @@ void Marker(engine::Transform& content, const std::string& name, engine::Transfo
 
 MapManager& BuildMap(const PlayHud& hud, AssetContainer& container, AdManager& ads, const CityLayout& city,
                      engine::Transform& hudArea) {
-    engine::Canvas& canvas = UiKit::MakeCanvas("MapUI", 15);
+    engine::Canvas& canvas = UiKit::MakeCanvas("MapDialog", 15);
     UiKit::Fill(UiKit::Stretch("MapBackground", canvas.transform()), Color(0.12f, 0.14f, 0.12f, 1.0f));
     RectTransform& content =
         UiKit::Place("MapContent", canvas.transform(), K::kCentre, Vector2::zero, {10.0f, 10.0f});
@@ -272,14 +272,18 @@ MapManager& BuildMap(const PlayHud& hud, AssetContainer& container, AdManager& a
     manager.adManager = ads;
     manager.mapContent = content;
     Ref<MapManager> m = manager;
-    K::Label(canvas.transform(), "MapTitleTxt", K::kTop, {0.0f, -30.0f}, {600.0f, 80.0f},
+    // The title sits on a dark backing so that it reads over any part of the city.
+    RectTransform& titleBack =
+        UiKit::Place("MapTitleBack", canvas.transform(), K::kTop, {0.0f, -30.0f}, {600.0f, 80.0f});
+    UiKit::Fill(titleBack, K::kWindow, false);
+    K::Label(titleBack.transform(), "MapTitleTxt", K::kCentre, Vector2::zero, {600.0f, 80.0f},
              {"MAP", "マップ", "MAPA"}, 56.0f);
     K::Button(
         canvas.transform(), "MapCloseBtn", K::kTopRight, {-40.0f, -30.0f}, {220.0f, 90.0f},
         {"CLOSE", "閉じる", "CERRAR"}, [m] { m->Close(); }, K::kAccent);
     canvas.gameObject().SetActive(false);
     K::ButtonOn(
-        UiKit::Anchored("MapBtn", hudArea, UiKit::Anchor::TopRight, {550.0f, 24.0f}, {120.0f, 80.0f}),
+        UiKit::Anchored("MapBtn", hudArea, UiKit::Anchor::TopRight, {420.0f, 114.0f}, {110.0f, 80.0f}),
         {"MAP", "MAP", "MAPA"}, [m] { m->Open(); }, Color(0.0f, 0.0f, 0.0f, 0.65f), 32.0f);
     return manager;
 }
@@ -303,7 +307,7 @@ void BuildRadar(AssetContainer& container, engine::Transform& hudArea) {
 // [SECTION] recovery
 
 void BuildRecovery(const PlayHud& hud, AssetContainer& container, engine::Transform& hudArea) {
-    RectTransform& window = K::Dialog("RecoverUI", 20, {1000.0f, 600.0f});
+    RectTransform& window = K::Dialog("RecoverDialog", 20, {1000.0f, 600.0f});
     GameObject& root = window.transform().parent()->gameObject();
     auto& dialog = root.AddComponent<RecoverDialog>();
     engine::Transform& w = window.transform();
@@ -320,7 +324,7 @@ void BuildRecovery(const PlayHud& hud, AssetContainer& container, engine::Transf
 
     auto& offer = hud.root->AddComponent<RecoverBtn>();
     engine::Button& button = K::ButtonOn(
-        UiKit::Anchored("RecoverBtn", hudArea, UiKit::Anchor::TopLeft, {40.0f, 480.0f}, {260.0f, 80.0f}),
+        UiKit::Anchored("RecoverBtn", hudArea, UiKit::Anchor::TopLeft, {320.0f, 200.0f}, {230.0f, 80.0f}),
         {"+ LIFE", "+ ライフ", "+ VIDA"}, [r] { r->Open(); }, Color(0.04f, 0.36f, 0.18f, 0.92f), 34.0f);
     offer.recoverBtn = button.gameObject();
     offer.recoverDialog = root;

@@ -33,6 +33,7 @@
 #include "game/content/WeaponWiring.h"
 #include "game/content/WorldTemplates.h"
 #include "game/foundation/AssetContainer.h"
+#include "game/foundation/TransData.h"
 #include "game/foundation/UnderDevelop.h"
 #include "game/npc/SightCol.h"
 #include "game/player/CamParent_Player.h"
@@ -159,6 +160,7 @@ void WirePlayer(GameObject& player, const PlayHud& hud, AssetContainer& containe
 }  // namespace
 
 void BuildPlayScene() {
+    TransData::isGameOver = false;  // every load of the city is a new stage, with the player alive
     AddFirstStartRoutine();
     auto city = engine::Resources::Load<CityLayout>(kCityPath);
     if (!city) {
@@ -200,7 +202,7 @@ void BuildPlayScene() {
     }
     SetUpWanted(container, BuildStarHud(*hud.uiInPlay->safeAreaPanel));
     BuildPlayMenus(hud, container, *city);
-    BuildStageThings(start ? start->position : Vector3::zero);
+    BuildStageThings(start ? start->position : Vector3::zero, start ? start->yaw : 0.0f);
     GameObject::Create("UnderDevelop").AddComponent<UnderDevelop>();
     if (player) {
         BuildStage(*city, spots, container, *player, hud, *missions);  // last: it brings the stage up

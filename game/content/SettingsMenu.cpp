@@ -49,7 +49,7 @@ engine::Text& ChoiceRow(engine::Transform& w, int row, const char* name, const W
 }  // namespace
 
 SettingsDialog& BuildSettingsMenu(int sortOrder) {
-    RectTransform& window = K::Dialog("SettingsUI", sortOrder, {1300.0f, 940.0f});
+    RectTransform& window = K::Dialog("SettingsDialog", sortOrder, {1300.0f, 940.0f});
     auto& dialog = window.transform().parent()->gameObject().AddComponent<SettingsDialog>();
     engine::Transform& w = window.transform();
     Ref<SettingsDialog> d = dialog;

@@ -53,7 +53,24 @@ namespace {
 
 // [SECTION] data
 
-/// Values of the things, crates and drops ("Tunables/Things"): lives, sizes (metres), colours.
+/// A thing placed around the player's start: a template path and where it stands in the start's own
+/// axes (metres to the right of and ahead of the start, and up).
+struct StartThing {
+    std::string path;
+    float right = 0.0f;
+    float forward = 0.0f;
+    float up = 0.0f;
+
+    void Read(const engine::JsonReader& r) {
+        r.Field("path", path);
+        r.Field("right", right);
+        r.Field("forward", forward);
+        r.Optional("up", up);
+    }
+};
+
+/// Values of the things, crates and drops ("Tunables/Things"): lives, sizes (metres), colours, and
+/// the things placed around the player's start.
 struct ThingTunables {
     float crateLife = 30.0f;
     Vector3 crateSize{0.8f, 0.8f, 0.8f};
@@ -74,6 +91,7 @@ struct ThingTunables {
     engine::Color dropMoneyColor{1.0f, 0.85f, 0.2f, 1.0f};
     engine::Color ammoColor{0.45f, 0.4f, 0.2f, 1.0f};
     engine::Color healthColor{0.95f, 0.95f, 0.95f, 1.0f};
+    std::vector<StartThing> startThings;
 
     void Read(const engine::JsonReader& r) {
         r.Field("crateLife", crateLife);
@@ -95,6 +113,7 @@ struct ThingTunables {
         r.Field("dropMoneyColor", dropMoneyColor);
         r.Field("ammoColor", ammoColor);
         r.Field("healthColor", healthColor);
+        r.Field("startThings", startThings);
         for (float v : {crateLife, barrelLife, explosiveBarrelLife, barrelMass, blastRange}) {
             if (!(v > 0.0f)) {
                 r.Fail("crateLife", "lives, the barrel's mass and the blast range must be > 0");
@@ -364,25 +383,16 @@ void BuildWorldManagers(AssetContainer& container) {
     container.stageManager = stage;
 }
 
-void BuildStageThings(const Vector3& center) {
-    struct Placed {
-        const char* path;
-        Vector3 offset;
-    };
-    static constexpr std::array<Placed, 8> kPlaced{{
-        {"Things/CratePos", {4.0f, 0.0f, 6.0f}},
-        {"Things/CratePos", {5.5f, 0.0f, 6.0f}},
-        {"Things/CratePos", {7.0f, 0.0f, 6.0f}},
-        {"Things/CrateHolder", {-4.0f, 0.0f, 6.0f}},
-        {"Things/Barrel", {-6.0f, 0.0f, 8.0f}},
-        {"Things/Barrel", {-7.0f, 0.0f, 8.0f}},
-        {"Things/ExplosiveBarrel", {0.0f, 0.0f, 12.0f}},
-        {"Items/ItemHolder", {2.0f, 0.3f, 3.0f}},
-    }};
-    for (const Placed& p : kPlaced) {
-        if (auto t = Resources::Load<Template>(p.path)) {
-            engine::Instantiate(*t, center + p.offset, engine::Quaternion::identity);
+void BuildStageThings(const Vector3& start, float yaw) {
+    const engine::Quaternion facing = engine::Quaternion::Euler(0.0f, yaw, 0.0f);
+    for (const StartThing& thing : Things().startThings) {
+        auto t = Resources::Load<Template>(thing.path);
+        if (!t) {
+            engine::Log::Error("Tunables/Things: startThings names no template '", thing.path, "'");
+            continue;
         }
+        const Vector3 offset = facing * Vector3(thing.right, thing.up, thing.forward);
+        engine::Instantiate(*t, start + offset, facing);
     }
 }
 

@@ -28,7 +28,9 @@ void RegisterWorldTemplates();
 /// manager, stored in `container`.
 void BuildWorldManagers(AssetContainer& container);
 
-/// Places a few crate spots and barrels around `center` (the play scene's start area).
-void BuildStageThings(const engine::Vector3& center);
+/// Places the crate spots, crates, barrels and the item pick-up of "Tunables/Things" startThings
+/// around the player's start at `start` facing `yaw` degrees, in the start's own axes, so the first
+/// view sees them.
+void BuildStageThings(const engine::Vector3& start, float yaw);
 
 }  // namespace game

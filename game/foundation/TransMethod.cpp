@@ -132,7 +132,8 @@ std::string TransMethod::GetAmmoTxt(int id) {
 
 int TransMethod::GetPlayerFigureIndex() {
     const int stored = SaveStore::LoadInt(SaveKey::PlayerChara);
-    return stored < static_cast<int>(BuyItemData::price_chara.size()) ? stored : 0;
+    // -1 passes (callers treat it as 0); anything else outside the characters is read as the first.
+    return stored >= -1 && stored < static_cast<int>(BuyItemData::price_chara.size()) ? stored : 0;
 }
 
 int TransMethod::GetPlayerMatIndex() {

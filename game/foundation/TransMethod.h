@@ -39,8 +39,8 @@ class TransMethod {
     static void AddAmmo(int id, int amount);
     /// The ammunition count of weapon `id` in decimal, or "-" when it has no ammunition key.
     static std::string GetAmmoTxt(int id);
-    /// The stored character index when it is below the number of characters, else 0. A stored -1
-    /// comes back as -1; callers treat it as 0.
+    /// The stored character index when it is one of the characters, else 0. A stored -1 comes back
+    /// as -1 (callers treat it as 0); below -1 is read as 0, like an index too large.
     static int GetPlayerFigureIndex();
     /// Always 0: every playable character uses body 0.
     static int GetPlayerBodyIndex() { return 0; }

@@ -1,7 +1,6 @@
 #include "game/foundation/UnderDevelop.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Input.h"
 #include "game/foundation/TransMethod.h"
@@ -9,8 +8,7 @@
 namespace game {
 
 bool UnderDevelop::IsDevelopment() {
-    const engine::Runtime* runtime = engine::Runtime::CurrentOrNull();
-    return (runtime && runtime->def().development) || engine::Device::isEditor();
+    return engine::Device::isEditor();
 }
 
 void UnderDevelop::Update() {

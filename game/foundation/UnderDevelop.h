@@ -1,6 +1,6 @@
 #pragma once
-// UnderDevelop: developer shortcuts, live only in development (the runtime made with
-// RuntimeDef::development, or engine::Device::isEditor()); in a player's build it does nothing.
+// UnderDevelop: developer shortcuts, live only in development (engine::Device::isEditor(): set, or the
+// runtime made with RuntimeDef::development); in a player's build it does nothing.
 //   "r"  reloads the active scene.
 //   "e"  plays the sound effect "Star_Increase" through the sound catalogue.
 //   "w"  stages mission `missionID` at the first place its information record lists.

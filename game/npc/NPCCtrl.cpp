@@ -56,7 +56,8 @@ void NPCCtrl::Start() {
 
 void NPCCtrl::Update() {
     if (charaAnim && agent && runSpeed_max > 0.0f) {
-        charaAnim->SetSpeed(agent->speed / runSpeed_max * setAnimSpeedFactor);
+        // The speed it moves at, not its top speed: a standing NPC stands still.
+        charaAnim->SetSpeed(agent->velocity().magnitude() / runSpeed_max * setAnimSpeedFactor);
     }
     elapsedTime += engine::Time::deltaTime;
     if (agent && isOnMoveAura && agent->isOnOffMeshLink()) {

@@ -41,7 +41,8 @@ class NPCCtrl : public CharaCtrl {
         Still = 7,         ///< stationary figure (seated, lying, posing, clerk)
     };
 
-    /// The animation speed parameter is agent speed / runSpeed_max times this (2 at full run).
+    /// The animation speed parameter is the agent's current speed (its velocity's length) /
+    /// runSpeed_max times this (2 at full run, 0 standing).
     static constexpr float setAnimSpeedFactor = 2.0f;
     /// Seconds an NPC stands in Idle before its kind sends it patrolling.
     static constexpr float IDLE_DURATION = 3.0f;

@@ -37,7 +37,8 @@ void PlayerStatus::Awake() {
 void PlayerStatus::Start() {
     CharaStatus::Start();
     isPlayer = true;
-    life = engine::SaveStore::LoadFloat(SaveKey::PlayerLife, LIFE_MAX);
+    // A stored life outside 0..LIFE_MAX (an edited or damaged store) is brought back into range.
+    life = engine::Mathf::Clamp(engine::SaveStore::LoadFloat(SaveKey::PlayerLife, LIFE_MAX), 0.0f, LIFE_MAX);
     ShowLife();
 }
 

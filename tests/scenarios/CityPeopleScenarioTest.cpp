@@ -15,6 +15,7 @@
 #include "engine/core/Transform.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/platform/SaveStore.h"
+#include "game/combat/AttackCtrlFighter.h"
 #include "game/combat/AttackCtrlPlayer.h"
 #include "game/combat/EquipWeapon.h"
 #include "game/content/NpcTemplates.h"
@@ -198,6 +199,7 @@ TEST(CityPeopleScenario, OnceMissionZeroIsClearedAStreetFighterAnswersTheAimWith
     made.GetComponent<game::InitFighter>()->Init(container->fighterParams[0],
                                                  game::FighterCtrl::Type::Walker);
     auto* fighter = made.GetComponent<game::FighterCtrl>();
+    made.GetComponent<game::AttackCtrlFighter>()->accuracy = 99;  // every shot aimed at the player
     runtime.Advance(2.0f);
     ASSERT_TRUE(fighter->agent->isOnNavMesh());
     EXPECT_FALSE(fighter->IsNoticePlayer()) << "a lowered weapon alarms nobody";

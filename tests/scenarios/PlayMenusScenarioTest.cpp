@@ -19,11 +19,14 @@
 #include "game/foundation/AssetContainer.h"
 #include "game/foundation/SaveKey.h"
 #include "game/mission/ActManager.h"
+#include "game/mission/ActResult.h"
 #include "game/player/CamParent.h"
 #include "game/player/PlayerStatus.h"
+#include "game/services/AdManager.h"
 #include "game/ui/RadarMarker.h"
 #include "game/ui/RecoverDialog.h"
 #include "game/ui/UIinPlay.h"
+#include "game/world/TimeManager.h"
 #include "tests/common/GameRuntime.h"
 #include "tests/common/ScriptedAds.h"
 
@@ -67,6 +70,10 @@ class PlayMenusScenario : public ::testing::Test {
 
 TEST_F(PlayMenusScenario, PauseStopsGameTimeAndMissionTimeAndResumeLetsThemRun) {
     game::ActManager::state = game::ActManager::State::Act;
+    auto* clock = engine::FindObjectOfType<game::TimeManager>();
+    auto* result = engine::FindObjectOfType<game::ActResult>();
+    ASSERT_NE(clock, nullptr);
+    ASSERT_NE(result, nullptr);
     int delayed = 0;
     container->uiInPlay->Invoke(
         "Probe", [&] { ++delayed; }, 0.5f);
@@ -75,17 +82,22 @@ TEST_F(PlayMenusScenario, PauseStopsGameTimeAndMissionTimeAndResumeLetsThemRun) 
     EXPECT_EQ(engine::Time::timeScale, 0.0f);
     EXPECT_TRUE(ads.secondary->bannerShown);
     const float frozen = engine::Time::time;
+    const float clockAt = clock->time;
+    const float missionAt = result->actingTime;
     runtime.Advance(2.0f);
-    EXPECT_EQ(engine::Time::time, frozen) << "the game's clock stands";
+    EXPECT_EQ(engine::Time::time, frozen) << "game time stands";
+    EXPECT_EQ(clock->time, clockAt) << "the city's clock stands";
+    EXPECT_EQ(result->actingTime, missionAt) << "mission time stands";
     EXPECT_EQ(delayed, 0) << "timed calls wait";
 
     Press("PauseCloseBtn");
     EXPECT_EQ(engine::Time::timeScale, 1.0f);
     EXPECT_FALSE(ads.secondary->bannerShown);
-    EXPECT_FALSE(Shown("PauseUI"));
-    runtime.Advance(0.6f);
-    EXPECT_GT(engine::Time::time, frozen + 0.5f);
+    EXPECT_FALSE(Shown("PauseDialog"));
+    runtime.Advance(1.2f);
+    EXPECT_GT(engine::Time::time, frozen + 1.0f);
     EXPECT_EQ(delayed, 1);
+    EXPECT_GT(clock->time, clockAt) << "the clock runs again";
 }
 
 TEST_F(PlayMenusScenario, TheRateButtonAppearsOnceMissionThreeOrFourIsCleared) {
@@ -115,10 +127,10 @@ TEST_F(PlayMenusScenario, ControlsReplaceThePauseMenuAndClosingThemIsRemembered)
     engine::PlayerPrefs::SetInt("SHOWED_CONTROLS", 0);
     Press("PauseBtn");
     Press("ControlsBtn");
-    EXPECT_FALSE(Shown("PauseUI"));
+    EXPECT_FALSE(Shown("PauseDialog"));
     EXPECT_TRUE(Shown("ControlsTxt"));
     Press("ControlsCloseBtn");
-    EXPECT_FALSE(Shown("ControlsUI"));
+    EXPECT_FALSE(Shown("ControlsDialog"));
     EXPECT_EQ(engine::PlayerPrefs::GetInt("SHOWED_CONTROLS"), 1);
 }
 
@@ -132,15 +144,28 @@ TEST_F(PlayMenusScenario, SharingCopiesTheTitleAndTheStoreLinkAndSaysSo) {
     engine::Device::ClearSystemLanguage();
 }
 
+TEST_F(PlayMenusScenario, HomeFromThePauseMenuRestoresTimeAndHandsTheInterstitialThreshold) {
+    Press("PauseBtn");
+    Press("HomeBtn");
+    EXPECT_EQ(engine::Time::timeScale, 1.0f);
+    for (int frame = 0; frame < 240 && runtime.activeSceneName() != "Home"; ++frame) {
+        runtime.Step();
+    }
+    ASSERT_EQ(runtime.activeSceneName(), "Home");
+    runtime.Step();
+    EXPECT_EQ(ads.secondary->defaultShown, 1) << "3 points at program start + 1 reach the threshold 4";
+    EXPECT_EQ(game::AdManager::interPointCount, 0);
+}
+
 TEST_F(PlayMenusScenario, TheMapHidesTheHudAndHoldsMissionTimeUntilClosed) {
     game::ActManager::state = game::ActManager::State::Act;
     Press("MapBtn");
-    EXPECT_TRUE(Shown("MapUI"));
+    EXPECT_TRUE(Shown("MapDialog"));
     EXPECT_FALSE(Shown("PlayUI"));
     EXPECT_EQ(engine::Time::timeScale, 0.0f);
     EXPECT_TRUE(ads.secondary->bannerShown);
     Press("MapCloseBtn");
-    EXPECT_FALSE(Shown("MapUI"));
+    EXPECT_FALSE(Shown("MapDialog"));
     EXPECT_TRUE(Shown("PlayUI"));
     EXPECT_EQ(engine::Time::timeScale, 1.0f);
 }
@@ -198,7 +223,7 @@ TEST_F(PlayMenusScenario, TheRecoveryVideoRestoresLifeAndASkipOnlySaysSo) {
     Press("RecoverPlayBtn");
     EXPECT_NEAR(status->life, 100.0f, 0.01f) << "30 + 100 is capped at 100";
     EXPECT_EQ(ToastText(), "I am overflowing with life!");
-    EXPECT_FALSE(Shown("RecoverUI"));
+    EXPECT_FALSE(Shown("RecoverDialog"));
 
     auto* dialog = engine::FindObjectOfType<game::RecoverDialog>(true);
     using L = engine::Device::Language;

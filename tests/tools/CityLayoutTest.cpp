@@ -287,8 +287,16 @@ TEST(CityLayout, WalkersNeverCrossASolidAndTheFirstPopulatorsAreSpreadOut) {
             EXPECT_LE(Distance(a, b), 25.0f) << list[i]["name"] << " -> " << list[j]["name"];
         }
     }
-    // The scene populates from the first 14 waypoints: no two of them within 15 m of each other.
+    // The scene populates from the first 14 waypoints: no two of them within 15 m of each other, and
+    // none within 8 m of the player's start, so nobody stands at the player's side at load.
+    XZ start{};
+    for (const json& s : city["spots"]) {
+        if (s["kind"] == "PlayerStart") {
+            start = At(s["position"]);
+        }
+    }
     for (size_t i = 0; i < 14; ++i) {
+        EXPECT_GT(Distance(net.points[i], start), 8.0f) << list[i]["name"];
         for (size_t j = 0; j < i; ++j) {
             EXPECT_GT(Distance(net.points[i], net.points[j]), 15.0f) << i << " " << j;
         }

@@ -34,6 +34,7 @@ struct CitySettings {
     float laneOffset = 1.5f;        // traffic lane centre from the road centre line, metres (right-hand)
     float parkOffset = 3.9f;        // parked-car centre from the road centre line, metres (by the curb)
     float parkedCarChance = 0.35f;  // share of curb stretches between junctions with a parked car
+    float startClearance = 8.0f;    // metres around the player's start free of populating waypoints
 };
 
 nlohmann::json GenerateCity(const CitySettings& settings);

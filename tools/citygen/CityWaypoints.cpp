@@ -220,8 +220,10 @@ void AddPark(const CitySettings& s, const json& city, Network& net) {
 }
 
 /// The list order: first the populating waypoints, spread around the player's start (each the
-/// farthest from those already taken, within `reach`), then all others in the order they were made.
-std::vector<int> PopulationOrder(const Network& net, const json& city, int first, float reach) {
+/// farthest from those already taken, within `reach` but farther than `clearance`, so nobody stands
+/// at the player's side or blocks the first view), then all others in the order they were made.
+std::vector<int> PopulationOrder(const Network& net, const json& city, int first, float reach,
+                                 float clearance) {
     float sx = 0.0f, sz = 0.0f;
     for (const json& spot : city["spots"]) {
         if (spot["kind"] == "PlayerStart") {
@@ -236,12 +238,12 @@ std::vector<int> PopulationOrder(const Network& net, const json& city, int first
         int best = -1;
         float bestScore = -1.0f;
         for (size_t i = 0; i < net.nodes.size(); ++i) {
-            if (taken[i] || dist(net.nodes[i], sx, sz) > reach) {
+            const float fromStart = dist(net.nodes[i], sx, sz);
+            if (taken[i] || fromStart > reach || fromStart <= clearance) {
                 continue;
             }
             // The first pick is the waypoint nearest the start; later picks maximise the gap.
-            float score =
-                order.empty() ? reach - dist(net.nodes[i], sx, sz) : std::numeric_limits<float>::max();
+            float score = order.empty() ? reach - fromStart : std::numeric_limits<float>::max();
             for (int o : order) {
                 const Node& t = net.nodes[static_cast<size_t>(o)];
                 score = std::min(score, dist(net.nodes[i], t.x, t.z));
@@ -343,7 +345,7 @@ void AddWaypoints(const CitySettings& s, json& city) {
     Network walk("WPC");
     AddSidewalks(s, walk);
     AddPark(s, city, walk);
-    city["charaWaypoints"] = Write(walk, PopulationOrder(walk, city, 14, 90.0f), false);
+    city["charaWaypoints"] = Write(walk, PopulationOrder(walk, city, 14, 90.0f, s.startClearance), false);
 
     Network drive("WPV");
     AddJunctions(s, drive);

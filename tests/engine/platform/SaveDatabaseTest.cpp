@@ -9,6 +9,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "LogCapture.h"
 #include "engine/platform/PlayerPrefs.h"
@@ -165,12 +166,12 @@ TEST_F(SaveDatabaseTest, CreateIfAbsentKeepsExistingValues) {
     EXPECT_FALSE(SaveStore::LoadBool("HaveChara?tag=2", true));
 }
 
-TEST_F(SaveDatabaseTest, ReadingAnotherTypeGivesTheDefaultAndWarnsOnce) {
+TEST_F(SaveDatabaseTest, NumbersReadAcrossIntAndFloatOtherTypesGiveTheDefaultEachWarningOnce) {
     LogCapture log;
     SaveStore::Save("PlayerParam?tag=Life", 100.0);  // a double literal is stored as a float
     EXPECT_EQ(db_->TypeOf(SaveDatabase::Table::Save, "PlayerParam?tag=Life"), SaveDatabase::Type::Float);
-    EXPECT_EQ(SaveStore::LoadInt("PlayerParam?tag=Life", -1), -1);
-    EXPECT_EQ(SaveStore::LoadInt("PlayerParam?tag=Life", -1), -1);
+    EXPECT_EQ(SaveStore::LoadInt("PlayerParam?tag=Life", -1), 100);
+    EXPECT_EQ(SaveStore::LoadInt("PlayerParam?tag=Life", -1), 100);
     EXPECT_FALSE(SaveStore::LoadBool("PlayerParam?tag=Life", false));
     EXPECT_EQ(SaveStore::LoadFloat("PlayerParam?tag=Life"), 100.0f);
     EXPECT_EQ(log.At(engine::Log::Level::Warning).size(), 2u) << "one per key and requested type";
@@ -178,7 +179,20 @@ TEST_F(SaveDatabaseTest, ReadingAnotherTypeGivesTheDefaultAndWarnsOnce) {
     SaveStore::Save("PlayerParam?tag=Life", 3);  // another type replaces the value and its type
     Reopen();
     EXPECT_EQ(SaveStore::LoadInt("PlayerParam?tag=Life"), 3);
-    EXPECT_EQ(SaveStore::LoadFloat("PlayerParam?tag=Life", 9.0f), 9.0f);
+    EXPECT_EQ(SaveStore::LoadFloat("PlayerParam?tag=Life", 9.0f), 3.0f);
+    EXPECT_EQ(SaveStore::LoadIntList("PlayerParam?tag=Life", {7}), std::vector<int>{7});
+
+    // Floats read as integers round to the nearest and stay within the int range.
+    struct Case {
+        float stored;
+        int read;
+    };
+    for (const Case c :
+         {Case{2.5f, 2}, Case{2.6f, 3}, Case{-1.4f, -1}, Case{1e20f, std::numeric_limits<int>::max()},
+          Case{-1e20f, std::numeric_limits<int>::min()}}) {
+        PlayerPrefs::SetFloat("MONEY", c.stored);
+        EXPECT_EQ(PlayerPrefs::GetInt("MONEY"), c.read) << c.stored;
+    }
 }
 
 TEST_F(SaveDatabaseTest, NonFiniteFloatIsRefusedAndOldValueKept) {

@@ -164,6 +164,23 @@ TEST_F(ShotHit, SmokeAndBloodAppearWhereTheShotMeetsTheSurface) {
     }
 }
 
+TEST_F(ShotHit, AFightersBulletHurtsThePlayer) {
+    const float fullLife = PlayerLife();
+    const Vector3 chest = player().transform().position() + Vector3(0.0f, 1.2f, 0.0f);
+    for (float away : {6.0f, 0.3f}) {
+        SCOPED_TRACE(away);
+        const Vector3 from = chest + player().transform().forward() * away;
+        auto tpl = engine::Resources::Load<engine::Template>("Bullet/Pistol");
+        ASSERT_TRUE(tpl);
+        GameObject& shot = engine::Instantiate(*tpl, from, engine::Quaternion::LookRotation(chest - from));
+        shot.GetComponent<game::Bullet>()->source = game::Damager::Source::NPC;
+        const float before = PlayerLife();
+        runtime().Advance(0.3f);
+        EXPECT_LT(PlayerLife(), before);
+    }
+    EXPECT_LT(PlayerLife(), fullLife);
+}
+
 TEST_F(ShotHit, AFightersGrenadeIsThrownAtItsTarget) {
     Equip(WeaponId::Grenade, 1);
     weapon().isPlayer = false;

@@ -109,6 +109,13 @@ TEST_F(TransMethodTest, MoneyIsUnboundedAndWrittenAtOnce) {
     EXPECT_EQ(PlayerPrefs::GetInt("MONEY"), 1999999987);
 }
 
+TEST_F(TransMethodTest, MoneyStoredAsAFloatKeepsThePlayersValueAtTheNextPayment) {
+    PlayerPrefs::SetFloat("MONEY", 250.0f);  // an older or edited store
+    TransMethod::ChangeMoney(100);
+    Restart();
+    EXPECT_EQ(PlayerPrefs::GetInt("MONEY"), 350);
+}
+
 TEST_F(TransMethodTest, AmmunitionAddsOnlyWhereAWeaponHasAStock) {
     const int pistol = CartonOf(WeaponId::Pistol);
     TransMethod::AddAmmo(WeaponId::Pistol, 12);

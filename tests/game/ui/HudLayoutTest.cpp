@@ -80,10 +80,14 @@ bool IsControl(const GameObject& object) {
                       !object.GetComponents<engine::UIControl>().empty());
 }
 
-/// Every control below `parent`, shown or hidden.
+/// Every control below `parent`, shown or hidden. The map's content is a picture of the city at its
+/// own scale, panned under the screen, so its parts and markers are no controls.
 void CollectControls(const engine::Transform& parent, std::vector<Control>& out) {
     for (const engine::Transform* child : parent.children()) {
         const GameObject& object = child->gameObject();
+        if (object.name == "MapContent") {
+            continue;
+        }
         if (IsControl(object)) {
             out.push_back({&object, object.GetComponent<engine::RectTransform>()->GetScreenRect()});
         } else {
@@ -101,9 +105,13 @@ bool Covers(const GameObject& object, const char* name) {
     return false;
 }
 
+/// A modal layer: a dialog, or the stage's full-screen curtains (blackout, loading panel).
 bool IsDialog(const GameObject& object) {
     for (const engine::Transform* t = &object.transform(); t; t = t->parent()) {
         const std::string& name = t->gameObject().name;
+        if (name == "CurtainCanvas") {
+            return true;
+        }
         if (name.size() >= 6 && name.compare(name.size() - 6, 6, "Dialog") == 0) {
             return true;
         }
