@@ -132,8 +132,10 @@ struct Screens {
 
 void BuildHudParts(const MissionUiContext& c, Screens& s) {
     Transform& area = *c.hudRoot.transform().Find("SafeArea");
-    engine::Button& btn = Btn("MissionBtn", area, kTopLeft, {320.0f, -200.0f}, {260.0f, 80.0f},
-                              Loc("MISSIONS", "ミッション", "MISIONES"), kAccent);
+    RectTransform& btnRect =
+        UiKit::Anchored("MissionBtn", area, UiKit::Anchor::TopLeft, {320.0f, 290.0f}, {230.0f, 80.0f});
+    engine::Button& btn =
+        UiKit::MakeButton(btnRect, kAccent, Loc("MISSIONS", "ミッション", "MISIONES"), 30.0f);
     auto& missionBtn = btn.gameObject().AddComponent<MissionBtn>();
     missionBtn.newTxt =
         Mark("MissionNewTxt", btn.transform(), kTopRight, {10.0f, 14.0f}, {90.0f, 36.0f}, kNew, "NEW");
@@ -141,11 +143,13 @@ void BuildHudParts(const MissionUiContext& c, Screens& s) {
     s.missionBtn = &missionBtn;
 
     RectTransform& holder = UiKit::Stretch("ActUI", area);
-    RectTransform& goal =
-        UiKit::Place("GoalTxt", holder.transform(), kTopLeft, {320.0f, -300.0f}, {520.0f, 64.0f});
+    RectTransform& goal = UiKit::Anchored("GoalTxt", holder.transform(), UiKit::Anchor::TopLeft,
+                                          {320.0f, 380.0f}, {520.0f, 60.0f});
     UiKit::Fill(goal, Color(0.0f, 0.0f, 0.0f, 0.75f), false);
     c.generator.goalTxt = UiKit::Label(goal, "", 28.0f);
-    Btn("MissionInfoBtn", holder.transform(), kTopLeft, {860.0f, -300.0f}, {80.0f, 64.0f}, "i")
+    UiKit::MakeButton(UiKit::Anchored("MissionInfoBtn", holder.transform(), UiKit::Anchor::TopLeft,
+                                      {850.0f, 380.0f}, {70.0f, 60.0f}),
+                      kButton, "i", 30.0f)
         .onClick.push_back([m = Ref<ActManager>(c.manager)] { m->MissionInfoBtn(); });
     holder.gameObject().SetActive(false);
     c.manager.actUIHolder = holder.gameObject();
