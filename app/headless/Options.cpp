@@ -60,25 +60,25 @@ const std::map<std::string, Setter>& ValueOptions() {
          [](HeadlessOptions& o, const std::string& v) {
              int n = 0;
              if (!ParseNumber(v, n) || n < 0) {
-                 return "--frames needs a whole number >= 0, got '" + v + "'";
+                 return "--frames needs a whole number >= 0, got " + Quoted(v);
              }
              o.frames = n;
              return std::string();
          }},
         {"--seconds",
          [](HeadlessOptions& o, const std::string& v) {
-             float s = 0.0f;
-             if (!ParseNumber(v, s) || !std::isfinite(s) || s < 0.0f) {
-                 return "--seconds needs a number >= 0, got '" + v + "'";
+             double s = 0.0;
+             if (!ParseNumber(v, s) || !std::isfinite(s) || s < 0.0 || s > kMaxRunSeconds) {
+                 return "--seconds needs a number from 0 to 1000000, got " + Quoted(v);
              }
-             o.seconds = s;
+             o.seconds = static_cast<float>(s);
              return std::string();
          }},
         {"--seed",
          [](HeadlessOptions& o, const std::string& v) {
              std::uint32_t seed = 0;
              if (!ParseNumber(v, seed)) {
-                 return "--seed needs a whole number >= 0, got '" + v + "'";
+                 return "--seed needs a whole number >= 0, got " + Quoted(v);
              }
              o.seed = seed;
              return std::string();
@@ -86,7 +86,7 @@ const std::map<std::string, Setter>& ValueOptions() {
         {"--lang",
          [](HeadlessOptions& o, const std::string& v) {
              if (!app::IsLanguageCode(v)) {
-                 return "--lang must be en, ja or es, got '" + v + "'";
+                 return "--lang must be en, ja or es, got " + Quoted(v);
              }
              o.language = v;
              return std::string();
@@ -116,7 +116,7 @@ OptionsParse ParseOptions(int argc, const char* const* argv) {
         }
         auto it = ValueOptions().find(arg);
         if (it == ValueOptions().end()) {
-            result.error = "unknown option '" + arg + "'";
+            result.error = "unknown option " + Quoted(arg);
             return result;
         }
         if (i + 1 >= argc) {

@@ -12,14 +12,15 @@ namespace {
 using Words = std::vector<std::string>;
 using Kind = ScriptCommand::Kind;
 
+// Read as a double, so a tiny number ("1e-50") is simply 0 as a float rather than out of range.
 std::optional<float> ParseFloat(const std::string& word) {
-    float value = 0.0f;
+    double value = 0.0;
     const char* end = word.data() + word.size();
     auto [ptr, ec] = std::from_chars(word.data(), end, value);
-    if (ec != std::errc() || ptr != end || !std::isfinite(value)) {
+    if (ec != std::errc() || ptr != end || !std::isfinite(value) || std::abs(value) > 1e30) {
         return std::nullopt;
     }
-    return value;
+    return static_cast<float>(value);
 }
 
 Words SplitWords(const std::string& line) {
@@ -33,8 +34,8 @@ Words SplitWords(const std::string& line) {
 
 std::string ParseWait(const Words& w, ScriptCommand& cmd) {
     auto s = ParseFloat(w[1]);
-    if (!s || *s < 0.0f) {
-        return "wait needs a number of seconds >= 0, got '" + w[1] + "'";
+    if (!s || *s < 0.0f || *s > kMaxRunSeconds) {
+        return "wait needs a number of seconds from 0 to 1000000, got " + Quoted(w[1]);
     }
     cmd.kind = Kind::Wait;
     cmd.seconds = *s;
@@ -46,7 +47,7 @@ std::string ParseKey(const Words& w, ScriptCommand& cmd) {
         return "usage: key down|up NAME";
     }
     if (!IsScriptKeyName(w[2])) {
-        return "unknown key '" + w[2] + "' (keys: " + ScriptKeyNames() + ")";
+        return "unknown key " + Quoted(w[2]) + " (keys: " + ScriptKeyNames() + ")";
     }
     cmd.kind = w[1] == "down" ? Kind::KeyDown : Kind::KeyUp;
     cmd.target = w[2];
@@ -80,7 +81,7 @@ std::string ParseWarp(const Words& w, ScriptCommand& cmd) {
     if (w.size() == 5) {
         cmd.yaw = ParseFloat(w[4]);
         if (!cmd.yaw) {
-            return "warp's YAW must be a number of degrees, got '" + w[4] + "'";
+            return "warp's YAW must be a number of degrees, got " + Quoted(w[4]);
         }
     }
     return {};
@@ -140,7 +141,7 @@ std::string ParseLine(const Words& w, ScriptCommand& cmd) {
     for (const Verb& verb : kVerbs) {
         names += (names.empty() ? "" : ", ") + std::string(verb.name);
     }
-    return "unknown command '" + w[0] + "' (expected " + names + ")";
+    return "unknown command " + Quoted(w[0]) + " (expected " + names + ")";
 }
 
 const char* const kNamedKeys[] = {"space", "escape", "return", "tab",    "backspace", "left",
@@ -179,6 +180,25 @@ std::string ScriptUsage() {
         usage += (usage.empty() ? "" : " | ") + std::string(verb.usage);
     }
     return usage + " | # comment";
+}
+
+std::string Quoted(const std::string& word) {
+    constexpr std::size_t kLongest = 80;
+    std::size_t length = word.size();
+    if (length > kLongest) {
+        length = kLongest;
+        while (length > 0 && (static_cast<unsigned char>(word[length]) & 0xC0) == 0x80) {
+            --length;  // not inside a UTF-8 character
+        }
+    }
+    std::string shown = word.substr(0, length);
+    for (char& c : shown) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) {
+            c = '?';
+        }
+    }
+    return "'" + shown + (length < word.size() ? "...'" : "'");
 }
 
 std::string ScriptError(const std::string& fileName, int line, const std::string& message) {

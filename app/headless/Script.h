@@ -43,6 +43,11 @@ bool IsScriptKeyName(const std::string& name);
 std::string ScriptKeyNames();
 /// Every command's usage, for the runner's help.
 std::string ScriptUsage();
+/// Longest run the runner accepts, seconds (a `wait` or --seconds): about eleven and a half days.
+inline constexpr double kMaxRunSeconds = 1e6;
+/// A word from the command line or a script as an error message shows it: in quotes, at most 80
+/// bytes (cut on a character boundary, "..." after), control bytes shown as '?'.
+std::string Quoted(const std::string& word);
 /// "FILE:LINE: message", the one form of every script error.
 std::string ScriptError(const std::string& fileName, int line, const std::string& message);
 

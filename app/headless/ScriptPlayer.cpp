@@ -52,7 +52,7 @@ std::string WriteDump(const std::string& file) {
         out << engine::Inspector::DumpScene().dump(2) << "\n";
     }
     if (!out) {
-        return "cannot write the dump '" + file + "'";
+        return "cannot write the dump " + Quoted(file);
     }
     return {};
 }
@@ -107,17 +107,17 @@ std::string ScriptPlayer::Apply(const ScriptCommand& cmd) {
     }
     engine::GameObject* object = engine::GameObject::Find(cmd.target);
     if (!object) {
-        return "no active object named '" + cmd.target + "'";
+        return "no active object named " + Quoted(cmd.target);
     }
     engine::PointerTarget* target = FindTarget(*object);
     if (!target) {
-        return "object '" + cmd.target + "' takes no pointer input";
+        return "object " + Quoted(cmd.target) + " takes no pointer input";
     }
     const engine::Vector2 touch = TouchPoint(*object);
     switch (cmd.kind) {
         case Kind::Stick:
             if (!target->SetStickAxes({cmd.x, cmd.y})) {
-                return "object '" + cmd.target + "' is not a stick";
+                return "object " + Quoted(cmd.target) + " is not a stick";
             }
             return {};
         case Kind::Press:

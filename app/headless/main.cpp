@@ -128,7 +128,8 @@ int main(int argc, char** argv) {
     }
     const std::string& scene = o.listControls.empty() ? o.scene : o.listControls;
     if (!engine::SceneManager::IsRegistered(scene)) {
-        return Fail(kUnknownScene, "unknown scene '" + scene + "' (known: " + KnownScenes() + ")");
+        return Fail(kUnknownScene,
+                    "unknown scene " + headless::Quoted(scene) + " (known: " + KnownScenes() + ")");
     }
     std::vector<headless::ScriptCommand> commands;
     if (!o.script.empty()) {

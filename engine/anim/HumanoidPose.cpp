@@ -54,6 +54,13 @@ void Locomotion(const HumanoidSkeleton& s, float t, float speed) {
     HipsOffset(s, {0.0f, bob, 0.0f});
 }
 
+// A sprint is a full run with a deeper stride and lean, whatever speed the animator reports.
+void Sprint(const HumanoidSkeleton& s, float t, float speed) {
+    Locomotion(s, t, Mathf::Max(speed, 1.0f));
+    Rot(s, Bone::Spine, 22.0f);
+    Rot(s, Bone::Head, -12.0f);
+}
+
 void Aim(const HumanoidSkeleton& s, float, float) {
     Locomotion(s, 0.0f, 0.0f);
     Rot(s, Bone::RightUpperArm, -85.0f, 0.0f, 0.0f);
@@ -170,7 +177,8 @@ struct PoseFamily {
 };
 
 // First match wins; the empty prefix at the end catches locomotion, idle and unknown states.
-constexpr std::array<PoseFamily, 16> kFamilies{{
+constexpr std::array<PoseFamily, 17> kFamilies{{
+    {"Sprint", Sprint},
     {"Aim", Aim},
     {"UnAim", Locomotion},
     {"Punch", Punch},

@@ -65,10 +65,12 @@ GameObject& BuildSmoke() {
     return BuildBurst({"Smoke", 10, 0.8f, 0.8f, 0.25f, -0.05f, 45.0f, Color(0.6f, 0.6f, 0.6f, 0.8f), 1.5f});
 }
 
+// A flash lights the gun and the ground at the shooter's feet for a moment: about two metres, dim
+// enough that the ground keeps its colour, gone after 0.05 s.
 GameObject& BuildMuzzleFlash() {
-    GameObject& go =
-        BuildBurst({"MuzzleFlash", 6, 0.06f, 3.0f, 0.12f, 0.0f, 20.0f, Color(1.0f, 0.85f, 0.4f, 1.0f), 0.1f});
-    AddFlashLight(go, Color(1.0f, 0.8f, 0.4f, 1.0f), 2.0f, 4.0f);
+    GameObject& go = BuildBurst(
+        {"MuzzleFlash", 6, 0.04f, 3.0f, 0.12f, 0.0f, 20.0f, Color(1.0f, 0.85f, 0.4f, 1.0f), 0.05f});
+    AddFlashLight(go, Color(1.0f, 0.8f, 0.4f, 1.0f), 0.6f, 2.5f);
     return go;
 }
 

@@ -82,9 +82,7 @@ engine::GameObject& BuildCurtain(engine::Transform& top, const char* name, const
     RectTransform& rt = UiKit::Stretch(name, top);
     UiKit::Fill(rt, Color::black, true);
     if (caption) {
-        UiKit::Label(UiKit::Anchored(std::string(name) + "Txt", rt.transform(), Anchor::Centre, {0.0f, 0.0f},
-                                     {800.0f, 100.0f}),
-                     *caption, 56.0f);
+        UiKit::Label(rt, *caption, 56.0f);
     }
     rt.gameObject().SetActive(false);
     return rt.gameObject();

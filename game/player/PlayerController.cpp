@@ -70,6 +70,9 @@ void PlayerController::ReadKeyboard() {
     if (engine::Input::GetKeyUp("s")) {
         SprintBtnUp();
     }
+    if (engine::Input::GetKeyDown(JUMP_KEY)) {
+        Jump();
+    }
 }
 
 Vector3 PlayerController::CameraForward() const {
@@ -89,14 +92,10 @@ void PlayerController::UpdateDirection(const Vector3& camForward) {
 }
 
 void PlayerController::UpdateHorizontalVelocity() {
-    if (sprinting) {
-        movePower.x = sprintSpeed * moveDirection.x;
-        movePower.z = sprintSpeed * moveDirection.z;
-        return;
-    }
-    const float limit = crouching ? crouchSpeedLimit : speed;
+    const float limit = sprinting ? sprintSpeed : crouching ? crouchSpeedLimit : speed;
     movePower.x = limit * moveDirection.x;
     movePower.z = limit * moveDirection.z;
+    // Fed in every posture, so a sprint from a standstill runs at full speed in its pose too.
     if (charaAnim) {
         charaAnim->SetSpeed(moveDirection.magnitude());
     }

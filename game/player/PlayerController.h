@@ -41,6 +41,8 @@ class PlayerController : public CharaCtrl {
     float speed = 4.0f;
     /// Speed at full deflection while crouching, m/s.
     float crouchSpeedLimit = 1.5f;
+    /// The key that works as the jump button (the desktop's space bar and a controller's A button).
+    static constexpr const char* JUMP_KEY = "space";
     /// Upward speed given by a jump, m/s.
     float jumpSpeed = 8.0f;
     /// Downward acceleration, m/s².

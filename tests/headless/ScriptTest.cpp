@@ -48,6 +48,7 @@ TEST(HeadlessScript, RefusesBadLinesNamingFileAndLine) {
         {"wait 1\nkey down banana\n", "s.txt:2: unknown key 'banana' (keys: a..z"},
         {"key up Space\n", "s.txt:1: unknown key 'Space'"},
         {"warp 1 2\n", "s.txt:1: usage: warp X Y Z [YAW]"},
+        {"wait 1e30\n", "s.txt:1: wait needs a number of seconds from 0 to 1000000"},
         {"warp 1 2 3 90 5\n", "s.txt:1: usage: warp X Y Z [YAW]"},
         {"warp 1 2 3 east\n", "s.txt:1: warp's YAW must be"},
     };
@@ -56,6 +57,24 @@ TEST(HeadlessScript, RefusesBadLinesNamingFileAndLine) {
         EXPECT_EQ(parsed.error.rfind(expected, 0), 0u) << parsed.error;
         EXPECT_TRUE(parsed.commands.empty());
     }
+}
+
+TEST(HeadlessScript, TinyWaitsAreZeroAndErrorsShowWordsShortAndPrintable) {
+    const auto tiny = ParseScript("wait 1e-50\n", "s.txt");
+    ASSERT_EQ(tiny.error, "");
+    EXPECT_FLOAT_EQ(tiny.commands[0].seconds, 0.0f);
+
+    const auto huge = ParseScript(std::string(10'000'000, 'x') + "\n", "s.txt");
+    EXPECT_LT(huge.error.size(), 200u) << "a 10 MB word is not echoed whole";
+    EXPECT_NE(huge.error.find("'xxxx"), std::string::npos);
+    EXPECT_NE(huge.error.find("...'"), std::string::npos);
+
+    const auto nul = ParseScript(std::string("key down a\0b\x1b[2J\n", 17), "s.txt");
+    EXPECT_EQ(nul.error.find('\0'), std::string::npos);
+    EXPECT_EQ(nul.error.find('\x1b'), std::string::npos);
+    EXPECT_EQ(nul.error.rfind("s.txt:1: unknown key 'a?b?[2J'", 0), 0u) << nul.error;
+    EXPECT_EQ(Quoted(std::string(79, 'a') + "\xe3\x81\x82"), "'" + std::string(79, 'a') + "...'")
+        << "a character is never cut in half";
 }
 
 TEST(HeadlessOptions, RequiresASceneAndOneLengthAndChecksValues) {
@@ -73,6 +92,7 @@ TEST(HeadlessOptions, RequiresASceneAndOneLengthAndChecksValues) {
     EXPECT_NE(parse({"--scene", "Demo", "--frames"}).error, "");
     EXPECT_NE(parse({"--scene", "Demo", "--frams", "3"}).error, "");
     EXPECT_NE(parse({"--scene", "Demo", "--frames", "1", "--data-dir", ""}).error, "");
+    EXPECT_NE(parse({"--scene", "Demo", "--seconds", "1e30"}).error, "") << "it would run nothing and exit 0";
     EXPECT_TRUE(parse({"--list-scenes"}).options.listScenes);
     EXPECT_EQ(parse({"--list-controls", "Play"}).options.listControls, "Play");
 }

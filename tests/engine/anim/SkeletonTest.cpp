@@ -49,6 +49,13 @@ TEST_F(SkeletonTest, PosesMoveHandsAndFeetAsTheStateSays) {
     PoseSkeleton(skeleton, "Locomotion", 0.25f, 0.0f);
     EXPECT_NEAR(At(Bone::LeftFoot).z, 0.0f, 1e-4f) << "standing still keeps the feet together";
 
+    // A sprint strides whatever speed the animator reports (a sprint from a standstill).
+    PoseSkeleton(skeleton, "Sprint", 0.25f, 0.0f);
+    const Vector3 sprintFoot = At(Bone::LeftFoot), sprintHead = At(Bone::Head);
+    PoseSkeleton(skeleton, "Sprint", 0.75f, 0.0f);
+    EXPECT_GT(sprintFoot.z - At(Bone::LeftFoot).z, 0.3f) << "the sprint pose glides on still legs";
+    EXPECT_GT(sprintHead.z, 0.1f) << "a sprint leans forward";
+
     PoseSkeleton(skeleton, "AimPistol", 0.0f, 0.0f);
     EXPECT_GT(At(Bone::RightHand).z, 0.4f) << "aiming raises the right hand forward";
     EXPECT_NEAR(At(Bone::RightHand).y, At(Bone::RightUpperArm).y, 0.15f);

@@ -8,6 +8,7 @@
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Light.h"
 #include "game/character/CharaStatus.h"
 #include "game/combat/GrenadeThrow.h"
 #include "game/combat/ObjStatus.h"
@@ -179,6 +180,18 @@ TEST_F(ShotHit, AFightersBulletHurtsThePlayer) {
         EXPECT_LT(PlayerLife(), before);
     }
     EXPECT_LT(PlayerLife(), fullLife);
+}
+
+TEST_F(ShotHit, TheMuzzleFlashLightsAFewMetresBriefly) {
+    Equip(WeaponId::Pistol, 10);
+    Aim();
+    Fire(0.0f);
+    std::vector<engine::Light*> lights = engine::FindObjectsOfType<engine::Light>();
+    ASSERT_EQ(lights.size(), 1u) << "the flash of the shot";
+    EXPECT_LE(lights[0]->range, 3.0f);
+    EXPECT_LE(lights[0]->intensity, 1.0f) << "floods the ground white";
+    runtime().Advance(0.1f);
+    EXPECT_TRUE(engine::FindObjectsOfType<engine::Light>().empty());
 }
 
 TEST_F(ShotHit, AFightersGrenadeIsThrownAtItsTarget) {

@@ -66,8 +66,7 @@ TEST_P(Motion, FollowsTheStickRelativeToTheCameraOrRunsWhereItLooks) {
     EXPECT_NEAR(moved.magnitude() / seconds, c.speed(controller()), 0.02f);
     EXPECT_NEAR(Vector3::Angle(moved, c.direction), 0.0f, 0.5f);
     const float speedParam = player().GetComponent<game::CharaAnim>()->anim->GetFloat("Speed");
-    EXPECT_FLOAT_EQ(speedParam, c.sprint ? 0.0f : 1.0f)
-        << "\"Speed\" follows the stick, and is left alone sprinting";
+    EXPECT_FLOAT_EQ(speedParam, 1.0f) << "\"Speed\" follows the motion: the stick, or a full sprint";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -4,6 +4,8 @@
 #include <ostream>
 #include <string>
 
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/NullAudioBackend.h"
 #include "tests/game/player/PlayerFixture.h"
 
 namespace player_test {
@@ -129,6 +131,33 @@ TEST_F(PostureTest, KeySTogglesSprintLikeTheButton) {
     input.SetKey("s", false);
     runtime().Step(1);
     EXPECT_FALSE(controller().sprinting);
+}
+
+TEST_F(PostureTest, ASprintFromAStandstillRunsAndSoundsLikeASprint) {
+    StandOnFloor();
+    auto& recorder = *engine::AudioSystem::Current().recorder();
+    recorder.ClearRecords();
+    controller().SprintBtnDown();
+    runtime().Advance(1.5f);
+    EXPECT_EQ(animState(), "Sprint");
+    EXPECT_GE(player().GetComponent<game::CharaAnim>()->anim->GetFloat(game::CharaAnim::SPEED), 0.99f)
+        << "the speed the pose is drawn at";
+    EXPECT_GE(recorder.PlayCount("step_walk"), 3) << "a sprint of 1.5 s makes footsteps";
+    controller().SprintBtnUp();
+}
+
+TEST_F(PostureTest, TheSpaceKeyJumpsLikeTheButton) {
+    // The desktop sends "space" for the space bar and for a controller's A button.
+    StandOnFloor();
+    const float groundY = player().transform().position().y;
+    engine::InputState& input = runtime().Get<engine::PlatformService>().input();
+    input.SetKey("space", true);
+    runtime().Step(1);
+    input.SetKey("space", false);
+    EXPECT_TRUE(controller().jumping);
+    runtime().Step(10);
+    EXPECT_GT(player().transform().position().y, groundY + 0.3f);
+    EXPECT_TRUE(StepUntilLanded());
 }
 
 }  // namespace
