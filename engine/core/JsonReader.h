@@ -6,10 +6,18 @@
 //
 // A data record is a struct with `void Read(const engine::JsonReader& r)`:
 //   void Read(const JsonReader& r) { r.Field("price", price); r.Optional("names", names); }
+//
+// Numbers may be given limits (`r.Field("life", life, JsonRange::Positive())`) and enums are read only
+// through a table of their allowed values (`r.Field("type", type, kTypes)`, by number or by name), so no
+// record writes its own range check or casts an integer to an enum. A record's object may hold only
+// the fields its Read asks for (Field, Optional or Has): any other key is refused as unknown, so a
+// misspelt field never falls back to a default silently.
 
 #include <array>
 #include <cmath>
 #include <limits>
+#include <set>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -42,6 +50,31 @@ struct IsArray<std::array<T, N>> : std::true_type {};
 
 class JsonReader;
 
+/// The limits of a number field, inclusive unless `aboveLo`; the reader refuses a value outside them.
+struct JsonRange {
+    double lo = -std::numeric_limits<double>::infinity();
+    double hi = std::numeric_limits<double>::infinity();
+    /// The value must be greater than lo (not equal to it).
+    bool aboveLo = false;
+
+    static constexpr JsonRange In(double lo, double hi) { return {lo, hi, false}; }
+    /// Greater than 0.
+    static constexpr JsonRange Positive() { return {0.0, std::numeric_limits<double>::infinity(), true}; }
+    /// 0 or more.
+    static constexpr JsonRange NonNegative() { return {0.0, std::numeric_limits<double>::infinity(), false}; }
+
+    bool Contains(double v) const { return (aboveLo ? v > lo : v >= lo) && v <= hi; }
+    /// "must lie in 0..1", "must be greater than 0", "must not be negative", ...
+    std::string Describe() const;
+};
+
+/// One allowed value of an enum field: the value and its name in assets and messages.
+template <class E>
+struct JsonEnum {
+    E value;
+    std::string_view name;
+};
+
 template <class T>
 concept JsonRecord = requires(T& t, const JsonReader& r) {
     t.Read(r);
@@ -66,7 +99,54 @@ class JsonReader {
         ReadValue(node_[std::string(key)], out, Path(key));
         return true;
     }
-    bool Has(std::string_view key) const { return node_.is_object() && node_.contains(std::string(key)); }
+    /// A required number within `range`.
+    template <class T>
+    void Field(std::string_view key, T& out, const JsonRange& range) const {
+        Field(key, out);
+        CheckRange(key, static_cast<double>(out), range);
+    }
+    /// An optional number within `range` when present.
+    template <class T>
+    bool Optional(std::string_view key, T& out, const JsonRange& range) const {
+        if (!Optional(key, out)) {
+            return false;
+        }
+        CheckRange(key, static_cast<double>(out), range);
+        return true;
+    }
+    /// A required enum: one of `values`, written as its number or its name.
+    template <class E, size_t N>
+    void Field(std::string_view key, E& out, const JsonEnum<E> (&values)[N]) const {
+        out = ReadEnum(At(key), Path(key), values, N);
+    }
+    template <class E, size_t N>
+    void Field(std::string_view key, E& out, const std::array<JsonEnum<E>, N>& values) const {
+        out = ReadEnum(At(key), Path(key), values.data(), N);
+    }
+    /// An optional enum when present.
+    template <class E, size_t N>
+    bool Optional(std::string_view key, E& out, const JsonEnum<E> (&values)[N]) const {
+        if (!Has(key)) {
+            return false;
+        }
+        out = ReadEnum(node_[std::string(key)], Path(key), values, N);
+        return true;
+    }
+    /// Whether the field is present; asking counts as knowing the field.
+    bool Has(std::string_view key) const {
+        known_.emplace(key);
+        return node_.is_object() && node_.contains(std::string(key));
+    }
+    /// Refuses every key of this reader's object that no Field, Optional or Has asked for.
+    void RefuseUnknownFields() const;
+    /// Accepts keys this reader does not ask for (a record whose keys are names, read through node()).
+    void AcceptAnyFields() const { acceptAny_ = true; }
+    /// Reads a whole record: its Read, then the refusal of unknown fields.
+    template <class T>
+    static void ReadRecord(const JsonReader& r, T& out) {
+        r.Guard(r.where_, [&] { out.Read(r); });
+        r.RefuseUnknownFields();
+    }
     const nlohmann::json& node() const { return node_; }
     const std::string& file() const { return file_; }
 
@@ -79,6 +159,42 @@ class JsonReader {
 
   private:
     const nlohmann::json& At(std::string_view key) const;
+    void CheckRange(std::string_view key, double value, const JsonRange& range) const {
+        if (!range.Contains(value)) {
+            Fail(key, range.Describe());
+        }
+    }
+    template <class E>
+    E ReadEnum(const nlohmann::json& v, const std::string& where, const JsonEnum<E>* values, size_t n) const {
+        const bool small = v.is_number_integer() &&
+                           !(v.is_number_unsigned() && v.get<unsigned long long>() > kMaxEnumNumber);
+        for (size_t i = 0; i < n; ++i) {
+            const bool byName = v.is_string() && v.get_ref<const std::string&>() == values[i].name;
+            const bool byNumber = small && v.get<long long>() == static_cast<long long>(values[i].value);
+            if (byName || byNumber) {
+                return values[i].value;
+            }
+        }
+        std::string expected = "expected ";
+        for (size_t i = 0; i < n; ++i) {
+            expected += i == 0 ? "" : (i + 1 == n ? " or " : ", ");
+            expected += std::to_string(static_cast<long long>(values[i].value));
+            expected += " (" + std::string(values[i].name) + ")";
+        }
+        FailAt(where, expected);
+    }
+    static constexpr unsigned long long kMaxEnumNumber = std::numeric_limits<long long>::max();
+    /// Runs `read`, turning any exception of the JSON library into this reader's error at `where`.
+    template <class F>
+    void Guard(const std::string& where, F&& read) const {
+        try {
+            read();
+        } catch (const AssetError&) {
+            throw;
+        } catch (const std::exception& e) {
+            FailAt(where.empty() ? "(top level)" : where, e.what());
+        }
+    }
     std::string Path(std::string_view key) const {
         return where_.empty() ? std::string(key) : where_ + "." + std::string(key);
     }
@@ -87,6 +203,8 @@ class JsonReader {
     const nlohmann::json& node_;
     std::string file_;
     std::string where_;
+    mutable std::set<std::string, std::less<>> known_;
+    mutable bool acceptAny_ = false;
 };
 
 template <class T>
@@ -97,16 +215,30 @@ void JsonReader::ReadValue(const nlohmann::json& v, T& out, const std::string& w
         }
         out = v.get<bool>();
     } else if constexpr (std::is_enum_v<T>) {
-        int raw = 0;
-        ReadValue(v, raw, where);
-        out = static_cast<T>(raw);
+        static_assert(sizeof(T) == 0, "read an enum with a table of its values: Field(key, out, values)");
     } else if constexpr (std::is_integral_v<T>) {
         if (!v.is_number_integer()) {
             FailAt(where, "expected an integer");
         }
+        // Compared as the JSON holds them: a huge unsigned value never wraps to a small signed one.
+        if (v.is_number_unsigned()) {
+            const auto raw = v.get<unsigned long long>();
+            if (raw > static_cast<unsigned long long>(std::numeric_limits<T>::max())) {
+                FailAt(where, "integer out of range");
+            }
+            out = static_cast<T>(raw);
+            return;
+        }
         const auto raw = v.get<long long>();
-        if (raw < static_cast<long long>(std::numeric_limits<T>::min()) ||
-            raw > static_cast<long long>(std::numeric_limits<T>::max())) {
+        if (raw < 0 && std::is_unsigned_v<T>) {
+            FailAt(where, "integer out of range");
+        }
+        if constexpr (std::is_signed_v<T>) {
+            if (raw < static_cast<long long>(std::numeric_limits<T>::min()) ||
+                raw > static_cast<long long>(std::numeric_limits<T>::max())) {
+                FailAt(where, "integer out of range");
+            }
+        } else if (static_cast<unsigned long long>(raw) > std::numeric_limits<T>::max()) {
             FailAt(where, "integer out of range");
         }
         out = static_cast<T>(raw);
@@ -114,10 +246,11 @@ void JsonReader::ReadValue(const nlohmann::json& v, T& out, const std::string& w
         if (!v.is_number()) {
             FailAt(where, "expected a number");
         }
-        out = v.get<T>();
-        if (!std::isfinite(out)) {
+        const double raw = v.get<double>();
+        if (!std::isfinite(raw) || std::abs(raw) > static_cast<double>(std::numeric_limits<T>::max())) {
             FailAt(where, "number out of range");
         }
+        out = static_cast<T>(raw);
     } else if constexpr (std::is_same_v<T, std::string>) {
         if (!v.is_string()) {
             FailAt(where, "expected a string");
@@ -160,7 +293,7 @@ void JsonReader::ReadValue(const nlohmann::json& v, T& out, const std::string& w
         if (!v.is_object()) {
             FailAt(where, "expected an object");
         }
-        out.Read(JsonReader(v, file_, where));
+        ReadRecord(JsonReader(v, file_, where), out);
     } else if constexpr (detail::IsVector<T>::value) {
         if (!v.is_array()) {
             FailAt(where, "expected an array");

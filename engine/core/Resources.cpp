@@ -7,33 +7,98 @@
 
 namespace engine {
 
+namespace {
+
+/// Whether `inner` lies inside `root` (both canonical).
+bool IsInside(const std::filesystem::path& inner, const std::filesystem::path& root) {
+    auto i = inner.begin();
+    for (auto r = root.begin(); r != root.end(); ++r, ++i) {
+        if (i == inner.end() || *i != *r) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<std::filesystem::path> ResourceCache::ReadableFile(const std::string& key) {
+    namespace fs = std::filesystem;
+    const fs::path file = assetsDir_ / (key + ".json");
+    std::error_code ec;
+    if (!fs::exists(fs::symlink_status(file, ec))) {
+        return std::nullopt;  // no such asset: not an error by itself
+    }
+    const std::string name = "assets/" + key + ".json";
+    const fs::path resolved = fs::canonical(file, ec);
+    if (ec) {
+        SetError(name + ": cannot be resolved (" + ec.message() + ")");
+        return std::nullopt;
+    }
+    const fs::path root = fs::canonical(assetsDir_, ec);
+    if (ec || !IsInside(resolved, root)) {
+        SetError(name + ": resolves outside the assets folder");
+        return std::nullopt;
+    }
+    if (!fs::is_regular_file(fs::status(resolved, ec))) {
+        SetError(name + ": is not a regular file");
+        return std::nullopt;
+    }
+    const std::uintmax_t size = fs::file_size(resolved, ec);
+    if (ec || size > kMaxAssetBytes) {
+        SetError(name + ": larger than " + std::to_string(kMaxAssetBytes) + " bytes");
+        return std::nullopt;
+    }
+    return resolved;
+}
+
 std::shared_ptr<const nlohmann::json> ResourceCache::LoadJson(std::string_view path) {
     const std::string key(path);
     if (auto hit = Cached(typeid(nlohmann::json), key)) {
         return std::static_pointer_cast<const nlohmann::json>(hit);
     }
-    const std::filesystem::path file = assetsDir_ / (key + ".json");
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        return nullptr;  // no such asset: not an error by itself
+    if (RepeatFailure(typeid(nlohmann::json), key)) {
+        return nullptr;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    auto parsed = std::make_shared<nlohmann::json>(nlohmann::json::parse(text.str(), nullptr, false));
-    if (parsed->is_discarded()) {
-        // Parse again with exceptions on, only to get the position of the fault.
-        std::string detail = "not valid JSON";
-        try {
-            const auto ignored = nlohmann::json::parse(text.str());
-            (void)ignored;
-        } catch (const nlohmann::json::parse_error& e) {
-            detail = e.what();
+    const int errorsBefore = errorCount_;
+    auto parsed = ParseFile(key);
+    if (!parsed) {
+        if (errorCount_ != errorsBefore) {
+            StoreFailure(typeid(nlohmann::json), key);
         }
-        SetError("assets/" + key + ".json: " + detail);
         return nullptr;
     }
     Store(typeid(nlohmann::json), key, parsed);
     return parsed;
+}
+
+std::shared_ptr<const nlohmann::json> ResourceCache::ParseFile(const std::string& key) {
+    const auto file = ReadableFile(key);
+    if (!file) {
+        return nullptr;
+    }
+    std::ifstream in(*file, std::ios::binary);
+    if (!in) {
+        SetError("assets/" + key + ".json: cannot be opened");
+        return nullptr;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    std::string lastKey;  // the field being read when the parser stops
+    auto track = [&lastKey](int, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
+        if (event == nlohmann::json::parse_event_t::key) {
+            lastKey = parsed.get<std::string>();
+        }
+        return true;
+    };
+    try {
+        return std::make_shared<nlohmann::json>(nlohmann::json::parse(text.str(), track));
+    } catch (const nlohmann::json::exception& e) {
+        // Syntax errors and numbers out of range (1e400) alike.
+        const std::string field = lastKey.empty() ? "" : "field '" + lastKey + "': ";
+        SetError("assets/" + key + ".json: " + field + e.what());
+        return nullptr;
+    }
 }
 
 std::shared_ptr<const void> ResourceCache::Cached(std::type_index type, const std::string& path) const {
@@ -48,6 +113,20 @@ void ResourceCache::Store(std::type_index type, const std::string& path, std::sh
 void ResourceCache::SetError(std::string message) {
     Log::Error(message);
     lastError_ = std::move(message);
+    ++errorCount_;
+}
+
+void ResourceCache::StoreFailure(std::type_index type, const std::string& path) {
+    failures_[{type, path}] = lastError_;
+}
+
+bool ResourceCache::RepeatFailure(std::type_index type, const std::string& path) {
+    auto it = failures_.find({type, path});
+    if (it == failures_.end()) {
+        return false;
+    }
+    lastError_ = it->second;
+    return true;
 }
 
 std::map<std::pair<std::type_index, std::string>, Resources::ErasedFactory>& Resources::Registry() {

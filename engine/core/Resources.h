@@ -5,12 +5,16 @@
 //  - Code-made assets (templates, materials, clips, pictures): registered once under a path with a
 //    factory (Resources::Register<T>), made on first load in each runtime and cached.
 // Load returns null when there is no such asset, or when the file is malformed; the error (file and
-// field) is logged and kept in LastError(). Paths are relative, without "..", inside the assets folder.
+// field) is logged once and kept in LastError(), and a later Load of the same asset gives the same
+// error without reading the file again. Paths are relative, without "..", inside the assets folder;
+// only regular files that resolve inside that folder (no symlink out of it, no FIFO or device) and
+// hold at most kMaxAssetBytes are read.
 
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -27,19 +31,38 @@ class ResourceCache {
   public:
     explicit ResourceCache(std::filesystem::path assetsDir) : assetsDir_(std::move(assetsDir)) {}
 
+    /// The largest asset file read, bytes; a larger one is refused.
+    static constexpr std::uintmax_t kMaxAssetBytes = 16u * 1024u * 1024u;
+
     const std::filesystem::path& assetsDir() const { return assetsDir_; }
     /// Parses assets/<path>.json; null (and LastError set) when missing, unreadable or malformed.
     std::shared_ptr<const nlohmann::json> LoadJson(std::string_view path);
     std::shared_ptr<const void> Cached(std::type_index type, const std::string& path) const;
     void Store(std::type_index type, const std::string& path, std::shared_ptr<const void> value);
+    /// Logs `message` as an error and keeps it as the last error.
     void SetError(std::string message);
     const std::string& lastError() const { return lastError_; }
-    void Clear() { cache_.clear(); }
+    /// Number of errors set so far (tells a failed load from a missing asset).
+    int errorCount() const { return errorCount_; }
+    /// Remembers that loading `path` as `type` failed with the last error.
+    void StoreFailure(std::type_index type, const std::string& path);
+    /// When loading `path` as `type` failed before: makes that error the last one again and returns true.
+    bool RepeatFailure(std::type_index type, const std::string& path);
+    void Clear() {
+        cache_.clear();
+        failures_.clear();
+    }
 
   private:
+    /// The file of assets/<key>.json when it may be read; logs why not otherwise. Null when absent.
+    std::optional<std::filesystem::path> ReadableFile(const std::string& key);
+    std::shared_ptr<const nlohmann::json> ParseFile(const std::string& key);
+
     std::filesystem::path assetsDir_;
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<const void>> cache_;
+    std::map<std::pair<std::type_index, std::string>, std::string> failures_;
     std::string lastError_;
+    int errorCount_ = 0;
 };
 
 class Resources {
@@ -60,13 +83,17 @@ class Resources {
         if (auto hit = cache.Cached(typeid(T), key)) {
             return std::static_pointer_cast<const T>(hit);
         }
-        if (!CheckPath(path)) {
+        if (!CheckPath(path) || cache.RepeatFailure(typeid(T), key)) {
             return nullptr;
         }
         std::shared_ptr<const void> made = MakeRegistered(typeid(T), key);
         if constexpr (JsonRecord<T>) {
             if (!made) {
+                const int errorsBefore = cache.errorCount();
                 made = ReadRecord<T>(cache, key);
+                if (!made && cache.errorCount() != errorsBefore) {
+                    cache.StoreFailure(typeid(T), key);
+                }
             }
         }
         if (made) {
@@ -102,7 +129,7 @@ class Resources {
         auto record = std::make_shared<T>();
         try {
             JsonReader reader(*json, "assets/" + path + ".json");
-            record->Read(reader);
+            JsonReader::ReadRecord(reader, *record);
         } catch (const AssetError& e) {
             cache.SetError(e.what());
             return nullptr;

@@ -2,8 +2,6 @@
 // CharaAnim: the single doorway from a figure's logic to its body's animator, on the figure's root.
 // Everything that animates a figure fires named triggers and the "Speed" float through here, so the
 // names live in one place.
-//
-// This is the first part of the class: the trigger names, SetAnim, SetSpeed and the aim motions.
 
 #include <string_view>
 

@@ -1,59 +1,35 @@
 #include "game/combat/WeaponData.h"
 
-#include <string>
-#include <string_view>
-
 #include "game/combat/WeaponId.h"
 
 namespace game {
 
 namespace {
 
-constexpr std::array<WeaponData::Type, 3> kTypes = {WeaponData::Type::Gun, WeaponData::Type::Melee,
-                                                    WeaponData::Type::Bomb};
-
-void ReadNonNegative(const engine::JsonReader& r, std::string_view field, int& out) {
-    r.Field(field, out);
-    if (out < 0) {
-        r.Fail(field, "must not be negative");
-    }
-}
+constexpr engine::JsonEnum<WeaponData::Type> kTypes[] = {
+    {WeaponData::Type::Gun, "Gun"},
+    {WeaponData::Type::Melee, "Melee"},
+    {WeaponData::Type::Bomb, "Bomb"},
+};
 
 }  // namespace
 
 const char* WeaponData::TypeName(Type type) {
-    switch (type) {
-        case Type::Gun:
-            return "Gun";
-        case Type::Melee:
-            return "Melee";
-        case Type::Bomb:
-            return "Bomb";
+    for (const auto& entry : kTypes) {
+        if (entry.value == type) {
+            return entry.name.data();
+        }
     }
     return "?";
 }
 
 void WeaponData::Read(const engine::JsonReader& r) {
-    std::string typeName;
-    r.Field("type", typeName);
-    bool known = false;
-    for (Type candidate : kTypes) {
-        if (typeName == TypeName(candidate)) {
-            type = candidate;
-            known = true;
-        }
-    }
-    if (!known) {
-        r.Fail("type", "expected \"Gun\", \"Melee\" or \"Bomb\"");
-    }
-    r.Field("id", id);
-    if (!WeaponId::InRange(id)) {
-        r.Fail("id", "expected a weapon id from 0 to " + std::to_string(WeaponId::Max));
-    }
+    r.Field("type", type, kTypes);
+    r.Field("id", id, engine::JsonRange::In(0, WeaponId::Max));
     r.Field("names", names);
-    ReadNonNegative(r, "bodyPrice", bodyPrice);
-    ReadNonNegative(r, "cartonContent", cartonContent);
-    ReadNonNegative(r, "ammoPrice", ammoPrice);
+    r.Field("bodyPrice", bodyPrice, engine::JsonRange::NonNegative());
+    r.Field("cartonContent", cartonContent, engine::JsonRange::NonNegative());
+    r.Field("ammoPrice", ammoPrice, engine::JsonRange::NonNegative());
     r.Optional("sprite", sprite);
     r.Optional("template", template_);
 }

@@ -5,6 +5,26 @@
 
 namespace game {
 
+namespace {
+
+using Action = StillNPCPoint::Action;
+constexpr engine::JsonEnum<Action> kActions[] = {
+    {Action::Random, "Random"},
+    {Action::SitChair, "SitChair"},
+    {Action::Stand_Alone, "Stand_Alone"},
+    {Action::Stand_Pair, "Stand_Pair"},
+    {Action::SitGround_Alone, "SitGround_Alone"},
+    {Action::SitGround_Pair, "SitGround_Pair"},
+    {Action::Lie, "Lie"},
+    {Action::Pose_Alone, "Pose_Alone"},
+};
+constexpr engine::JsonEnum<MP::Type> kMissionPointTypes[] = {
+    {MP::Type::General, "General"},
+    {MP::Type::Special, "Special"},
+};
+
+}  // namespace
+
 void CityLayout::Box::Read(const engine::JsonReader& r) {
     r.Field("name", name);
     r.Field("kind", kind);
@@ -18,6 +38,9 @@ void CityLayout::Building::Read(const engine::JsonReader& r) {
     r.Field("name", name);
     r.Field("roofReachable", roofReachable);
     r.Optional("place", place);
+    r.Field("center", center);
+    r.Field("size", size);
+    r.Field("color", color);
 }
 
 void CityLayout::Block::Read(const engine::JsonReader& r) {
@@ -64,10 +87,7 @@ void CityLayout::StillPoint::Read(const engine::JsonReader& r) {
     r.Field("name", name);
     r.Field("position", position);
     r.Field("yaw", yaw);
-    r.Field("action", action);
-    if (action < 0 || action > 7) {
-        r.Fail("action", "expected an action from 0 to 7");
-    }
+    r.Field("action", action, kActions);
     r.Field("named", named);
     r.Field("alwaysGenerateNamed", alwaysGenerateNamed);
 }
@@ -85,10 +105,7 @@ void CityLayout::WildItems::Read(const engine::JsonReader& r) {
 
 void CityLayout::MissionPoint::Read(const engine::JsonReader& r) {
     r.Field("name", name);
-    r.Field("type", type);
-    if (type != 0 && type != 1) {
-        r.Fail("type", "expected 0 (General) or 1 (Special)");
-    }
+    r.Field("type", type, kMissionPointTypes);
     r.Field("kind", kind);
     r.Field("start", start);
     r.Field("act", act);

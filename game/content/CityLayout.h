@@ -10,6 +10,8 @@
 #include "engine/core/JsonReader.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
+#include "game/mission/MP.h"
+#include "game/npc/StillNPCPoint.h"
 
 namespace game {
 
@@ -26,7 +28,10 @@ struct CityLayout {
     struct Building {
         std::string name;
         bool roofReachable = false;
-        std::string place;  // Home, Hospital, GunShop, CharaShop, or empty
+        std::string place;       // Home, Hospital, GunShop, CharaShop, or empty
+        engine::Vector3 center;  // the building's box, as listed among the boxes
+        engine::Vector3 size;
+        engine::Color color;
         void Read(const engine::JsonReader& r);
     };
     struct Block {
@@ -71,14 +76,13 @@ struct CityLayout {
         int type = 0;
         void Read(const engine::JsonReader& r);
     };
-    /// A still point: `action` as the still point's action (Random 0, SitChair 1, Stand_Alone 2,
-    /// Stand_Pair 3, SitGround_Alone 4, SitGround_Pair 5, Lie 6, Pose_Alone 7); `named` the index of
-    /// the named figure it may create (-1: none) and whether it always does.
+    /// A still point: its action (stored as the action's number); `named` the index of the named
+    /// figure it may create (-1: none) and whether it always does.
     struct StillPoint {
         std::string name;
         engine::Vector3 position;
         float yaw = 0.0f;
-        int action = 0;
+        StillNPCPoint::Action action = StillNPCPoint::Action::Random;
         int named = -1;
         bool alwaysGenerateNamed = false;
         void Read(const engine::JsonReader& r);
@@ -99,11 +103,11 @@ struct CityLayout {
     /// A mission point; its index in `missionPoints` is the index missions list in their places.
     struct MissionPoint {
         std::string name;
-        int type = 0;      // General 0, Special 1
-        std::string kind;  // Junction, Park, Roof, DeadEnd
-        Pose start;        // where the player is put
-        Pose act;          // origin and facing of offset placement
-        Pose specCam;      // the briefing camera, looking down by its pitch
+        MP::Type type = MP::Type::General;  // stored as its number
+        std::string kind;                   // Junction, Park, Roof, DeadEnd
+        Pose start;                         // where the player is put
+        Pose act;                           // origin and facing of offset placement
+        Pose specCam;                       // the briefing camera, looking down by its pitch
         std::vector<Pose> objPlaces;
         void Read(const engine::JsonReader& r);
     };

@@ -59,7 +59,7 @@ void BuildStillPoint(const CityLayout::StillPoint& p, engine::Transform& parent)
         }
     }
     auto& point = go.AddComponent<StillNPCPoint>();
-    point.action = static_cast<StillNPCPoint::Action>(p.action);
+    point.action = p.action;
     point.alwaysGenerateNamed = p.alwaysGenerateNamed;
 }
 

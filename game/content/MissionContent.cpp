@@ -38,7 +38,7 @@ MissionPointHolder& BuildMissionPoints(const CityLayout& city) {
     for (const CityLayout::MissionPoint& p : city.missionPoints) {
         GameObject& go = GameObject::Create(p.name, &root.transform());
         auto& mp = go.AddComponent<MP>();
-        mp.type = p.type == 0 ? MP::Type::General : MP::Type::Special;
+        mp.type = p.type;
         mp.start = PoseObject("Start", go.transform(), p.start);
         mp.act = PoseObject("Act", go.transform(), p.act);
         mp.specCam = PoseObject("SpecCam", go.transform(), p.specCam);

@@ -50,53 +50,31 @@ using engine::Vector3;
 
 // [SECTION] the tunables record
 
-namespace {
-
-void RequirePositive(const engine::JsonReader& r, const char* field, float value) {
-    if (!(value > 0.0f)) {
-        r.Fail(field, "must be greater than 0");
-    }
-}
-
-}  // namespace
-
 void NpcTunables::Kind::Read(const engine::JsonReader& r) {
-    r.Field("walkSpeed_min", walkSpeed_min);
-    r.Field("runSpeed_max", runSpeed_max);
-    r.Field("noticeDur", noticeDur);
-    RequirePositive(r, "walkSpeed_min", walkSpeed_min);
-    RequirePositive(r, "runSpeed_max", runSpeed_max);
-    RequirePositive(r, "noticeDur", noticeDur);
+    r.Field("walkSpeed_min", walkSpeed_min, engine::JsonRange::Positive());
+    r.Field("runSpeed_max", runSpeed_max, engine::JsonRange::Positive());
+    r.Field("noticeDur", noticeDur, engine::JsonRange::Positive());
 }
 
 void NpcTunables::Read(const engine::JsonReader& r) {
     r.Field("civil", civil);
     r.Field("fighter", fighter);
-    r.Field("capsuleRadius", capsuleRadius);
+    r.Field("capsuleRadius", capsuleRadius, engine::JsonRange::Positive());
     r.Field("capsuleHeight", capsuleHeight);
-    r.Field("agentRadius", agentRadius);
-    r.Field("agentAcceleration", agentAcceleration);
-    r.Field("agentAngularSpeed", agentAngularSpeed);
-    r.Field("agentStoppingDistance", agentStoppingDistance);
+    r.Field("agentRadius", agentRadius, engine::JsonRange::Positive());
+    r.Field("agentAcceleration", agentAcceleration, engine::JsonRange::Positive());
+    r.Field("agentAngularSpeed", agentAngularSpeed, engine::JsonRange::Positive());
+    r.Field("agentStoppingDistance", agentStoppingDistance, engine::JsonRange::NonNegative());
     r.Field("frontSightCenter", frontSightCenter);
     r.Field("frontSightSize", frontSightSize);
     r.Field("bottomSightCenter", bottomSightCenter);
-    r.Field("bottomSightRadius", bottomSightRadius);
-    r.Field("talkRadius", talkRadius);
+    r.Field("bottomSightRadius", bottomSightRadius, engine::JsonRange::Positive());
+    r.Field("talkRadius", talkRadius, engine::JsonRange::Positive());
     r.Field("labelHeight", labelHeight);
     r.Field("fighterParams", fighterParams);
-    RequirePositive(r, "capsuleRadius", capsuleRadius);
     if (!(capsuleHeight > 2.0f * capsuleRadius)) {
         r.Fail("capsuleHeight", "must exceed twice the radius");
     }
-    RequirePositive(r, "agentRadius", agentRadius);
-    RequirePositive(r, "agentAcceleration", agentAcceleration);
-    RequirePositive(r, "agentAngularSpeed", agentAngularSpeed);
-    if (agentStoppingDistance < 0.0f) {
-        r.Fail("agentStoppingDistance", "must not be negative");
-    }
-    RequirePositive(r, "bottomSightRadius", bottomSightRadius);
-    RequirePositive(r, "talkRadius", talkRadius);
     if (fighterParams.empty()) {
         r.Fail("fighterParams", "expected at least one record name");
     }

@@ -9,49 +9,29 @@ namespace game {
 
 namespace {
 
-void InRange(const engine::JsonReader& r, const char* key, float& out, float lo, float hi) {
-    r.Field(key, out);
-    if (!(out >= lo && out <= hi)) {
-        r.Fail(key, "out of range");
-    }
-}
-
-void Positive(const engine::JsonReader& r, const char* key, float& out) {
-    r.Field(key, out);
-    if (!(out > 0.0f)) {
-        r.Fail(key, "must be greater than 0");
-    }
-}
-
 constexpr float kLarge = 1.0e6f;
 
 }  // namespace
 
 void ProjectileParams::BulletKind::Read(const engine::JsonReader& r) {
     r.Optional("name", name);
-    r.Optional("weaponID", weaponID);
-    if (!WeaponId::InRange(weaponID)) {
-        r.Fail("weaponID", "expected a weapon id from 0 to " + std::to_string(WeaponId::Max));
-    }
-    InRange(r, "speed", speed, 0.0f, kLarge);
-    InRange(r, "damage", damage, 0.0f, kLarge);
-    Positive(r, "radius", radius);
-    InRange(r, "smokeSize", smokeSize, 0.0f, 100.0f);
+    r.Optional("weaponID", weaponID, engine::JsonRange::In(0, WeaponId::Max));
+    r.Field("speed", speed, engine::JsonRange::In(0.0f, kLarge));
+    r.Field("damage", damage, engine::JsonRange::In(0.0f, kLarge));
+    r.Field("radius", radius, engine::JsonRange::Positive());
+    r.Field("smokeSize", smokeSize, engine::JsonRange::In(0.0f, 100.0f));
 }
 
 void ProjectileParams::Shell::Read(const engine::JsonReader& r) {
-    r.Field("pellets", pellets);
-    if (pellets < 1 || pellets > 32) {
-        r.Fail("pellets", "expected 1 to 32");
-    }
-    InRange(r, "spread", spread, 0.0f, 30.0f);
+    r.Field("pellets", pellets, engine::JsonRange::In(1, 32));
+    r.Field("spread", spread, engine::JsonRange::In(0.0f, 30.0f));
     r.Field("pellet", pellet);
 }
 
 void ProjectileParams::Blast::Read(const engine::JsonReader& r) {
-    Positive(r, "range", range);
-    InRange(r, "baseDamage", baseDamage, 0.0f, kLarge);
-    Positive(r, "fxSize", fxSize);
+    r.Field("range", range, engine::JsonRange::Positive());
+    r.Field("baseDamage", baseDamage, engine::JsonRange::In(0.0f, kLarge));
+    r.Field("fxSize", fxSize, engine::JsonRange::Positive());
 }
 
 void ProjectileParams::Rocket::Read(const engine::JsonReader& r) {
@@ -60,31 +40,27 @@ void ProjectileParams::Rocket::Read(const engine::JsonReader& r) {
 }
 
 void ProjectileParams::Grenade::Read(const engine::JsonReader& r) {
-    InRange(r, "ThrowingAngle", ThrowingAngle, 5.0f, 85.0f);
-    Positive(r, "mass", mass);
-    Positive(r, "radius", radius);
+    r.Field("ThrowingAngle", ThrowingAngle, engine::JsonRange::In(5.0f, 85.0f));
+    r.Field("mass", mass, engine::JsonRange::Positive());
+    r.Field("radius", radius, engine::JsonRange::Positive());
     r.Field("blast", blast);
 }
 
 void ProjectileParams::C4::Read(const engine::JsonReader& r) {
-    Positive(r, "mass", mass);
-    Positive(r, "size", size);
+    r.Field("mass", mass, engine::JsonRange::Positive());
+    r.Field("size", size, engine::JsonRange::Positive());
     r.Field("blast", blast);
 }
 
 void ProjectileParams::Melee::Read(const engine::JsonReader& r) {
-    Positive(r, "radius", radius);
-    r.Optional("damage", damage);
-    if (!(damage >= 0.0f && damage <= kLarge)) {
-        r.Fail("damage", "out of range");
-    }
-    InRange(r, "vol", vol, 0.0f, 1.0f);
+    r.Field("radius", radius, engine::JsonRange::Positive());
+    r.Field("vol", vol, engine::JsonRange::In(0.0f, 1.0f));
 }
 
 void ProjectileParams::Trail::Read(const engine::JsonReader& r) {
-    InRange(r, "baseSpeed", baseSpeed, 0.0f, kLarge);
-    Positive(r, "length", length);
-    Positive(r, "width", width);
+    r.Field("baseSpeed", baseSpeed, engine::JsonRange::In(0.0f, kLarge));
+    r.Field("length", length, engine::JsonRange::Positive());
+    r.Field("width", width, engine::JsonRange::Positive());
 }
 
 void ProjectileParams::Read(const engine::JsonReader& r) {

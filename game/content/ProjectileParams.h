@@ -54,11 +54,10 @@ struct ProjectileParams {
         Blast blast;
         void Read(const engine::JsonReader& r);
     };
-    /// A melee volume: sphere radius, damage (the bat's; a punch always does MeleeCol::damage_punch)
-    /// and hit-sound volume.
+    /// A melee volume: sphere radius and hit-sound volume. Its damage is the fist's constant
+    /// (MeleeCol::damage_punch) or the bat model's meleeDamage (WeaponModel/Bat), never a second value.
     struct Melee {
         float radius = 0.12f;  ///< > 0
-        float damage = 0.0f;   ///< >= 0
         float vol = 0.5f;      ///< 0 .. 1
         void Read(const engine::JsonReader& r);
     };

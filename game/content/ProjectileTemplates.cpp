@@ -11,6 +11,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Layers.h"
+#include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
@@ -30,6 +31,7 @@
 #include "game/combat/GrenadeThrow.h"
 #include "game/content/EffectTemplates.h"
 #include "game/content/ProjectileParams.h"
+#include "game/content/WeaponModelParam.h"
 
 namespace game {
 
@@ -213,6 +215,19 @@ GameObject& BuildKetchup() {
 
 // [SECTION] melee volumes
 
+namespace {
+
+/// The bat's damage, from the bat model's record (its one home).
+float BatDamage() {
+    if (auto bat = engine::Resources::Load<WeaponModelParam>("WeaponModel/Bat")) {
+        return bat->meleeDamage;
+    }
+    engine::Log::Error("melee: no bat record WeaponModel/Bat (", engine::Resources::LastError(), ")");
+    return 0.0f;
+}
+
+}  // namespace
+
 MeleeCol& AddMeleeCol(GameObject& holder, MeleeCol::Type type) {
     const bool punch = type == MeleeCol::Type::Punch;
     const ProjectileParams::Melee& p = punch ? ProjectileParams::Get().punch : ProjectileParams::Get().bat;
@@ -228,7 +243,7 @@ MeleeCol& AddMeleeCol(GameObject& holder, MeleeCol::Type type) {
     aud.spatial = true;
     auto& melee = go.AddComponent<MeleeCol>();
     melee.type = type;
-    melee.damage = punch ? MeleeCol::damage_punch : p.damage;
+    melee.damage = punch ? MeleeCol::damage_punch : BatDamage();
     melee.vol_punch = p.vol;
     melee.clip = engine::Resources::Load<engine::AudioClip>(punch ? "Audio/punch_hit" : "Audio/bat_hit");
     melee.aud = aud;

@@ -4,6 +4,7 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/Input.h"
 #include "game/foundation/TransMethod.h"
+#include "game/sound/GeneralSE.h"
 
 namespace game {
 
@@ -19,10 +20,12 @@ void UnderDevelop::Update() {
         TransMethod::ReloadScene();
     }
     if (engine::Input::GetKeyDown("e")) {
-        engine::Log::Info("UnderDevelop: no sound catalogue yet for \"Star_Increase\"");
+        if (auto* se = engine::FindObjectOfType<GeneralSE>()) {
+            se->Play(GeneralSE::Star_Increase);
+        }
     }
     if (engine::Input::GetKeyDown("w")) {
-        engine::Log::Info("UnderDevelop: mission staging not available yet (mission ", missionID, ")");
+        engine::Log::Info("UnderDevelop: mission ", missionID);
     }
 }
 

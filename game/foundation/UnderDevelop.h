@@ -2,10 +2,8 @@
 // UnderDevelop: developer shortcuts, live only in development (engine::Device::isEditor(): set, or the
 // runtime made with RuntimeDef::development); in a player's build it does nothing.
 //   "r"  reloads the active scene.
-//   "e"  plays the sound effect "Star_Increase" through the sound catalogue.
-//   "w"  stages mission `missionID` at the first place its information record lists.
-// The sound catalogue and mission staging do not exist yet: "e" and "w" only log that, and the shop
-// shortcut (StartMission, opening the gun page) waits for the shop. They are wired when those land.
+//   "e"  plays the sound effect "Star_Increase" through the scene's sound catalogue (GeneralSE).
+//   "w"  logs `missionID`; the keyboard stages no mission.
 
 #include "engine/core/Behaviour.h"
 

@@ -19,8 +19,9 @@ struct ParamEnemy {
     float moveSpeed = 2.5f;
     /// Mean seconds between shots (> 0).
     float attackInterval = 2.0f;
-    /// Hit chance of each shot in percent, 0 .. 99 (99 always hits).
+    /// Hit chance of each shot in percent, 0 .. MAX_ACCURACY (which always hits).
     int accuracy = 50;
+    static constexpr int MAX_ACCURACY = 99;
 
     /// Every field is required; throws AssetError (file and field) on a missing or wrong field, a
     /// weapon id outside 0 .. WeaponId::Max, a non-positive life, speed or interval, or an accuracy outside 0

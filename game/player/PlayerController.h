@@ -13,6 +13,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "game/character/CharaCtrl.h"
+#include "game/player/PlayerTunables.h"
 
 namespace engine {
 class CharacterController;
@@ -36,19 +37,19 @@ class PlayerController : public CharaCtrl {
     static constexpr float CROUCH_CENTER_Y = 0.55f;
     static constexpr float CROUCH_HEIGHT = 1.1f;
 
-    // --- Set by the template (values from the player's tunables) ---
+    // --- Set by the template from the player's tunables (PlayerTunables holds their defaults) ---
     /// Walking speed at full stick deflection, m/s.
-    float speed = 4.0f;
+    float speed = PlayerTunables{}.speed;
     /// Speed at full deflection while crouching, m/s.
-    float crouchSpeedLimit = 1.5f;
+    float crouchSpeedLimit = PlayerTunables{}.crouchSpeedLimit;
     /// The key that works as the jump button (the desktop's space bar and a controller's A button).
     static constexpr const char* JUMP_KEY = "space";
     /// Upward speed given by a jump, m/s.
-    float jumpSpeed = 8.0f;
+    float jumpSpeed = PlayerTunables{}.jumpSpeed;
     /// Downward acceleration, m/s².
-    float gravity = 20.0f;
+    float gravity = PlayerTunables{}.gravity;
     /// Speed while sprinting, m/s.
-    float sprintSpeed = 8.0f;
+    float sprintSpeed = PlayerTunables{}.sprintSpeed;
 
     /// The figure's capsule and mover (found on the object at set-up when left unset).
     engine::Ref<engine::CharacterController> cc;

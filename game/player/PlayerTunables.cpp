@@ -2,58 +2,34 @@
 
 namespace game {
 
-namespace {
-void Positive(const engine::JsonReader& r, const char* key, float& out) {
-    r.Field(key, out);
-    if (!(out > 0.0f)) {
-        r.Fail(key, "must be greater than 0");
-    }
-}
-}  // namespace
-
 void PlayerTunables::Read(const engine::JsonReader& r) {
-    Positive(r, "speed", speed);
-    Positive(r, "crouchSpeedLimit", crouchSpeedLimit);
-    Positive(r, "jumpSpeed", jumpSpeed);
-    Positive(r, "gravity", gravity);
-    Positive(r, "sprintSpeed", sprintSpeed);
+    r.Field("speed", speed, engine::JsonRange::Positive());
+    r.Field("crouchSpeedLimit", crouchSpeedLimit, engine::JsonRange::Positive());
+    r.Field("jumpSpeed", jumpSpeed, engine::JsonRange::Positive());
+    r.Field("gravity", gravity, engine::JsonRange::Positive());
+    r.Field("sprintSpeed", sprintSpeed, engine::JsonRange::Positive());
 
-    Positive(r, "capsuleRadius", capsuleRadius);
-    Positive(r, "capsuleHeight", capsuleHeight);
+    r.Field("capsuleRadius", capsuleRadius, engine::JsonRange::Positive());
+    r.Field("capsuleHeight", capsuleHeight, engine::JsonRange::Positive());
     if (capsuleHeight <= 2.0f * capsuleRadius) {
         r.Fail("capsuleHeight", "must be more than twice capsuleRadius");
     }
 
-    r.Field("minAngle", minAngle);
-    r.Field("maxAngle", maxAngle);
-    if (minAngle < -89.0f || minAngle > 89.0f) {
-        r.Fail("minAngle", "must lie in -89..89");
-    }
-    if (maxAngle < -89.0f || maxAngle > 89.0f) {
-        r.Fail("maxAngle", "must lie in -89..89");
-    }
+    r.Field("minAngle", minAngle, engine::JsonRange::In(-89.0, 89.0));
+    r.Field("maxAngle", maxAngle, engine::JsonRange::In(-89.0, 89.0));
     if (minAngle >= maxAngle) {
         r.Fail("maxAngle", "must be greater than minAngle");
     }
-    Positive(r, "speed_v", speed_v);
-    Positive(r, "speed_h", speed_h);
-    Positive(r, "recoilSpeed", recoilSpeed);
-    r.Field("rayOffsetY", rayOffsetY);
-    if (rayOffsetY < 0.0f) {
-        r.Fail("rayOffsetY", "must not be negative");
-    }
+    r.Field("speed_v", speed_v, engine::JsonRange::Positive());
+    r.Field("speed_h", speed_h, engine::JsonRange::Positive());
+    r.Field("recoilSpeed", recoilSpeed, engine::JsonRange::Positive());
+    r.Field("rayOffsetY", rayOffsetY, engine::JsonRange::NonNegative());
     r.Field("camPos_Normal", camPos_Normal);
     r.Field("camPos_Aim", camPos_Aim);
     r.Field("aimCamTarget", aimCamTarget);
 
-    r.Field("scopeFovLowest", scopeFovLowest);
-    r.Field("scopeFovHighest", scopeFovHighest);
-    if (scopeFovLowest < 1.0f || scopeFovLowest > 60.0f) {
-        r.Fail("scopeFovLowest", "must lie in 1..60");
-    }
-    if (scopeFovHighest < 1.0f || scopeFovHighest > scopeFovLowest) {
-        r.Fail("scopeFovHighest", "must lie in 1..scopeFovLowest");
-    }
+    r.Field("scopeFovLowest", scopeFovLowest, engine::JsonRange::In(1.0, 60.0));
+    r.Field("scopeFovHighest", scopeFovHighest, engine::JsonRange::In(1.0, scopeFovLowest));
 }
 
 }  // namespace game

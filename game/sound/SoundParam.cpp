@@ -26,10 +26,7 @@ std::map<std::string, float, std::less<>> ReadVolumes(const engine::JsonReader& 
     }
     for (std::string_view name : names) {
         float vol = 0.0f;
-        volumes.Field(name, vol);
-        if (vol < 0.0f || vol > 1.0f) {
-            volumes.Fail(name, "must lie in 0..1");
-        }
+        volumes.Field(name, vol, engine::JsonRange::In(0.0, 1.0));
         out.emplace(std::string(name), vol);
     }
     return out;
@@ -56,10 +53,7 @@ float SoundParam::MusicVol(std::string_view name) const {
 void SoundParam::Read(const engine::JsonReader& r) {
     effects = ReadVolumes(r, "effects", GeneralSE::CATALOGUE);
     music = ReadVolumes(r, "music", kTracks);
-    r.Field("fo_speed", fo_speed);
-    if (!(fo_speed > 0.0f)) {
-        r.Fail("fo_speed", "must be greater than 0");
-    }
+    r.Field("fo_speed", fo_speed, engine::JsonRange::Positive());
 }
 
 }  // namespace game

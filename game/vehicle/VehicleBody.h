@@ -1,9 +1,8 @@
 #pragma once
 // VehicleBody: the body of a car (tag "VehicleBody"), and who is driving it.
 //
-// This is the first part of the class: the driving state, which the damage model reads (a car hurts
-// only while driven and moving; obstacle clearing removes traffic and parked cars). Boarding, the
-// driver figure and the state changes join it with the vehicles.
+// It holds the driving state, which the damage model reads (a car hurts only while driven and moving;
+// obstacle clearing removes traffic and parked cars).
 
 #include <vector>
 

@@ -1,8 +1,7 @@
 #pragma once
 // VehicleController: drives a car; sits on the parent of its VehicleBody.
 //
-// This is the first part of the class: the signed speed, which a car's damager reads to stay
-// harmless while the car stands. Steering, throttle and the wheels join it with the driving.
+// It holds the car's signed speed, which the car's damager reads to stay harmless while the car stands.
 
 #include "engine/core/Component.h"
 

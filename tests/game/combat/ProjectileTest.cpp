@@ -195,7 +195,7 @@ TEST_F(ProjectileTest, AMeleeVolumeHurtsOncePerSwingAndNeverItsOwnFigure) {
         float setDamage;
         float expected;
     };
-    const float batDamage = game::ProjectileParams::Get().bat.damage;
+    const float batDamage = 25.0f;  // the shipped bat (WeaponModel/Bat)
     const Case cases[] = {
         {game::MeleeCol::Type::Punch, 25.0f, game::MeleeCol::damage_punch},  // a fist is always 4
         {game::MeleeCol::Type::Bat, batDamage, batDamage},

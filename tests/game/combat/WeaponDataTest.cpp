@@ -113,7 +113,7 @@ TEST(WeaponDataRead, MalformedRecordsAreRefusedNamingTheField) {
     };
     const Case cases[] = {
         {std::string(R"({"type": "Laser", "id": 1, )") + good + "}", "type"},
-        {std::string(R"({"type": 0, "id": 1, )") + good + "}", "type"},
+        {std::string(R"({"type": 3, "id": 1, )") + good + "}", "type"},
         {std::string(R"({"type": "Gun", "id": 16, )") + good + "}", "id"},
         {std::string(R"({"type": "Gun", "id": -1, )") + good + "}", "id"},
         {R"({"type": "Gun", "id": 1, "names": ["a", "b"], "bodyPrice": 1, "cartonContent": 2, "ammoPrice": 3})",

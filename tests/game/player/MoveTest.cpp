@@ -4,7 +4,9 @@
 #include <ostream>
 #include <string>
 
+#include "engine/core/Resources.h"
 #include "engine/math/Quaternion.h"
+#include "game/player/PlayerTunables.h"
 #include "tests/game/player/PlayerFixture.h"
 
 namespace player_test {
@@ -35,8 +37,10 @@ struct MoveCase {
     bool sprint;
     engine::Vector2 stick;
     Vector3 direction;  // expected world direction of motion
-    float speed(const game::PlayerController& c) const {
-        return sprint ? c.sprintSpeed : (crouch ? c.crouchSpeedLimit : c.speed);
+    /// The speed the shipped tunables give this posture (not the controller's own copy of it).
+    float speed() const {
+        const auto t = engine::Resources::Load<game::PlayerTunables>("Tunables/Player");
+        return sprint ? t->sprintSpeed : (crouch ? t->crouchSpeedLimit : t->speed);
     }
 };
 std::ostream& operator<<(std::ostream& os, const MoveCase& c) {
@@ -63,7 +67,7 @@ TEST_P(Motion, FollowsTheStickRelativeToTheCameraOrRunsWhereItLooks) {
     Vector3 moved = player().transform().position() - before;
     moved.y = 0.0f;
     const float seconds = kFrames * kDt;
-    EXPECT_NEAR(moved.magnitude() / seconds, c.speed(controller()), 0.02f);
+    EXPECT_NEAR(moved.magnitude() / seconds, c.speed(), 0.02f);
     EXPECT_NEAR(Vector3::Angle(moved, c.direction), 0.0f, 0.5f);
     const float speedParam = player().GetComponent<game::CharaAnim>()->anim->GetFloat("Speed");
     EXPECT_FLOAT_EQ(speedParam, 1.0f) << "\"Speed\" follows the motion: the stick, or a full sprint";
