@@ -48,7 +48,7 @@ std::vector<int> PointsOf(const game::MD_Info& info, const game::CityLayout& cit
     }
     std::vector<int> general;
     for (std::size_t i = 0; i < city.missionPoints.size(); ++i) {
-        if (city.missionPoints[i].type == 0) {
+        if (city.missionPoints[i].type == game::MP::Type::General) {
             general.push_back(static_cast<int>(i));
         }
     }
