@@ -4,6 +4,7 @@
 #include <DetourCrowd.h>
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -89,6 +90,7 @@ float DistanceAlongCorners(const dtCrowdAgent& ag) {
 
 struct NavigationWorld::Crowd {
     std::unique_ptr<dtCrowd, CrowdDeleter> crowd;
+    int capacity = 0;
 };
 
 // [SECTION] Mesh and crowd lifetime
@@ -127,17 +129,56 @@ void NavigationWorld::OnSceneUnloaded() {
 }
 
 void NavigationWorld::StartCrowd() {
-    crowd_ = std::make_unique<Crowd>();
-    crowd_->crowd.reset(dtAllocCrowd());
-    if (!crowd_->crowd || !crowd_->crowd->init(kMaxAgents, kMaxAgentRadius, mesh_.impl().mesh.get())) {
-        Log::Error("NavigationWorld: the crowd could not be set up");
-        crowd_.reset();
+    const int wanted = static_cast<int>(agents_.size()) * 2;
+    if (!MakeCrowd(std::max(kMinCrowdCapacity, wanted))) {
         return;
     }
-    SetAvoidanceQualities(*crowd_->crowd);
     for (NavMeshAgent* agent : agents_) {
         Attach(*agent, agent->transform().position());
     }
+}
+
+bool NavigationWorld::MakeCrowd(int capacity) {
+    auto made = std::make_unique<Crowd>();
+    made->crowd.reset(dtAllocCrowd());
+    if (!made->crowd || !made->crowd->init(capacity, kMaxAgentRadius, mesh_.impl().mesh.get())) {
+        Log::Error("NavigationWorld: the crowd could not be set up for ", capacity, " agents");
+        return false;
+    }
+    made->capacity = capacity;
+    SetAvoidanceQualities(*made->crowd);
+    crowd_ = std::move(made);
+    return true;
+}
+
+// Moves every agent into a crowd with twice the room, keeping its position, velocity and
+// destination (an agent waiting on a link plans its destination once the link is completed).
+bool NavigationWorld::GrowCrowd() {
+    std::unique_ptr<Crowd> old = std::move(crowd_);
+    if (!MakeCrowd(old->capacity * 2)) {
+        crowd_ = std::move(old);
+        return false;
+    }
+    for (NavMeshAgent* agent : agents_) {
+        if (agent->crowdIndex_ < 0) {
+            continue;
+        }
+        const dtCrowdAgent& was = *old->crowd->getAgent(agent->crowdIndex_);
+        const int index = crowd_->crowd->addAgent(was.npos, &was.params);
+        assert(index >= 0 && "a crowd with twice the room holds every agent of the old one");
+        dtVcopy(crowd_->crowd->getEditableAgent(index)->vel, was.vel);
+        agent->crowdIndex_ = index;
+        if (agent->link_.valid) {
+            agent->destinationPending_ = agent->hasPath_;
+        } else if (agent->hasPath_) {
+            RequestMove(*agent);
+        }
+    }
+    return true;
+}
+
+int NavigationWorld::crowdCapacity() const {
+    return crowd_ ? crowd_->capacity : 0;
 }
 
 int NavigationWorld::crowdAgentCount() const {
@@ -174,10 +215,13 @@ bool NavigationWorld::Attach(NavMeshAgent& agent, const Vector3& position) {
     dtCrowdAgentParams params{};
     params.radius = std::min(agent.radius, kMaxAgentRadius);
     params.height = agent.height;
-    const int index = crowd.addAgent(nearest, &params);
+    int index = crowd.addAgent(nearest, &params);
+    if (index < 0 && GrowCrowd()) {
+        index = crowd_->crowd->addAgent(nearest, &params);
+    }
     if (index < 0) {
-        Log::Error("NavigationWorld: the crowd is full (", kMaxAgents, " agents); '", agent.gameObject().name,
-                   "' stays off the mesh");
+        Log::Error("NavigationWorld: the crowd has no room for '", agent.gameObject().name,
+                   "'; it stays off the mesh");
         return false;
     }
     agent.crowdIndex_ = index;

@@ -22,8 +22,9 @@ class NavMeshAgent;
 
 class NavigationWorld : public RuntimeService {
   public:
-    /// Agents the crowd holds at once; more are refused (logged) and stay off the mesh.
-    static constexpr int kMaxAgents = 512;
+    /// Agents the crowd has room for when it starts with fewer registered; it doubles its room
+    /// whenever an agent would not fit, so every agent near the mesh walks on it.
+    static constexpr int kMinCrowdCapacity = 64;
     /// Largest agent radius the crowd steers for, metres; larger radii are clamped to it.
     static constexpr float kMaxAgentRadius = 1.0f;
     /// Half size of the box (each axis, metres) searched for the mesh point nearest a destination.
@@ -53,6 +54,8 @@ class NavigationWorld : public RuntimeService {
     float buildMilliseconds() const { return mesh_.buildMilliseconds(); }
     /// Agents in the crowd now.
     int crowdAgentCount() const;
+    /// Agents the crowd has room for now (0 without a mesh).
+    int crowdCapacity() const;
 
     // --- Used by NavMeshAgent ---
     void Register(NavMeshAgent& agent);
@@ -66,6 +69,8 @@ class NavigationWorld : public RuntimeService {
     struct Crowd;
 
     void StartCrowd();
+    bool MakeCrowd(int capacity);
+    bool GrowCrowd();
     bool Attach(NavMeshAgent& agent, const Vector3& position);
     void Detach(NavMeshAgent& agent);
     void PushParameters(NavMeshAgent& agent);

@@ -261,6 +261,35 @@ TEST_F(NavAgentTest, AgentsEnabledBeforeTheBuildJoinWhenTheMeshIsReady) {
     EXPECT_TRUE(agent.SetDestination({-8.0f, 0.0f, 0.0f}));
 }
 
+TEST_F(NavAgentTest, CrowdMakesRoomForEveryAgentAndWalkersKeepTheirDestinations) {
+    Use(nav_test::WallWorld());
+    NavMeshAgent& walker = MakeAgent({-8.0f, 0.0f, -8.0f});
+    const Vector3 goal{8.0f, 0.0f, -8.0f};
+    ASSERT_TRUE(walker.SetDestination(goal));
+    runtime.Step(5);
+    const float before = walker.remainingDistance();
+
+    // Ten times the Play city's people, packed into the floor's north half after the build.
+    std::vector<NavMeshAgent*> crowd;
+    for (int i = 0; crowd.size() < 760; ++i) {
+        const float x = -9.5f + static_cast<float>(i % 48) * 0.4f;
+        const float z = 1.0f + static_cast<float>(i / 48) * 0.4f;
+        crowd.push_back(&MakeAgent({x, 0.0f, z}, "bystander"));
+    }
+    EXPECT_GE(world.crowdCapacity(), 761);
+    EXPECT_EQ(world.crowdAgentCount(), 761);
+    for (NavMeshAgent* agent : crowd) {
+        ASSERT_TRUE(agent->isOnNavMesh()) << "off the mesh at " << agent->transform().position().x << ", "
+                                          << agent->transform().position().z;
+    }
+    EXPECT_TRUE(walker.hasPath());
+    EXPECT_EQ(walker.destination().x, goal.x);
+    runtime.Step(30);
+    EXPECT_LT(walker.remainingDistance(), before - 1.0f) << "stopped walking when the crowd grew";
+    EXPECT_TRUE(StepUntil([&] { return !walker.hasPath(); }, 20.0f)) << "never arrived";
+    EXPECT_LT(FlatDistance(walker.transform().position(), goal), 0.5f);
+}
+
 TEST_F(NavAgentTest, SceneUnloadDropsTheMeshAndTakesKeptAgentsOffIt) {
     SceneManager::Register("NavStreet", [this] { Use(nav_test::WallWorld()); });
     SceneManager::Register("NavEmpty", [] {});
