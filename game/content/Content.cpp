@@ -4,11 +4,14 @@
 #include "game/content/EffectTemplates.h"
 #include "game/content/MenuScenes.h"
 #include "game/content/MissionTemplates.h"
+#include "game/content/PictureStudio.h"
 #include "game/content/PlayHud.h"
 #include "game/content/PlayMenus.h"
 #include "game/content/PlayScene.h"
 #include "game/content/PlayerTemplate.h"
 #include "game/content/ProjectileTemplates.h"
+#include "game/content/ShopContent.h"
+#include "game/content/WeaponSelectHud.h"
 #include "game/content/WeaponTemplates.h"
 #include "game/content/WorldTemplates.h"
 
@@ -23,6 +26,9 @@ void RegisterContent() {
     RegisterDemoScene();
     RegisterToastTemplate();
     RegisterPlayMenuTemplates();
+    RegisterWeaponSelectTemplates();
+    RegisterShopTemplates();
+    RegisterPictureStudio();
     RegisterEffectTemplates();
     RegisterProjectileTemplates();
     RegisterWeaponTemplates();

@@ -11,7 +11,6 @@
 #include "game/combat/AttackCtrlPlayer.h"
 #include "game/content/MissionTemplates.h"
 #include "game/content/UiKit.h"
-#include "game/content/WeaponSwitch.h"
 #include "game/foundation/AssetContainer.h"
 #include "game/foundation/DynamicLocalizer.h"
 #include "game/foundation/SetSafeArea.h"
@@ -36,6 +35,8 @@
 #include "game/mission/Tutorial_Shoot.h"
 #include "game/player/PlayerController.h"
 #include "game/ui/UIinPlay.h"
+#include "game/ui/WeaponSelectBtn.h"
+#include "game/ui/WeaponSelectDialog.h"
 
 namespace game {
 
@@ -397,10 +398,8 @@ void BuildTutorial(const MissionUiContext& c, Screens& s) {
                                Loc("Next", "次へ", "Siguiente"));
     next.onClick.push_back([t = Ref<Tutorial_Shoot>(tut)] { t->NextButton(); });
     tut.nextBtn = next.gameObject();
-    auto* weapons = c.hudRoot.GetComponentInChildren<WeaponSwitch>(true);
-    if (weapons) {
-        tut.selectWeapon = [w = Ref<WeaponSwitch>(weapons)](int id) { w->Select(id); };
-    }
+    ENGINE_ASSERT(c.container.weaponSelectBtn, "the shooting tutorial needs the weapon selection");
+    tut.weaponSelectDialog = c.container.weaponSelectBtn->weaponSelectDialog;
     if (auto* attack = c.player.GetComponent<AttackCtrlPlayer>()) {
         attack->tutorial_AimBtn = [t = Ref<Tutorial_Shoot>(tut)] { t->Tutorial_AimBtn(); };
         attack->tutorial_AttackBtn = [t = Ref<Tutorial_Shoot>(tut)] { t->Tutorial_AttackBtn(); };
@@ -458,10 +457,8 @@ void BuildMissionUi(const MissionUiContext& c) {
     c.manager.uiInPlay = c.container.uiInPlay;
     c.manager.bgmManager = c.container.bgmManager;
     c.result.clearDialog = *s.clear;
-    if (auto* weapons = c.hudRoot.GetComponentInChildren<WeaponSwitch>(true)) {
-        c.challenges.selectWeapon = [w = Ref<WeaponSwitch>(weapons)](int id) { w->Select(id); };
-        c.challenges.weaponSelectBtn = weapons->gameObject();
-    }
+    c.challenges.weaponSelectBtn = c.container.weaponSelectBtn;
+    c.challenges.weaponSelectDialog = c.container.weaponSelectBtn->weaponSelectDialog;
 }
 
 }  // namespace game

@@ -1,8 +1,10 @@
 #include "game/mission/ChallengeManager.h"
 
+#include "engine/core/Assert.h"
 #include "engine/core/StaticReset.h"
-#include "engine/ui/Button.h"
 #include "game/foundation/SaveKey.h"
+#include "game/ui/WeaponSelectBtn.h"
+#include "game/ui/WeaponSelectDialog.h"
 
 namespace game {
 
@@ -19,23 +21,15 @@ int TypeIndex() {
 }  // namespace
 
 void ChallengeManager::SetWeaponState() {
-    if (selectWeapon) {
-        selectWeapon(GetWeaponNum());
-    }
-    SetLocked(true);
+    ENGINE_ASSERT(weaponSelectDialog && weaponSelectBtn,
+                  "ChallengeManager needs the weapon selection and its button");
+    weaponSelectDialog->Select(GetWeaponNum());
+    weaponSelectBtn->ChallengeState(true);
 }
 
 void ChallengeManager::FinishWeaponState() {
-    SetLocked(false);
-}
-
-void ChallengeManager::SetLocked(bool locked) {
-    if (!weaponSelectBtn) {
-        return;
-    }
-    if (auto* button = weaponSelectBtn->GetComponent<engine::Button>()) {
-        button->interactable = !locked;
-    }
+    ENGINE_ASSERT(weaponSelectBtn, "ChallengeManager needs the weapon button");
+    weaponSelectBtn->ChallengeState(false);
 }
 
 int ChallengeManager::GetWeaponNum() {

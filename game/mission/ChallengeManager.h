@@ -2,25 +2,26 @@
 // ChallengeManager: the weapon challenge of the current or last challenge run (class-wide, so a
 // retried challenge keeps its type) and the weapon lock of a challenge run.
 
-#include <functional>
 #include <string>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "game/mission/ChallengeData.h"
 
 namespace game {
+
+class WeaponSelectBtn;
+class WeaponSelectDialog;
 
 class ChallengeManager : public engine::Behaviour {
   public:
     /// Class-wide; Unarmed for every new runtime.
     static ChallengeData::Type type;
 
-    /// Selects and stores a weapon (the weapon selection).
-    std::function<void(int)> selectWeapon;
+    /// The weapon selection, which equips and stores the forced weapon.
+    engine::Ref<WeaponSelectDialog> weaponSelectDialog;
     /// The HUD's weapon button, locked during a challenge run.
-    engine::Ref<engine::GameObject> weaponSelectBtn;
+    engine::Ref<WeaponSelectBtn> weaponSelectBtn;
 
     /// A challenge run starts: the forced weapon in hand and the weapon button locked.
     void SetWeaponState();
@@ -32,9 +33,6 @@ class ChallengeManager : public engine::Behaviour {
     static int GetWeaponNum();
     /// The key suffix of `type`; the Unarmed suffix for a value outside the table.
     static std::string GetSaveKey();
-
-  private:
-    void SetLocked(bool locked);
 };
 
 }  // namespace game

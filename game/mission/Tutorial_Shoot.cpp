@@ -2,12 +2,13 @@
 
 #include "engine/core/Assert.h"
 #include "engine/ui/Image.h"
+#include "game/ui/WeaponSelectDialog.h"
 
 namespace game {
 
 void Tutorial_Shoot::Awake() {
     ENGINE_ASSERT(maskUI && unmask_target && unmask_aim && unmask_shoot && parts_target && parts_aim &&
-                      parts_direction && parts_shoot && backgroundImg && nextBtn,
+                      parts_direction && parts_shoot && backgroundImg && nextBtn && weaponSelectDialog,
                   "Tutorial_Shoot: the scene must give the overlay all its parts");
 }
 
@@ -17,9 +18,7 @@ void Tutorial_Shoot::OnEnable() {
 }
 
 void Tutorial_Shoot::StartTutorial() {
-    if (selectWeapon) {
-        selectWeapon(TUTORIAL_WEAPON);
-    }
+    weaponSelectDialog->Select(TUTORIAL_WEAPON);
     gameObject().SetActive(true);
     SetState(State::Target);
 }

@@ -3,7 +3,6 @@
 // holes open over the controls one at a time: look at the target, press aim, read the aiming
 // direction, shoot. It ends on an attack press in its last two steps.
 
-#include <functional>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -12,6 +11,8 @@
 #include "engine/ui/Image.h"
 
 namespace game {
+
+class WeaponSelectDialog;
 
 class Tutorial_Shoot : public engine::Behaviour {
   public:
@@ -33,8 +34,8 @@ class Tutorial_Shoot : public engine::Behaviour {
     /// The full-screen background; it catches touches only in the Target step.
     engine::Ref<engine::Image> backgroundImg;
     engine::Ref<engine::GameObject> nextBtn;
-    /// Selects and stores a weapon (the weapon selection).
-    std::function<void(int)> selectWeapon;
+    /// The weapon selection, which puts the lesson's pistol in hand and stores it.
+    engine::Ref<WeaponSelectDialog> weaponSelectDialog;
 
     void StartTutorial();
     void SetState(State s);

@@ -27,7 +27,7 @@
 
 namespace {
 
-constexpr std::uint64_t kRecordedHash = 0x39B1BBDBA95B03AEULL;
+constexpr std::uint64_t kRecordedHash = 0x5F0084C994FB680DULL;
 constexpr std::uint32_t kSeed = 20240611u;
 
 struct Fnv1a {
