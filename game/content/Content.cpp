@@ -3,6 +3,7 @@
 #include "game/content/CarTemplates.h"
 #include "game/content/EffectTemplates.h"
 #include "game/content/MenuScenes.h"
+#include "game/content/MissionTemplates.h"
 #include "game/content/PictureStudio.h"
 #include "game/content/PlayHud.h"
 #include "game/content/PlayMenus.h"
@@ -35,6 +36,7 @@ void RegisterContent() {
     RegisterPlayerTemplate();
     RegisterWorldTemplates();
     RegisterCarTemplates();
+    RegisterMissionTemplates();
     RegisterMenuScenes();
     RegisterPlayScene();
 }

@@ -5,7 +5,9 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
 #include "game/content/CityLayout.h"
+#include "game/content/MissionUi.h"
 #include "game/content/PlayerTemplate.h"
+#include "game/content/SoundTemplates.h"
 #include "game/foundation/AssetContainer.h"
 #include "game/mission/ActGenerator.h"
 #include "game/mission/ActManager.h"
@@ -51,7 +53,8 @@ MissionPointHolder& BuildMissionPoints(const CityLayout& city) {
 
 }  // namespace
 
-ActManager& BuildMissions(const CityLayout& city, AssetContainer& container, GameObject& player) {
+ActManager& BuildMissions(const CityLayout& city, AssetContainer& container, GameObject& player,
+                          GameObject& hudRoot) {
     MissionPointHolder& points = BuildMissionPoints(city);
     GameObject& controller = GameObject::Create("MissionController");
     auto& result = controller.AddComponent<ActResult>();
@@ -61,6 +64,7 @@ ActManager& BuildMissions(const CityLayout& city, AssetContainer& container, Gam
     result.actManager = manager;
     result.challengeManager = challenges;
     manager.actResult = result;
+    manager.challengeManager = challenges;
     manager.stageManager = container.stageManager;
     generator.player = player.transform();
     generator.playerCC = player.GetComponent<PlayerController>();
@@ -68,6 +72,8 @@ ActManager& BuildMissions(const CityLayout& city, AssetContainer& container, Gam
     generator.fighterTemplate = container.fighterTemplate;
     generator.mpHolder = points;
     generator.actMarkerHolder = GameObject::Create("ActMarkerHolder");
+    BuildBGMManager(container, manager);
+    BuildMissionUi({manager, generator, result, challenges, points, container, player, hudRoot});
     return manager;
 }
 

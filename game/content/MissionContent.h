@@ -10,8 +10,10 @@ class AssetContainer;
 class ActManager;
 struct CityLayout;
 
-/// Builds the mission points and the mission controller into the current scene. Needs the player,
-/// the stage manager and the fighter template in `container`. Returns the mission manager.
-ActManager& BuildMissions(const CityLayout& city, AssetContainer& container, engine::GameObject& player);
+/// Builds the mission points, the mission controller, the music player that follows missions and the
+/// mission screens into the current scene. Needs the player and its HUD, and the stage manager, the
+/// sound catalogue and the fighter template in `container`. Returns the mission manager.
+ActManager& BuildMissions(const CityLayout& city, AssetContainer& container, engine::GameObject& player,
+                          engine::GameObject& hudRoot);
 
 }  // namespace game

@@ -202,8 +202,7 @@ void BuildPlayScene() {
     ActManager* missions = nullptr;
     if (player) {
         WirePlayer(*player, hud, container);
-        missions = &BuildMissions(*city, container, *player);
-        BuildBGMManager(container, *missions);
+        missions = &BuildMissions(*city, container, *player, *hud.root);  // builds the music player too
         BuildVehicleRig(*player, *hud.root, container);
     }
     SetUpWanted(container, BuildStarHud(*hud.uiInPlay->safeAreaPanel));

@@ -15,12 +15,9 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Text.h"
 #include "game/mission/MD_Act.h"
 #include "game/mission/Mission.h"
-
-namespace engine {
-class Text;
-}
 
 namespace game {
 

@@ -9,9 +9,17 @@
 #include "game/foundation/TransMethod.h"
 #include "game/mission/ActGenerator.h"
 #include "game/mission/ActResult.h"
+#include "game/mission/ChallengeManager.h"
+#include "game/mission/ClearDialog.h"
+#include "game/mission/ClearDirection.h"
 #include "game/mission/MD_Info.h"
+#include "game/mission/MissionBtn.h"
+#include "game/mission/MissionDesc.h"
 #include "game/mission/MissionPointHolder.h"
-#include "game/player/CamParent.h"
+#include "game/mission/Tutorial_Shoot.h"
+#include "game/sound/BGMManager.h"
+#include "game/ui/UIinPlay.h"
+#include "game/world/StageGenerator.h"
 #include "game/world/StageManager.h"
 
 namespace game {
@@ -35,7 +43,11 @@ void SetShown(const engine::Ref<engine::GameObject>& obj, bool shown) {
 void ActManager::Awake() {
     Mission::Awake();
     state = State::None;
-    ENGINE_ASSERT(actResult, "ActManager: the scene must give it its ActResult");
+    if (!stageGenerator) {
+        stageGenerator = engine::FindObjectOfType<StageGenerator>();
+    }
+    ENGINE_ASSERT(actResult && challengeManager,
+                  "ActManager: the scene must give it its ActResult and ChallengeManager");
 }
 
 bool ActManager::IsBattleMission() const {
@@ -50,8 +62,20 @@ void ActManager::StartAct(int id) {
     clearFlagCount_present = 0;
     actResult->Reset();
     SetShown(actUIHolder, true);
-    SetShown(missionBtn, false);
+    if (missionBtn) {
+        missionBtn->gameObject().SetActive(false);
+    }
+    DispTutorial();
+    if (mode == Mode::Challenge) {
+        challengeManager->SetWeaponState();
+    }
     engine::EventLog::Emit("actStart", {{"id", id}, {"mode", static_cast<int>(mode)}});
+}
+
+void ActManager::DispTutorial() {
+    if (currentID == 0 && !TransMethod::IsClearedMission(0) && tutorial_Shoot) {
+        tutorial_Shoot->StartTutorial();
+    }
 }
 
 void ActManager::ReceiveFlag(ObjStatus::Flag flag, const engine::Vector3& pos) {
@@ -98,14 +122,27 @@ void ActManager::Clear() {
             engine::Destroy(child->gameObject());
         }
     }
+    if (bgmManager) {
+        bgmManager->StartFadeout();
+    }
     engine::EventLog::Emit("actClear", {{"id", currentID}});
-    DispClearDialog();
+    clearDirection->Start_TargetCam(lastTargetPos);
 }
 
 void ActManager::DispClearDialog() {
-    SetShown(missionBtn, true);
+    clearDialog->Open(currentID);
+    missionBtn->Show();
+    uiInPlay->UpdateMoneyDisp();
+    if (mode == Mode::Challenge) {
+        challengeManager->FinishWeaponState();
+    }
     onClear = false;
     state = State::None;
+}
+
+void ActManager::MissionInfoBtn() {
+    missionDesc->SetState(MissionDesc::State::FromInfo);
+    missionDesc->Open(currentID);
 }
 
 void ActManager::Retry() {
@@ -115,10 +152,9 @@ void ActManager::Retry() {
 
 void ActManager::Quit() {
     TransMethod::ResumeTime();
+    ENGINE_ASSERT(stageGenerator, "ActManager: quitting needs the stage generator");
     const MP& point = actGenerator->mpHolder->At(TransData::missionPoint_current);
-    TransData::fixedInitPos_Player = point.start->position();
-    TransData::fixedInitRot_Player = actGenerator->player->rotation();
-    TransData::fixedInitRot_Cam = actGenerator->playerCamParent->transform().rotation();
+    stageGenerator->TempSavePlayerPos_SpecificPlace(point.start->position());
     TransData::isFixedPlayerInitPos = true;
     TransMethod::ReloadScene();
 }

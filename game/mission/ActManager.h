@@ -16,7 +16,16 @@
 namespace game {
 
 class ActResult;
+class BGMManager;
+class ChallengeManager;
+class ClearDialog;
+class ClearDirection;
+class MissionBtn;
+class MissionDesc;
+class StageGenerator;
 class StageManager;
+class Tutorial_Shoot;
+class UIinPlay;
 
 class ActManager : public Mission {
   public:
@@ -45,9 +54,18 @@ class ActManager : public Mission {
     int clearFlagCount_required = 0;
     /// The mission HUD (goal line, info button).
     engine::Ref<engine::GameObject> actUIHolder;
-    /// The HUD's mission-list button object.
-    engine::Ref<engine::GameObject> missionBtn;
+    engine::Ref<ClearDialog> clearDialog;
+    engine::Ref<MissionDesc> missionDesc;
+    /// The HUD's mission-list button.
+    engine::Ref<MissionBtn> missionBtn;
     engine::Ref<StageManager> stageManager;
+    /// The stage's generator (found in the scene at set-up when the scene left it unset).
+    engine::Ref<StageGenerator> stageGenerator;
+    engine::Ref<Tutorial_Shoot> tutorial_Shoot;
+    engine::Ref<ChallengeManager> challengeManager;
+    engine::Ref<ClearDirection> clearDirection;
+    engine::Ref<UIinPlay> uiInPlay;
+    engine::Ref<BGMManager> bgmManager;
     /// Where the target that completed the count stood.
     engine::Vector3 lastTargetPos;
 
@@ -59,6 +77,8 @@ class ActManager : public Mission {
 
     /// Begins the run of mission `id` (called by staging).
     void StartAct(int id);
+    /// The shooting lesson, on mission 0 until its first clear.
+    void DispTutorial();
     /// Counts a report, ignored unless a mission runs: Clear adds one and clears when the count
     /// equals the required number; GameOver fails the mission; None does nothing.
     void ReceiveFlag(ObjStatus::Flag flag, const engine::Vector3& pos);
@@ -70,8 +90,11 @@ class ActManager : public Mission {
     void GameOver();
     /// Stores the results, pays the reward, removes the target markers and shows the clear.
     void Clear();
-    /// Ends the clear: the mission-list button is back and the state is None.
+    /// Ends the clear sequence: the clear dialog opens, the mission-list button is back, the money
+    /// display refreshed, a challenge's weapon lock lifted, and the state is None.
     void DispClearDialog();
+    /// The mission HUD's info button: the briefing of the running mission.
+    void MissionInfoBtn();
     /// Restages the same mission, in the same mode at the same point, after a reload of the play scene.
     void Retry();
     /// Leaves the mission: normal speed, the player back at the mission's start point after a

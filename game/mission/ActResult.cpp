@@ -12,6 +12,7 @@
 #include "game/foundation/TransMethod.h"
 #include "game/mission/ActManager.h"
 #include "game/mission/ChallengeManager.h"
+#include "game/mission/ClearDialog.h"
 #include "game/services/AnalyticsManager.h"
 
 namespace game {
@@ -51,6 +52,8 @@ void ActResult::Process(int id) {
     }
     // A run that beats the record by less than a whole second is stored but not announced.
     recordUpdated = noRecord || std::trunc(actingTime) < std::trunc(best);
+    clearDialog->SetThisTime(actingTime);
+    clearDialog->recordUpdated = recordUpdated;
 
     if (ActManager::IsModeNormal()) {
         ProcessData_Task();

@@ -1,7 +1,10 @@
 #include "game/mission/ChallengeManager.h"
 
+#include "engine/core/Assert.h"
 #include "engine/core/StaticReset.h"
 #include "game/foundation/SaveKey.h"
+#include "game/ui/WeaponSelectBtn.h"
+#include "game/ui/WeaponSelectDialog.h"
 
 namespace game {
 
@@ -16,6 +19,18 @@ int TypeIndex() {
     return static_cast<int>(ChallengeManager::type);
 }
 }  // namespace
+
+void ChallengeManager::SetWeaponState() {
+    ENGINE_ASSERT(weaponSelectDialog && weaponSelectBtn,
+                  "ChallengeManager needs the weapon selection and its button");
+    weaponSelectDialog->Select(GetWeaponNum());
+    weaponSelectBtn->ChallengeState(true);
+}
+
+void ChallengeManager::FinishWeaponState() {
+    ENGINE_ASSERT(weaponSelectBtn, "ChallengeManager needs the weapon button");
+    weaponSelectBtn->ChallengeState(false);
+}
 
 int ChallengeManager::GetWeaponNum() {
     const int t = TypeIndex();

@@ -1,11 +1,12 @@
 #pragma once
-// The mission controller as the play scene wires it (ActResult, ActManager, ActGenerator on one
-// object), for fixtures that need the mission state without staging missions.
+// The mission controller as the play scene wires it (ActResult, ActManager, ActGenerator, ChallengeManager on
+// one object), for fixtures that need the mission state without staging missions.
 
 #include "engine/core/GameObject.h"
 #include "game/mission/ActGenerator.h"
 #include "game/mission/ActManager.h"
 #include "game/mission/ActResult.h"
+#include "game/mission/ChallengeManager.h"
 
 namespace testing_support {
 
@@ -17,6 +18,7 @@ inline game::ActManager& AddMissionController() {
     auto& manager = controller.AddComponent<game::ActManager>();
     controller.AddComponent<game::ActGenerator>();
     manager.actResult = result;
+    manager.challengeManager = controller.AddComponent<game::ChallengeManager>();
     result.actManager = manager;
     controller.SetActive(wasActive);
     return manager;

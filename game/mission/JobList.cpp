@@ -1,0 +1,7 @@
+#include "game/mission/JobList.h"
+
+namespace game {
+
+void JobList::Show(int /*missionId*/) {}
+
+}  // namespace game

@@ -1,0 +1,95 @@
+#include "game/mission/MissionDesc.h"
+
+#include "engine/core/Assert.h"
+#include "engine/ui/Text.h"
+#include "game/combat/AttackCtrlPlayer.h"
+#include "game/foundation/LangNum.h"
+#include "game/foundation/TransMethod.h"
+#include "game/mission/ActGenerator.h"
+#include "game/mission/ActManager.h"
+#include "game/mission/ChallengeBtn.h"
+#include "game/mission/DescImg.h"
+#include "game/mission/MD_Requestor.h"
+#include "game/mission/MissionListDialog.h"
+#include "game/mission/TaskList.h"
+#include "game/player/PlayerController.h"
+
+namespace game {
+
+namespace {
+void Show(const engine::Ref<engine::GameObject>& obj, bool shown) {
+    obj->SetActive(shown);
+}
+}  // namespace
+
+void MissionDesc::Awake() {
+    MissionDetail::Awake();
+    ENGINE_ASSERT(request && missionList && actGenerator && playUIHolder && returnBtn && closeBtn &&
+                      startBtn && quitBtn && player && descImg && specificDescCam && challengeBtn && taskList,
+                  "MissionDesc: the scene must give the briefing all its parts");
+}
+
+void MissionDesc::Open(int missionId) {
+    missionList->gameObject().SetActive(false);
+    MissionDetail::Open(missionId);
+    taskList->Show(id);
+    Show(playUIHolder, false);
+    auto requestor = TransMethod::GetMDRequestor(id);
+    ENGINE_ASSERT(requestor, "MissionDesc: a mission without its MD_Requestor record");
+    request->text = requestor->word[static_cast<std::size_t>(LangNum::Get())];
+    switch (state) {
+        case State::FromList:
+            HidePlayer();
+            descImg->GenerateClient(id, *requestor);
+            TransMethod::ResumeTime();
+            break;
+        case State::FromInfo:
+            TransMethod::StopTime();
+            break;
+        case State::FromClearDialog:
+            HidePlayer();
+            descImg->GenerateClient(id, *requestor);
+            break;
+    }
+    Show(returnBtn, state == State::FromList);
+    Show(closeBtn, state != State::FromList);
+    Show(startBtn, state != State::FromInfo);
+    Show(quitBtn, state == State::FromInfo);
+    challengeBtn->Init(id);
+}
+
+void MissionDesc::HidePlayer() {
+    if (auto* attack = player->GetComponent<AttackCtrlPlayer>()) {
+        attack->CancelAim();
+    }
+    if (auto* controller = player->GetComponent<PlayerController>()) {
+        controller->SprintBtnUp();
+    }
+    Show(player, false);
+}
+
+void MissionDesc::CommonClose() {
+    gameObject().SetActive(false);
+    descImg->DestroyClient();
+    Show(specificDescCam, false);
+    Show(playUIHolder, true);
+    Show(player, true);
+}
+
+void MissionDesc::Return() {
+    CommonClose();
+    missionList->Open();
+}
+
+void MissionDesc::Exit() {
+    CommonClose();
+    TransMethod::ResumeTime();
+}
+
+void MissionDesc::StartBtn() {
+    Exit();
+    ActManager::mode = ActManager::Mode::Normal;
+    actGenerator->GenerateAct(id);
+}
+
+}  // namespace game

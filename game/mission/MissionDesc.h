@@ -1,0 +1,58 @@
+#pragma once
+// MissionDesc: the briefing. Opened from the mission list (the requestor stands at the mission point
+// where the mission will take place, the world moves behind it), from the mission HUD during a
+// mission (to read it again or quit; the game stands still) and from the clear dialog's retry.
+// Its start button stages the mission in normal mode.
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "game/mission/MissionDetail.h"
+
+namespace game {
+
+class ActGenerator;
+class ChallengeBtn;
+class DescImg;
+class MissionListDialog;
+class TaskList;
+
+class MissionDesc : public MissionDetail {
+  public:
+    enum class State { FromList = 0, FromInfo = 1, FromClearDialog = 2 };
+
+    State state = State::FromList;
+    /// The requestor's words.
+    engine::Ref<engine::Text> request;
+    engine::Ref<MissionListDialog> missionList;
+    engine::Ref<ActGenerator> actGenerator;
+    /// The play HUD, hidden behind the briefing.
+    engine::Ref<engine::GameObject> playUIHolder;
+    engine::Ref<engine::GameObject> returnBtn;
+    engine::Ref<engine::GameObject> closeBtn;
+    engine::Ref<engine::GameObject> startBtn;
+    engine::Ref<engine::GameObject> quitBtn;
+    /// The player's object, hidden while the requestor is shown.
+    engine::Ref<engine::GameObject> player;
+    engine::Ref<DescImg> descImg;
+    engine::Ref<engine::GameObject> specificDescCam;
+    engine::Ref<ChallengeBtn> challengeBtn;
+    engine::Ref<TaskList> taskList;
+
+    void SetState(State s) { state = s; }
+    void Open(int missionId) override;
+    using MissionDetail::Open;
+    /// Hides the player and ends its aim and sprint.
+    void HidePlayer();
+    void CommonClose();
+    /// The return button: back to the list, time stopped.
+    void Return();
+    /// The close button (and the first step of starting): back to play at normal speed.
+    void Exit();
+    /// The start button: stages the mission in normal mode.
+    void StartBtn();
+
+  protected:
+    void Awake() override;
+};
+
+}  // namespace game
