@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/EventLog.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
@@ -29,10 +30,12 @@
 #include "game/player/CamParent_Player.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerStatus.h"
+#include "game/services/AdManager.h"
 #include "game/world/ItemHolder.h"
 #include "game/world/StageGenerator.h"
 #include "game/world/StageManager.h"
 #include "tests/common/GameRuntime.h"
+#include "tests/common/ScriptedAds.h"
 
 namespace {
 
@@ -45,6 +48,14 @@ class StageScenario : public ::testing::Test {
     StageScenario() { EXPECT_TRUE(runtime().LoadNow("Play")); }
 
     engine::Runtime& runtime() { return session.runtime(); }
+    /// The names of the sound effects played since the log was last cleared, in order.
+    std::vector<std::string> EffectsPlayed() {
+        std::vector<std::string> names;
+        for (const auto& e : runtime().eventLog().Find("se")) {
+            names.push_back(e.fields.at("name").get<std::string>());
+        }
+        return names;
+    }
     static GameObject& Player() { return *engine::GameObject::FindGameObjectsWithTag("Player").front(); }
     static engine::Transform& Rig() { return game::FindPlayerRig(Player())->transform(); }
     static bool Shown(const char* name) { return GameObject::Find(name) != nullptr; }
@@ -137,6 +148,31 @@ TEST_F(StageScenario, DyingOutsideAMissionShowsTheDialogAfterOneAndAHalfSecondsA
     EXPECT_EQ(TextOf("MedCostTxt"), "-7");
     EXPECT_FALSE(game::TransData::nonActGameOver);
     EXPECT_FALSE(game::TransData::isGameOver);
+}
+
+TEST_F(StageScenario, TheGameOverWithdrawsTheLifeOfferShowsTheBannerWithItsSoundAndContinueCountsAnAdPoint) {
+    auto ads = testing_support::ScriptedAds::Install(false, true);
+    ads.secondary->hasBanner = true;
+    ads.secondary->defaultReady = false;  // no interstitial to show, so the handed point stays counted
+    runtime().Step(2);
+    ASSERT_TRUE(Shown("RecoverBtn"));
+    runtime().eventLog().Clear();
+    Kill();
+    EXPECT_FALSE(Shown("RecoverBtn"));
+    EXPECT_FALSE(Shown("RecoverDialog"));
+    runtime().Advance(1.4f);
+    EXPECT_FALSE(ads.secondary->bannerShown);
+    EXPECT_TRUE(EffectsPlayed().empty());
+    runtime().Advance(0.2f);
+    EXPECT_TRUE(ads.secondary->bannerShown);
+    EXPECT_EQ(EffectsPlayed(), std::vector<std::string>{"gameOver"});
+
+    const int points = game::AdManager::interPointCount;
+    ASSERT_TRUE(Press("ContinueBtn"));
+    ASSERT_TRUE(WaitForLoad(1.0f));
+    EXPECT_EQ(game::AdManager::interPointCount, points + 1);
+    EXPECT_EQ(game::AdManager::thresFromPreScene, 0);
+    EXPECT_FALSE(ads.secondary->bannerShown) << "the city hides the banner again";
 }
 
 TEST_F(StageScenario, AFailedMissionChargesNothingKeepsTheClockAndRetriesTheSameMission) {
