@@ -31,6 +31,7 @@
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerStatus.h"
 #include "game/services/AdManager.h"
+#include "game/sound/BGMManager.h"
 #include "game/world/ItemHolder.h"
 #include "game/world/StageGenerator.h"
 #include "game/world/StageManager.h"
@@ -56,6 +57,7 @@ class StageScenario : public ::testing::Test {
         }
         return names;
     }
+    static game::BGMManager& Music() { return *engine::FindObjectOfType<game::BGMManager>(); }
     static GameObject& Player() { return *engine::GameObject::FindGameObjectsWithTag("Player").front(); }
     static engine::Transform& Rig() { return game::FindPlayerRig(Player())->transform(); }
     static bool Shown(const char* name) { return GameObject::Find(name) != nullptr; }
@@ -158,6 +160,7 @@ TEST_F(StageScenario, TheGameOverWithdrawsTheLifeOfferShowsTheBannerWithItsSound
     ASSERT_TRUE(Shown("RecoverBtn"));
     runtime().eventLog().Clear();
     Kill();
+    EXPECT_TRUE(Music().isFadeout) << "the music fades from the moment of the game over";
     EXPECT_FALSE(Shown("RecoverBtn"));
     EXPECT_FALSE(Shown("RecoverDialog"));
     runtime().Advance(1.4f);
@@ -258,7 +261,10 @@ TEST_F(StageScenario, SleepingInTheBedFadesToBlackAndWakesSixHoursLaterWithFullL
     ASSERT_TRUE(Press("ActionBtn"));
     EXPECT_TRUE(Shown("ActionBtn")) << "refused during a mission";
     game::ActManager::state = game::ActManager::State::None;
+    runtime().eventLog().Clear();
     ASSERT_TRUE(Press("ActionBtn"));
+    EXPECT_EQ(EffectsPlayed(), std::vector<std::string>{"sleep"});
+    EXPECT_TRUE(Music().isFadeout);
     EXPECT_FALSE(Shown("ActionBtn"));
     EXPECT_TRUE(Shown("SleepCam"));
     runtime().Advance(0.6f);
