@@ -256,11 +256,44 @@ void PoseSkeleton(const HumanoidSkeleton& skeleton, std::string_view stateName, 
     FamilyOf(stateName)(skeleton, t, v);
 }
 
+namespace {
+
+// Aiming: the chest turns toward the target by at most kAimChestTurn degrees (so the body stays upright
+// and the head in view), the right arm reaches out at shoulder height along the line from the shoulder
+// to the target, and the hand turns the weapon (aimTransform) onto the target.
+constexpr float kAimChestTurn = 30.0f;
+constexpr float kAimReach = 0.92f;  // share of the arm's length the hand reaches out
+
+void AimArm(const FullBodyIK& ik) {
+    const float w = Mathf::Clamp01(ik.aim.positionWeight);
+    const Vector3 target = ik.aim.TargetPosition();
+    const Vector3 toTarget = target - ik.chest->position();
+    const Quaternion full = Quaternion::FromToRotation(ik.chest->forward(), toTarget);
+    const float angle = Quaternion::Angle(Quaternion::identity, full);
+    const float share = angle > kAimChestTurn ? kAimChestTurn / angle : 1.0f;
+    Turn(*ik.chest, Quaternion::Slerp(Quaternion::identity, full, share * w));
+    if (!ik.rightUpperArm || !ik.rightLowerArm || !ik.rightHandBone) {
+        return;
+    }
+    Transform& upper = *ik.rightUpperArm;
+    const float arm = (ik.rightLowerArm->position() - upper.position()).magnitude() +
+                      (ik.rightHandBone->position() - ik.rightLowerArm->position()).magnitude();
+    const Vector3 along = target - upper.position();
+    if (along.sqrMagnitude() < 1e-6f) {
+        return;
+    }
+    const Vector3 reach = upper.position() + along.normalized() * (arm * kAimReach);
+    SolveTwoBone(upper, *ik.rightLowerArm, *ik.rightHandBone, reach, Vector3::down, w);
+    if (ik.aimTransform) {
+        TurnToward(*ik.rightHandBone, ik.aimTransform->forward(), target - ik.aimTransform->position(), w);
+    }
+}
+
+}  // namespace
+
 void ApplyIK(const FullBodyIK& ik) {
     if (ik.aim.active() && ik.chest) {
-        const Vector3 from = ik.aimTransform ? ik.aimTransform->position() : ik.chest->position();
-        const Vector3 pointer = ik.aimTransform ? ik.aimTransform->forward() : ik.chest->forward();
-        TurnToward(*ik.chest, pointer, ik.aim.TargetPosition() - from, Mathf::Clamp01(ik.aim.positionWeight));
+        AimArm(ik);
     }
     if (ik.lookAt.active() && ik.head) {
         const Vector3 to = ik.lookAt.TargetPosition() - ik.head->position();

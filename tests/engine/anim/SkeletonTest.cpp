@@ -68,6 +68,39 @@ TEST_F(SkeletonTest, PosesMoveHandsAndFeetAsTheStateSays) {
     EXPECT_NEAR(At(Bone::Head).y, 1.65f, 0.1f) << "each pose starts from the rest pose";
 }
 
+TEST_F(SkeletonTest, AimingHoldsTheHandAtTheShoulderAlongTheAimWithTheBodyUpright) {
+    auto& ik = figure.AddComponent<FullBodyIK>();
+    skeleton.ConnectIK(ik);
+    // The weapon's aim point in the hand, pointing along the hand's own forward axis.
+    GameObject& gun = GameObject::Create("Gun", skeleton[Bone::RightHand]);
+    ik.aimTransform = gun.transform();
+    PoseSkeleton(skeleton, "Idle", 0.0f, 0.0f);
+    const float headY = At(Bone::Head).y;
+    struct Case {
+        Vector3 target;
+    };
+    // Ahead, ahead and high, and off to the side: the body never folds over the gun.
+    for (const Case c :
+         {Case{{0.0f, 1.45f, 20.0f}}, Case{{0.0f, 8.0f, 20.0f}}, Case{{15.0f, 1.45f, 10.0f}}}) {
+        SCOPED_TRACE(testing::Message() << c.target.x << " " << c.target.y << " " << c.target.z);
+        PoseSkeleton(skeleton, "AimPistol", 0.0f, 0.0f);
+        ik.aim.position = c.target;
+        ik.aim.SetWeight(1.0f);
+        ApplyIK(ik);
+        const Vector3 shoulder = At(Bone::RightUpperArm);
+        const Vector3 hand = At(Bone::RightHand);
+        const Vector3 along = (c.target - shoulder).normalized();
+        EXPECT_GT(Vector3::Dot((hand - shoulder).normalized(), along), 0.98f)
+            << "the hand lies on the aim line";
+        EXPECT_GT(At(Bone::Head).y, headY - 0.15f) << "bent over until the head is out of view";
+        EXPECT_GT(
+            Vector3::Dot(gun.transform().forward(), (c.target - gun.transform().position()).normalized()),
+            0.99f)
+            << "the weapon points at the target";
+    }
+    ik.aim.SetWeight(0.0f);
+}
+
 TEST_F(SkeletonTest, HandPartsReachTheirTargetsByWeightAndLookAtTurnsTheHead) {
     auto& ik = figure.AddComponent<FullBodyIK>();
     skeleton.ConnectIK(ik);
