@@ -6,7 +6,7 @@
 
 PACKAGES := build-essential cmake pkg-config ccache git \
   libsqlite3-dev nlohmann-json3-dev libbullet-dev librecast-dev \
-  libsdl2-dev libimgui-dev libgl-dev libglew-dev \
+  libsdl2-dev libimgui-dev libgl-dev libglew-dev libpng-dev \
   libgtest-dev libgmock-dev libbenchmark-dev \
   xvfb xauth libgl1-mesa-dri fonts-noto-cjk clang-format
 

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <string_view>
 
 #include <imgui.h>
@@ -11,6 +12,7 @@
 #include <imgui_internal.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/math/Mathf.h"
 
 namespace desktop {
@@ -299,6 +301,10 @@ void UiDrawer::DrawRect(ImDrawList& dl, const UIDrawList& list, const UIDrawItem
     }
     if (item.sprite == "arrow" || std::fabs(item.rotation) > 0.01f) {
         TurnedShape(dl, min, max, item);
+    } else if (const GLuint picture =
+                   pictures_.Get(engine::Runtime::Current().def().assetsDir, item.sprite)) {
+        dl.AddImage(reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(picture)), min, max,
+                    ImVec2(0, 0), ImVec2(1, 1), ToImColor(item.color));
     } else if (IsRoundSprite(item.sprite)) {
         EllipseFilled(dl, min, max, ToImColor(item.color));
     } else {

@@ -8,8 +8,9 @@
 // text is ever drawn stretched or with missing glyphs. Each size step holds only the characters shown
 // at that size, which keeps the atlas small.
 //
-// Pictures: the model names sprites; the drawer has no image files and draws every sprite as its
-// colour, with names containing "circle", "round" or "knob" drawn as a filled ellipse.
+// Pictures: the model names sprites; a sprite with a picture file under the assets folder
+// (PictureCache) is drawn as that picture tinted by its colour; any other is drawn as its colour,
+// with names containing "circle", "round" or "knob" drawn as a filled ellipse.
 
 #include <filesystem>
 #include <initializer_list>
@@ -18,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "app/desktop/PictureCache.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/UIDrawList.h"
@@ -77,7 +79,8 @@ class UiDrawer {
 
     UiFontDef fontDef_;
     bool started_ = false;
-    std::map<int, std::set<unsigned>> wanted_;         // size step (pixels) -> code points shown at it
+    std::map<int, std::set<unsigned>> wanted_;  // size step (pixels) -> code points shown at it
+    PictureCache pictures_;
     std::map<int, ImFont*> fonts_;                     // size step -> its font in the atlas
     std::vector<std::vector<unsigned short>> ranges_;  // glyph ranges; the atlas reads them while it builds
 };

@@ -3,11 +3,14 @@
 #include "game/content/DemoScene.h"
 #include "game/content/EffectTemplates.h"
 #include "game/content/MenuScenes.h"
+#include "game/content/PictureStudio.h"
 #include "game/content/PlayHud.h"
 #include "game/content/PlayMenus.h"
 #include "game/content/PlayScene.h"
 #include "game/content/PlayerTemplate.h"
 #include "game/content/ProjectileTemplates.h"
+#include "game/content/ShopContent.h"
+#include "game/content/WeaponSelectHud.h"
 #include "game/content/WeaponTemplates.h"
 #include "game/content/WorldTemplates.h"
 
@@ -22,6 +25,9 @@ void RegisterContent() {
     RegisterDemoScene();
     RegisterToastTemplate();
     RegisterPlayMenuTemplates();
+    RegisterWeaponSelectTemplates();
+    RegisterShopTemplates();
+    RegisterPictureStudio();
     RegisterEffectTemplates();
     RegisterProjectileTemplates();
     RegisterWeaponTemplates();

@@ -104,11 +104,6 @@ void BuildCombat(engine::Transform& area) {
     // The item buttons sit above the movement stick, away from the crosshair in the middle.
     ItemButton(area, "ItemThrowBtn", {80.0f, 440.0f}, {"THROW", "投げる", "LANZAR", 0, 26});
     ItemButton(area, "ItemEatBtn", {250.0f, 440.0f}, {"EAT", "食べる", "COMER"});
-    RectTransform& weapon =
-        UiKit::Anchored("WeaponBtn", area, Anchor::TopRight, {40.0f, 110.0f}, {360.0f, 90.0f});
-    UiKit::MakeButton(weapon, kPanelTone, "", 30.0f);
-    RectTransform& ammo = UiKit::Stretch("AmmoTxt", weapon.transform());
-    UiKit::Label(ammo, "", 34.0f, engine::TextAnchor::MiddleCenter);
 }
 
 void BuildScope(UIinPlay& hud, engine::Transform& area) {

@@ -28,6 +28,7 @@
 #include "game/content/PlayHud.h"
 #include "game/content/PlayMenus.h"
 #include "game/content/PlayerTemplate.h"
+#include "game/content/ShopContent.h"
 #include "game/content/SoundTemplates.h"
 #include "game/content/StageContent.h"
 #include "game/content/StarHud.h"
@@ -207,6 +208,7 @@ void BuildPlayScene() {
     BuildStageThings(start ? start->position : Vector3::zero, start ? start->yaw : 0.0f);
     GameObject::Create("UnderDevelop").AddComponent<UnderDevelop>();
     if (player) {
+        BuildShop(*city, spots, container, hud);
         BuildStage(*city, spots, container, *player, hud, *missions);  // last: it brings the stage up
     }
 }

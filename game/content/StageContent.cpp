@@ -25,6 +25,7 @@
 #include "game/player/ActionObj_Move.h"
 #include "game/player/CamParent_Player.h"
 #include "game/sound/BGMManager.h"
+#include "game/ui/WeaponSelectBtn.h"
 #include "game/world/IlluminationManager.h"
 #include "game/world/Sky.h"
 #include "game/world/StageGenerator.h"
@@ -160,6 +161,9 @@ void BuildStage(const CityLayout& city, Transform& spots, AssetContainer& contai
     generator.actGenerator = actManager.GetComponent<ActGenerator>();
     generator.itemHolderTemplate = engine::Resources::Load<engine::Template>("Items/ItemHolder");
     generator.itemsFolder = GameObject::Create("WildItems").transform();
+    if (WeaponSelectBtn* weapons = container.weaponSelectBtn.get()) {
+        generator.weaponSelectDialog = weapons->weaponSelectDialog;
+    }
     stage.stageGenerator = generator;
     btn.stageGenerator = generator;
 }

@@ -23,8 +23,6 @@ using engine::Vector2;
 
 namespace {
 
-constexpr Vector2 kTopLeft{0.0f, 1.0f};
-constexpr Vector2 kLeft{0.0f, 0.5f};
 constexpr const char* kTunablesPath = "Tunables/Star";
 
 StarTunables Tunables() {
@@ -36,7 +34,8 @@ StarTunables Tunables() {
 }
 
 void BuildIcon(StarUI& ui, engine::Transform& group) {
-    RectTransform& icon = UiKit::Place("StarIcon", group, kLeft, {0.0f, 0.0f}, {84.0f, 84.0f});
+    RectTransform& icon =
+        UiKit::Anchored("StarIcon", group, UiKit::Anchor::Left, {0.0f, 0.0f}, {84.0f, 84.0f});
     engine::Image& image = UiKit::Fill(icon, Color::white, false);
     image.sprite = "Icons/Star";
     auto& animator = icon.gameObject().AddComponent<engine::Animator>(
@@ -66,7 +65,8 @@ void StarTunables::Read(const engine::JsonReader& r) {
 }
 
 StarUI& BuildStarHud(engine::Transform& area) {
-    RectTransform& group = UiKit::Place("StarUI", area, kTopLeft, {40.0f, -90.0f}, {520.0f, 90.0f});
+    RectTransform& group =
+        UiKit::Anchored("StarUI", area, UiKit::Anchor::TopLeft, {40.0f, 90.0f}, {520.0f, 90.0f});
     UiKit::Fill(group, Color(0.0f, 0.0f, 0.0f, 0.6f), false);  // its texts read at 4.5:1 over a bright street
     auto& ui = group.gameObject().AddComponent<StarUI>();
     ui.starIcon_normal = Color(1.0f, 0.85f, 0.2f, 1.0f);
@@ -75,18 +75,18 @@ StarUI& BuildStarHud(engine::Transform& area) {
     ui.sliderColor_red = Color(0.95f, 0.2f, 0.15f, 1.0f);
     BuildIcon(ui, group.transform());
 
-    RectTransform& level =
-        UiKit::Place("StarLevelTxt", group.transform(), kTopLeft, {100.0f, -4.0f}, {160.0f, 46.0f});
+    RectTransform& level = UiKit::Anchored("StarLevelTxt", group.transform(), UiKit::Anchor::TopLeft,
+                                           {100.0f, 4.0f}, {160.0f, 46.0f});
     ui.levelTxt = UiKit::Label(level, "Lv 0", 38.0f, engine::TextAnchor::MiddleLeft);
 
-    RectTransform& bar =
-        UiKit::Place("StarSlider", group.transform(), kTopLeft, {100.0f, -58.0f}, {300.0f, 18.0f});
+    RectTransform& bar = UiKit::Anchored("StarSlider", group.transform(), UiKit::Anchor::TopLeft,
+                                         {100.0f, 58.0f}, {300.0f, 18.0f});
     engine::Image* fill = nullptr;
     ui.valueSlider = UiKit::MakeBar(bar, Color(0.0f, 0.0f, 0.0f, 0.5f), ui.sliderColor_yellow, 1.0f, &fill);
     ui.sliderFill = fill;
 
-    RectTransform& record =
-        UiKit::Place("StarRecordTxt", group.transform(), kTopLeft, {280.0f, -2.0f}, {200.0f, 52.0f});
+    RectTransform& record = UiKit::Anchored("StarRecordTxt", group.transform(), UiKit::Anchor::TopLeft,
+                                            {280.0f, 2.0f}, {200.0f, 52.0f});
     ui.levelRecordTxt = UiKit::Label(record, "", 22.0f, engine::TextAnchor::MiddleLeft);
     return ui;
 }

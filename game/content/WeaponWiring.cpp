@@ -15,7 +15,7 @@
 #include "game/combat/EquipWeapon.h"
 #include "game/combat/WeaponManager.h"
 #include "game/content/PlayerTemplate.h"
-#include "game/content/WeaponSwitch.h"
+#include "game/content/WeaponSelectHud.h"
 #include "game/foundation/AssetContainer.h"
 #include "game/player/CamParent_Player.h"
 #include "game/player/PlayerCam.h"
@@ -130,34 +130,6 @@ void WireItemButtons(GameObject& player, GameObject& hudRoot) {
     }
 }
 
-void WireSwitch(EquipWeapon& weapon, AttackCtrlPlayer& ctrl, GameObject& hudRoot, AssetContainer& container) {
-    GameObject* button = Control(hudRoot, "WeaponBtn");
-    if (!button) {
-        return;
-    }
-    auto& sw = button->AddComponent<WeaponSwitch>();
-    sw.equipWeapon = weapon;
-    sw.attackCtrl = ctrl;
-    sw.weaponManager = container.weaponManager;
-    sw.label = ControlPart<engine::Text>(hudRoot, "AmmoTxt");
-    sw.aimBtn = Control(hudRoot, "AimBtn");
-    sw.attackBtn = Control(hudRoot, "AttackBtn");
-    sw.putBtn = Control(hudRoot, "PutBtn");
-    Ref<WeaponSwitch> ref = sw;
-    if (auto* b = button->GetComponent<engine::Button>()) {
-        b->onClick.push_back([ref] {
-            if (WeaponSwitch* s = ref.get()) {
-                s->Next();
-            }
-        });
-    }
-    weapon.weaponSelectBtn = [ref](int ammo) {
-        if (WeaponSwitch* s = ref.get()) {
-            s->UpdateAmmoDisp(ammo);
-        }
-    };
-}
-
 }  // namespace
 
 void BuildCombatManagers(AssetContainer& container) {
@@ -169,12 +141,12 @@ void BuildCombatManagers(AssetContainer& container) {
     c4.generalSE = container.generalSE;
 }
 
-void WireCombatControls(GameObject& player, GameObject& hudRoot, AssetContainer& container) {
+WeaponSelectDialog* WireCombatControls(GameObject& player, GameObject& hudRoot, AssetContainer& container) {
     auto* ctrl = player.GetComponent<AttackCtrlPlayer>();
     auto* weapon = player.GetComponent<EquipWeapon>();
     if (!ctrl || !weapon) {
         engine::Log::Warning("WireCombatControls: ", player.name, " has no attack control or weapon");
-        return;
+        return nullptr;
     }
     weapon->weaponManager = container.weaponManager;
     WireAttackCtrl(*ctrl, player, hudRoot, container);
@@ -183,7 +155,10 @@ void WireCombatControls(GameObject& player, GameObject& hudRoot, AssetContainer&
     }
     WireButtons(ctrl, hudRoot, ctrl->c4Manager);
     WireItemButtons(player, hudRoot);
-    WireSwitch(*weapon, *ctrl, hudRoot, container);
+    const WeaponControls controls{Control(hudRoot, "AimBtn"), Control(hudRoot, "AttackBtn"),
+                                  Control(hudRoot, "PutBtn")};
+    GameObject* area = Control(hudRoot, "HumanUI");
+    return &BuildWeaponSelect(player, controls, area ? area->transform() : hudRoot.transform(), container);
 }
 
 }  // namespace game

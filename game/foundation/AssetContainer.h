@@ -25,6 +25,7 @@ class UIinPlay;
 class SoundRestrict;
 class WeaponManager;
 class StarManager;
+class WeaponSelectBtn;
 
 class AssetContainer : public engine::Component {
   public:
@@ -57,6 +58,8 @@ class AssetContainer : public engine::Component {
     engine::Ref<SoundRestrict> soundRestrict;
     engine::Ref<WeaponManager> weaponManager;
     engine::Ref<StarManager> starManager;
+    /// The HUD's weapon button, redrawn when ammunition is picked up or bought.
+    engine::Ref<WeaponSelectBtn> weaponSelectBtn;
     /// The radar marker template and the radar's parent object (each damageable makes its marker).
     TemplatePtr radarMarkerTemplate;
     engine::Ref<engine::Transform> radar;

@@ -38,6 +38,7 @@ class GeneralSE;
 class PlayerController;
 class PlayerItem;
 class StageGenerator;
+class BuyDialog;
 class StageManager;
 class UIinPlay;
 
@@ -101,6 +102,8 @@ class ActionBtn : public engine::Behaviour {
     engine::Ref<StageGenerator> stageGenerator;
     engine::Ref<UIinPlay> uiInPlay;
     engine::Ref<GeneralSE> generalSE;
+    /// The shop the counters open (ActionObj_Buy).
+    engine::Ref<BuyDialog> buyDialog;
     /// Starts the music fade-out when the player lies down (wired to the music manager; may be empty).
     std::function<void()> bgmFadeOut;
 

@@ -36,8 +36,12 @@ void ListDialog::SetItems() {}
 void ListDialog::GenerateItem(int /*id*/) {}
 
 void ListDialog::DeleteItems() {
+    ClearContent(*content);
+}
+
+void ListDialog::ClearContent(engine::Transform& container) {
     // Copied first: destroying does not detach at once, but the loop must not depend on that.
-    std::vector<engine::Transform*> children = content->children();
+    std::vector<engine::Transform*> children = container.children();
     for (engine::Transform* child : children) {
         engine::GameObject& item = child->gameObject();
         item.SetActive(false);

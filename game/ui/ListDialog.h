@@ -38,6 +38,8 @@ class ListDialog : public engine::Behaviour {
 
     /// Removes every entry under `content`: hidden at once, destroyed at the end of the frame.
     void DeleteItems();
+    /// The same for the children of any list container (dialogs that are not ListDialogs).
+    static void ClearContent(engine::Transform& container);
     /// The dialog's object is active.
     bool isOpen() const;
 

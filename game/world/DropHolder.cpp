@@ -18,6 +18,7 @@
 #include "game/player/PlayerStatus.h"
 #include "game/sound/GeneralSE.h"
 #include "game/ui/UIinPlay.h"
+#include "game/ui/WeaponSelectBtn.h"
 
 namespace game {
 
@@ -146,6 +147,9 @@ void DropHolder::OnTriggerEnter(engine::Collider& other) {
         }
     } else if (type == Type::Ammo) {
         TransMethod::AddAmmo(weaponID, amount);
+        if (container && container->weaponSelectBtn) {
+            container->weaponSelectBtn->UpdateBtnDisp();
+        }
         if (se) {
             se->Play(GeneralSE::GetItem);
         }

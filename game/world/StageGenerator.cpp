@@ -14,6 +14,7 @@
 #include "game/mission/ActGenerator.h"
 #include "game/npc/WP_Chara.h"
 #include "game/player/PlayerController.h"
+#include "game/ui/WeaponSelectDialog.h"
 #include "game/world/StageManager.h"
 
 namespace game {
@@ -40,6 +41,9 @@ void StageGenerator::OnEnable() {
         transitScreen->SetActive(true);
     }
     SetPlayerInitPos();
+    if (weaponSelectDialog) {
+        weaponSelectDialog->Select(engine::PlayerPrefs::GetInt(SaveKey::Weapon_Current));
+    }
     if (TransData::nonActGameOver) {
         WakeAtHospital();
     }

@@ -33,6 +33,7 @@ namespace game {
 
 class ActGenerator;
 class StageManager;
+class WeaponSelectDialog;
 
 class StageGenerator : public engine::Behaviour {
   public:
@@ -53,6 +54,9 @@ class StageGenerator : public engine::Behaviour {
     /// The player's figure and its camera rig root.
     engine::Ref<engine::Transform> player;
     engine::Ref<engine::Transform> camParent;
+    /// Equips the weapon stored under "WEAPON_CURRENT" when the stage is enabled; none in a scene
+    /// without the weapon selection.
+    engine::Ref<WeaponSelectDialog> weaponSelectDialog;
     /// The full-screen fade the stage comes up behind.
     engine::Ref<engine::GameObject> transitScreen;
     /// Where the player wakes after a game over outside a mission.

@@ -27,7 +27,7 @@
 
 namespace {
 
-constexpr std::uint64_t kRecordedHash = 0x02F8DDF1985A6154ULL;
+constexpr std::uint64_t kRecordedHash = 0x7FC5F5751EDC3179ULL;
 constexpr std::uint32_t kSeed = 20240611u;
 
 struct Fnv1a {

@@ -24,11 +24,11 @@
 #include "game/combat/EquipWeapon.h"
 #include "game/combat/ObjStatus.h"
 #include "game/content/PlayerTemplate.h"
-#include "game/content/WeaponSwitch.h"
 #include "game/foundation/SaveKey.h"
 #include "game/foundation/TransData.h"
 #include "game/npc/NPCCtrl.h"
 #include "game/player/CamParent_Player.h"
+#include "game/ui/WeaponSelectDialog.h"
 #include "game/world/StageManager.h"
 #include "tests/common/GameRuntime.h"
 
@@ -159,7 +159,7 @@ TEST(StartOfPlayScenario, EveryGunHurtsEachThingByTheStart) {
         game::CamParent_Player* rig = game::FindPlayerRig(*player);
         ASSERT_NE(rig, nullptr);
         engine::SaveStore::Save(game::SaveKey::WithId(game::SaveKey::Ammo, id), 50);
-        engine::FindObjectOfType<game::WeaponSwitch>()->Select(id);
+        engine::FindObjectOfType<game::WeaponSelectDialog>(true)->Select(id);
         runtime.Step();
         attack.AimBtn();
         runtime.Advance(0.5f);

@@ -28,7 +28,6 @@
 #include "game/content/Content.h"
 #include "game/content/PlayHud.h"
 #include "game/content/PlayerTemplate.h"
-#include "game/content/WeaponSwitch.h"
 #include "game/content/WeaponWiring.h"
 #include "game/foundation/AssetContainer.h"
 #include "game/foundation/MakeSaveKey.h"
@@ -36,6 +35,7 @@
 #include "game/foundation/TransMethod.h"
 #include "game/player/CamParent_Player.h"
 #include "game/ui/UIinPlay.h"
+#include "game/ui/WeaponSelectDialog.h"
 #include "tests/common/StoreRuntime.h"
 #include "tests/common/TempDir.h"
 
@@ -83,14 +83,14 @@ class WeaponFixture : public ::testing::Test {
         engine::SaveStore::Save(game::SaveKey::WithId(game::SaveKey::Ammo, id), n);
     }
 
-    /// Equips `id` with `stock` units through the HUD's weapon button (which also shows the buttons
-    /// the weapon uses), then steps one frame so the old model is gone.
+    /// Equips `id` with `stock` units through the weapon selection (which also shows the buttons the
+    /// weapon uses), then steps one frame so the old model is gone.
     /// A negative `stock` leaves the store alone (bare hands and the bat have no ammunition key).
     void Equip(int id, int stock) {
         if (stock >= 0) {
             SetStock(id, stock);
         }
-        Hud("WeaponBtn").GetComponent<game::WeaponSwitch>()->Select(id);
+        Hud("WeaponSelectDialog").GetComponent<game::WeaponSelectDialog>()->Select(id);
         runtime().Step(1);
     }
     /// Aims (the HUD's aim button) and lets the weight settle.

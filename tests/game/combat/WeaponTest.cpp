@@ -145,7 +145,7 @@ TEST_F(Weapons, EveryPistolShotTakesOneRoundFromTheStore) {
         runtime().Step(1);
         EXPECT_EQ(Stock(WeaponId::Pistol), expected);
     }
-    EXPECT_EQ(Hud("AmmoTxt").GetComponent<engine::Text>()->text.substr(0, 6), "Pistol");
+    EXPECT_EQ(Hud("WeaponAmmoTxt").GetComponent<engine::Text>()->text, "0");
     // Empty: the press takes nothing and fires nothing.
     const size_t before = BulletsOf(WeaponId::Pistol).size();
     PressAttack();
@@ -166,7 +166,7 @@ TEST_F(Weapons, HoldingTheAttackButtonWithThreeRoundsFiresExactlyThree) {
     EXPECT_EQ(3 - Stock(WeaponId::Assault), 3);
     EXPECT_EQ(shots, 3);
     EXPECT_FALSE(weapon().serialShooting);  // ended by the empty stock, not by the release
-    EXPECT_NE(Hud("AmmoTxt").GetComponent<engine::Text>()->text.find(" 0"), std::string::npos);
+    EXPECT_EQ(Hud("WeaponAmmoTxt").GetComponent<engine::Text>()->text, "0");
     ReleaseAttack();
 }
 
@@ -348,6 +348,7 @@ TEST_F(Weapons, TheLauncherHidesItsRocketUntilTheWaitIsOver) {
 
 TEST_F(Weapons, BareHandsPunchAndTheBatSwingsWithoutAiming) {
     auto& anim = *player().GetComponent<game::CharaAnim>()->anim;
+    Equip(WeaponId::Pistol, 5);
     Equip(WeaponId::BareHands, -1);
     EXPECT_TRUE(Shown("AttackBtn"));  // bare hands: the attack button is always there
     player().transform().SetPosition({2.0f, 0.0f, 3.0f});

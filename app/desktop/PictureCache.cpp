@@ -1,0 +1,67 @@
+#include "app/desktop/PictureCache.h"
+
+#include <png.h>
+
+#include <vector>
+
+#include "engine/core/Log.h"
+
+namespace desktop {
+
+PictureCache::~PictureCache() {
+    for (const auto& [name, texture] : textures_) {
+        if (texture != 0) {
+            glDeleteTextures(1, &texture);
+        }
+    }
+}
+
+GLuint PictureCache::Get(const std::filesystem::path& assetsDir, const std::string& sprite) {
+    if (sprite.empty()) {
+        return 0;
+    }
+    auto found = textures_.find(sprite);
+    if (found != textures_.end()) {
+        return found->second;
+    }
+    // Names come from data: one that climbs out of the assets folder is no picture.
+    GLuint texture = 0;
+    if (sprite.find("..") == std::string::npos) {
+        const std::filesystem::path file = assetsDir / (sprite + ".png");
+        if (std::filesystem::exists(file)) {
+            texture = Load(file);
+        }
+    }
+    textures_.emplace(sprite, texture);
+    return texture;
+}
+
+GLuint PictureCache::Load(const std::filesystem::path& file) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, file.c_str())) {
+        engine::Log::Warning("picture '", file.string(), "': ", image.message);
+        return 0;
+    }
+    image.format = PNG_FORMAT_RGBA;
+    std::vector<png_byte> pixels(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) {
+        engine::Log::Warning("picture '", file.string(), "': ", image.message);
+        png_image_free(&image);
+        return 0;
+    }
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<GLsizei>(image.width),
+                 static_cast<GLsizei>(image.height), 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glBindTexture(GL_TEXTURE_2D, 0);
+    return texture;
+}
+
+}  // namespace desktop
