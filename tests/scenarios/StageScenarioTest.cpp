@@ -19,6 +19,7 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/SaveStore.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Joystick.h"
 #include "engine/ui/Text.h"
 #include "game/combat/AttackedData.h"
 #include "game/content/CityLayout.h"
@@ -267,7 +268,12 @@ TEST_F(StageScenario, SleepingInTheBedFadesToBlackAndWakesSixHoursLaterWithFullL
     EXPECT_TRUE(Music().isFadeout);
     EXPECT_FALSE(Shown("ActionBtn"));
     EXPECT_TRUE(Shown("SleepCam"));
+    const Vector3 lying = Player().transform().position();
+    ASSERT_TRUE(Shown("MoveStick"));
+    GameObject::Find("MoveStick")->GetComponent<engine::Joystick>()->SetStickAxes({0.0f, 1.0f});
     runtime().Advance(0.6f);
+    EXPECT_LT((Player().transform().position() - lying).magnitude(), 0.01f)
+        << "asleep, the stick moves nothing";
     EXPECT_TRUE(Shown("Blackout"));
     ASSERT_TRUE(WaitForLoad(3.0f));
     // 22:00 + 6 h, and the three minutes that ran while lying down.
