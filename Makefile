@@ -15,7 +15,7 @@ BUILD := build/release
 # Empty: the game's own data folder, $XDG_DATA_HOME/brakvale or ~/.local/share/brakvale.
 DATA_DIR ?=
 
-.PHONY: deps configure build play test bench headless clean format format-check
+.PHONY: deps configure build play test bench headless clean format format-check sanitize
 
 # Every C++ file of the project, for the formatter (the committed .clang-format).
 SOURCES = git ls-files -- '*.h' '*.cpp'
@@ -48,6 +48,18 @@ test: build format-check
 	  xvfb-run -a -s "-screen 0 1280x720x24" ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure; \
 	else \
 	  ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure; \
+	fi
+
+# The whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer (build/sanitize).
+sanitize: deps
+	@cmake --preset sanitize >/dev/null
+	cmake --build build/sanitize -j $(JOBS)
+	@export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitize.supp; \
+	if command -v xvfb-run >/dev/null 2>&1 && [ -z "$$DISPLAY" ]; then \
+	  xvfb-run -a -s "-screen 0 1280x720x24" ctest --test-dir build/sanitize -j $(JOBS) --output-on-failure; \
+	else \
+	  ctest --test-dir build/sanitize -j $(JOBS) --output-on-failure; \
 	fi
 
 bench: build

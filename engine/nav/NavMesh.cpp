@@ -14,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/nav/NavMeshImpl.h"
 #include "engine/nav/NavMeshTileBuilder.h"
+#include "engine/nav/NavMeshTileCheck.h"
 
 namespace engine {
 
@@ -23,8 +24,9 @@ namespace {
 
 constexpr int kMaxPathPolys = 2048;
 constexpr int kMaxCorners = 512;
-constexpr unsigned int kFileMagic = 0x564E4B42;  // "BKNV"
-constexpr unsigned int kFileVersion = 1;
+constexpr unsigned int kFileMagic = 0x564E4B42;       // "BKNV"
+constexpr unsigned int kFileVersion = 2;              // 2: a checksum of every byte closes the file
+constexpr std::uintmax_t kMaxFileBytes = 256u << 20;  // a city's bake is a few megabytes
 
 void ToArray(const Vector3& v, float out[3]) {
     out[0] = v.x;
@@ -123,12 +125,41 @@ int WorkerCount(const NavMeshBuildSettings& s) {
 }
 
 template <class T>
-void WriteValue(std::ofstream& out, const T& value) {
-    out.write(reinterpret_cast<const char*>(&value), sizeof(T));
+void WriteValue(std::string& out, const T& value) {
+    out.append(reinterpret_cast<const char*>(&value), sizeof(T));
 }
-template <class T>
-bool ReadValue(std::ifstream& in, T& value) {
-    return static_cast<bool>(in.read(reinterpret_cast<char*>(&value), sizeof(T)));
+
+/// Reads values in order from a bake's bytes; every read fails once one ran past the end.
+class BakeReader {
+  public:
+    BakeReader(const std::string& bytes, std::size_t end) : bytes_(bytes), end_(end) {}
+    template <class T>
+    bool Read(T& value) {
+        return Bytes(reinterpret_cast<char*>(&value), sizeof(T));
+    }
+    bool Bytes(char* out, std::size_t n) {
+        if (n > end_ - at_) {
+            return false;
+        }
+        std::memcpy(out, bytes_.data() + at_, n);
+        at_ += n;
+        return true;
+    }
+    bool AtEnd() const { return at_ == end_; }
+
+  private:
+    const std::string& bytes_;
+    std::size_t end_;
+    std::size_t at_ = 0;
+};
+
+/// FNV-1a over the bytes: damage anywhere in a bake shows before Detour reads a byte of it.
+std::uint64_t Checksum(const char* data, std::size_t size) {
+    std::uint64_t h = 1469598103934665603ull;
+    for (std::size_t i = 0; i < size; ++i) {
+        h = (h ^ static_cast<unsigned char>(data[i])) * 1099511628211ull;
+    }
+    return h;
 }
 
 }  // namespace
@@ -255,97 +286,140 @@ bool NavMesh::Save(const std::filesystem::path& file) const {
     if (empty()) {
         return false;
     }
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    if (!out) {
-        Log::Error("NavMesh: cannot write ", file.string());
-        return false;
-    }
     const dtNavMesh& mesh = *impl_->mesh;
-    WriteValue(out, kFileMagic);
-    WriteValue(out, kFileVersion);
-    WriteValue(out, impl_->settings);
-    WriteValue(out, *mesh.getParams());
-    WriteValue(out, static_cast<int>(impl_->links.size()));
+    std::string bytes;
+    WriteValue(bytes, kFileMagic);
+    WriteValue(bytes, kFileVersion);
+    WriteValue(bytes, impl_->settings);
+    WriteValue(bytes, *mesh.getParams());
+    WriteValue(bytes, static_cast<int>(impl_->links.size()));
     for (const OffMeshLinkDef& link : impl_->links) {
-        WriteValue(out, link);
+        WriteValue(bytes, link);
     }
-    WriteValue(out, tileCount());
+    WriteValue(bytes, tileCount());
     for (int i = 0; i < mesh.getMaxTiles(); ++i) {
         const dtMeshTile* tile = mesh.getTile(i);
         if (!tile || !tile->header || !tile->dataSize) {
             continue;
         }
-        WriteValue(out, tile->dataSize);
-        out.write(reinterpret_cast<const char*>(tile->data), tile->dataSize);
+        WriteValue(bytes, tile->dataSize);
+        bytes.append(reinterpret_cast<const char*>(tile->data), static_cast<std::size_t>(tile->dataSize));
     }
-    return static_cast<bool>(out);
+    WriteValue(bytes, Checksum(bytes.data(), bytes.size()));
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    if (!out || !out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()))) {
+        Log::Error("NavMesh: cannot write ", file.string());
+        return false;
+    }
+    return true;
 }
 
 bool NavMesh::Load(const std::filesystem::path& file) {
     Clear();
     const auto start = std::chrono::steady_clock::now();
-    std::ifstream in(file, std::ios::binary);
-    auto refuse = [&](const char* why) {
-        Log::Error("NavMesh: ", file.string(), ": ", why);
+    // A bake that cannot be used is the caller's to replace (by building), so it is a warning.
+    auto refuse = [&](const std::string& why) {
+        Log::Warning("NavMesh: ", file.string(), ": ", why, "; not loaded");
         Clear();
         return false;
     };
-    if (!in) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        return refuse("not a file");
+    }
+    const std::uintmax_t fileSize = std::filesystem::file_size(file, ec);
+    if (ec || fileSize > kMaxFileBytes) {
+        return refuse("cannot be read or is too large");
+    }
+    std::string bytes(static_cast<std::size_t>(fileSize), '\0');
+    std::ifstream in(file, std::ios::binary);
+    if (!in || !in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) {
         return refuse("cannot open");
     }
+    BakeReader r(bytes, bytes.size());
+    unsigned int magic = 0, version = 0;
+    if (!r.Read(magic) || magic != kFileMagic) {
+        return refuse("not a navigation mesh file");
+    }
+    if (!r.Read(version) || version != kFileVersion) {
+        return refuse("unsupported version");
+    }
+    std::uint64_t stored = 0;
+    if (bytes.size() < sizeof magic + sizeof version + sizeof stored) {
+        return refuse("truncated");
+    }
+    const std::size_t body = bytes.size() - sizeof stored;
+    std::memcpy(&stored, bytes.data() + body, sizeof stored);
+    if (Checksum(bytes.data(), body) != stored) {
+        return refuse("damaged (checksum mismatch)");
+    }
+    return LoadChecked(bytes, body, start) || refuse(loadError_);
+}
+
+bool NavMesh::LoadChecked(const std::string& bytes, std::size_t end,
+                          std::chrono::steady_clock::time_point start) {
+    BakeReader r(bytes, end);
     unsigned int magic = 0, version = 0;
     NavMeshBuildSettings settings;
     dtNavMeshParams params{};
     int linkCount = 0;
-    if (!ReadValue(in, magic) || magic != kFileMagic) {
-        return refuse("not a navigation mesh file");
-    }
-    if (!ReadValue(in, version) || version != kFileVersion) {
-        return refuse("unsupported version");
-    }
-    if (!ReadValue(in, settings) || !ReadValue(in, params) || !ReadValue(in, linkCount)) {
-        return refuse("truncated header");
+    auto fail = [&](std::string why) {
+        loadError_ = std::move(why);
+        return false;
+    };
+    if (!r.Read(magic) || !r.Read(version) || !r.Read(settings) || !r.Read(params) || !r.Read(linkCount)) {
+        return fail("truncated header");
     }
     if (!CheckSettings(settings).empty()) {
-        return refuse("bad build settings");
+        return fail("bad build settings");
     }
     if (linkCount < 0 || linkCount > 1 << 20) {
-        return refuse("bad link count");
+        return fail("bad link count");
     }
     std::vector<OffMeshLinkDef> links(static_cast<std::size_t>(linkCount));
     for (OffMeshLinkDef& link : links) {
-        if (!ReadValue(in, link)) {
-            return refuse("truncated links");
+        if (!r.Read(link)) {
+            return fail("truncated links");
         }
     }
     int tiles = 0;
-    if (!ReadValue(in, tiles) || tiles < 0 || tiles > params.maxTiles) {
-        return refuse("bad tile count");
+    if (!r.Read(tiles) || tiles < 0 || params.maxTiles <= 0 || tiles > params.maxTiles) {
+        return fail("bad tile count");
     }
     impl_->mesh.reset(dtAllocNavMesh());
     if (!impl_->mesh || dtStatusFailed(impl_->mesh->init(&params))) {
-        return refuse("bad mesh parameters");
+        return fail("bad mesh parameters");
     }
     for (int i = 0; i < tiles; ++i) {
         int size = 0;
-        if (!ReadValue(in, size) || size <= 0 || size > 1 << 28) {
-            return refuse("bad tile size");
+        if (!r.Read(size) || size <= 0 || size > 1 << 28) {
+            return fail("bad tile size");
         }
         auto* data = static_cast<unsigned char*>(dtAlloc(size, DT_ALLOC_PERM));
-        if (!in.read(reinterpret_cast<char*>(data), size) ||
-            dtStatusFailed(impl_->mesh->addTile(data, size, DT_TILE_FREE_DATA, 0, nullptr))) {
+        if (!data || !r.Bytes(reinterpret_cast<char*>(data), static_cast<std::size_t>(size))) {
             dtFree(data);
-            return refuse("damaged tile");
+            return fail("truncated tile");
         }
+        if (std::string why = CheckTileData(data, size); !why.empty()) {
+            dtFree(data);
+            return fail("damaged tile: " + why);
+        }
+        if (dtStatusFailed(impl_->mesh->addTile(data, size, DT_TILE_FREE_DATA, 0, nullptr))) {
+            dtFree(data);
+            return fail("tile refused by the mesh");
+        }
+    }
+    if (!r.AtEnd()) {
+        return fail("bytes after the last tile");
     }
     impl_->settings = settings;
     impl_->links = std::move(links);
     if (!impl_->InitQuery()) {
-        return refuse("query set-up failed");
+        return fail("query set-up failed");
     }
     impl_->buildMs =
         std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count();
-    Log::Info("NavMesh: loaded ", tileCount(), " tiles from ", file.string(), " in ", impl_->buildMs, " ms");
+    Log::Info("NavMesh: loaded ", tileCount(), " tiles in ", impl_->buildMs, " ms");
     return true;
 }
 

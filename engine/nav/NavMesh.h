@@ -4,8 +4,11 @@
 // from a file saved by an earlier build. Queries run on the calling thread and are not thread-safe:
 // use them from the main thread (the crowd does).
 
+#include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/math/Vector3.h"
@@ -52,8 +55,10 @@ class NavMesh {
     bool Build(const NavMeshInput& input, const NavMeshBuildSettings& settings);
     /// Writes the built tiles to a file; false when empty or the file cannot be written.
     bool Save(const std::filesystem::path& file) const;
-    /// Replaces the content with tiles saved by Save. A damaged or foreign file is logged with its
-    /// name and refused (false, the mesh left empty).
+    /// Replaces the content with tiles saved by Save. Every byte is checked before Detour sees one (a
+    /// checksum of the file, then each tile's counts against its size and its polygons' indices): a
+    /// damaged, foreign or oversized file is refused with a warning naming it and why (false, the mesh
+    /// left empty), for the caller to build instead.
     bool Load(const std::filesystem::path& file);
     void Clear();
 
@@ -80,7 +85,11 @@ class NavMesh {
     Impl& impl() const { return *impl_; }
 
   private:
+    /// Load's second half, over checksummed bytes [0, end): false with loadError_ set.
+    bool LoadChecked(const std::string& bytes, std::size_t end, std::chrono::steady_clock::time_point start);
+
     std::unique_ptr<Impl> impl_;
+    std::string loadError_;
 };
 
 }  // namespace engine

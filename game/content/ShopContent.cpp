@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Template.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/ScrollList.h"
@@ -16,6 +17,7 @@
 #include "game/npc/ClerkPlace.h"
 #include "game/player/ActionBtn.h"
 #include "game/player/ActionObj_Buy.h"
+#include "game/services/AdManager.h"
 #include "game/ui/BuyDialog.h"
 #include "game/ui/BuyItem_Chara.h"
 #include "game/ui/BuyItem_Weapon.h"
@@ -75,8 +77,10 @@ GameObject& BuildWeaponOffer() {
     engine::Transform& root = item.transform();
     item.nameTxt = Text("NameTxt", root, Anchor::Left, {250.0f, 0.0f}, {600.0f, 100.0f}, 40.0f,
                         engine::TextAnchor::MiddleLeft);
-    item.bulletImg = Picture("BulletImg", root, Anchor::Right, {420.0f, 0.0f}, {60.0f, 60.0f}, "Icons/Bullet")
-                         .gameObject();
+    engine::Image& bullet =
+        Picture("BulletImg", root, Anchor::Right, {420.0f, 0.0f}, {22.0f, 56.0f}, "Icons/Bullet");
+    bullet.color = Color(0.85f, 0.62f, 0.22f, 1.0f);  // a brass cartridge standing up
+    item.bulletImg = bullet.gameObject();
     item.cartonContent = Text("CartonTxt", root, Anchor::Right, {270.0f, 0.0f}, {140.0f, 80.0f}, 36.0f,
                               engine::TextAnchor::MiddleLeft);
     return item.gameObject();
@@ -144,6 +148,7 @@ BuyDialog& BuildDialog(AssetContainer& container) {
     dialog.uiInPlay = container.uiInPlay;
     dialog.weaponSelectBtn = container.weaponSelectBtn;
     dialog.se = container.generalSE;
+    dialog.adManager = engine::FindObjectOfType<AdManager>();
     root.gameObject().SetActive(false);
     return dialog;
 }

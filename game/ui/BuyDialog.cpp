@@ -11,6 +11,7 @@
 #include "game/foundation/DynamicLocalizer.h"
 #include "game/foundation/SaveKey.h"
 #include "game/foundation/TransMethod.h"
+#include "game/services/AdManager.h"
 #include "game/sound/GeneralSE.h"
 #include "game/ui/BuyItem.h"
 #include "game/ui/BuyItem_Weapon.h"
@@ -32,6 +33,9 @@ void BuyDialog::Awake() {
 void BuyDialog::Open(State newState) {
     state = newState;
     DialogCommon::Open();
+    if (adManager) {
+        adManager->ShowBanner();
+    }
     SetUpPage();
     UpdateMoneyDisp();
     UpdateList();
@@ -155,6 +159,9 @@ void BuyDialog::Close() {
     selectedItemBtn.reset();
     DestroyToast();
     DialogCommon::Close();
+    if (adManager) {
+        adManager->HideBanner();
+    }
     TransMethod::ResumeTime();
 }
 

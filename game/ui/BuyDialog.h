@@ -21,6 +21,7 @@
 
 namespace game {
 
+class AdManager;
 class BuyItem;
 class GeneralSE;
 class UIinPlay;
@@ -55,6 +56,8 @@ class BuyDialog : public DialogCommon {
     /// Redrawn after buying ammunition; none in a scene without it.
     engine::Ref<WeaponSelectBtn> weaponSelectBtn;
     engine::Ref<GeneralSE> se;
+    /// Shows the banner while the shop is open; none in a scene without ads.
+    engine::Ref<AdManager> adManager;
 
     /// Opens on page `newState` (see the class comment).
     void Open(State newState);

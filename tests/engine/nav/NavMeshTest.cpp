@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <iterator>
+
 #include <cmath>
 #include <fstream>
 
@@ -189,27 +192,88 @@ TEST(NavMeshFile, SavedMeshLoadsWithTheSameTilesAndPaths) {
     EXPECT_FLOAT_EQ(a.Length(), b.Length());
 }
 
-TEST(NavMeshFile, DamagedFileIsRefusedWithItsName) {
+namespace {
+
+std::string ReadBytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const std::filesystem::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// Re-seals bytes with the file's closing checksum (FNV-1a 64 over everything before it), as a file
+// crafted to pass the checksum would be.
+void Reseal(std::string& bytes) {
+    std::uint64_t h = 1469598103934665603ull;
+    const std::size_t body = bytes.size() - sizeof h;
+    for (std::size_t i = 0; i < body; ++i) {
+        h = (h ^ static_cast<unsigned char>(bytes[i])) * 1099511628211ull;
+    }
+    std::memcpy(bytes.data() + body, &h, sizeof h);
+}
+
+}  // namespace
+
+TEST(NavMeshFile, DamagedTruncatedOrMissingFilesAreRefusedWithTheirNameAndNeverRead) {
+    testing_support::TempDir dir;
+    NavMesh built;
+    Built(built, nav_test::WallWorld());
+    const auto good = dir.path() / "wall.navmesh";
+    ASSERT_TRUE(built.Save(good));
+    const std::string bytes = ReadBytes(good);
+    std::string logged;
+    const int sink = Log::AddSink([&](Log::Level, std::string_view line) { logged += line; });
+    const auto bad = dir.path() / "bad.navmesh";
+    int refused = 0, cases = 0;
+    auto expectRefused = [&](const std::string& damaged) {
+        WriteBytes(bad, damaged);
+        NavMesh loaded;
+        ++cases;
+        refused += !loaded.Load(bad) && loaded.empty();
+    };
+    for (std::size_t keep :
+         {std::size_t{0}, std::size_t{3}, std::size_t{15}, bytes.size() / 2, bytes.size() - 1}) {
+        expectRefused(bytes.substr(0, keep));
+    }
+    for (std::size_t at = 0; at < bytes.size(); at += 97) {  // one flipped byte anywhere
+        std::string damaged = bytes;
+        damaged[at] = static_cast<char>(damaged[at] ^ 0x5A);
+        expectRefused(damaged);
+    }
+    NavMesh loaded;
+    EXPECT_FALSE(loaded.Load(dir.path() / "missing.navmesh"));
+    Log::RemoveSink(sink);
+    EXPECT_EQ(refused, cases);
+    EXPECT_NE(logged.find("bad.navmesh: damaged (checksum mismatch)"), std::string::npos);
+    EXPECT_NE(logged.find("missing.navmesh"), std::string::npos);
+    EXPECT_EQ(Log::ErrorCount(), 0) << "a bad bake is the caller's to rebuild: a warning";
+}
+
+TEST(NavMeshFile, ATileWhoseCountsOverrunItIsRefusedEvenWithAMatchingChecksum) {
     testing_support::TempDir dir;
     NavMesh built;
     Built(built, nav_test::WallWorld());
     const auto file = dir.path() / "wall.navmesh";
     ASSERT_TRUE(built.Save(file));
-    const auto size = std::filesystem::file_size(file);
-    std::filesystem::resize_file(file, size / 2);
+    std::string bytes = ReadBytes(file);
+    const int magic = 'D' << 24 | 'N' << 16 | 'A' << 8 | 'V';  // a Detour tile's first bytes
+    const auto tile = bytes.find(std::string(reinterpret_cast<const char*>(&magic), sizeof magic));
+    ASSERT_NE(tile, std::string::npos);
+    constexpr std::size_t kPolyCount = 6 * sizeof(int);  // magic, version, x, y, layer, userId
+    const int huge = 1 << 20;
+    std::memcpy(bytes.data() + tile + kPolyCount, &huge, sizeof huge);
+    Reseal(bytes);
+    WriteBytes(file, bytes);
     std::string logged;
     const int sink = Log::AddSink([&](Log::Level, std::string_view line) { logged += line; });
     NavMesh loaded;
-    {
-        testing_support::ExpectLoggedError damaged("wall.navmesh: damaged tile");
-        testing_support::ExpectLoggedError missing("missing.navmesh: cannot open");
-        EXPECT_FALSE(loaded.Load(file));
-        EXPECT_FALSE(loaded.Load(dir.path() / "missing.navmesh"));
-    }
+    EXPECT_FALSE(loaded.Load(file));
     Log::RemoveSink(sink);
     EXPECT_TRUE(loaded.empty());
-    EXPECT_NE(logged.find("wall.navmesh"), std::string::npos);
-    EXPECT_NE(logged.find("missing.navmesh"), std::string::npos);
+    EXPECT_NE(logged.find("damaged tile: tile counts do not fit its size"), std::string::npos) << logged;
 }
 
 TEST(NavMeshBuild, LinkThatCannotBeJoinedIsReported) {

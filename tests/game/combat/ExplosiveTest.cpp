@@ -234,7 +234,7 @@ TEST_F(ExplosiveTest, AGrenadeLandsWhereAimedAndBlowsAfterItsFuse) {
     GameObject& crate = Thing("Crate", {3.0f, 0.5f, 12.0f});
     GameObject& go = Spawn(game::ProjectilePaths::Grenade, {0.0f, 1.7f, 0.0f});
     go.GetComponent<game::GrenadeThrow>()->impactPos = {0.0f, 0.0f, 12.0f};
-    const auto& blast = *go.GetComponent<Explosion>();
+    const float baseDamage = go.GetComponent<Explosion>()->baseDamage;  // the grenade is gone at the end
     engine::Ref<GameObject> ref(go);
     const float radius = game::ProjectileParams::Get().grenade.radius;
     ASSERT_TRUE(StepUntil([&] { return ref->transform().position().y < radius + 0.05f; }, 2.9f));
@@ -245,7 +245,7 @@ TEST_F(ExplosiveTest, AGrenadeLandsWhereAimedAndBlowsAfterItsFuse) {
     Advance(3.0f - engine::Time::time + 0.05f);  // just past the fuse
     EXPECT_FALSE(ref);
     EXPECT_GT(Lost(crate), 0.0f);
-    EXPECT_LE(Lost(crate), blast.baseDamage);
+    EXPECT_LE(Lost(crate), baseDamage);
 }
 
 TEST_F(ExplosiveTest, AGrenadeAimedOutOfReachDropsWhereItWasMade) {

@@ -55,6 +55,7 @@ TEST_F(ProjectileTest, PlayerShotsEndAtTheWeaponRangeFighterShotsFlyOn) {
             bullet.SetPlayerPos(Vector3{0.0f, 1.0f, 0.0f});
         }
         engine::Ref<GameObject> ref(shot);
+        const float damage = bullet.damage, speed = bullet.speed;  // the bullet is gone when they are read
         float farthest = 0.0f;
         StepUntil(
             [&] {
@@ -65,11 +66,11 @@ TEST_F(ProjectileTest, PlayerShotsEndAtTheWeaponRangeFighterShotsFlyOn) {
             },
             3.0f);
         EXPECT_FALSE(ref) << "the bullet should be gone";
-        EXPECT_FLOAT_EQ(Lost(target), c.hits ? bullet.damage : 0.0f);
+        EXPECT_FLOAT_EQ(Lost(target), c.hits ? damage : 0.0f);
         if (!c.hits) {
             // Seen alive at most 30 away, and gone within a frame's flight of it.
             EXPECT_LE(farthest, 30.0f);
-            EXPECT_GT(farthest, 30.0f - bullet.speed * engine::Runtime::kFixedRealStep - 1e-3f);
+            EXPECT_GT(farthest, 30.0f - speed * engine::Runtime::kFixedRealStep - 1e-3f);
         }
     }
 }
