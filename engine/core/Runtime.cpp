@@ -1,5 +1,7 @@
 #include "engine/core/Runtime.h"
 
+#include <cstdio>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -28,14 +30,30 @@ Runtime* g_current = nullptr;
 // Frames a held background load takes to reach 0.9.
 constexpr int kAsyncLoadFrames = 6;
 
-// Runs one lifecycle hook, keeping the frame going when game code throws.
+/// "City/Block_3/Shop": the object's name under its ancestors'.
+std::string PathOf(const GameObject& object) {
+    std::string path = object.name;
+    for (const Transform* t = object.transform().parent(); t; t = t->parent()) {
+        path = t->gameObject().name + "/" + path;
+    }
+    return path;
+}
+
+// Runs one lifecycle hook. A hook that throws is a programmer error: a debug build stops with the
+// message; a release build logs it with the object's path and keeps the frame going.
 template <class F>
 void Guarded(const Component& component, const char* hook, F&& call) {
     try {
         call();
     } catch (const std::exception& e) {
-        Log::Error(component.TypeName(), ".", hook, " on '", component.gameObject().name,
+#ifndef NDEBUG
+        std::fprintf(stderr, "programmer error: %s.%s on '%s' threw: %s\n", component.TypeName(), hook,
+                     PathOf(component.gameObject()).c_str(), e.what());
+        std::abort();
+#else
+        Log::Error(component.TypeName(), ".", hook, " on '", PathOf(component.gameObject()),
                    "' threw: ", e.what());
+#endif
     }
 }
 }  // namespace

@@ -15,6 +15,18 @@
 
 namespace engine {
 
+/// What a touching pair gives this step.
+enum class EventType { TriggerEnter, TriggerStay, TriggerExit, CollisionEnter, CollisionExit };
+
+/// One event of a step, delivered after every event of the step is known.
+struct PendingEvent {
+    EventType type;
+    Ref<Collider> a, b;
+    std::uint32_t serialA = 0, serialB = 0;
+    std::vector<RawContact> contacts;  // collision enter: as seen from a
+    Vector3 relativeVelocity;          // of a relative to b
+};
+
 namespace {
 
 // Solid contacts closer than this count as touching (resting contacts hover around zero).
@@ -39,16 +51,6 @@ int PairKind(const ColliderProxy& a, const ColliderProxy& b) {
     return IsDynamic(a) || IsDynamic(b) ? 2 : 0;
 }
 
-enum class EventType { TriggerEnter, TriggerStay, TriggerExit, CollisionEnter, CollisionExit };
-
-struct PendingEvent {
-    EventType type;
-    Ref<Collider> a, b;
-    std::uint32_t serialA = 0, serialB = 0;
-    std::vector<RawContact> contacts;  // collision enter: as seen from a
-    Vector3 relativeVelocity;          // of a relative to b
-};
-
 bool Registered(const Ref<Collider>& ref, std::uint32_t serial) {
     return PhysicsWorldImpl::IsRegistered(ref.get(), serial);
 }
@@ -61,8 +63,12 @@ Vector3 BodyVelocity(const ColliderProxy* cp) {
     return cp->body->preStepVelocity;
 }
 
+/// The one order of touching pairs: by key. Lists of pairs stay sorted by it.
 bool ByKey(const TouchPair& x, const TouchPair& y) {
     return x.key < y.key;
+}
+bool SameKey(const TouchPair& x, const TouchPair& y) {
+    return !ByKey(x, y) && !ByKey(y, x);
 }
 
 // Calls `call` on every receiver of `self`, re-checking before each call that both colliders are still
@@ -203,9 +209,7 @@ void PhysicsWorldImpl::CollectTouches(std::vector<TouchPair>& current) {
         }
     }
     std::sort(current.begin(), current.end(), ByKey);
-    current.erase(std::unique(current.begin(), current.end(),
-                              [](const TouchPair& x, const TouchPair& y) { return x.key == y.key; }),
-                  current.end());
+    current.erase(std::unique(current.begin(), current.end(), SameKey), current.end());
 }
 
 namespace {
@@ -258,37 +262,45 @@ void PhysicsWorldImpl::DeriveAndDispatchEvents() {
     CollectTouches(current);
     std::vector<TouchPair> swept;
     AddSweptTouches(current, swept);
-
-    // Compare with the previous step: both lists are sorted by key.
     std::vector<PendingEvent> events;
-    auto push = [&](EventType type, const TouchPair& p) {
-        PendingEvent e;
-        e.type = type;
-        e.a = Ref<Collider>(p.a->collider);
-        e.b = Ref<Collider>(p.b->collider);
-        e.serialA = p.a->serial;
-        e.serialB = p.b->serial;
-        e.relativeVelocity = BodyVelocity(p.a) - BodyVelocity(p.b);
-        if (type == EventType::CollisionEnter) {
-            if (auto it = contactScratch.find(p.key); it != contactScratch.end()) {
-                e.contacts = it->second;
-            }
+    DiffTouches(current, swept, events);
+    pairs = std::move(current);
+    DeliverEvents(events);
+}
+
+PendingEvent PhysicsWorldImpl::MakeEvent(EventType type, const TouchPair& p) const {
+    PendingEvent e;
+    e.type = type;
+    e.a = Ref<Collider>(p.a->collider);
+    e.b = Ref<Collider>(p.b->collider);
+    e.serialA = p.a->serial;
+    e.serialB = p.b->serial;
+    e.relativeVelocity = BodyVelocity(p.a) - BodyVelocity(p.b);
+    if (type == EventType::CollisionEnter) {
+        if (auto it = contactScratch.find(p.key); it != contactScratch.end()) {
+            e.contacts = it->second;
         }
-        events.push_back(std::move(e));
-    };
+    }
+    return e;
+}
+
+void PhysicsWorldImpl::DiffTouches(const std::vector<TouchPair>& current, const std::vector<TouchPair>& swept,
+                                   std::vector<PendingEvent>& events) {
+    auto push = [&](EventType type, const TouchPair& p) { events.push_back(MakeEvent(type, p)); };
     for (const TouchPair& p : swept) {
         push(EventType::TriggerEnter, p);
     }
+    // Both lists are sorted by key: walk them side by side.
     size_t i = 0, j = 0;
     while (i < current.size() || j < pairs.size()) {
-        if (j == pairs.size() || (i < current.size() && current[i].key < pairs[j].key)) {
+        if (j == pairs.size() || (i < current.size() && ByKey(current[i], pairs[j]))) {
             const TouchPair& p = current[i++];
             const bool wasSwept =
-                std::any_of(swept.begin(), swept.end(), [&](const TouchPair& s) { return s.key == p.key; });
+                std::any_of(swept.begin(), swept.end(), [&](const TouchPair& s) { return SameKey(s, p); });
             if (!wasSwept) {
                 push(p.trigger ? EventType::TriggerEnter : EventType::CollisionEnter, p);
             }
-        } else if (i == current.size() || pairs[j].key < current[i].key) {
+        } else if (i == current.size() || ByKey(pairs[j], current[i])) {
             const TouchPair& p = pairs[j++];
             push(p.trigger ? EventType::TriggerExit : EventType::CollisionExit, p);
         } else {
@@ -302,9 +314,10 @@ void PhysicsWorldImpl::DeriveAndDispatchEvents() {
             }
         }
     }
-    pairs = std::move(current);
+}
 
-    // Deliver. Colliders switched off by a callback lose their remaining events.
+void PhysicsWorldImpl::DeliverEvents(const std::vector<PendingEvent>& events) {
+    // Colliders switched off by a callback lose their remaining events.
     for (const PendingEvent& e : events) {
         if (!Registered(e.a, e.serialA) || !Registered(e.b, e.serialB)) {
             continue;

@@ -142,6 +142,9 @@ struct JointProxy {
 };
 
 /// A touching pair of colliders after a step, ordered by serial (a < b).
+enum class EventType;
+struct PendingEvent;
+
 struct TouchPair {
     std::uint64_t key = 0;
     ColliderProxy* a = nullptr;
@@ -257,6 +260,12 @@ struct PhysicsWorldImpl {
     /// After a step: this step's touching pairs, compared with the last step's, become enter, stay and
     /// exit events, delivered in pair order.
     void DeriveAndDispatchEvents();
+    /// This step's pairs against the last step's (both sorted by key) as events, swept entries first.
+    void DiffTouches(const std::vector<TouchPair>& current, const std::vector<TouchPair>& swept,
+                     std::vector<PendingEvent>& events);
+    PendingEvent MakeEvent(EventType type, const TouchPair& p) const;
+    /// Hands each event to both sides' receivers, skipping colliders a callback switched off.
+    void DeliverEvents(const std::vector<PendingEvent>& events);
     void CollectTouches(std::vector<TouchPair>& current);
     void AddSweptTouches(std::vector<TouchPair>& current, std::vector<TouchPair>& swept);
     const std::vector<Ref<Behaviour>>& Receivers(ColliderProxy& cp);

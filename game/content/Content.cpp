@@ -1,6 +1,5 @@
 #include "game/content/Content.h"
 
-#include "game/content/DemoScene.h"
 #include "game/content/EffectTemplates.h"
 #include "game/content/MenuScenes.h"
 #include "game/content/PictureStudio.h"
@@ -13,6 +12,7 @@
 #include "game/content/WeaponSelectHud.h"
 #include "game/content/WeaponTemplates.h"
 #include "game/content/WorldTemplates.h"
+#include "game/demo/DemoScene.h"
 
 namespace game {
 

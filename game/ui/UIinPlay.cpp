@@ -4,6 +4,7 @@
 #include "engine/core/Inspector.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "game/combat/AttackCtrlPlayer.h"
 #include "game/foundation/SaveKey.h"
 #include "game/foundation/TransData.h"
 #include "game/mission/ShowRateDialog.h"

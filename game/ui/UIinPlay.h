@@ -19,10 +19,10 @@
 #include "engine/math/Color.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "game/combat/AttackCtrlPlayer.h"
 
 namespace game {
 
+class AttackCtrlPlayer;
 class ShowRateDialog;
 
 class UIinPlay : public engine::Behaviour {

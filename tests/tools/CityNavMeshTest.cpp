@@ -20,6 +20,7 @@
 #include "engine/nav/NavigationWorld.h"
 #include "game/content/CityLayout.h"
 #include "game/content/CityNavMesh.h"
+#include "tests/common/LogCapture.h"
 #include "tests/common/LoggedErrors.h"
 #include "tests/common/TempDir.h"
 
@@ -36,17 +37,7 @@ engine::RuntimeDef AssetsIn(const std::filesystem::path& dir) {
     return def;
 }
 
-/// Collects the log lines written while it lives.
-struct LogCapture {
-    std::vector<std::string> lines;
-    int id =
-        engine::Log::AddSink([this](engine::Log::Level, std::string_view text) { lines.emplace_back(text); });
-    ~LogCapture() { engine::Log::RemoveSink(id); }
-    bool Has(const std::string& part) const {
-        return std::any_of(lines.begin(), lines.end(),
-                           [&](const std::string& l) { return l.find(part) != l.npos; });
-    }
-};
+using testing_support::LogCapture;
 
 /// A temporary assets folder holding a copy of the committed layout, possibly edited.
 struct TempCity {

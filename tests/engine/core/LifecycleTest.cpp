@@ -185,6 +185,8 @@ TEST_F(LifecycleTest, UpdateStopsWhileDisabledAndObjectsAreFoundOnlyWhenActive) 
     EXPECT_EQ(g_calls, (std::vector<std::string>{"u.OnDisable"}));
 }
 
+#ifdef NDEBUG
+// A release build reports the throwing hook with the object's path and keeps the frame going.
 TEST_F(LifecycleTest, ExceptionInOneUpdateDoesNotStopTheFrame) {
     auto& thrower = MakeRecorder("t");
     thrower.recordFrames = false;
@@ -195,3 +197,4 @@ TEST_F(LifecycleTest, ExceptionInOneUpdateDoesNotStopTheFrame) {
     EXPECT_NE(std::find(g_calls.begin(), g_calls.end(), "after.Update"), g_calls.end());
     (void)after;
 }
+#endif

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/math/Matrix4x4.h"
+#include "tests/common/ExpectNear.h"
 
 using engine::Mathf;
 using engine::Matrix4x4;
@@ -12,11 +13,7 @@ using engine::Vector4;
 
 namespace {
 
-void ExpectNear(Vector3 actual, Vector3 expected, float tol = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tol);
-    EXPECT_NEAR(actual.y, expected.y, tol);
-    EXPECT_NEAR(actual.z, expected.z, tol);
-}
+using testing_support::ExpectNear;
 
 void ExpectNearIdentity(const Matrix4x4& m, float tol = 1e-5f) {
     for (int r = 0; r < 4; ++r) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/math/Quaternion.h"
+#include "tests/common/ExpectNear.h"
 
 using engine::Mathf;
 using engine::Quaternion;
@@ -11,11 +12,7 @@ using engine::Vector3;
 
 namespace {
 
-void ExpectNear(Vector3 actual, Vector3 expected, float tol = 1e-5f) {
-    EXPECT_NEAR(actual.x, expected.x, tol);
-    EXPECT_NEAR(actual.y, expected.y, tol);
-    EXPECT_NEAR(actual.z, expected.z, tol);
-}
+using testing_support::ExpectNear;
 
 void ExpectSameRotation(Quaternion a, Quaternion b, float tolDeg = 1e-2f) {
     EXPECT_LT(Quaternion::Angle(a, b), tolDeg)

@@ -5,6 +5,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/math/Vector4.h"
+#include "tests/common/ExpectNear.h"
 
 using engine::Mathf;
 using engine::Vector2;
@@ -13,11 +14,7 @@ using engine::Vector4;
 
 namespace {
 
-void ExpectNear(Vector3 actual, Vector3 expected, float tol = 1e-5f) {
-    EXPECT_NEAR(actual.x, expected.x, tol);
-    EXPECT_NEAR(actual.y, expected.y, tol);
-    EXPECT_NEAR(actual.z, expected.z, tol);
-}
+using testing_support::ExpectNear;
 
 TEST(Vector3, ConstantsAreConstexprAndCrossIsLeftHanded) {
     static_assert(Vector3::forward.z == 1.0f && Vector3::right.x == 1.0f && Vector3::up.y == 1.0f);

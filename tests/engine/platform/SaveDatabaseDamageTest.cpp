@@ -6,13 +6,13 @@
 #include <fstream>
 #include <functional>
 
-#include "LogCapture.h"
 #include "engine/platform/SaveDatabase.h"
+#include "tests/common/LogCapture.h"
 #include "tests/common/LoggedErrors.h"
 #include "tests/common/TempDir.h"
 
 using engine::SaveDatabase;
-using platform_test::LogCapture;
+using testing_support::LogCapture;
 using TempFolder = testing_support::TempDir;
 
 namespace {

@@ -11,16 +11,16 @@
 #include <memory>
 #include <vector>
 
-#include "LogCapture.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/SaveStore.h"
+#include "tests/common/LogCapture.h"
 #include "tests/common/LoggedErrors.h"
 #include "tests/common/TempDir.h"
 
 using engine::PlayerPrefs;
 using engine::SaveDatabase;
 using engine::SaveStore;
-using platform_test::LogCapture;
+using testing_support::LogCapture;
 using TempFolder = testing_support::TempDir;
 
 namespace {

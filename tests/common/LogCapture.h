@@ -1,12 +1,14 @@
 #pragma once
-// Collects log lines for the duration of a scope (and keeps them off stderr).
+// Collects log lines for the duration of a scope (and keeps them off stderr). Errors still go to the
+// test listener: a test that provokes one declares it with ExpectLoggedError.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
 
-namespace platform_test {
+namespace testing_support {
 
 class LogCapture {
   public:
@@ -33,6 +35,12 @@ class LogCapture {
         return out;
     }
 
+    /// Whether any line (of any level) contains `part`.
+    bool Has(const std::string& part) const {
+        return std::any_of(lines_.begin(), lines_.end(),
+                           [&](const Line& l) { return l.text.find(part) != std::string::npos; });
+    }
+
   private:
     struct Line {
         engine::Log::Level level;
@@ -42,4 +50,4 @@ class LogCapture {
     std::vector<Line> lines_;
 };
 
-}  // namespace platform_test
+}  // namespace testing_support

@@ -1,4 +1,4 @@
-#include "game/content/DemoFigure.h"
+#include "game/demo/DemoFigure.h"
 
 #include "engine/audio/SynthRecipes.h"
 #include "engine/core/EventLog.h"

@@ -1,4 +1,4 @@
-#include "game/content/DemoHopper.h"
+#include "game/demo/DemoHopper.h"
 
 #include "engine/core/EventLog.h"
 #include "engine/core/Inspector.h"

@@ -1,4 +1,4 @@
-#include "game/content/DemoOrbitCamera.h"
+#include "game/demo/DemoOrbitCamera.h"
 
 #include "engine/core/Inspector.h"
 #include "engine/core/Time.h"

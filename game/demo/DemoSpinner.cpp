@@ -1,4 +1,4 @@
-#include "game/content/DemoSpinner.h"
+#include "game/demo/DemoSpinner.h"
 
 #include "engine/core/Inspector.h"
 #include "engine/core/Time.h"

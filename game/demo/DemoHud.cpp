@@ -1,4 +1,4 @@
-#include "game/content/DemoHud.h"
+#include "game/demo/DemoHud.h"
 
 #include <string>
 

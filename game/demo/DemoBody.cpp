@@ -1,4 +1,4 @@
-#include "game/content/DemoBody.h"
+#include "game/demo/DemoBody.h"
 
 #include <array>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "game/content/DemoScene.h"
+#include "game/demo/DemoScene.h"
 
 #include <memory>
 
@@ -15,12 +15,12 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
-#include "game/content/DemoBody.h"
-#include "game/content/DemoFigure.h"
-#include "game/content/DemoHopper.h"
-#include "game/content/DemoHud.h"
-#include "game/content/DemoOrbitCamera.h"
-#include "game/content/DemoSpinner.h"
+#include "game/demo/DemoBody.h"
+#include "game/demo/DemoFigure.h"
+#include "game/demo/DemoHopper.h"
+#include "game/demo/DemoHud.h"
+#include "game/demo/DemoOrbitCamera.h"
+#include "game/demo/DemoSpinner.h"
 
 namespace game {
 
