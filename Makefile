@@ -2,6 +2,7 @@
 #   make play   builds and starts the desktop game
 #   make test   builds and runs every test
 #   make bench  builds and runs the benchmarks
+#   make fuzz   builds the fuzzers with clang and runs each for FUZZ_SECONDS
 #   make deps   installs the Debian packages the build, tests and front end need
 
 PACKAGES := build-essential cmake pkg-config ccache git \
@@ -15,7 +16,7 @@ BUILD := build/release
 # Empty: the game's own data folder, $XDG_DATA_HOME/brakvale or ~/.local/share/brakvale.
 DATA_DIR ?=
 
-.PHONY: deps configure build play test bench headless clean format format-check sanitize
+.PHONY: deps configure build play test bench fuzz headless clean format format-check sanitize
 
 # Every C++ file of the project, for the formatter (the committed .clang-format).
 SOURCES = git ls-files -- '*.h' '*.cpp'
@@ -65,6 +66,17 @@ sanitize: deps
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && echo "== $$b" && "$$b" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true; done
 	@echo "== bench/render.sh" && bench/render.sh $(BUILD)
+
+# The libFuzzer harnesses of tools/fuzz (clang, ASan and UBSan), each run FUZZ_SECONDS. Only this
+# target needs clang, so its packages stay out of PACKAGES.
+FUZZ_SECONDS ?= 180
+FUZZ_PACKAGES := clang-14 libclang-rt-14-dev
+fuzz: deps
+	@command -v clang++-14 >/dev/null || { echo "fuzz: needs clang 14 and libFuzzer; run:"; \
+	  echo "  sudo apt-get install -y $(FUZZ_PACKAGES)"; exit 1; }
+	@cmake --preset fuzz >/dev/null
+	cmake --build build/fuzz -j $(JOBS) --target fuzz_assets fuzz_navmesh
+	tools/fuzz/run.sh build/fuzz $(FUZZ_SECONDS)
 
 format: deps
 	@$(SOURCES) | xargs clang-format -i

@@ -27,6 +27,10 @@ constexpr int kMaxCorners = 512;
 constexpr unsigned int kFileMagic = 0x564E4B42;       // "BKNV"
 constexpr unsigned int kFileVersion = 2;              // 2: a checksum of every byte closes the file
 constexpr std::uintmax_t kMaxFileBytes = 256u << 20;  // a city's bake is a few megabytes
+/// At most 2^14 tiles per mesh (Detour splits 22 bits of a polygon reference between tile and polygon).
+constexpr unsigned int kMaxTileBits = 14;
+/// The narrowest tile a mesh may have, metres.
+constexpr float kMinTileWorld = 1.0f;
 
 void ToArray(const Vector3& v, float out[3]) {
     out[0] = v.x;
@@ -53,6 +57,11 @@ std::string CheckSettings(const NavMeshBuildSettings& s) {
     }
     if (s.tileSize < 16 || s.tileSize > 1024) {
         return "tile size must be 16..1024 cells";
+    }
+    // A query walks every tile cell its search box touches: millimetre tiles would take forever.
+    if (const float tileWorld = static_cast<float>(s.tileSize) * s.cellSize;
+        !(tileWorld >= kMinTileWorld) || !std::isfinite(tileWorld)) {
+        return "tile width (tile size x cell size) must be at least 1 m";
     }
     if (s.vertsPerPoly < 3 || s.vertsPerPoly > DT_VERTS_PER_POLYGON) {
         return "vertices per polygon must be 3..6";
@@ -162,6 +171,18 @@ std::uint64_t Checksum(const char* data, std::size_t size) {
     return h;
 }
 
+/// Parameters a build with `settings` can produce: a finite origin, square tiles of the settings' tile
+/// width, and tile and polygon limits within the reference bits (Detour allocates maxTiles tiles up
+/// front, so a damaged limit would cost gigabytes).
+bool SaneMeshParams(const dtNavMeshParams& params, const NavMeshBuildSettings& settings) {
+    const float tileWorld = static_cast<float>(settings.tileSize) * settings.cellSize;
+    const bool finite =
+        std::isfinite(params.orig[0]) && std::isfinite(params.orig[1]) && std::isfinite(params.orig[2]);
+    return finite && params.tileWidth == tileWorld && params.tileHeight == tileWorld &&
+           params.maxTiles >= 1 && params.maxTiles <= 1 << kMaxTileBits && params.maxPolys >= 1 &&
+           params.maxPolys <= 1 << 22;
+}
+
 }  // namespace
 
 // [SECTION] Impl
@@ -238,7 +259,7 @@ bool NavMesh::Build(const NavMeshInput& input, const NavMeshBuildSettings& setti
 
     const unsigned int tileBits =
         dtIlog2(dtNextPow2(static_cast<unsigned int>(builder.tilesX() * builder.tilesZ())));
-    if (tileBits > 14) {
+    if (tileBits > kMaxTileBits) {
         Log::Error("NavMesh: ", builder.tilesX(), " x ", builder.tilesZ(),
                    " tiles is too many; raise tileSize");
         return false;
@@ -382,8 +403,11 @@ bool NavMesh::LoadChecked(const std::string& bytes, std::size_t end,
             return fail("truncated links");
         }
     }
+    if (!SaneMeshParams(params, settings)) {
+        return fail("bad mesh parameters");
+    }
     int tiles = 0;
-    if (!r.Read(tiles) || tiles < 0 || params.maxTiles <= 0 || tiles > params.maxTiles) {
+    if (!r.Read(tiles) || tiles < 0 || tiles > params.maxTiles) {
         return fail("bad tile count");
     }
     impl_->mesh.reset(dtAllocNavMesh());
@@ -400,7 +424,7 @@ bool NavMesh::LoadChecked(const std::string& bytes, std::size_t end,
             dtFree(data);
             return fail("truncated tile");
         }
-        if (std::string why = CheckTileData(data, size); !why.empty()) {
+        if (std::string why = CheckTileData(data, size, params.maxPolys); !why.empty()) {
             dtFree(data);
             return fail("damaged tile: " + why);
         }

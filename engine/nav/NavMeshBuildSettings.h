@@ -25,7 +25,7 @@ struct NavMeshBuildSettings {
 
     // --- Tiles (each built on its own worker) ---
     /// Tile edge in cells (tile width = tileSize * cellSize metres). Off-mesh links only join a tile
-    /// and its neighbours, so a link may span at most one tile width. [Limit: 16..1024]
+    /// and its neighbours, so a link may span at most one tile width. [Limit: 16..1024; tile width >= 1 m]
     int tileSize = 128;
     /// Worker threads for the build; 0 uses every hardware thread. [Limit: >= 0]
     int workerThreads = 0;

@@ -2,57 +2,97 @@
 
 #include <DetourNavMesh.h>
 
-#include <cstring>
+#include <cstddef>
+#include <cstdint>
 
 namespace engine {
-
 namespace {
 
-constexpr long long Align4(long long n) {
-    return (n + 3) & ~3LL;
+constexpr std::int64_t Align4(std::int64_t bytes) {
+    return (bytes + 3) & ~std::int64_t{3};
 }
 
-/// The tile's layout as Detour reads it, from its header; false when a count is negative or absurd.
-bool LayoutSize(const dtMeshHeader& h, long long& total) {
-    const int counts[] = {h.polyCount,       h.vertCount,      h.maxLinkCount, h.detailMeshCount,
-                          h.detailVertCount, h.detailTriCount, h.bvNodeCount,  h.offMeshConCount};
-    for (int c : counts) {
-        if (c < 0 || c > (1 << 24)) {
-            return false;
+/// The tile's sections, laid out one after another as dtNavMesh::addTile reads them.
+struct TileView {
+    const dtMeshHeader* header = nullptr;
+    const dtPoly* polys = nullptr;
+    const dtPolyDetail* details = nullptr;
+    const unsigned char* detailTris = nullptr;
+    const dtBVNode* nodes = nullptr;
+    const dtOffMeshConnection* cons = nullptr;
+};
+
+/// Checks the counts against the size (each count first bounded by the size, so no product overflows)
+/// and fills the section pointers.
+std::string Layout(const unsigned char* data, int size, TileView& view) {
+    const auto* h = reinterpret_cast<const dtMeshHeader*>(data);
+    const int counts[] = {h->vertCount,       h->polyCount,      h->maxLinkCount, h->detailMeshCount,
+                          h->detailVertCount, h->detailTriCount, h->bvNodeCount,  h->offMeshConCount};
+    for (int count : counts) {
+        if (count < 0 || count > size) {
+            return "tile counts do not fit its size";
         }
     }
-    total = Align4(sizeof(dtMeshHeader)) + Align4(sizeof(float) * 3LL * h.vertCount) +
-            Align4(static_cast<long long>(sizeof(dtPoly)) * h.polyCount) +
-            Align4(static_cast<long long>(sizeof(dtLink)) * h.maxLinkCount) +
-            Align4(static_cast<long long>(sizeof(dtPolyDetail)) * h.detailMeshCount) +
-            Align4(sizeof(float) * 3LL * h.detailVertCount) + Align4(4LL * h.detailTriCount) +
-            Align4(static_cast<long long>(sizeof(dtBVNode)) * h.bvNodeCount) +
-            Align4(static_cast<long long>(sizeof(dtOffMeshConnection)) * h.offMeshConCount);
-    return true;
+    if (h->offMeshBase < 0 || h->offMeshBase > h->polyCount) {
+        return "tile off-mesh base out of range";
+    }
+    std::int64_t at = Align4(sizeof(dtMeshHeader));
+    auto section = [&](std::size_t itemBytes, int count) {
+        const std::int64_t start = at;
+        at += Align4(static_cast<std::int64_t>(itemBytes) * count);
+        return data + start;
+    };
+    section(sizeof(float) * 3, h->vertCount);
+    view.polys = reinterpret_cast<const dtPoly*>(section(sizeof(dtPoly), h->polyCount));
+    section(sizeof(dtLink), h->maxLinkCount);
+    view.details = reinterpret_cast<const dtPolyDetail*>(section(sizeof(dtPolyDetail), h->detailMeshCount));
+    section(sizeof(float) * 3, h->detailVertCount);
+    view.detailTris = section(4, h->detailTriCount);
+    view.nodes = reinterpret_cast<const dtBVNode*>(section(sizeof(dtBVNode), h->bvNodeCount));
+    view.cons = reinterpret_cast<const dtOffMeshConnection*>(
+        section(sizeof(dtOffMeshConnection), h->offMeshConCount));
+    if (at != size) {
+        return "tile counts do not fit its size";
+    }
+    view.header = h;
+    return {};
 }
 
-std::string CheckPolys(const unsigned char* data, const dtMeshHeader& h) {
-    const unsigned char* at = data + Align4(sizeof(dtMeshHeader)) + Align4(sizeof(float) * 3LL * h.vertCount);
-    for (int i = 0; i < h.polyCount; ++i) {
-        dtPoly poly;
-        std::memcpy(&poly, at + static_cast<long long>(sizeof(dtPoly)) * i, sizeof poly);
-        if (poly.vertCount > DT_VERTS_PER_POLYGON) {
-            return "a polygon has too many vertices";
+std::string CheckPolygon(const TileView& view, int index) {
+    const dtMeshHeader& h = *view.header;
+    const dtPoly& poly = view.polys[index];
+    const bool offMesh = poly.getType() == DT_POLYTYPE_OFFMESH_CONNECTION;
+    if (poly.getType() != DT_POLYTYPE_GROUND && !offMesh) {
+        return "polygon of unknown type";
+    }
+    if (offMesh ? poly.vertCount != 2 : (poly.vertCount < 3 || poly.vertCount > DT_VERTS_PER_POLYGON)) {
+        return "polygon corner count out of range";
+    }
+    for (int j = 0; j < poly.vertCount; ++j) {
+        if (poly.verts[j] >= h.vertCount) {
+            return "polygon corner out of range";
         }
-        for (int v = 0; v < poly.vertCount; ++v) {
-            if (poly.verts[v] >= h.vertCount) {
-                return "a polygon names a vertex the tile does not have";
-            }
+        const unsigned short nei = poly.neis[j];
+        if (nei != 0 && (nei & DT_EXT_LINK) == 0 && nei - 1 >= h.polyCount) {
+            return "polygon neighbour out of range";
         }
     }
-    const unsigned char* details = at + Align4(static_cast<long long>(sizeof(dtPoly)) * h.polyCount) +
-                                   Align4(static_cast<long long>(sizeof(dtLink)) * h.maxLinkCount);
-    for (int i = 0; i < h.detailMeshCount; ++i) {
-        dtPolyDetail d;
-        std::memcpy(&d, details + static_cast<long long>(sizeof(dtPolyDetail)) * i, sizeof d);
-        if (static_cast<long long>(d.vertBase) + d.vertCount > h.detailVertCount ||
-            static_cast<long long>(d.triBase) + d.triCount > h.detailTriCount) {
-            return "a detail mesh reaches past its arrays";
+    if (offMesh) {
+        return {};
+    }
+    if (index >= h.detailMeshCount) {
+        return "polygon without detail mesh";
+    }
+    const dtPolyDetail& detail = view.details[index];
+    if (std::int64_t{detail.vertBase} + detail.vertCount > h.detailVertCount ||
+        std::int64_t{detail.triBase} + detail.triCount > h.detailTriCount) {
+        return "detail mesh out of range";
+    }
+    const int corners = poly.vertCount + detail.vertCount;
+    for (int t = 0; t < detail.triCount; ++t) {
+        const unsigned char* tri = view.detailTris + (static_cast<std::size_t>(detail.triBase) + t) * 4;
+        if (tri[0] >= corners || tri[1] >= corners || tri[2] >= corners) {
+            return "detail triangle corner out of range";
         }
     }
     return {};
@@ -60,23 +100,38 @@ std::string CheckPolys(const unsigned char* data, const dtMeshHeader& h) {
 
 }  // namespace
 
-std::string CheckTileData(const unsigned char* data, int size) {
-    if (!data || size < static_cast<int>(sizeof(dtMeshHeader))) {
+std::string CheckTileData(const unsigned char* data, int size, int maxPolys) {
+    if (size < static_cast<int>(sizeof(dtMeshHeader))) {
         return "tile shorter than its header";
     }
-    dtMeshHeader h;
-    std::memcpy(&h, data, sizeof h);
+    TileView view;
+    if (auto why = Layout(data, size, view); !why.empty()) {
+        return why;
+    }
+    const dtMeshHeader& h = *view.header;
     if (h.magic != DT_NAVMESH_MAGIC || h.version != DT_NAVMESH_VERSION) {
         return "not a tile of this navigation library";
     }
-    long long total = 0;
-    if (!LayoutSize(h, total) || total > size) {
-        return "tile counts do not fit its size";
+    if (h.polyCount > maxPolys) {
+        return "more polygons than the mesh allows per tile";
     }
-    if (h.detailMeshCount > h.polyCount) {
-        return "more detail meshes than polygons";
+    for (int i = 0; i < h.polyCount; ++i) {
+        if (auto why = CheckPolygon(view, i); !why.empty()) {
+            return why;
+        }
     }
-    return CheckPolys(data, h);
+    for (int i = 0; i < h.bvNodeCount; ++i) {
+        if (view.nodes[i].i >= h.polyCount) {
+            return "tree node out of range";
+        }
+    }
+    for (int i = 0; i < h.offMeshConCount; ++i) {
+        const unsigned short poly = view.cons[i].poly;
+        if (poly >= h.polyCount || view.polys[poly].getType() != DT_POLYTYPE_OFFMESH_CONNECTION) {
+            return "off-mesh link polygon out of range";
+        }
+    }
+    return {};
 }
 
 }  // namespace engine

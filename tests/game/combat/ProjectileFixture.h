@@ -23,6 +23,7 @@
 #include "game/content/EffectTemplates.h"
 #include "game/content/ProjectileParams.h"
 #include "game/content/ProjectileTemplates.h"
+#include "tests/common/StaticBox.h"
 
 namespace projectile_test {
 
@@ -43,10 +44,7 @@ class ProjectileFixture : public ::testing::Test {
     /// A static box of `size` at `center` with `tag`; with `life` > 0 it carries an ObjStatus.
     static GameObject& Box(const std::string& name, const Vector3& center, const Vector3& size,
                            const std::string& tag = "Untagged", float life = 0.0f) {
-        GameObject& go = GameObject::Create(name);
-        go.SetTag(tag);
-        go.transform().SetPosition(center);
-        go.AddComponent<engine::BoxCollider>(Vector3::zero, size);
+        GameObject& go = testing_support::Box(name, center, size, tag);
         if (life > 0.0f) {
             go.AddComponent<game::ObjStatus>().life = life;
         }

@@ -36,6 +36,7 @@
 #include "game/player/CamParent_Player.h"
 #include "game/ui/UIinPlay.h"
 #include "game/ui/WeaponSelectDialog.h"
+#include "tests/common/StaticBox.h"
 #include "tests/common/StoreRuntime.h"
 #include "tests/common/TempDir.h"
 
@@ -120,11 +121,7 @@ class WeaponFixture : public ::testing::Test {
     /// A static box of `size` at `center` with `tag`.
     static GameObject& Box(const std::string& name, const Vector3& center, const Vector3& size,
                            const std::string& tag = "Untagged") {
-        GameObject& go = GameObject::Create(name);
-        go.SetTag(tag);
-        go.transform().SetPosition(center);
-        go.AddComponent<engine::BoxCollider>(Vector3::zero, size);
-        return go;
+        return testing_support::Box(name, center, size, tag);
     }
     /// The crosshair ray of the player now.
     void Ray(Vector3& origin, Vector3& direction) { attack().CrosshairRay(origin, direction); }

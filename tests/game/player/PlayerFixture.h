@@ -34,6 +34,7 @@
 #include "game/player/PlayerStatus.h"
 #include "game/player/ScopeMag.h"
 #include "game/ui/LifeGauge.h"
+#include "tests/common/StaticBox.h"
 #include "tests/common/StoreRuntime.h"
 #include "tests/common/TempDir.h"
 
@@ -81,11 +82,7 @@ class PlayerFixture : public ::testing::Test {
     /// A static box of `size` centred at `center`.
     static GameObject& Box(const std::string& name, const Vector3& center, const Vector3& size,
                            const std::string& tag = "Untagged") {
-        GameObject& go = GameObject::Create(name);
-        go.SetTag(tag);
-        go.transform().SetPosition(center);
-        go.AddComponent<engine::BoxCollider>(Vector3::zero, size);
-        return go;
+        return testing_support::Box(name, center, size, tag);
     }
     /// A wide floor whose top is at y = 0.
     static GameObject& Floor() { return Box("Floor", {0.0f, -0.5f, 0.0f}, {400.0f, 1.0f, 400.0f}, "Field"); }

@@ -1,0 +1,39 @@
+#!/bin/sh
+# Runs both fuzzers for SECONDS each (default 180) from seed corpora made of the shipped assets and
+# tools/fuzz/seeds (a trimmed city layout and a one-tile bake), in build/fuzz/corpus. Findings go to
+# build/fuzz/findings; a fixed finding belongs in tests/tools/fuzz_corpus.
+#   tools/fuzz/run.sh [BUILD_DIR] [SECONDS]
+set -eu
+build=${1:-build/fuzz}
+seconds=${2:-180}
+here=$(dirname "$0")
+assets=$here/../../assets
+corpus=$build/corpus
+findings=$build/findings
+mkdir -p "$corpus/assets" "$corpus/navmesh" "$findings"
+
+seed() {  # seed RECORD FILE: an asset input is the record's name, a newline, then the file's text
+    { echo "$1"; cat "$2"; } >"$corpus/assets/$1-$(basename "$2" .json)"
+}
+for f in "$assets"/WeaponData/*.json; do seed WeaponData "$f"; done
+for f in "$assets"/ParamEnemy/*.json; do seed ParamEnemy "$f"; done
+for f in "$assets"/NamedParam/*.json; do seed NamedParam "$f"; done
+for f in "$assets"/MissionData/*/*_Info.json; do seed MD_Info "$f"; done
+for f in "$assets"/MissionData/*/*_Act.json; do seed MD_Act "$f"; done
+for f in "$assets"/MissionData/*/*_Requestor.json; do seed MD_Requestor "$f"; done
+seed PlayerTunables "$assets/Tunables/Player.json"
+cp "$here"/seeds/assets/* "$corpus/assets/"
+cp "$here"/seeds/navmesh/* "$corpus/navmesh/"
+
+status=0
+for target in assets navmesh; do
+    echo "== fuzz_$target for $seconds s"
+    dict=""
+    [ "$target" = assets ] && dict="-dict=$here/json.dict"
+    "$build/tools/fuzz/fuzz_$target" "$corpus/$target" $dict -max_total_time="$seconds" \
+        -timeout=10 -rss_limit_mb=1024 -max_len=8192 -print_final_stats=1 \
+        -artifact_prefix="$findings/$target-" 2>"$build/fuzz_$target.log" || status=1
+    grep -E '^stat::number_of_executed_units|^stat::peak_rss_mb' "$build/fuzz_$target.log" || true
+done
+ls "$findings"
+exit $status
