@@ -30,6 +30,7 @@
 #include "game/npc/FighterCtrl.h"
 #include "game/npc/FighterStatus.h"
 #include "game/npc/InitFighter.h"
+#include "game/npc/LookAtChara.h"
 #include "game/npc/NPCItem.h"
 #include "game/npc/NPCStatus.h"
 #include "game/npc/NamedCtrl.h"
@@ -110,15 +111,17 @@ void AddBodyAndAgent(GameObject& root, const NpcTunables& t) {
     agent.stoppingDistance = t.agentStoppingDistance;
 }
 
-void AddSenses(GameObject& root, const NpcTunables& t) {
+/// The front and bottom sight volumes; returns the front one.
+SightColFront& AddSenses(GameObject& root, const NpcTunables& t) {
     GameObject& front = GameObject::Create("SightFront", &root.transform());
     front.SetLayer(SightCol::SIGHT_LAYER);
     front.AddComponent<engine::BoxCollider>(t.frontSightCenter, t.frontSightSize).SetIsTrigger(true);
-    front.AddComponent<SightColFront>();
+    auto& sightFront = front.AddComponent<SightColFront>();
     GameObject& bottom = GameObject::Create("SightBottom", &root.transform());
     bottom.SetLayer(SightCol::SIGHT_LAYER);
     bottom.AddComponent<engine::SphereCollider>(t.bottomSightCenter, t.bottomSightRadius).SetIsTrigger(true);
     bottom.AddComponent<SightColBottom>();
+    return sightFront;
 }
 
 engine::Text& AddText(Transform& parent, const char* name, const Vector3& local, float fontSize) {
@@ -185,7 +188,8 @@ GameObject& BuildCivil() {
     status.npcCtrl = ctrl;
     root.AddComponent<NPCItem>().itemHolderTemplate = Resources::Load<Template>("Items/ItemHolder");
     auto& named = root.AddComponent<NamedCtrl>();
-    AddSenses(root, t);
+    // Civilians turn their heads to the player they see (a fighter's look-at rig aims its grenades).
+    root.AddComponent<LookAtChara>().sightFront = AddSenses(root, t);
     UIinChara& label = AddLabel(root, t);
     ctrl.uiInChara = label;
     named.charaUI = label;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/anim/Animator.h"
+#include "engine/anim/FullBodyIK.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
@@ -20,12 +21,15 @@
 #include "engine/platform/SaveStore.h"
 #include "engine/render/Camera.h"
 #include "game/character/CharaAnim.h"
+#include "game/character/CharaSetter.h"
 #include "game/combat/AttackCtrlPlayer.h"
 #include "game/combat/EquipWeapon.h"
 #include "game/combat/ObjStatus.h"
 #include "game/content/PlayerTemplate.h"
 #include "game/foundation/SaveKey.h"
 #include "game/foundation/TransData.h"
+#include "game/npc/CivilCtrl.h"
+#include "game/npc/LookAtChara.h"
 #include "game/npc/NPCCtrl.h"
 #include "game/player/CamParent_Player.h"
 #include "game/ui/WeaponSelectDialog.h"
@@ -132,6 +136,44 @@ TEST(StartOfPlayScenario, StandingPeopleStandAndWalkersWalkInTheirAnimation) {
     }
     EXPECT_GT(standing, 0);
     EXPECT_GT(moving, 0);
+}
+
+TEST(StartOfPlayScenario, PeopleTurnTheirHeadsTowardThePlayerTheySeeAndBackAfterwards) {
+    testing_support::GameRuntime session{"brakvale-start-look"};
+    engine::Runtime& runtime = session.runtime();
+    ASSERT_TRUE(runtime.LoadNow("Play"));
+    runtime.Advance(0.5f);
+    GameObject* player = GameObject::Find("Player");
+    ASSERT_NE(player, nullptr);
+    game::LookAtChara* look = nullptr;
+    for (game::CivilCtrl* civil : engine::FindObjectsOfType<game::CivilCtrl>()) {
+        if (civil->type == game::CivilCtrl::Type::Walker && civil->GetComponent<game::LookAtChara>()) {
+            look = civil->GetComponent<game::LookAtChara>();
+            break;
+        }
+    }
+    ASSERT_NE(look, nullptr) << "no walker with a LookAtChara";
+    auto* agent = look->GetComponent<engine::NavMeshAgent>();
+    const engine::Transform& p = player->transform();
+    auto placeBefore = [&] {
+        agent->Warp(p.position() + p.forward() * 3.0f);
+        look->transform().SetRotation(engine::Quaternion::LookRotation(-p.forward()));
+    };
+    float most = 0.0f;
+    for (int i = 0; i < 40; ++i) {
+        placeBefore();
+        runtime.Step();
+        most = std::max(most, look->weight);
+    }
+    EXPECT_GT(most, 0.5f) << "the head never turned to the player";
+    ASSERT_TRUE(look->ik);
+    const auto* playerRig =
+        player->GetComponent<game::CharaSetter>()->body->GetComponent<engine::FullBodyIK>();
+    EXPECT_EQ(look->ik->lookAt.target.get(), playerRig->head.get()) << "looks at the player's head";
+
+    agent->Warp(p.position() + p.forward() * 60.0f);
+    runtime.Advance(1.0f);
+    EXPECT_LT(look->ik->lookAt.positionWeight, 0.05f) << "the head turns back over about a second";
 }
 
 TEST(StartOfPlayScenario, AGameOverIsNotCarriedIntoTheNextLoad) {
