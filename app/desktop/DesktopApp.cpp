@@ -10,6 +10,7 @@
 #include "app/desktop/AudioOut.h"
 #include "app/desktop/BodyPoser.h"
 #include "app/desktop/DesktopLinks.h"
+#include "app/desktop/GamePauseKey.h"
 #include "app/desktop/HouseAds.h"
 #include "app/desktop/PngWriter.h"
 #include "app/desktop/RenderTarget.h"
@@ -205,7 +206,11 @@ void DesktopApp::Apply(WindowAction action) {
             engine::Screen::SetFullScreen(!engine::Screen::fullScreen());
             break;
         case WindowAction::TogglePause:
-            SetPaused(!paused_);
+            // The game's own pause menu where the scene has one; the front end's pause elsewhere,
+            // and a front-end pause (after focus loss) is lifted first.
+            if (paused_ || !GamePauseKey::Press()) {
+                SetPaused(!paused_);
+            }
             break;
         case WindowAction::ToggleFrameStats:
             showFrameStats_ = !showFrameStats_;

@@ -37,6 +37,7 @@
 #include "game/ui/UIinPause.h"
 #include "game/ui/UIinPlay.h"
 #include "game/world/DelayDestroy.h"
+#include "game/world/StageManager.h"
 
 namespace game {
 
@@ -330,6 +331,7 @@ void BuildRecovery(const PlayHud& hud, AssetContainer& container, engine::Transf
     offer.recoverDialog = root;
     offer.starManager = container.starManager;
     dialog.recoverBtn = offer;
+    container.stageManager->recoverBtn = offer;
     dialog.generalSE = container.generalSE;
     dialog.uiInPlay = hud.uiInPlay;
     dialog.recoverDrink = engine::Resources::Load<engine::Template>(kRecoverDrinkPath);
@@ -366,6 +368,7 @@ void BuildPlayMenus(const PlayHud& hud, AssetContainer& container, const CityLay
     BuildMap(hud, container, ads, city, hudArea);
     BuildRadar(container, hudArea);
     BuildRecovery(hud, container, hudArea);
+    container.stageManager->adManager = ads;
 }
 
 }  // namespace game

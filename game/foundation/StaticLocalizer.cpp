@@ -7,7 +7,26 @@ namespace game {
 
 void StaticLocalizer::Awake() {
     txt = GetComponent<engine::Text>();
-    switch (LangNum::Get()) {
+    if (txt) {
+        authoredTxt_ = txt->text;
+        authoredFontSize_ = txt->fontSize;
+    }
+    Apply(LangNum::Get());
+}
+
+void StaticLocalizer::Update() {
+    if (const int language = LangNum::Get(); language != applied_) {
+        Apply(language);
+    }
+}
+
+void StaticLocalizer::Apply(int language) {
+    applied_ = language;
+    if (txt) {
+        txt->text = authoredTxt_;
+        txt->fontSize = authoredFontSize_;
+    }
+    switch (language) {
         case LangNum::Spanish:
             SetTxt(esTxt, esFontSize);
             break;

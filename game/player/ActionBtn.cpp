@@ -118,6 +118,8 @@ void ActionBtn::Sleep() {
     Close();
     engine::SaveStore::Save(SaveKey::PlayerLife, PlayerStatus::LIFE_MAX);  // the player wakes healed
     LieDown();
+    // Asleep until the reload: the movement stick no longer moves the figure off the bed.
+    playerController->SetEnabled(false);
     if (sleepCam) {
         sleepCam->SetActive(true);
     }

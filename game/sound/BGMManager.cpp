@@ -30,7 +30,6 @@ void BGMManager::Awake() {
     aud->volume = vol_ordinal_A;
     current = std::string(Ordinal_A);
     lastState_ = ActManager::state;
-    wasGameOver_ = TransData::isGameOver;
 }
 
 void BGMManager::UpdateBGM() {
@@ -73,7 +72,7 @@ void BGMManager::FollowPlay() {
     const ActManager::State state = ActManager::state;
     const bool clear = actManager->IsOnClear();
     const bool over = TransData::isGameOver;
-    if ((over && !wasGameOver_) || (clear && !wasClear_)) {
+    if (clear && !wasClear_) {
         StartFadeout();
     } else if (state == ActManager::State::Act && lastState_ != ActManager::State::Act) {
         UpdateBGM();  // a mission was staged
@@ -82,7 +81,6 @@ void BGMManager::FollowPlay() {
     }
     lastState_ = state;
     wasClear_ = clear;
-    wasGameOver_ = over;
 }
 
 void BGMManager::Fade() {

@@ -3,7 +3,8 @@
 // for the situation (a combat mission, the wanted-level chase, free roaming), switches tracks without
 // restarting the one already playing, and fades the music out on game over, mission clear and sleep.
 // After a fade the music stays silent until something asks for a track again. It follows the mission
-// state and the game over by itself, and the wanted level's chase calls UpdateBGM and Stop.
+// state by itself; the game over (StageManager), sleep (ActionBtn) and the wanted level's chase call
+// StartFadeout, UpdateBGM and Stop.
 //
 // The music source on the same object loops the free-roaming track from the scene's start; the
 // builder sets the four tracks, their volumes and the fade speed from the data asset SoundParam.
@@ -74,7 +75,7 @@ class BGMManager : public engine::Behaviour {
     void Update() override;
 
   private:
-    /// Follows the play: a game over or a mission clear fades the music out; a mission being staged,
+    /// Follows the missions: a mission clear fades the music out; a mission being staged,
     /// and the return to the city after it, choose the music again.
     void FollowPlay();
     /// One frame of a running fade-out.
@@ -82,7 +83,6 @@ class BGMManager : public engine::Behaviour {
 
     ActManager::State lastState_ = ActManager::State::None;
     bool wasClear_ = false;
-    bool wasGameOver_ = false;
 
     struct Track {
         std::string_view name;

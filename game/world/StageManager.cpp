@@ -10,7 +10,9 @@
 #include "game/foundation/TransData.h"
 #include "game/foundation/TransMethod.h"
 #include "game/player/PlayerStatus.h"
+#include "game/services/AdManager.h"
 #include "game/services/AnalyticsManager.h"
+#include "game/services/RecoverBtn.h"
 #include "game/sound/BGMManager.h"
 #include "game/sound/GeneralSE.h"
 
@@ -21,6 +23,9 @@ using engine::Vector3;
 void StageManager::GameOver(GOType type) {
     TransData::isGameOver = true;
     engine::SaveStore::Save(SaveKey::PlayerLife, PlayerStatus::LIFE_MAX);
+    if (recoverBtn) {
+        recoverBtn->CloseObjs();
+    }
     if (type == GOType::NotAct) {
         AnalyticsManager::SendNonActGameOver();
         goDialog_use = goDialog_general;
@@ -53,9 +58,13 @@ void StageManager::DispGameOverDialog() {
     if (goDialog_use) {
         goDialog_use->SetActive(true);
     }
+    if (adManager) {
+        adManager->ShowBanner();
+    }
 }
 
 void StageManager::Continue() {
+    AdManager::thresFromPreScene = AdManager::DEFAULT_THRESHOLD;
     TransMethod::ReloadScene();
 }
 

@@ -3,7 +3,8 @@
 // and leaving for another scene. It also answers which character waypoint is nearest a point. One per
 // play scene (AssetContainer::stageManager); the StageGenerator brings the stage up.
 //
-// GameOver(type), in order: TransData::isGameOver; full life stored for the next load; outside a
+// GameOver(type), in order: TransData::isGameOver; full life stored for the next load; the recovery
+// offer withdrawn; outside a
 // mission (NotAct) the event "NonActGameOver", the general dialog, TransData::nonActGameOver and the
 // medical cost; inside one (OnAct) the mission dialog; the music fades out; GAMEOVER_DIALOG_DELAY
 // seconds later DispGameOverDialog. The only ways on are the dialog's controls: Continue (general)
@@ -20,8 +21,10 @@
 
 namespace game {
 
+class AdManager;
 class BGMManager;
 class GeneralSE;
+class RecoverBtn;
 class StageGenerator;
 
 class StageManager : public engine::Behaviour {
@@ -46,6 +49,10 @@ class StageManager : public engine::Behaviour {
     engine::Ref<GeneralSE> generalSE;
     /// Faded out at a game over (may be none).
     engine::Ref<BGMManager> bgmManager;
+    /// The life-recovery offer, withdrawn at a game over (may be none).
+    engine::Ref<RecoverBtn> recoverBtn;
+    /// Shows the banner with the game-over dialog (may be none).
+    engine::Ref<AdManager> adManager;
     /// Full-screen panel shown before a scene change (may be none).
     engine::Ref<engine::GameObject> loadingPanel;
 
@@ -66,9 +73,10 @@ class StageManager : public engine::Behaviour {
     void GameOver(GOType type);
     /// Charges the smaller of the money held and TransData::fixedMedicalCost (TransData::realMedicalCost).
     static void PayMedicalCost();
-    /// Plays "gameOver", hides the on-foot HUD and shows the chosen dialog.
+    /// Plays "gameOver", hides the on-foot HUD, shows the chosen dialog and the banner.
     void DispGameOverDialog();
-    /// The general dialog's continue: reloads the play scene.
+    /// The general dialog's continue: hands the ad manager the default interstitial threshold and
+    /// reloads the play scene.
     void Continue();
     /// Shows loadingPanel and loads the scene `next` by name.
     void SceneTransition(const std::string& next);

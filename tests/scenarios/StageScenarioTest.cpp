@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/EventLog.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
@@ -18,6 +19,7 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/SaveStore.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Joystick.h"
 #include "engine/ui/Text.h"
 #include "game/combat/AttackedData.h"
 #include "game/content/CityLayout.h"
@@ -29,10 +31,13 @@
 #include "game/player/CamParent_Player.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerStatus.h"
+#include "game/services/AdManager.h"
+#include "game/sound/BGMManager.h"
 #include "game/world/ItemHolder.h"
 #include "game/world/StageGenerator.h"
 #include "game/world/StageManager.h"
 #include "tests/common/GameRuntime.h"
+#include "tests/common/ScriptedAds.h"
 
 namespace {
 
@@ -45,6 +50,15 @@ class StageScenario : public ::testing::Test {
     StageScenario() { EXPECT_TRUE(runtime().LoadNow("Play")); }
 
     engine::Runtime& runtime() { return session.runtime(); }
+    /// The names of the sound effects played since the log was last cleared, in order.
+    std::vector<std::string> EffectsPlayed() {
+        std::vector<std::string> names;
+        for (const auto& e : runtime().eventLog().Find("se")) {
+            names.push_back(e.fields.at("name").get<std::string>());
+        }
+        return names;
+    }
+    static game::BGMManager& Music() { return *engine::FindObjectOfType<game::BGMManager>(); }
     static GameObject& Player() { return *engine::GameObject::FindGameObjectsWithTag("Player").front(); }
     static engine::Transform& Rig() { return game::FindPlayerRig(Player())->transform(); }
     static bool Shown(const char* name) { return GameObject::Find(name) != nullptr; }
@@ -139,6 +153,32 @@ TEST_F(StageScenario, DyingOutsideAMissionShowsTheDialogAfterOneAndAHalfSecondsA
     EXPECT_FALSE(game::TransData::isGameOver);
 }
 
+TEST_F(StageScenario, TheGameOverWithdrawsTheLifeOfferShowsTheBannerWithItsSoundAndContinueCountsAnAdPoint) {
+    auto ads = testing_support::ScriptedAds::Install(false, true);
+    ads.secondary->hasBanner = true;
+    ads.secondary->defaultReady = false;  // no interstitial to show, so the handed point stays counted
+    runtime().Step(2);
+    ASSERT_TRUE(Shown("RecoverBtn"));
+    runtime().eventLog().Clear();
+    Kill();
+    EXPECT_TRUE(Music().isFadeout) << "the music fades from the moment of the game over";
+    EXPECT_FALSE(Shown("RecoverBtn"));
+    EXPECT_FALSE(Shown("RecoverDialog"));
+    runtime().Advance(1.4f);
+    EXPECT_FALSE(ads.secondary->bannerShown);
+    EXPECT_TRUE(EffectsPlayed().empty());
+    runtime().Advance(0.2f);
+    EXPECT_TRUE(ads.secondary->bannerShown);
+    EXPECT_EQ(EffectsPlayed(), std::vector<std::string>{"gameOver"});
+
+    const int points = game::AdManager::interPointCount;
+    ASSERT_TRUE(Press("ContinueBtn"));
+    ASSERT_TRUE(WaitForLoad(1.0f));
+    EXPECT_EQ(game::AdManager::interPointCount, points + 1);
+    EXPECT_EQ(game::AdManager::thresFromPreScene, 0);
+    EXPECT_FALSE(ads.secondary->bannerShown) << "the city hides the banner again";
+}
+
 TEST_F(StageScenario, AFailedMissionChargesNothingKeepsTheClockAndRetriesTheSameMission) {
     PlayerPrefs::SetInt(game::SaveKey::Money, 7);
     PlayerPrefs::SetFloat(game::SaveKey::Time, 1000.0f);
@@ -222,10 +262,18 @@ TEST_F(StageScenario, SleepingInTheBedFadesToBlackAndWakesSixHoursLaterWithFullL
     ASSERT_TRUE(Press("ActionBtn"));
     EXPECT_TRUE(Shown("ActionBtn")) << "refused during a mission";
     game::ActManager::state = game::ActManager::State::None;
+    runtime().eventLog().Clear();
     ASSERT_TRUE(Press("ActionBtn"));
+    EXPECT_EQ(EffectsPlayed(), std::vector<std::string>{"sleep"});
+    EXPECT_TRUE(Music().isFadeout);
     EXPECT_FALSE(Shown("ActionBtn"));
     EXPECT_TRUE(Shown("SleepCam"));
+    const Vector3 lying = Player().transform().position();
+    ASSERT_TRUE(Shown("MoveStick"));
+    GameObject::Find("MoveStick")->GetComponent<engine::Joystick>()->SetStickAxes({0.0f, 1.0f});
     runtime().Advance(0.6f);
+    EXPECT_LT((Player().transform().position() - lying).magnitude(), 0.01f)
+        << "asleep, the stick moves nothing";
     EXPECT_TRUE(Shown("Blackout"));
     ASSERT_TRUE(WaitForLoad(3.0f));
     // 22:00 + 6 h, and the three minutes that ran while lying down.
