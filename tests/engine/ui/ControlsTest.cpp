@@ -27,6 +27,12 @@ struct StickTest : UiTest {
         stick = &rt.gameObject().AddComponent<Joystick>();
         stick->onRelease.push_back([this] { ++releases; });
     }
+    // The runtime, and with it the stick, outlives this fixture's members: its release on tear-down
+    // must not reach them.
+    void TearDown() override {
+        stick->onRelease.clear();
+        UiTest::TearDown();
+    }
 };
 
 struct StickCase {
