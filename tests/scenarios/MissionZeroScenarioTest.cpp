@@ -22,6 +22,7 @@
 #include "game/mission/ActManager.h"
 #include "game/mission/Tutorial_Shoot.h"
 #include "game/player/CamParent_Player.h"
+#include "tests/common/AimCrosshair.h"
 #include "tests/common/GameRuntime.h"
 #include "tests/common/ScriptedAnalytics.h"
 #include "tests/common/UiPress.h"
@@ -35,26 +36,6 @@ using testing_support::Press;
 
 bool Shown(const char* name) {
     return GameObject::Find(name) != nullptr;
-}
-
-/// Turns the camera rig, as the camera stick would, until the crosshair points at `target`.
-void AimAt(engine::Runtime& runtime, GameObject& player, const Vector3& target) {
-    game::CamParent_Player& rig = *game::FindPlayerRig(player);
-    auto& attack = *player.GetComponent<game::AttackCtrlPlayer>();
-    for (int i = 0; i < 8; ++i) {
-        Vector3 origin;
-        Vector3 dir;
-        attack.CrosshairRay(origin, dir);
-        const Vector3 want = (target - origin).normalized();
-        const float yawNow = std::atan2(dir.x, dir.z) * engine::Mathf::Rad2Deg;
-        const float yawWant = std::atan2(want.x, want.z) * engine::Mathf::Rad2Deg;
-        const float pitchNow = -std::asin(dir.y) * engine::Mathf::Rad2Deg;
-        const float pitchWant = -std::asin(want.y) * engine::Mathf::Rad2Deg;
-        rig.roteuler.y += engine::Mathf::DeltaAngle(yawNow, yawWant);
-        rig.roteuler.x += pitchWant - pitchNow;
-        rig.transform().SetEulerAngles(rig.roteuler);
-        runtime.Step();
-    }
 }
 
 TEST(MissionZeroScenario, AFreshStoreClearsTheShootingLessonThroughTheMenus) {
@@ -100,7 +81,8 @@ TEST(MissionZeroScenario, AFreshStoreClearsTheShootingLessonThroughTheMenus) {
     while (!generator.navTarget_Objs.empty() && shots < 60) {
         const Vector3 target =
             generator.navTarget_Objs.front()->transform().position() + Vector3(0.0f, 0.45f, 0.0f);
-        AimAt(runtime, player, target);
+        testing_support::PutCrosshairOn(runtime, *player.GetComponent<game::AttackCtrlPlayer>(),
+                                        *game::FindPlayerRig(player), target, 8);
         ASSERT_TRUE(Press("AttackBtn"));
         ++shots;
         runtime.Advance(0.4f);

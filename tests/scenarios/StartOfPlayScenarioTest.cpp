@@ -35,6 +35,7 @@
 #include "game/ui/WeaponSelectDialog.h"
 #include "game/vehicle/NPCarController.h"
 #include "game/world/StageManager.h"
+#include "tests/common/AimCrosshair.h"
 #include "tests/common/GameRuntime.h"
 
 namespace {
@@ -56,24 +57,6 @@ std::vector<engine::Ref<game::ObjStatus>> ThingsNear(const Vector3& at, float ra
 /// The centre of a thing's collider.
 Vector3 CentreOf(const game::ObjStatus& thing) {
     return thing.GetComponent<engine::Collider>()->bounds().center;
-}
-
-/// Turns the camera rig until the crosshair ray passes through `target`.
-void PutCrosshairOn(engine::Runtime& runtime, game::AttackCtrlPlayer& attack, game::CamParent_Player& rig,
-                    const Vector3& target) {
-    for (int i = 0; i < 12; ++i) {
-        Vector3 origin, direction;
-        attack.CrosshairRay(origin, direction);
-        const Vector3 want = (target - origin).normalized();
-        const float yawNow = std::atan2(direction.x, direction.z) * engine::Mathf::Rad2Deg;
-        const float yawWant = std::atan2(want.x, want.z) * engine::Mathf::Rad2Deg;
-        const float pitchNow = -std::asin(direction.y) * engine::Mathf::Rad2Deg;
-        const float pitchWant = -std::asin(want.y) * engine::Mathf::Rad2Deg;
-        rig.roteuler.y += engine::Mathf::DeltaAngle(yawNow, yawWant);
-        rig.roteuler.x += pitchWant - pitchNow;
-        rig.transform().SetEulerAngles(rig.roteuler);
-        runtime.Step();
-    }
 }
 
 TEST(StartOfPlayScenario, NobodyStandsByTheStartAndTheFirstViewShowsTheThingsAlongAClearLine) {
@@ -221,7 +204,7 @@ TEST(StartOfPlayScenario, EveryGunHurtsEachThingByTheStart) {
             }
             SCOPED_TRACE(thing->gameObject().name);
             const float before = thing->life;
-            PutCrosshairOn(runtime, attack, *rig, CentreOf(*thing));
+            testing_support::PutCrosshairOn(runtime, attack, *rig, CentreOf(*thing), 12);
             attack.AttackBtn_Down();
             runtime.Step();
             attack.AttackBtn_Up();
