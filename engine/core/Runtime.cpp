@@ -47,8 +47,8 @@ void Guarded(const Component& component, const char* hook, F&& call) {
         call();
     } catch (const std::exception& e) {
 #ifndef NDEBUG
-        std::fprintf(stderr, "programmer error: %s.%s on '%s' threw: %s\n", component.TypeName(), hook,
-                     PathOf(component.gameObject()).c_str(), e.what());
+        std::fprintf(stderr, "programmer error: %s.%s on '%s' threw: %s\n", component.TypeName().c_str(),
+                     hook, PathOf(component.gameObject()).c_str(), e.what());
         std::abort();
 #else
         Log::Error(component.TypeName(), ".", hook, " on '", PathOf(component.gameObject()),
