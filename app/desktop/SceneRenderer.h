@@ -2,10 +2,11 @@
 // SceneRenderer: draws the current runtime's render model (engine/render) with OpenGL 3.3.
 //
 // Per frame: gather the draw list (mesh renderers and skinned bodies; a body is drawn as one shape
-// per bone segment), render the sun's shadow map from the casters inside the shadow map's box, fill
-// the background with the sky gradient, draw the opaque surfaces inside the view lit by the main light,
-// ambient light and the nearest point lights (emission added, fog applied), then blended surfaces far
-// to near, then particles as camera-facing soft discs. Draws into whatever framebuffer is bound.
+// per bone segment and one ball per joint), render the sun's shadow map from the casters inside the
+// shadow map's box whose shadow can reach the view, draw the opaque surfaces inside the view lit by the
+// main light, ambient light and the nearest point lights that reach the view (emission added, fog
+// applied), fill what they left uncovered with the sky gradient, then blended surfaces far to near,
+// then particles as camera-facing soft discs. Draws into whatever framebuffer is bound.
 //
 // Cost: the city is thousands of boxes, and a software rasteriser pays dearly for every draw call, so
 // each pass culls bounding spheres against its frustum and draws every run of the same mesh as one
