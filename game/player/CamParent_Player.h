@@ -19,9 +19,9 @@ class PlayerCam;
 
 class CamParent_Player : public CamParent {
   public:
-    /// The player's figure.
+    /// The player's figure (required).
     engine::Ref<engine::GameObject> player;
-    /// The child camera.
+    /// The child camera (required).
     engine::Ref<PlayerCam> playerCam;
     /// The scope magnification slider, 0..1 (shared with ScopeMag; unset reads as 0).
     engine::Ref<engine::Slider> sniperSlider;
