@@ -52,10 +52,12 @@ struct Placer {
     // --- Parked cars ---
 
     /// One stretch between junctions on a street at `c`: each curb may hold a car, on the right of
-    /// its lane's direction (right-hand traffic), clear of the junctions at both ends.
+    /// its lane's direction (right-hand traffic), clear of the junctions at both ends and of the
+    /// player's start.
     void ParkedCars() {
         const std::vector<float> centres = StreetCentres(s);
         const float p = s.parkOffset;
+        const GroundPoint start = PlayerStart(city);
         int n = 0;
         for (float c : centres) {
             for (size_t k = 0; k + 1 < centres.size(); ++k) {
@@ -69,6 +71,9 @@ struct Placer {
                     const float x[4] = {along, along, c + p, c - p};
                     const float z[4] = {c - p, c + p, along, along};
                     const float yaw[4] = {90.0f, 270.0f, 0.0f, 180.0f};
+                    if (start.DistanceTo(x[side], z[side]) <= s.startCarClearance) {
+                        continue;  // the first view shows the street by the start clear of cars
+                    }
                     json spot = Pose(x[side], 0.0f, z[side], yaw[side]);
                     spot["name"] = "ParkedCar_" + std::to_string(n++);
                     spot["type"] = type;
