@@ -451,6 +451,38 @@ TEST(CityLayout, NoCarParksOrSetsOffNearThePlayersStart) {
     EXPECT_EQ(farSpawning, far) << "traffic may start anywhere else";
 }
 
+// The first mission (the tutorial) stages its three barrels by the park's centre and the player
+// shoots them from the mission's start: no figure may stand, sit or lie at a barrel or in the line
+// of fire, and no bench may stand in it (whether a still point shows a figure is drawn at load).
+TEST(CityLayout, TheFirstMissionsLineOfFireIsClearOfFiguresAndBenches) {
+    const json city = LoadCommitted();
+    std::ifstream in(std::string(BRAKVALE_SOURCE_DIR) + "/assets/MissionData/MD0/MD0_Act.json");
+    const json act = json::parse(in);
+    int checked = 0;
+    for (const json& point : city["missionPoints"]) {
+        if (point["kind"] != "Park") {
+            continue;
+        }
+        const XZ origin = At(point["act"]["position"]), shooter = At(point["start"]["position"]);
+        const float yaw = point["act"]["yaw"].get<float>() * 0.017453293f;
+        for (const json& thing : act["clear_Things"]) {
+            const XZ local = At(thing["pos"]);
+            const XZ target{origin.x + local.x * std::cos(yaw) + local.z * std::sin(yaw),
+                            origin.z - local.x * std::sin(yaw) + local.z * std::cos(yaw)};
+            ++checked;
+            for (const json& still : city["stillPoints"]) {
+                EXPECT_GT(SegmentDistance(At(still["position"]), shooter, target), 1.5f)
+                    << still["name"] << " stands in the line of fire of the target at " << target.x << ", "
+                    << target.z;
+            }
+            for (const json& prop : city["props"]) {
+                EXPECT_GT(SegmentDistance(At(prop["center"]), shooter, target), 1.5f) << prop["name"];
+            }
+        }
+    }
+    EXPECT_EQ(checked, 3);
+}
+
 TEST(CityLayout, StillPointsCratesAndMissionPointsStandInTheOpen) {
     const json city = LoadCommitted();
     const std::vector<Box3> solids = Solids(city);
