@@ -21,7 +21,7 @@ class CamParent_Player : public CamParent {
   public:
     /// The player's figure; required at set-up, and may be destroyed later (the pivot then stays).
     engine::Ref<engine::GameObject> player;
-    /// The child camera.
+    /// The child camera (required).
     engine::Ref<PlayerCam> playerCam;
     /// The scope magnification slider, 0..1 (shared with ScopeMag; unset reads as 0).
     engine::Ref<engine::Slider> sniperSlider;
