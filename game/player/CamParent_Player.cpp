@@ -46,7 +46,11 @@ void CamParent_Player::Deactivate() {
 }
 
 void CamParent_Player::LateUpdate() {
-    transform().SetPosition(player->transform().position());
+    // The player is a runtime object and can be destroyed while the rig lives (a scene tear-down, a
+    // script): the rig then stays where the player was and still turns under the stick.
+    if (player) {
+        transform().SetPosition(player->transform().position());
+    }
     TurnWithStick();
     if (SniperAiming()) {
         ApplyKick();
