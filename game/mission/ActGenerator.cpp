@@ -26,6 +26,7 @@
 #include "game/player/CamParent.h"
 #include "game/player/PlayerController.h"
 #include "game/services/AnalyticsManager.h"
+#include "game/vehicle/ControlSwitch.h"
 
 namespace game {
 
@@ -43,8 +44,14 @@ MP& ActGenerator::CurrentPoint() const {
 
 void ActGenerator::GenerateAct(int missionId) {
     ENGINE_ASSERT(
-        mpHolder && player && playerCC && playerCamParent && fighterTemplate,
-        "ActGenerator: the scene must give it the mission points, the player, its rig and the fighter");
+        mpHolder && player && playerCC && playerCamParent && fighterTemplate && controlSwitch,
+        "ActGenerator: the scene must give it the mission points, the player, its rig, the fighter and "
+        "the boarding switch");
+    // The player stands at the car's door before the start point is cleared, so the car he drove
+    // is removed there only when it stands on the start point itself.
+    if (controlSwitch->riding) {
+        controlSwitch->GetOut();
+    }
     player->SetParent(nullptr);
     const MP& point = CurrentPoint();
     ObjCtrl::CleanAroundObstacle(point.start->position());

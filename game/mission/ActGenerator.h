@@ -22,6 +22,7 @@
 namespace game {
 
 class CamParent;
+class ControlSwitch;
 class MissionPointHolder;
 class ObjStatus;
 class PlayerController;
@@ -46,6 +47,8 @@ class ActGenerator : public Mission {
     /// Id of the mission being staged.
     int id = 0;
     engine::Ref<MissionPointHolder> mpHolder;
+    /// Walking and driving; a mission started from a car gets the player out first.
+    engine::Ref<ControlSwitch> controlSwitch;
     /// The record of the mission being staged.
     std::shared_ptr<const MD_Act> md_act;
 
