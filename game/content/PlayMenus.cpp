@@ -36,6 +36,7 @@
 #include "game/ui/SettingsDialog.h"
 #include "game/ui/UIinPause.h"
 #include "game/ui/UIinPlay.h"
+#include "game/vehicle/ControlSwitch.h"
 #include "game/world/DelayDestroy.h"
 #include "game/world/StageManager.h"
 
@@ -263,8 +264,9 @@ MapManager& BuildMap(const PlayHud& hud, AssetContainer& container, AdManager& a
                Color(0.2f, 1.0f, 0.4f, 1.0f), "arrow", 46.0f);
         auto* marker = content.transform().children().back()->gameObject().GetComponent<MapMarker>();
         marker->isPlayer = true;
-        if (container.vehicleCam) {
+        if (container.controlSwitch) {
             marker->camParent_vehicle = container.vehicleCam->transform();
+            marker->controlSwitch = container.controlSwitch;
         }
         manager.playerMarker = *marker;
     }

@@ -4,16 +4,19 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/math/Quaternion.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Links.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/SaveStore.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Joystick.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/AssetContainer.h"
@@ -21,11 +24,17 @@
 #include "game/mission/ActManager.h"
 #include "game/mission/ActResult.h"
 #include "game/player/CamParent.h"
+#include "game/player/CamParent_Player.h"
 #include "game/player/PlayerStatus.h"
 #include "game/services/AdManager.h"
+#include "game/ui/MapMarker.h"
 #include "game/ui/RadarMarker.h"
 #include "game/ui/RecoverDialog.h"
 #include "game/ui/UIinPlay.h"
+#include "game/vehicle/CamParent_Vehicle.h"
+#include "game/vehicle/CarBody.h"
+#include "game/vehicle/ControlSwitch.h"
+#include "game/vehicle/PlayerCarController.h"
 #include "game/world/TimeManager.h"
 #include "tests/common/GameRuntime.h"
 #include "tests/common/ScriptedAds.h"
@@ -33,6 +42,7 @@
 namespace {
 
 using engine::GameObject;
+using engine::Quaternion;
 using engine::Vector3;
 
 class PlayMenusScenario : public ::testing::Test {
@@ -202,6 +212,71 @@ TEST_F(PlayMenusScenario, RadarDotsSitByDistanceAheadOfTheCameraAndGoWithTheirTa
         runtime.Step(2);
         EXPECT_FALSE(dotRef) << "the dot goes with its target";
     }
+}
+
+TEST_F(PlayMenusScenario, WhileDrivingTheRadarAndTheMapFollowTheCarAndLifeAndMoneyStayOnScreen) {
+    game::ControlSwitch& controlSwitch = *container->controlSwitch;
+    game::CarBody* car = nullptr;
+    for (game::CarBody* body : engine::FindObjectsOfType<game::CarBody>()) {
+        if (body->state == game::VehicleBody::State::Free) {
+            car = body;
+            break;
+        }
+    }
+    ASSERT_NE(car, nullptr) << "the city has parked cars";
+    controlSwitch.vehicle = car->gameObject();
+    controlSwitch.GetIn();
+    runtime.Step();
+    EXPECT_FALSE(GameObject::Find("MoveStick")) << "the on-foot controls give way";
+    EXPECT_TRUE(Shown("SteerStick"));
+    EXPECT_TRUE(Shown("LifeBar"));
+    EXPECT_TRUE(Shown("MoneyTxt"));
+
+    // Drive off turning, then coast to rest so the rig holds still.
+    const float yawBefore = car->transform().eulerAngles().y;
+    auto* accel = GameObject::Find("AccelBtn")->GetComponent<engine::Button>();
+    auto* steer = GameObject::Find("SteerStick")->GetComponent<engine::Joystick>();
+    accel->OnPointerDown({});
+    steer->OnPointerDown({});
+    steer->SetStickAxes({1.0f, 0.0f});
+    runtime.Advance(1.2f);
+    accel->OnPointerUp({});
+    steer->OnPointerUp({});
+    runtime.Advance(6.0f);
+    ASSERT_NEAR(controlSwitch.playerCarController->currentSpeed, 0.0f, 0.5f);
+    EXPECT_GT(std::abs(Vector3::SignedAngle(
+                  Quaternion::Euler(0.0f, yawBefore, 0.0f) * Vector3(0.0f, 0.0f, 1.0f),
+                  car->transform().rotation() * Vector3(0.0f, 0.0f, 1.0f), Vector3(0.0f, 1.0f, 0.0f))),
+              20.0f)
+        << "the car turned";
+
+    const engine::Transform& rig = controlSwitch.vehicleCamParent->transform();
+    const engine::Transform& footRig = controlSwitch.playerCamParent->transform();
+    ASSERT_GT(Vector3::Distance(rig.position(), footRig.position()), 3.0f)
+        << "the car left the boarding spot";
+    const Vector3 ahead = rig.rotation() * Vector3(0.0f, 0.0f, 1.0f);
+    const Vector3 flat = Vector3(ahead.x, 0.0f, ahead.z).normalized();
+    GameObject& target = GameObject::Create("RadarTarget");
+    target.transform().SetPosition(rig.position() + flat * 30.0f);
+    GameObject& dot = engine::Instantiate(*container->radarMarkerTemplate, container->radar.get());
+    auto* marker = dot.GetComponent<game::RadarMarker>();
+    marker->assetContainer = container;
+    marker->Init(target.transform(), game::RadarMarker::Type::ActTarget);
+    runtime.Step();
+    const auto* rt = dot.GetComponent<engine::RectTransform>();
+    EXPECT_NEAR(rt->anchoredPosition.x, 0.0f, 1.0f) << "straight ahead of the car's view";
+    EXPECT_NEAR(rt->anchoredPosition.y, 0.6f * marker->radar_Radius, 1.0f);
+
+    Press("MapBtn");
+    runtime.Step();
+    const auto* arrow = GameObject::Find("MapMarker_Player")->GetComponent<engine::RectTransform>();
+    const engine::Vector2 expected = game::MapMarker::MapPosition(rig.position());
+    EXPECT_NEAR(arrow->anchoredPosition.x, expected.x, 0.5f);
+    EXPECT_NEAR(arrow->anchoredPosition.y, expected.y, 0.5f);
+    const float turned = arrow->transform().localEulerAngles().z;
+    EXPECT_NEAR(std::fmod(turned + rig.eulerAngles().y + 360.0f, 360.0f), 0.0f, 0.5f)
+        << "the arrow turns with the car's view";
+    Press("MapCloseBtn");
 }
 
 TEST_F(PlayMenusScenario, TheRecoveryVideoRestoresLifeAndASkipOnlySaysSo) {
