@@ -26,6 +26,7 @@
 #include "game/player/CamParent.h"
 #include "game/player/PlayerController.h"
 #include "game/services/AnalyticsManager.h"
+#include "game/sound/BGMManager.h"
 
 namespace game {
 
@@ -43,8 +44,9 @@ MP& ActGenerator::CurrentPoint() const {
 
 void ActGenerator::GenerateAct(int missionId) {
     ENGINE_ASSERT(
-        mpHolder && player && playerCC && playerCamParent && fighterTemplate,
-        "ActGenerator: the scene must give it the mission points, the player, its rig and the fighter");
+        mpHolder && player && playerCC && playerCamParent && fighterTemplate && bgmManager,
+        "ActGenerator: the scene must give it the mission points, the player, its rig, the fighter and "
+        "the music");
     player->SetParent(nullptr);
     const MP& point = CurrentPoint();
     ObjCtrl::CleanAroundObstacle(point.start->position());
@@ -62,6 +64,7 @@ void ActGenerator::GenerateAct(int missionId) {
     actManager->clearFlagCount_required = md_act->clearFlagCount;
     GenerateObjs();
     PlacePlayer(*point.start);
+    bgmManager->UpdateBGM();
     AnalyticsManager::SendPlayMissionID(id);
     AnalyticsManager::SendMissionStep(id, "Start");
 }

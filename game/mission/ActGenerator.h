@@ -21,6 +21,7 @@
 
 namespace game {
 
+class BGMManager;
 class CamParent;
 class MissionPointHolder;
 class ObjStatus;
@@ -46,6 +47,8 @@ class ActGenerator : public Mission {
     /// Id of the mission being staged.
     int id = 0;
     engine::Ref<MissionPointHolder> mpHolder;
+    /// Asked for the music of the staged mission.
+    engine::Ref<BGMManager> bgmManager;
     /// The record of the mission being staged.
     std::shared_ptr<const MD_Act> md_act;
 

@@ -1,6 +1,7 @@
 // The play scene's menus, driven by their named controls as a player would: the pause menu stopping
 // and resuming game time, its rate button after missions 3 or 4, the controls dialog, sharing, the
-// map over a running mission, radar dots for targets, and the recovery video restoring life.
+// map over a running mission and its tutorial, the rating offer on entering from home, radar dots for
+// targets, the radar and the map following the car, and the recovery video restoring life.
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,7 @@
 #include "engine/ui/Text.h"
 #include "game/foundation/AssetContainer.h"
 #include "game/foundation/SaveKey.h"
+#include "game/foundation/TransData.h"
 #include "game/mission/ActManager.h"
 #include "game/mission/ActResult.h"
 #include "game/player/CamParent.h"
@@ -178,6 +180,45 @@ TEST_F(PlayMenusScenario, TheMapHidesTheHudAndHoldsMissionTimeUntilClosed) {
     EXPECT_FALSE(Shown("MapDialog"));
     EXPECT_TRUE(Shown("PlayUI"));
     EXPECT_EQ(engine::Time::timeScale, 1.0f);
+}
+
+TEST_F(PlayMenusScenario, TheMapTutorialOpensOverTheMapASecondAfterTheFirstPressOnly) {
+    Press("MapBtn");
+    runtime.Advance(0.9f);
+    EXPECT_FALSE(Shown("MapTutorialDialog"));
+    runtime.Advance(0.2f);
+    EXPECT_TRUE(Shown("MapTutorialDialog")) << "a second of real time while the map holds game time";
+    EXPECT_TRUE(Shown("MapDialog"));
+    EXPECT_EQ(engine::Time::timeScale, 0.0f);
+    Press("MapTutorialCloseBtn");
+    EXPECT_FALSE(Shown("MapTutorialDialog"));
+    Press("MapCloseBtn");
+
+    Press("MapBtn");
+    runtime.Advance(2.0f);
+    EXPECT_FALSE(Shown("MapTutorialDialog")) << "once per launch";
+    Press("MapCloseBtn");
+}
+
+TEST_F(PlayMenusScenario, EnteringFromHomeOffersTheRatingOnlyOnceMissionThreeOrFourIsCleared) {
+    struct Case {
+        int cleared;  // -1: neither
+        bool offered;
+    };
+    for (const Case c : {Case{-1, false}, Case{3, true}}) {
+        SCOPED_TRACE(c.cleared);
+        engine::SaveStore::Save(game::SaveKey::MissionKey(3, game::SaveKey::ClearCount),
+                                c.cleared == 3 ? 1 : 0);
+        game::TransData::fromHomeToPlay = true;
+        ASSERT_TRUE(runtime.LoadNow("Play"));
+        runtime.Advance(0.5f);
+        EXPECT_EQ(Shown("RateDialog"), c.offered);
+        if (c.offered) {
+            Press("NoThanksBtn");
+            EXPECT_FALSE(Shown("RateDialog"));
+            EXPECT_EQ(engine::PlayerPrefs::GetInt("RATE_COUNT"), -1) << "no more offers";
+        }
+    }
 }
 
 TEST_F(PlayMenusScenario, RadarDotsSitByDistanceAheadOfTheCameraAndGoWithTheirTarget) {
