@@ -27,6 +27,7 @@
 #include "game/player/PlayerController.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/sound/BGMManager.h"
+#include "game/vehicle/ControlSwitch.h"
 
 namespace game {
 
@@ -44,9 +45,14 @@ MP& ActGenerator::CurrentPoint() const {
 
 void ActGenerator::GenerateAct(int missionId) {
     ENGINE_ASSERT(
-        mpHolder && player && playerCC && playerCamParent && fighterTemplate && bgmManager,
-        "ActGenerator: the scene must give it the mission points, the player, its rig, the fighter and "
-        "the music");
+        mpHolder && player && playerCC && playerCamParent && fighterTemplate && controlSwitch && bgmManager,
+        "ActGenerator: the scene must give it the mission points, the player, its rig, the fighter, "
+        "the boarding switch and the music");
+    // The player stands at the car's door before the start point is cleared, so the car he drove
+    // is removed there only when it stands on the start point itself.
+    if (controlSwitch->riding) {
+        controlSwitch->GetOut();
+    }
     player->SetParent(nullptr);
     const MP& point = CurrentPoint();
     ObjCtrl::CleanAroundObstacle(point.start->position());
