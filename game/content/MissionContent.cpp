@@ -18,6 +18,7 @@
 #include "game/mission/MissionPointHolder.h"
 #include "game/player/CamParent_Player.h"
 #include "game/player/PlayerController.h"
+#include "game/sound/BGMManager.h"
 #include "game/vehicle/ControlSwitch.h"
 
 namespace game {
@@ -75,7 +76,7 @@ ActManager& BuildMissions(const CityLayout& city, AssetContainer& container, Gam
     generator.fighterTemplate = container.fighterTemplate;
     generator.mpHolder = points;
     generator.actMarkerHolder = GameObject::Create("ActMarkerHolder");
-    BuildBGMManager(container, manager);
+    generator.bgmManager = BuildBGMManager(container, manager);
     BuildMissionUi({manager, generator, result, challenges, points, container, player, hudRoot});
     return manager;
 }

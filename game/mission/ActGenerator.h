@@ -21,6 +21,7 @@
 
 namespace game {
 
+class BGMManager;
 class CamParent;
 class ControlSwitch;
 class MissionPointHolder;
@@ -49,6 +50,8 @@ class ActGenerator : public Mission {
     engine::Ref<MissionPointHolder> mpHolder;
     /// Walking and driving; a mission started from a car gets the player out first.
     engine::Ref<ControlSwitch> controlSwitch;
+    /// Asked for the music of the staged mission.
+    engine::Ref<BGMManager> bgmManager;
     /// The record of the mission being staged.
     std::shared_ptr<const MD_Act> md_act;
 
