@@ -13,6 +13,7 @@
 #include "game/mission/MissionListDialog.h"
 #include "game/mission/TaskList.h"
 #include "game/player/PlayerController.h"
+#include "game/services/AdManager.h"
 
 namespace game {
 
@@ -25,11 +26,13 @@ void Show(const engine::Ref<engine::GameObject>& obj, bool shown) {
 void MissionDesc::Awake() {
     MissionDetail::Awake();
     ENGINE_ASSERT(request && missionList && actGenerator && playUIHolder && returnBtn && closeBtn &&
-                      startBtn && quitBtn && player && descImg && specificDescCam && challengeBtn && taskList,
+                      startBtn && quitBtn && player && descImg && specificDescCam && challengeBtn &&
+                      taskList && adManager,
                   "MissionDesc: the scene must give the briefing all its parts");
 }
 
 void MissionDesc::Open(int missionId) {
+    playerShownAtOpen_ = player->activeSelf();
     missionList->gameObject().SetActive(false);
     MissionDetail::Open(missionId);
     taskList->Show(id);
@@ -44,11 +47,13 @@ void MissionDesc::Open(int missionId) {
             TransMethod::ResumeTime();
             break;
         case State::FromInfo:
+            adManager->ShowBanner();
             TransMethod::StopTime();
             break;
         case State::FromClearDialog:
             HidePlayer();
             descImg->GenerateClient(id, *requestor);
+            adManager->ShowBanner();
             break;
     }
     Show(returnBtn, state == State::FromList);
@@ -73,7 +78,7 @@ void MissionDesc::CommonClose() {
     descImg->DestroyClient();
     Show(specificDescCam, false);
     Show(playUIHolder, true);
-    Show(player, true);
+    Show(player, playerShownAtOpen_);
 }
 
 void MissionDesc::Return() {
@@ -83,6 +88,7 @@ void MissionDesc::Return() {
 
 void MissionDesc::Exit() {
     CommonClose();
+    adManager->HideBanner();
     TransMethod::ResumeTime();
 }
 
