@@ -9,8 +9,8 @@
 //    "aimPos": [...], "aimRot": [...], "muzzle": [0, 0.05, 0.25], "size": [0.05, 0.12, 0.3],
 //    "color": [0.2, 0.2, 0.2], "aimReach": 0.75, "supportGrip": [0, -0.05, -0.04]}
 //
-// Hand poses are local to the right hand bone, which points down the arm along -y with +z to the
-// front of the hand: a gun lying along an outstretched arm has the aim angles (90, 0, 0). "aimReach"
+// Hand poses are local to the right hand bone, whose +z is the front of the hand: a gun lies along
+// +z (the aiming hand turns it onto the target, so the gun is held forward unposed too). "aimReach"
 // (0..1, default 0.92) is the share of the arm's length the right hand reaches out while aiming;
 // "supportGrip" (optional, local to the model) is where the left hand holds the aimed weapon.
 //
