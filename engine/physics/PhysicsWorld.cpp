@@ -24,6 +24,7 @@
 #include "engine/physics/Joint.h"
 #include "engine/physics/PhysicsWorldImpl.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/TriggerPairAlgorithm.h"
 
 namespace engine {
 
@@ -62,6 +63,23 @@ void EraseValue(std::vector<T*>& list, const T* value) {
 }
 
 }  // namespace
+
+PairDispatcher::PairDispatcher(btCollisionConfiguration* config, PhysicsWorldImpl& world)
+    : btCollisionDispatcher(config), impl(world) {
+    setNearCallback(&PairDispatcher::NearCallback);
+}
+
+void PairDispatcher::NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                                  const btDispatcherInfo& info) {
+    if (!pair.m_algorithm) {
+        const auto& a = *static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+        const auto& b = *static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+        if (dispatcher.needsCollision(&a, &b) && TriggerPairAlgorithm::Serves(a, b)) {
+            TriggerPairAlgorithm::AttachTo(pair, dispatcher, static_cast<PairDispatcher&>(dispatcher).impl);
+        }
+    }
+    btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+}
 
 bool OverlapFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const {
     return impl->PairAllowed(*static_cast<const btCollisionObject*>(proxy0->m_clientObject),

@@ -166,6 +166,16 @@ struct WatchedTransform {
 };
 
 struct PhysicsWorldImpl;
+class TriggerPairAlgorithm;
+
+/// Bullet's dispatcher, knowing its world: a pair with one of our triggers gets the trigger
+/// algorithm (an overlap test) instead of contact points.
+struct PairDispatcher final : btCollisionDispatcher {
+    PairDispatcher(btCollisionConfiguration* config, PhysicsWorldImpl& impl);
+    PhysicsWorldImpl& impl;
+    static void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                             const btDispatcherInfo& info);
+};
 
 /// Lets Bullet's broadphase ask us which pairs may exist.
 struct OverlapFilter final : btOverlapFilterCallback {
@@ -186,8 +196,11 @@ struct PhysicsWorldImpl {
     ~PhysicsWorldImpl();
 
     Runtime& runtime;
+    /// The live trigger pairs' algorithms (they leave the list when Bullet frees them, so it outlives
+    /// the world).
+    std::vector<TriggerPairAlgorithm*> triggerPairs;
     btDefaultCollisionConfiguration config;
-    btCollisionDispatcher dispatcher{&config};
+    PairDispatcher dispatcher{&config, *this};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
