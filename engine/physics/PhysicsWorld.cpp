@@ -644,8 +644,29 @@ void PhysicsWorldImpl::TeleportBody(BodyProxy& bp) {
         bp.rb->activate(true);
     }
     if (bp.inWorld) {
-        world.updateSingleAabb(bp.rb.get());
+        UpdateMovedAabb(*bp.rb);
     }
+}
+
+void PhysicsWorldImpl::UpdateMovedAabb(btCollisionObject& object) {
+    auto* proxy = static_cast<btDbvtProxy*>(object.getBroadphaseHandle());
+    if (!proxy || !object.isStaticOrKinematicObject()) {
+        world.updateSingleAabb(&object);  // a dynamic body's bounds also cover its predicted motion
+        return;
+    }
+    btVector3 min, max;
+    object.getCollisionShape()->getAabb(object.getWorldTransform(), min, max);
+    const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold,
+                              gContactBreakingThreshold);
+    min -= threshold;
+    max += threshold;
+    if (!proxy->leaf->volume.Contain(btDbvtVolume::FromMM(min, max))) {
+        // Out of its box in the tree: a roomier box, so that a walk or a drive leaves it seldom.
+        const btVector3 room(kMoverAabbRoom, kMoverAabbRoom, kMoverAabbRoom);
+        min -= room;
+        max += room;
+    }
+    broadphase.setAabb(proxy, min, max, &dispatcher);
 }
 
 void PhysicsWorldImpl::TryCreateJoint(JointProxy& jp) {
@@ -869,12 +890,12 @@ void PhysicsWorldImpl::SyncCollider(ColliderProxy& cp) {
             cp.local = rel;
             bp.compound->updateChildTransform(cp.childIndex, rel, true);
             if (bp.inWorld) {
-                world.updateSingleAabb(bp.rb.get());
+                UpdateMovedAabb(*bp.rb);
             }
         }
     } else if (cp.object) {
         cp.object->setWorldTransform(cp.world);
-        world.updateSingleAabb(cp.object.get());
+        UpdateMovedAabb(*cp.object);
     }
 }
 
@@ -948,7 +969,7 @@ void PhysicsWorldImpl::WriteBack() {
         for (ColliderProxy* cp : bp->followers) {
             ComputeWorld(*cp);
             cp->object->setWorldTransform(cp->world);
-            world.updateSingleAabb(cp->object.get());
+            UpdateMovedAabb(*cp->object);
             cp->chain.Capture(cp->collider->transform());
         }
     }

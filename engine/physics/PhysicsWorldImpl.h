@@ -262,6 +262,10 @@ struct PhysicsWorldImpl {
     void Unwatch(ColliderProxy& cp);
     void Unwatch(BodyProxy& bp);
     void SyncBody(BodyProxy& bp);
+    /// Tells the broadphase where a moved object now is. Objects moved by hand get room around them
+    /// in the broadphase's tree, so it is rebuilt (and searched for new pairs) only when they leave it.
+    void UpdateMovedAabb(btCollisionObject& object);
+    static constexpr float kMoverAabbRoom = 0.25f;  // metres
     void SyncCollider(ColliderProxy& cp);
     void ComputeWorld(ColliderProxy& cp);
 
