@@ -4,6 +4,21 @@
 # assets/Icons/Weapon_*.png for every weapon and assets/Img_Chara/<i>.png for every character.
 # Needs a display: run it under xvfb-run when there is none. Run from the repository root after a build.
 set -eu
+usage='usage: tools/render_pictures.sh
+Renders assets/Icons/Weapon_*.png and assets/Img_Chara/*.png from the desktop build (run it from the
+repository root, under xvfb-run without a display). It takes no arguments.
+  -h, --help  show this help'
+case "${1-}" in
+  -h | --help) echo "$usage"; exit 0 ;;
+esac
+if [ $# -gt 0 ]; then
+  case "$1" in
+    -*) echo "render_pictures.sh: unknown option '$1'" >&2 ;;
+    *) echo "render_pictures.sh: too many arguments" >&2 ;;
+  esac
+  echo "$usage" >&2
+  exit 2
+fi
 app=build/release/app/desktop/brakvale
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT

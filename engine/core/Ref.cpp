@@ -2,11 +2,10 @@
 
 #include <cxxabi.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
-#include "engine/core/Log.h"
+#include "engine/core/ProgrammerError.h"
 
 namespace engine::detail {
 
@@ -23,14 +22,8 @@ std::string Demangle(const std::type_info& type) {
 }  // namespace
 
 void NullRefUsed(const std::type_info& type, bool wasSet) {
-    const std::string message = "Ref<" + Demangle(type) + "> used while null (" +
-                                (wasSet ? "its object was destroyed" : "it was never set") + ")";
-#ifndef NDEBUG
-    std::fprintf(stderr, "programmer error: %s\n", message.c_str());
-    std::abort();
-#else
-    Log::Error("programmer error: ", message);
-#endif
+    ProgrammerError("Ref<" + Demangle(type) + "> used while null (" +
+                    (wasSet ? "its object was destroyed" : "it was never set") + ")");
 }
 
 }  // namespace engine::detail

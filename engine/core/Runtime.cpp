@@ -1,7 +1,5 @@
 #include "engine/core/Runtime.h"
 
-#include <cstdio>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -11,6 +9,7 @@
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/EventLog.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProgrammerError.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
@@ -30,15 +29,6 @@ Runtime* g_current = nullptr;
 // Frames a held background load takes to reach 0.9.
 constexpr int kAsyncLoadFrames = 6;
 
-/// "City/Block_3/Shop": the object's name under its ancestors'.
-std::string PathOf(const GameObject& object) {
-    std::string path = object.name;
-    for (const Transform* t = object.transform().parent(); t; t = t->parent()) {
-        path = t->gameObject().name + "/" + path;
-    }
-    return path;
-}
-
 // Runs one lifecycle hook. A hook that throws is a programmer error: a debug build stops with the
 // message; a release build logs it with the object's path and keeps the frame going.
 template <class F>
@@ -46,14 +36,7 @@ void Guarded(const Component& component, const char* hook, F&& call) {
     try {
         call();
     } catch (const std::exception& e) {
-#ifndef NDEBUG
-        std::fprintf(stderr, "programmer error: %s.%s on '%s' threw: %s\n", component.TypeName(), hook,
-                     PathOf(component.gameObject()).c_str(), e.what());
-        std::abort();
-#else
-        Log::Error(component.TypeName(), ".", hook, " on '", PathOf(component.gameObject()),
-                   "' threw: ", e.what());
-#endif
+        ProgrammerError(component, std::string(hook) + " threw: " + e.what());
     }
 }
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/ProgrammerError.h"
 #include "engine/core/Transform.h"
 #include "game/character/CharaAnim.h"
 #include "game/character/CharaSE.h"
@@ -21,6 +22,7 @@ void BodySE::Awake() {
         equipWeapon = figure->gameObject().GetComponent<EquipWeapon>();
         charaSE = figure->gameObject().GetComponent<CharaSE>();
     }
+    engine::CheckRequired(*this, anim && aud, "the body's Animator and AudioSource");
     OnMessage("PlaySE", [this](std::string_view type) { PlaySE(type); });
     OnMessage("Step", [this](std::string_view motion) { Step(motion); });
 }
@@ -37,7 +39,7 @@ void BodySE::PlaySE(std::string_view type) {
 }
 
 void BodySE::PlaySwing() {
-    if (!aud || !clip_swing_punch) {
+    if (!clip_swing_punch) {
         return;
     }
     aud->volume = vol_swing_punch;
@@ -45,8 +47,7 @@ void BodySE::PlaySwing() {
 }
 
 void BodySE::Step(std::string_view motion) {
-    const float speed = anim ? anim->GetFloat(CharaAnim::SPEED) : 0.0f;
-    if (FootStep::IsPlayStep(motion, speed) && charaSE) {
+    if (charaSE && FootStep::IsPlayStep(motion, anim->GetFloat(CharaAnim::SPEED))) {
         charaSE->Play(CharaSE::STEP);
     }
 }

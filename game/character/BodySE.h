@@ -29,7 +29,7 @@ class BodySE : public engine::Behaviour {
     /// Of the figure that owns this body, fetched at set-up.
     engine::Ref<EquipWeapon> equipWeapon;
     engine::Ref<CharaSE> charaSE;
-    /// This body's animator and audio source, fetched at set-up.
+    /// This body's animator and audio source, fetched at set-up (required).
     engine::Ref<engine::Animator> anim;
     engine::Ref<engine::AudioSource> aud;
     /// The swing sound (set in the template) and its volume (0..1).

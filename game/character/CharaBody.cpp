@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/anim/FullBodyIK.h"
+#include "engine/core/ProgrammerError.h"
 #include "engine/core/Runtime.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/Collider.h"
@@ -26,25 +27,22 @@ constexpr HandPose kEscapeLeft{{-0.461f, 1.727f, 0.614f}, {-6.636f, 77.94f, -111
 constexpr HandPose kEscapeRight{{0.222f, -0.877f, -0.497f}, {-373.946f, -282.965f, -461.938f}};
 constexpr HandPose kSmgLeft{{0.1606f, 0.1002f, 0.3969f}, {-67.797f, 212.043f, -96.197f}};
 
-void Place(engine::Transform* target, const HandPose& pose) {
-    if (!target) {
-        return;
-    }
-    target->SetLocalPosition(pose.position);
-    target->SetLocalRotation(engine::Quaternion::Euler(pose.angles));
+void Place(engine::Transform& target, const HandPose& pose) {
+    target.SetLocalPosition(pose.position);
+    target.SetLocalRotation(engine::Quaternion::Euler(pose.angles));
 }
 
-void CopyLocal(engine::Transform* target, const engine::Transform* from) {
-    if (!target || !from) {
-        return;
-    }
-    target->SetLocalPosition(from->localPosition());
-    target->SetLocalRotation(from->localRotation());
+void CopyLocal(engine::Transform& target, const engine::Transform& from) {
+    target.SetLocalPosition(from.localPosition());
+    target.SetLocalRotation(from.localRotation());
 }
 
 }  // namespace
 
 void CharaBody::Awake() {
+    engine::CheckRequired(
+        *this, ik && target_leftHand && target_rightHand && Pos_RPG_Aim_LH && Pos_RPG_Aim_RH && punchCol,
+        "its IK rig, hand targets, rocket-launcher hand placements and fist collider");
     OnMessage("PunchCol", [this](std::string_view state) { PunchCol(state); });
     OnMessage("MeleeColState", [this](std::string_view state) { MeleeColState(state); });
     engine::Transform* figure = transform().parent();
@@ -57,6 +55,7 @@ void CharaBody::Awake() {
 }
 
 void CharaBody::OnDestroy() {
+    // The rig may already be gone when the whole body is torn down.
     if (!ik || !ik->aim.target) {
         return;
     }
@@ -70,33 +69,28 @@ void CharaBody::ChangeIKState(IKState ikState) {
             return;
         case IKState::Escape:
             SetIKWeight(1.0f, 1.0f);
-            Place(target_leftHand.get(), kEscapeLeft);
-            Place(target_rightHand.get(), kEscapeRight);
+            Place(*target_leftHand, kEscapeLeft);
+            Place(*target_rightHand, kEscapeRight);
             return;
         case IKState::EquipSMG:
             SetIKWeight(1.0f, 0.0f);
-            Place(target_leftHand.get(), kSmgLeft);
+            Place(*target_leftHand, kSmgLeft);
             return;
         case IKState::AimRPG:
             SetIKWeight(1.0f, 1.0f);
-            CopyLocal(target_leftHand.get(), Pos_RPG_Aim_LH.get());
-            CopyLocal(target_rightHand.get(), Pos_RPG_Aim_RH.get());
+            CopyLocal(*target_leftHand, *Pos_RPG_Aim_LH);
+            CopyLocal(*target_rightHand, *Pos_RPG_Aim_RH);
             return;
     }
 }
 
 void CharaBody::SetIKWeight(float lh, float rh) {
-    if (!ik) {
-        return;
-    }
     ik->leftHand.SetWeight(lh);
     ik->rightHand.SetWeight(rh);
 }
 
 void CharaBody::PunchCol(std::string_view state) {
-    if (punchCol) {
-        punchCol->SetEnabled(state == "active");
-    }
+    punchCol->SetEnabled(state == "active");
 }
 
 void CharaBody::MeleeColState(std::string_view state) {
@@ -111,7 +105,7 @@ void CharaBody::MeleeColState(std::string_view state) {
 }
 
 void CharaBody::ShowExclamation(float dur) {
-    if (!exclamation || !ik || !ik->head) {
+    if (!exclamation || !ik->head) {
         return;
     }
     engine::GameObject& mark = engine::Instantiate(*exclamation, ik->head.get());

@@ -2,6 +2,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/ProgrammerError.h"
 #include "engine/core/Random.h"
 #include "game/character/CharaAnim.h"
 
@@ -24,12 +25,12 @@ void FootStep::Awake() {
     if (!anim) {
         anim = GetComponent<engine::Animator>();
     }
+    engine::CheckRequired(*this, aud && anim, "the body's AudioSource and Animator");
     OnMessage("Step", [this](std::string_view motion) { Step(motion); });
 }
 
 void FootStep::Step(std::string_view motion) {
-    const float speed = anim ? anim->GetFloat(CharaAnim::SPEED) : 0.0f;
-    if (!IsPlayStep(motion, speed) || !aud || !step) {
+    if (!step || !IsPlayStep(motion, anim->GetFloat(CharaAnim::SPEED))) {
         return;
     }
     aud->volume = engine::Random::Range(0.6f, 1.0f) * baseVol;

@@ -24,7 +24,7 @@ class FootStep : public engine::Behaviour {
     /// "Speed" at and above which the run clip dominates the blend.
     static constexpr float RUN_SPEED = 0.5f;
 
-    /// The source that plays the steps and the body's animator (fetched at set-up when unset).
+    /// The source that plays the steps and the body's animator (fetched at set-up when unset; required).
     engine::Ref<engine::AudioSource> aud;
     engine::Ref<engine::Animator> anim;
     /// The footstep clip (set in the template).

@@ -1,6 +1,7 @@
 #include "game/character/Ragdoll.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/core/ProgrammerError.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Physics.h"
 #include "game/character/CharaAppear.h"
@@ -14,6 +15,7 @@ void Ragdoll::Awake() {
     if (!anim) {
         anim = GetComponent<engine::Animator>();
     }
+    engine::CheckRequired(*this, charaAppear != nullptr, "its CharaAppear");
     // Limbs of ragdolls never collide with one another: the joints keep the body's shape, and
     // limbs that start overlapping (a hand beside a thigh) must not push the body apart.
     const int layer = gameObject().layer();
@@ -23,14 +25,12 @@ void Ragdoll::Awake() {
 }
 
 void Ragdoll::Initiate(int figureIndex, int matIndex) {
-    if (charaAppear) {
-        charaAppear->ShowFigure(figureIndex, matIndex);
-    }
+    charaAppear->ShowFigure(figureIndex, matIndex);
     haveSet = true;
 }
 
 void Ragdoll::Start() {
-    if (!haveSet && charaAppear) {
+    if (!haveSet) {
         const int figure = engine::Random::Range(0, charaAppear->figureCount());
         const int mat = engine::Random::Range(0, charaAppear->materialCount());
         charaAppear->ShowFigure(figure, mat);

@@ -22,7 +22,7 @@ class Ragdoll : public engine::Behaviour {
     float delayTime = 0.2f;
     /// An appearance has been given by Initiate.
     bool haveSet = false;
-    /// The ragdoll's own figures and materials, fetched at creation.
+    /// The ragdoll's own figures and materials, fetched at creation (required).
     engine::Ref<CharaAppear> charaAppear;
     /// The ragdoll's animator, fetched at creation (may be none).
     engine::Ref<engine::Animator> anim;

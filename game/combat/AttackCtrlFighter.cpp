@@ -2,6 +2,7 @@
 
 #include "engine/anim/FullBodyIK.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ProgrammerError.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
@@ -15,8 +16,13 @@ namespace game {
 using engine::Quaternion;
 using engine::Vector3;
 
+void AttackCtrlFighter::Awake() {
+    AttackCtrl::Awake();
+    engine::CheckRequired(*this, equipWeapon && charaCtrl, "the fighter's EquipWeapon and CharaCtrl");
+}
+
 void AttackCtrlFighter::Aim() {
-    if (!equipWeapon || equipWeapon->aiming) {
+    if (equipWeapon->aiming) {
         return;
     }
     equipWeapon->aiming = true;
@@ -24,7 +30,7 @@ void AttackCtrlFighter::Aim() {
 }
 
 void AttackCtrlFighter::UnAim() {
-    if (!equipWeapon || !equipWeapon->aiming) {
+    if (!equipWeapon->aiming) {
         return;
     }
     equipWeapon->aiming = false;
@@ -32,9 +38,6 @@ void AttackCtrlFighter::UnAim() {
 }
 
 void AttackCtrlFighter::Attack() {
-    if (!equipWeapon) {
-        return;
-    }
     equipWeapon->SingleShot(GetImapactPoint_First());
     TransMethod::EmitNoticeSphere(transform(), TransMethod::NOTICE_RADIUS);
     if (engine::Mathf::Approximately(equipWeapon->serialShotInterval, 0.0f)) {
@@ -46,9 +49,7 @@ void AttackCtrlFighter::Attack() {
 }
 
 void AttackCtrlFighter::FinishSerialShoot() {
-    if (equipWeapon) {
-        equipWeapon->SerialShoot_End();
-    }
+    equipWeapon->SerialShoot_End();
 }
 
 float AttackCtrlFighter::BurstLength(int id) {
@@ -61,7 +62,7 @@ float AttackCtrlFighter::BurstLength(int id) {
 }
 
 Vector3 AttackCtrlFighter::GetAimTargetPos() {
-    engine::GameObject* player = charaCtrl ? charaCtrl->player.get() : nullptr;
+    engine::GameObject* player = charaCtrl->player.get();
     if (!player) {
         return transform().position();
     }
@@ -69,7 +70,7 @@ Vector3 AttackCtrlFighter::GetAimTargetPos() {
 }
 
 Vector3 AttackCtrlFighter::AimIKTargetPos() {
-    engine::FullBodyIK* ik = equipWeapon ? equipWeapon->ik.get() : nullptr;
+    engine::FullBodyIK* ik = equipWeapon->ik.get();
     if (ik && ik->aim.target) {
         return ik->aim.target->position();
     }
@@ -96,7 +97,7 @@ Vector3 AttackCtrlFighter::GetImapactPoint_Serial() {
 }
 
 void AttackCtrlFighter::Update() {
-    if (!equipWeapon || !equipWeapon->aiming || !charaCtrl || !charaCtrl->player) {
+    if (!equipWeapon->aiming || !charaCtrl->player) {
         return;
     }
     const Vector3 own = transform().position();

@@ -62,6 +62,8 @@ class AttackCtrlFighter : public AttackCtrl {
     engine::Vector3 GetImapactPoint_Serial() override;
 
   protected:
+    /// AttackCtrl's look-ups; the fighter's EquipWeapon and CharaCtrl are required.
+    void Awake() override;
     /// While aiming: turns toward the player when the player is outside the TURN_CONE.
     void Update() override;
 

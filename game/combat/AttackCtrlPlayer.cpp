@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/ProgrammerError.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Template.h"
@@ -56,8 +57,14 @@ int Stock(int id) {
 
 // [SECTION] crosshair ray and aim points
 
+void AttackCtrlPlayer::Awake() {
+    AttackCtrl::Awake();
+    engine::CheckRequired(*this, equipWeapon && charaCtrl && charaAnim,
+                          "the player's EquipWeapon, CharaCtrl and CharaAnim");
+}
+
 int AttackCtrlPlayer::HeldId() const {
-    return equipWeapon ? equipWeapon->equipingId : WeaponId::BareHands;
+    return equipWeapon->equipingId;
 }
 
 Vector2 AttackCtrlPlayer::CrosshairScreenPoint() const {
@@ -99,7 +106,7 @@ Vector3 AttackCtrlPlayer::GetAimTargetPos() {
 }
 
 float AttackCtrlPlayer::ShotStartAlong(const Vector3& origin, const Vector3& direction) const {
-    const WeaponModel* model = equipWeapon ? equipWeapon->weaponModelScript.get() : nullptr;
+    const WeaponModel* model = equipWeapon->weaponModelScript.get();
     const Vector3 start = model && model->muzzle ? model->muzzle->position() : transform().position();
     return Vector3::Dot(start - origin, direction);
 }
@@ -107,7 +114,7 @@ float AttackCtrlPlayer::ShotStartAlong(const Vector3& origin, const Vector3& dir
 bool AttackCtrlPlayer::CrosshairHit(engine::RaycastHit& hit) const {
     Vector3 origin, direction;
     CrosshairRay(origin, direction);
-    const std::uint32_t mask = charaCtrl ? charaCtrl->lm_General : engine::Physics::kDefaultRaycastLayers;
+    const std::uint32_t mask = charaCtrl->lm_General;
     const float nearest = ShotStartAlong(origin, direction);
     for (const engine::RaycastHit& h :
          engine::Physics::RaycastAll(origin, direction, engine::Physics::kMaxQueryDistance, mask)) {
@@ -146,9 +153,6 @@ Vector3 AttackCtrlPlayer::GetImapactPoint_Serial() {
 void AttackCtrlPlayer::AimBtn() {
     if (tutorial_AimBtn) {
         tutorial_AimBtn();
-    }
-    if (!equipWeapon) {
-        return;
     }
     equipWeapon->aiming = !equipWeapon->aiming;
     const bool aiming = equipWeapon->aiming;
@@ -203,13 +207,13 @@ void AttackCtrlPlayer::ShowAimState(bool aiming, int id) {
 }
 
 void AttackCtrlPlayer::UnAim() {
-    if (equipWeapon && equipWeapon->aiming) {
+    if (equipWeapon->aiming) {
         AimBtn();
     }
 }
 
 void AttackCtrlPlayer::CancelAim() {
-    if (equipWeapon && equipWeapon->aiming) {
+    if (equipWeapon->aiming) {
         AimBtn();
         FinishWait();
     }
@@ -227,7 +231,7 @@ void AttackCtrlPlayer::AttackBtn_Down() {
     if (tutorial_AttackBtn) {
         tutorial_AttackBtn();
     }
-    if (MeleeAttack() || !equipWeapon) {
+    if (MeleeAttack()) {
         return;
     }
     const int id = HeldId();
@@ -255,59 +259,47 @@ void AttackCtrlPlayer::AttackBtn_Down() {
 }
 
 void AttackCtrlPlayer::AttackBtn_Up() {
-    if (equipWeapon) {
-        equipWeapon->SerialShoot_End();
-    }
+    equipWeapon->SerialShoot_End();
 }
 
 bool AttackCtrlPlayer::MeleeAttack() {
     const int id = HeldId();
     if (id == WeaponId::Bat) {
-        if (charaAnim) {
-            charaAnim->SetAnim(CharaAnim::BAT);
-        }
+        charaAnim->SetAnim(CharaAnim::BAT);
         return true;
     }
     if (id != WeaponId::BareHands) {
         return false;
     }
-    if (!meleeCol && charaCtrl && charaCtrl->charaBody && charaCtrl->charaBody->punchCol) {
+    if (!meleeCol && charaCtrl->charaBody && charaCtrl->charaBody->punchCol) {
         meleeCol = charaCtrl->charaBody->punchCol->GetComponent<MeleeCol>();
     }
     if (meleeCol) {
         meleeCol->SetPlayerPos(transform().position());
         meleeCol->source = Damager::Source::Player;
     }
-    if (charaAnim) {
-        charaAnim->SetAnim(CharaAnim::PUNCH);
-    }
+    charaAnim->SetAnim(CharaAnim::PUNCH);
     return true;
 }
 
 void AttackCtrlPlayer::ThrowGrenade() {
-    if (charaAnim) {
-        charaAnim->SetAnim(CharaAnim::THROW_GRENADE);
-    }
+    charaAnim->SetAnim(CharaAnim::THROW_GRENADE);
     Invoke(
         "GenerateGrenade", [this] { GenerateGrenade(); }, GRENADE_DELAY);
 }
 
 void AttackCtrlPlayer::GenerateGrenade() {
-    if (equipWeapon) {
-        equipWeapon->GenerateGrenade(GetImapactPoint_First());
-    }
+    equipWeapon->GenerateGrenade(GetImapactPoint_First());
 }
 
 // [SECTION] remote bombs
 
 void AttackCtrlPlayer::PutBtn() {
-    if (!equipWeapon || Stock(WeaponId::C4) <= 0) {
+    if (Stock(WeaponId::C4) <= 0) {
         return;
     }
     equipWeapon->DecreaseAmmo();
-    if (charaAnim) {
-        charaAnim->SetAnim(CharaAnim::PUT_DOWN);
-    }
+    charaAnim->SetAnim(CharaAnim::PUT_DOWN);
     Invoke(
         "MakeC4", [this] { MakeC4(); }, C4_DELAY);
 }
@@ -316,7 +308,7 @@ void AttackCtrlPlayer::MakeC4() {
     if (generalSE) {
         generalSE->Play(GeneralSE::PutC4);
     }
-    const WeaponModel* model = equipWeapon ? equipWeapon->weaponModelScript.get() : nullptr;
+    const WeaponModel* model = equipWeapon->weaponModelScript.get();
     if (model && model->bullet) {
         const engine::Transform& self = transform();
         const Vector3 at = self.position() + self.forward() * kC4Forward + Vector3::up * kC4Up;
@@ -325,9 +317,7 @@ void AttackCtrlPlayer::MakeC4() {
             c4Manager->Add(bomb);
         }
     }
-    if (equipWeapon) {
-        equipWeapon->MeleeAttack_Start(C4_MELEE_DURATION);
-    }
+    equipWeapon->MeleeAttack_Start(C4_MELEE_DURATION);
 }
 
 // [SECTION] frames: keyboard, wait gauge, crosshair colour
@@ -378,7 +368,7 @@ bool AttackCtrlPlayer::IsChangeToRed(const engine::Transform& t) const {
 }
 
 void AttackCtrlPlayer::ChangeCrosshairColor() {
-    if (!equipWeapon || !equipWeapon->aiming || !crosshairImg) {
+    if (!equipWeapon->aiming || !crosshairImg) {
         return;
     }
     engine::RaycastHit hit;

@@ -139,6 +139,8 @@ class AttackCtrlPlayer : public AttackCtrl {
     bool CrosshairHit(engine::RaycastHit& hit) const;
 
   protected:
+    /// AttackCtrl's look-ups; the player's EquipWeapon, CharaCtrl and CharaAnim are required.
+    void Awake() override;
     /// Keyboard, the wait gauge, the crosshair colour.
     void Update() override;
 

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Inspector.h"
+#include "engine/core/ProgrammerError.h"
 #include "engine/physics/Collider.h"
 #include "game/combat/ObjStatus.h"
 
@@ -15,6 +16,7 @@ void MeleeCol::Awake() {
     if (!col) {
         col = GetComponent<engine::Collider>();
     }
+    engine::CheckRequired(*this, aud && col, "its AudioSource and Collider");
     if (type == Type::Punch) {
         damage = damage_punch;
     }
@@ -30,10 +32,8 @@ void MeleeCol::OnTriggerEnter(engine::Collider& other) {
         return;
     }
     Damager::OnTriggerEnter(other);
-    if (col) {
-        col->SetEnabled(false);
-    }
-    if (aud && clip) {
+    col->SetEnabled(false);
+    if (clip) {
         aud->PlayOneShot(clip, vol_punch);
     }
 }

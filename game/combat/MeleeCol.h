@@ -29,12 +29,12 @@ class MeleeCol : public Damager {
 
     /// Set on the object.
     Type type = Type::Punch;
-    /// The audio source on the same object (found at set-up).
+    /// The audio source on the same object (found at set-up; required).
     engine::Ref<engine::AudioSource> aud;
     /// The hit sound (set on the object) and its volume (0..1).
     std::shared_ptr<const engine::AudioClip> clip;
     float vol_punch = 0.5f;
-    /// The volume's own collider (found at set-up).
+    /// The volume's own collider (found at set-up; required).
     engine::Ref<engine::Collider> col;
 
     /// Damager's handling, then the collider off and the hit sound.

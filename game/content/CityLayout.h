@@ -65,7 +65,7 @@ struct CityLayout {
         float yaw = 0.0f;
         std::vector<std::string> links;  // as written
         std::vector<int> next;           // resolved by CityLayout::Read
-        bool spawn = false;              // car waypoints: a stretch where traffic may appear
+        bool spawn = true;               // car waypoints: traffic may appear here when the city loads
         void Read(const engine::JsonReader& r);
     };
     /// A parked-car spot by the curb; `type` as the car spot's type (Random 0, CarMedium 1, Truck 2).

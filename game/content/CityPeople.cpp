@@ -1,5 +1,6 @@
 #include "game/content/CityPeople.h"
 
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -45,6 +46,9 @@ void BuildNetwork(const std::vector<CityLayout::Waypoint>& list, const char* roo
     for (const CityLayout::Waypoint& data : list) {
         W& wp = MakeWaypoint<W>(data, root, tag, size);
         wp.assetContainer = &container;
+        if constexpr (std::is_same_v<W, WP_Car>) {
+            wp.makesTraffic = data.spawn;
+        }
         made.push_back(&wp);
     }
     for (std::size_t i = 0; i < list.size(); ++i) {

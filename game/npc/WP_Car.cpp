@@ -9,7 +9,8 @@ namespace game {
 void WP_Car::Awake() {
     WP::Awake();
     AssetContainer* container = FindAssetContainer();
-    if (engine::Random::Range(0, TRAFFIC_ODDS) != 0) {
+    // The draw is made either way, so the rest of the city's draws stay the same.
+    if (engine::Random::Range(0, TRAFFIC_ODDS) != 0 || !makesTraffic) {
         return;
     }
     if (container && container->npCarHolderTemplate) {

@@ -4,25 +4,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProgrammerError.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "game/character/RefHolder.h"
 #include "game/player/ActionBtn.h"
 
 namespace game {
-
-namespace {
-
-/// "Root/Child/Spot": names the spot in wiring-fault messages.
-std::string PathOf(const engine::GameObject& go) {
-    std::string path = go.name;
-    for (const engine::Transform* t = go.transform().parent(); t; t = t->parent()) {
-        path = t->gameObject().name + "/" + path;
-    }
-    return path;
-}
-
-}  // namespace
 
 void ActionObj::OnTriggerEnter(engine::Collider& other) {
     if (other.gameObject().CompareTag(PLAYER_TAG)) {
@@ -39,8 +27,8 @@ void ActionObj::OnTriggerExit(engine::Collider& other) {
 void ActionObj::EnterPlayer(engine::Collider& other) {
     auto* refs = other.gameObject().GetComponent<RefHolder>();
     if (!refs || !refs->actionBtn) {
-        engine::Log::Error("ActionObj ", PathOf(gameObject()), ": the entering player '",
-                           PathOf(other.gameObject()), "' carries no action button in its RefHolder");
+        engine::Log::Error("ActionObj ", engine::PathOf(gameObject()), ": the entering player '",
+                           engine::PathOf(other.gameObject()), "' carries no action button in its RefHolder");
         return;
     }
     actionBtn = refs->actionBtn;
@@ -70,8 +58,9 @@ void ActionObj::Act(ActionBtn& btn) {
             btn.EditChara();
             return;
         default:
-            engine::Log::Error("ActionObj ", PathOf(gameObject()), ": a plain spot cannot offer kind ",
-                               static_cast<int>(type), "; it needs its ActionObj subclass");
+            engine::Log::Error("ActionObj ", engine::PathOf(gameObject()),
+                               ": a plain spot cannot offer kind ", static_cast<int>(type),
+                               "; it needs its ActionObj subclass");
     }
 }
 

@@ -1,5 +1,6 @@
 #include "game/player/CamParent_Player.h"
 
+#include "engine/core/ProgrammerError.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
@@ -26,10 +27,9 @@ constexpr float kKickSettle = 0.05f;
 }  // namespace
 
 void CamParent_Player::Start() {
+    engine::CheckRequired(*this, player && playerCam, "the player's figure and its camera");
     transform().SetPosition(player->transform().position());
-    if (playerCam) {
-        playerCam->SetRayLength();
-    }
+    playerCam->SetRayLength();
     ResetRoteuler();
 }
 
@@ -46,7 +46,11 @@ void CamParent_Player::Deactivate() {
 }
 
 void CamParent_Player::LateUpdate() {
-    transform().SetPosition(player->transform().position());
+    // The player is a runtime object and can be destroyed while the rig lives (a scene tear-down, a
+    // script): the rig then stays where the player was and still turns under the stick.
+    if (player) {
+        transform().SetPosition(player->transform().position());
+    }
     TurnWithStick();
     if (SniperAiming()) {
         ApplyKick();

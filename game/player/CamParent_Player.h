@@ -2,7 +2,7 @@
 // CamParent_Player: the on-foot camera pivot. After all per-frame updates it moves to the player's
 // figure, turns under the camera stick (slowed down while looking through the sniper scope) and adds
 // the sniper rifle's upward kick on top of its stored pitch, so the kick settles back by itself.
-// Its child PlayerCam is the camera.
+// Its child PlayerCam is the camera. Once the player is destroyed the pivot stays where it was.
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -19,9 +19,9 @@ class PlayerCam;
 
 class CamParent_Player : public CamParent {
   public:
-    /// The player's figure.
+    /// The player's figure; required at set-up, and may be destroyed later (the pivot then stays).
     engine::Ref<engine::GameObject> player;
-    /// The child camera.
+    /// The child camera (required).
     engine::Ref<PlayerCam> playerCam;
     /// The scope magnification slider, 0..1 (shared with ScopeMag; unset reads as 0).
     engine::Ref<engine::Slider> sniperSlider;

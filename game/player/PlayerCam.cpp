@@ -31,6 +31,11 @@ bool PlayerCam::Aiming() const {
 }
 
 void PlayerCam::LateUpdate() {
+    if (!playerController) {
+        // The player was destroyed: there is no one left to keep in view, so no obstruction ray.
+        GlideTo(*camPos_Normal);
+        return;
+    }
     const bool aiming = Aiming();
     const engine::Transform& anchor = aiming ? *camPos_Aim : *camPos_Normal;
     const Vector3 origin = aiming ? aimCamTargetInPlayer->position() : NormalRayOrigin();
@@ -42,6 +47,10 @@ void PlayerCam::LateUpdate() {
         transform().SetPosition(hit.point);
         return;
     }
+    GlideTo(anchor);
+}
+
+void PlayerCam::GlideTo(const engine::Transform& anchor) {
     transform().SetLocalPosition(Vector3::Lerp(transform().localPosition(), anchor.localPosition(),
                                                GLIDE_RATE * engine::Time::deltaTime));
 }

@@ -3,7 +3,7 @@
 // has moved, it casts a ray from the player toward its anchor (camPos_Normal, or camPos_Aim over the
 // shoulder while aiming): when scenery blocks it the camera jumps to the blocking point at once, so
 // no wall ever hides the player; otherwise it glides toward the anchor. People and the player's own
-// body never pull it in.
+// body never pull it in. Once the player is destroyed it glides to the normal anchor and stays.
 
 #include <cstdint>
 
@@ -25,7 +25,7 @@ class PlayerCam : public engine::Behaviour {
     /// Glide rate toward the anchor, per second (lerp factor 10 × frame time).
     static constexpr float GLIDE_RATE = 10.0f;
 
-    /// The player's figure.
+    /// The player's figure; required at set-up, and may be destroyed later.
     engine::Ref<PlayerController> playerController;
     /// Its aiming flag selects the aim anchor (unset: never aiming).
     engine::Ref<EquipWeapon> playerEquipWeapon;
@@ -50,6 +50,7 @@ class PlayerCam : public engine::Behaviour {
   private:
     bool Aiming() const;
     engine::Vector3 NormalRayOrigin() const;
+    void GlideTo(const engine::Transform& anchor);
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Inspector.h"
+#include "engine/core/ProgrammerError.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
@@ -38,6 +39,10 @@ void PlayerController::Awake() {
     if (!cc) {
         cc = GetComponent<engine::CharacterController>();
     }
+    engine::CheckRequired(
+        *this, cc && charaAnim && playerStatus && equipWeapon && charaSE && mainCam,
+        "the figure's CharacterController, CharaAnim, PlayerStatus, EquipWeapon, CharaSE and "
+        "the main camera");
     colliderCenterY = cc->center().y;
     colliderH = cc->height();
 }
@@ -96,9 +101,7 @@ void PlayerController::UpdateHorizontalVelocity() {
     movePower.x = limit * moveDirection.x;
     movePower.z = limit * moveDirection.z;
     // Fed in every posture, so a sprint from a standstill runs at full speed in its pose too.
-    if (charaAnim) {
-        charaAnim->SetSpeed(moveDirection.magnitude());
-    }
+    charaAnim->SetSpeed(moveDirection.magnitude());
 }
 
 void PlayerController::Land() {
@@ -107,15 +110,13 @@ void PlayerController::Land() {
         falling = false;
         const float damage = FallDamage(fallStartPosY - transform().position().y);
         // A fall is the player's own doing: no hit point, no launch position.
-        if (damage > 0.0f && playerStatus) {
+        if (damage > 0.0f) {
             playerStatus->Attacked(AttackedData(Damager::Source::Player, damage));
         }
     }
     if (jumping) {
         jumping = false;
-        if (charaSE) {
-            charaSE->Play(CharaSE::STEP);
-        }
+        charaSE->Play(CharaSE::STEP);
         ChangePosture();
     }
 }
@@ -123,7 +124,7 @@ void PlayerController::Land() {
 void PlayerController::UpdateFacing(const Vector3& camForward) {
     const float dt = Time::deltaTime;
     engine::Transform& self = transform();
-    if (equipWeapon && equipWeapon->aiming) {
+    if (equipWeapon->aiming) {
         self.SetRotation(
             Quaternion::Slerp(self.rotation(), Quaternion::LookRotation(camForward), kAimTurnRate * dt));
     } else if (moveDirection != Vector3::zero) {
@@ -153,9 +154,7 @@ void PlayerController::SprintBtnDown() {
         SetStandingCapsule();
     }
     sprinting = true;
-    if (charaAnim) {
-        charaAnim->SetAnim(CharaAnim::SPRINT);
-    }
+    charaAnim->SetAnim(CharaAnim::SPRINT);
 }
 
 void PlayerController::SprintBtnUp() {
@@ -164,7 +163,7 @@ void PlayerController::SprintBtnUp() {
     }
     sprinting = false;
     // A jump keeps its animation until landing, where ChangePosture picks the posture.
-    if (!jumping && charaAnim) {
+    if (!jumping) {
         charaAnim->SetAnim(CharaAnim::STAND);
     }
 }
@@ -175,9 +174,7 @@ void PlayerController::Jump() {
     }
     jumping = true;
     movePower.y = jumpSpeed;
-    if (charaAnim) {
-        charaAnim->SetAnim(CharaAnim::JUMP);
-    }
+    charaAnim->SetAnim(CharaAnim::JUMP);
     // Jump with the standing capsule; `crouching` stays set so the figure lands back in the crouch.
     if (crouching) {
         SetStandingCapsule();
@@ -196,19 +193,13 @@ void PlayerController::CrouchBtn() {
 
 void PlayerController::ChangePosture() {
     if (sprinting) {
-        if (charaAnim) {
-            charaAnim->SetAnim(CharaAnim::SPRINT);
-        }
+        charaAnim->SetAnim(CharaAnim::SPRINT);
     } else if (crouching) {
         SetCrouchingCapsule();
-        if (charaAnim) {
-            charaAnim->SetAnim(CharaAnim::CROUCH);
-        }
+        charaAnim->SetAnim(CharaAnim::CROUCH);
     } else {
         SetStandingCapsule();
-        if (charaAnim) {
-            charaAnim->SetAnim(CharaAnim::STAND);
-        }
+        charaAnim->SetAnim(CharaAnim::STAND);
     }
 }
 

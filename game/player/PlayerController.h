@@ -58,14 +58,14 @@ class PlayerController : public CharaCtrl {
     float colliderH = 0.0f;
     /// The movement stick (wired by the play scene; no stick reads as released).
     engine::Ref<engine::Joystick> leftStick;
-    /// The camera whose orientation defines "forward".
+    /// The camera whose orientation defines "forward" (set by the player template; required).
     engine::Ref<engine::GameObject> mainCam;
     /// Current velocity, m/s: x and z from input, y the vertical speed.
     engine::Vector3 movePower;
     bool jumping = false;
     bool crouching = false;
     bool sprinting = false;
-    /// Fetched from the figure at set-up.
+    /// Fetched from the figure at set-up (required).
     engine::Ref<PlayerStatus> playerStatus;
     engine::Ref<CharaSE> charaSE;
     engine::Ref<EquipWeapon> equipWeapon;

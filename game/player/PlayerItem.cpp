@@ -1,5 +1,6 @@
 #include "game/player/PlayerItem.h"
 
+#include "engine/core/ProgrammerError.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
@@ -21,6 +22,7 @@ void PlayerItem::Awake() {
     if (!playerStatus) {
         playerStatus = GetComponent<PlayerStatus>();
     }
+    engine::CheckRequired(*this, playerStatus != nullptr, "the figure's PlayerStatus");
     if (!generalSE) {
         if (auto* refs = GetComponent<RefHolder>()) {
             generalSE = refs->generalSE;
@@ -85,9 +87,7 @@ void PlayerItem::Eat() {
 void PlayerItem::FinishEat() {
     eating = false;
     const auto hurt = [this](int amount) {
-        if (playerStatus) {
-            playerStatus->Attacked(AttackedData(Damager::Source::Player, static_cast<float>(amount)));
-        }
+        playerStatus->Attacked(AttackedData(Damager::Source::Player, static_cast<float>(amount)));
         if (generalSE) {
             generalSE->Play(GeneralSE::Poison);
         }
@@ -95,9 +95,7 @@ void PlayerItem::FinishEat() {
     if (nutrition < 0) {
         hurt(-nutrition);
     } else if (owned || engine::Random::Range(0, 3) != 0) {
-        if (playerStatus) {
-            playerStatus->ChangeLife(static_cast<float>(nutrition));
-        }
+        playerStatus->ChangeLife(static_cast<float>(nutrition));
         if (generalSE) {
             generalSE->Play(GeneralSE::Recover);
         }

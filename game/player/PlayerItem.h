@@ -30,7 +30,7 @@ class PlayerItem : public CharaItem {
     /// The throw and eat buttons' objects (set by the scene).
     engine::Ref<engine::GameObject> throwBtn;
     engine::Ref<engine::GameObject> eatBtn;
-    /// Fetched from the figure at set-up.
+    /// Fetched from the figure at set-up (required).
     engine::Ref<PlayerStatus> playerStatus;
     /// The sound catalogue, taken from the figure's RefHolder (or the scene's asset container) at
     /// set-up.

@@ -1,5 +1,6 @@
 #include "game/player/PlayerSE.h"
 
+#include "engine/core/ProgrammerError.h"
 #include "engine/core/Random.h"
 #include "engine/physics/CharacterController.h"
 #include "game/foundation/TransData.h"
@@ -15,14 +16,16 @@ void PlayerSE::Awake() {
     if (!cc) {
         cc = GetComponent<engine::CharacterController>();
     }
+    engine::CheckRequired(*this, playerController && cc,
+                          "the figure's PlayerController and CharacterController");
 }
 
 void PlayerSE::FootStep() {
-    if (TransData::isGameOver || !cc || !cc->isGrounded()) {
+    if (TransData::isGameOver || !cc->isGrounded()) {
         return;
     }
     float vol = engine::Random::Range(0.7f, 1.0f) * baseVol_step;
-    if (playerController && playerController->sprinting) {
+    if (playerController->sprinting) {
         vol *= SPRINT_STEP_FACTOR;
     }
     Exe(vol, step);

@@ -27,7 +27,7 @@ class PlayerSE : public CharaSE {
     std::shared_ptr<const engine::AudioClip> step;
     std::shared_ptr<const engine::AudioClip> clip_noBullet;
     float vol_noBullet = 1.0f;
-    /// Fetched from the figure at set-up when left unset.
+    /// Fetched from the figure at set-up when left unset (required).
     engine::Ref<PlayerController> playerController;
     engine::Ref<engine::CharacterController> cc;
 

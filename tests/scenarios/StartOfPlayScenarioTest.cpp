@@ -34,6 +34,7 @@
 #include "game/player/CamParent_Player.h"
 #include "game/ui/WeaponSelectDialog.h"
 #include "game/vehicle/NPCarController.h"
+#include "game/vehicle/VehicleBody.h"
 #include "game/world/StageManager.h"
 #include "tests/common/AimCrosshair.h"
 #include "tests/common/GameRuntime.h"
@@ -94,6 +95,33 @@ TEST(StartOfPlayScenario, NobodyStandsByTheStartAndTheFirstViewShowsTheThingsAlo
         ASSERT_TRUE(engine::Physics::Raycast(eye, (centre - eye).normalized(), hit));
         EXPECT_EQ(&hit.collider->gameObject(), &thing->gameObject())
             << "hidden by " << hit.collider->gameObject().name;
+    }
+}
+
+TEST(StartOfPlayScenario, NoCarStandsOrDrivesInTheFirstViewInTheFirstSeconds) {
+    testing_support::GameRuntime session{"brakvale-start-cars"};
+    engine::Runtime& runtime = session.runtime();
+    ASSERT_TRUE(runtime.LoadNow("Play"));
+    const engine::Camera* cam = nullptr;
+    for (engine::Camera* c : engine::FindObjectsOfType<engine::Camera>()) {
+        if (c->CompareTag("MainCamera")) {
+            cam = c;
+        }
+    }
+    ASSERT_NE(cam, nullptr);
+    // While the new player looks at the street (the controls' note comes up after 2 s): nothing on
+    // wheels within 40 m in front of the camera, at the width of a 16:9 view.
+    const float halfWidth =
+        std::atan(std::tan(0.5f * cam->fieldOfView * engine::Mathf::Deg2Rad) * 16.0f / 9.0f);
+    for (int step = 0; step < 24; ++step) {
+        runtime.Advance(0.25f);
+        for (game::VehicleBody* car : engine::FindObjectsOfType<game::VehicleBody>()) {
+            const Vector3 local = cam->transform().InverseTransformPoint(car->transform().position());
+            const bool inView =
+                local.z > 0.0f && local.z < 40.0f && std::atan2(std::fabs(local.x), local.z) < halfWidth;
+            EXPECT_FALSE(inView) << car->gameObject().name << " in the first view at " << 0.25f * (step + 1)
+                                 << " s, " << local.z << " m ahead";
+        }
     }
 }
 

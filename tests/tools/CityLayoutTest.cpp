@@ -234,6 +234,31 @@ int Reached(const Network& net, bool forward) {
     return count;
 }
 
+/// A car waypoint between two junctions (not in a junction's crossing, nor in the turn-around by
+/// the wall), where traffic runs straight along its lane.
+bool OnAStretch(const json& city, const json& wp) {
+    const XZ p = At(wp["position"]);
+    if (std::max(std::abs(p.x), std::abs(p.z)) > city["halfSize"].get<float>() - 20.0f) {
+        return false;
+    }
+    bool nearX = false, nearZ = false;
+    for (const json& c : city["streetCentres"]) {
+        nearX = nearX || std::abs(p.x - c.get<float>()) < 2.0f;
+        nearZ = nearZ || std::abs(p.z - c.get<float>()) < 2.0f;
+    }
+    return !(nearX && nearZ);
+}
+
+XZ PlayerStart(const json& city) {
+    for (const json& s : city["spots"]) {
+        if (s["kind"] == "PlayerStart") {
+            return At(s["position"]);
+        }
+    }
+    ADD_FAILURE() << "no player start";
+    return {};
+}
+
 bool OnARoad(const json& city, XZ p, float margin) {
     const float half = 0.5f * city["roadWidth"].get<float>() - margin;
     for (const json& c : city["streetCentres"]) {
@@ -289,12 +314,7 @@ TEST(CityLayout, WalkersNeverCrossASolidAndTheFirstPopulatorsAreSpreadOut) {
     }
     // The scene populates from the first 14 waypoints: no two of them within 15 m of each other, and
     // none within 8 m of the player's start, so nobody stands at the player's side at load.
-    XZ start{};
-    for (const json& s : city["spots"]) {
-        if (s["kind"] == "PlayerStart") {
-            start = At(s["position"]);
-        }
-    }
+    const XZ start = PlayerStart(city);
     for (size_t i = 0; i < 14; ++i) {
         EXPECT_GT(Distance(net.points[i], start), 8.0f) << list[i]["name"];
         for (size_t j = 0; j < i; ++j) {
@@ -356,12 +376,12 @@ TEST(CityLayout, TrafficKeepsRightOnTheRoadsAndParkedCarsLeaveTheLanesFree) {
         }
     }
     // Right-hand traffic: on every stretch the road's centre line lies to the left of the travel.
-    int spawns = 0;
+    int stretches = 0;
     for (const json& wp : list) {
-        if (!wp["spawn"].get<bool>()) {
+        if (!OnAStretch(city, wp)) {
             continue;
         }
-        ++spawns;
+        ++stretches;
         const XZ p = At(wp["position"]);
         const float yaw = wp["yaw"].get<float>() * 0.017453293f;
         const float rightX = std::cos(yaw), rightZ = -std::sin(yaw);
@@ -377,7 +397,7 @@ TEST(CityLayout, TrafficKeepsRightOnTheRoadsAndParkedCarsLeaveTheLanesFree) {
         }
         EXPECT_GT(offX * rightX + offZ * rightZ, 0.5f) << wp["name"] << " drives on the left";
     }
-    EXPECT_GE(spawns, 50);
+    EXPECT_GE(stretches, 50);
 
     ASSERT_GE(city["parkedCars"].size(), 20u);
     for (const json& car : city["parkedCars"]) {
@@ -399,12 +419,68 @@ TEST(CityLayout, TrafficKeepsRightOnTheRoadsAndParkedCarsLeaveTheLanesFree) {
         float nearest = 1e9f, laneYaw = 0.0f;
         for (const json& wp : list) {
             const float d = Distance(c, At(wp["position"]));
-            if (wp["spawn"].get<bool>() && d < nearest) {
+            if (OnAStretch(city, wp) && d < nearest) {
                 nearest = d, laneYaw = wp["yaw"].get<float>();
             }
         }
         EXPECT_FLOAT_EQ(laneYaw, car["yaw"].get<float>()) << car["name"];
     }
+}
+
+// The first view from the start shows the street and the crates: no car is parked within 60 m of
+// the start, and no waypoint there sets a car off when the city loads (it would drive through the
+// view, or stop in it, in the first seconds). Elsewhere traffic may start anywhere.
+TEST(CityLayout, NoCarParksOrSetsOffNearThePlayersStart) {
+    const json city = LoadCommitted();
+    const XZ start = PlayerStart(city);
+    constexpr float kClear = 60.0f;
+    for (const json& car : city["parkedCars"]) {
+        EXPECT_GT(Distance(At(car["position"]), start), kClear) << car["name"] << " is parked by the start";
+    }
+    int near = 0, far = 0, farSpawning = 0;
+    for (const json& wp : city["carWaypoints"]) {
+        if (Distance(At(wp["position"]), start) <= kClear) {
+            ++near;
+            EXPECT_FALSE(wp["spawn"].get<bool>()) << wp["name"] << " may set a car off by the start";
+        } else {
+            ++far;
+            farSpawning += wp["spawn"].get<bool>();
+        }
+    }
+    EXPECT_GT(near, 10) << "the start is by a street";
+    EXPECT_EQ(farSpawning, far) << "traffic may start anywhere else";
+}
+
+// The first mission (the tutorial) stages its three barrels by the park's centre and the player
+// shoots them from the mission's start: no figure may stand, sit or lie at a barrel or in the line
+// of fire, and no bench may stand in it (whether a still point shows a figure is drawn at load).
+TEST(CityLayout, TheFirstMissionsLineOfFireIsClearOfFiguresAndBenches) {
+    const json city = LoadCommitted();
+    std::ifstream in(std::string(BRAKVALE_SOURCE_DIR) + "/assets/MissionData/MD0/MD0_Act.json");
+    const json act = json::parse(in);
+    int checked = 0;
+    for (const json& point : city["missionPoints"]) {
+        if (point["kind"] != "Park") {
+            continue;
+        }
+        const XZ origin = At(point["act"]["position"]), shooter = At(point["start"]["position"]);
+        const float yaw = point["act"]["yaw"].get<float>() * 0.017453293f;
+        for (const json& thing : act["clear_Things"]) {
+            const XZ local = At(thing["pos"]);
+            const XZ target{origin.x + local.x * std::cos(yaw) + local.z * std::sin(yaw),
+                            origin.z - local.x * std::sin(yaw) + local.z * std::cos(yaw)};
+            ++checked;
+            for (const json& still : city["stillPoints"]) {
+                EXPECT_GT(SegmentDistance(At(still["position"]), shooter, target), 1.5f)
+                    << still["name"] << " stands in the line of fire of the target at " << target.x << ", "
+                    << target.z;
+            }
+            for (const json& prop : city["props"]) {
+                EXPECT_GT(SegmentDistance(At(prop["center"]), shooter, target), 1.5f) << prop["name"];
+            }
+        }
+    }
+    EXPECT_EQ(checked, 3);
 }
 
 TEST(CityLayout, StillPointsCratesAndMissionPointsStandInTheOpen) {

@@ -70,6 +70,19 @@ inline float UsableHalf(const CitySettings& s) {
 }
 
 // The later passes read what the streets-and-blocks pass wrote into the city record.
+/// Where the player starts (the "PlayerStart" spot), on the ground plane.
+struct GroundPoint {
+    float x = 0.0f, z = 0.0f;
+    float DistanceTo(float px, float pz) const { return std::hypot(px - x, pz - z); }
+};
+inline GroundPoint PlayerStart(const nlohmann::json& city) {
+    for (const nlohmann::json& spot : city["spots"]) {
+        if (spot["kind"] == "PlayerStart") {
+            return {spot["position"][0].get<float>(), spot["position"][2].get<float>()};
+        }
+    }
+    return {};
+}
 /// Adds "charaWaypoints" and "carWaypoints".
 void AddWaypoints(const CitySettings& s, nlohmann::json& city);
 /// Adds "parkedCars", "props", "stillPoints", "cratePoints", "wildItems" and "missionPoints".

@@ -31,10 +31,12 @@ struct CitySettings {
     float minHeight = 8.0f, maxHeight = 42.0f;  // ordinary buildings
     float lowRoofHeight = 5.0f;                 // reachable roofs
     float lowRoofChance = 0.2f;                 // share of ordinary lots that get a reachable roof
-    float laneOffset = 1.5f;        // traffic lane centre from the road centre line, metres (right-hand)
-    float parkOffset = 3.9f;        // parked-car centre from the road centre line, metres (by the curb)
-    float parkedCarChance = 0.35f;  // share of curb stretches between junctions with a parked car
-    float startClearance = 8.0f;    // metres around the player's start free of populating waypoints
+    float laneOffset = 1.5f;          // traffic lane centre from the road centre line, metres (right-hand)
+    float parkOffset = 3.9f;          // parked-car centre from the road centre line, metres (by the curb)
+    float parkedCarChance = 0.35f;    // share of curb stretches between junctions with a parked car
+    float startClearance = 8.0f;      // metres around the player's start free of populating waypoints
+    float startCarClearance = 60.0f;  // metres around the player's start with no parked car and no
+                                      // waypoint that starts traffic
 };
 
 nlohmann::json GenerateCity(const CitySettings& settings);

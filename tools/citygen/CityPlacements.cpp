@@ -52,10 +52,12 @@ struct Placer {
     // --- Parked cars ---
 
     /// One stretch between junctions on a street at `c`: each curb may hold a car, on the right of
-    /// its lane's direction (right-hand traffic), clear of the junctions at both ends.
+    /// its lane's direction (right-hand traffic), clear of the junctions at both ends and of the
+    /// player's start.
     void ParkedCars() {
         const std::vector<float> centres = StreetCentres(s);
         const float p = s.parkOffset;
+        const GroundPoint start = PlayerStart(city);
         int n = 0;
         for (float c : centres) {
             for (size_t k = 0; k + 1 < centres.size(); ++k) {
@@ -69,6 +71,9 @@ struct Placer {
                     const float x[4] = {along, along, c + p, c - p};
                     const float z[4] = {c - p, c + p, along, along};
                     const float yaw[4] = {90.0f, 270.0f, 0.0f, 180.0f};
+                    if (start.DistanceTo(x[side], z[side]) <= s.startCarClearance) {
+                        continue;  // the first view shows the street by the start clear of cars
+                    }
                     json spot = Pose(x[side], 0.0f, z[side], yaw[side]);
                     spot["name"] = "ParkedCar_" + std::to_string(n++);
                     spot["type"] = type;
@@ -156,7 +161,9 @@ struct Placer {
         return nullptr;
     }
 
-    /// Inside the park's ring of paths: benches facing the middle and one figure of every pose.
+    /// Inside the park's ring of paths: benches facing the middle and one figure of every pose. The
+    /// first mission sets its targets 5-6 m south of the centre and the player shoots them from the
+    /// south: the south benches and the figures stand clear of that line of fire, to its sides.
     void ParkStill() {
         const json* park = Block("Park");
         if (!park) {
@@ -164,18 +171,18 @@ struct Placer {
         }
         const float cx = 0.5f * (park->at("min")[0].get<float>() + park->at("max")[0].get<float>());
         const float cz = 0.5f * (park->at("min")[2].get<float>() + park->at("max")[2].get<float>());
-        Bench(cx - 3.0f, cz - 9.0f, 0.0f);
-        Bench(cx + 3.0f, cz - 9.0f, 0.0f);
+        Bench(cx - 6.0f, cz - 6.0f, 0.0f);
+        Bench(cx + 6.0f, cz - 6.0f, 0.0f);
         Bench(cx - 3.0f, cz + 9.0f, 180.0f);
         Bench(cx + 3.0f, cz + 9.0f, 180.0f);
         Still("Park_StandPair", cx + 5.0f, cz + 2.0f, 270.0f, 3);
         Still("Park_SitGroundPair", cx - 5.0f, cz + 3.0f, 90.0f, 5);
         Still("Park_SitGround", cx, cz + 5.0f, 180.0f, 4);
-        Still("Park_Lie", cx + 3.0f, cz - 5.0f, 0.0f, 6);
-        Still("Park_Pose", cx - 3.0f, cz - 4.0f, 45.0f, 7);
-        Still("Park_Stand", cx + 1.0f, cz - 2.0f, 200.0f, 2);
+        Still("Park_Lie", cx + 9.0f, cz - 4.0f, 0.0f, 6);
+        Still("Park_Pose", cx - 9.0f, cz - 3.0f, 45.0f, 7);
+        Still("Park_Stand", cx + 8.0f, cz + 3.0f, 200.0f, 2);
         Still("Park_Random", cx - 6.0f, cz - 1.0f, 120.0f, 0);
-        Still("Named_Park", cx, cz - 6.0f, 0.0f, 0, 4, false);
+        Still("Named_Park", cx - 8.0f, cz + 6.0f, 0.0f, 0, 4, false);
     }
 
     /// Named figures beside the player's start, the hospital and the two shops, on the sidewalk's

@@ -38,7 +38,7 @@ struct Node {
     std::string name;
     float x = 0.0f, z = 0.0f;
     std::vector<int> links;  // first: the constant successor
-    bool spawn = false;      // car waypoints: traffic may appear here
+    bool spawn = false;      // car waypoints: traffic may appear here when the city loads
 };
 
 /// Nodes keyed by their position on a centimetre grid, so strips share their corner waypoints.
@@ -224,13 +224,8 @@ void AddPark(const CitySettings& s, const json& city, Network& net) {
 /// at the player's side or blocks the first view), then all others in the order they were made.
 std::vector<int> PopulationOrder(const Network& net, const json& city, int first, float reach,
                                  float clearance) {
-    float sx = 0.0f, sz = 0.0f;
-    for (const json& spot : city["spots"]) {
-        if (spot["kind"] == "PlayerStart") {
-            sx = spot["position"][0];
-            sz = spot["position"][2];
-        }
-    }
+    const GroundPoint start = PlayerStart(city);
+    const float sx = start.x, sz = start.z;
     auto dist = [&](const Node& n, float x, float z) { return std::hypot(n.x - x, n.z - z); };
     std::vector<int> order;
     std::vector<bool> taken(net.nodes.size(), false);
@@ -286,10 +281,9 @@ void AddJunctions(const CitySettings& s, Network& net) {
 }
 
 /// One lane stretch from junction point `from` to junction point `to` (either may be -1 at the
-/// wall): a waypoint in the middle, where traffic may appear. The exit from `from` comes first.
+/// wall): a waypoint in the middle. The exit from `from` comes first.
 int AddLaneStretch(Network& net, int from, float mx, float mz, int to) {
     const int mid = net.At(mx, mz);
-    net.nodes[static_cast<size_t>(mid)].spawn = true;
     if (from >= 0) {
         net.SetFirst(from, mid);
     }
@@ -352,6 +346,12 @@ void AddWaypoints(const CitySettings& s, json& city) {
     for (float c : StreetCentres(s)) {
         AddStreetLanes(s, drive, c, true);
         AddStreetLanes(s, drive, c, false);
+    }
+    // Any car waypoint may start a car when the city loads, except near the player's start: a car
+    // made there drives through the first view (or stops in it) in the first seconds.
+    const GroundPoint start = PlayerStart(city);
+    for (Node& n : drive.nodes) {
+        n.spawn = start.DistanceTo(n.x, n.z) > s.startCarClearance;
     }
     std::vector<int> order(drive.nodes.size());
     for (size_t i = 0; i < order.size(); ++i) {

@@ -5,13 +5,22 @@
 #include <iostream>
 
 #include "tools/citygen/CityGenerator.h"
+#include "tools/common/ToolArgs.h"
+
+namespace {
+constexpr const char* kUsage =
+    "usage: citygen [OUTPUT]\n"
+    "Writes the city layout to OUTPUT (default assets/City/City.json); the same seed gives the same "
+    "file.\n"
+    "  -h, --help  show this help\n";
+}  // namespace
 
 int main(int argc, char** argv) {
-    const std::filesystem::path out = argc > 1 ? argv[1] : "assets/City/City.json";
-    if (argc > 2) {
-        std::cerr << "usage: citygen [OUTPUT]\n";
-        return 2;
+    const tools::ToolArgs args(argc, argv, kUsage, 1);
+    if (args.exitCode()) {
+        return *args.exitCode();
     }
+    const std::filesystem::path out = args.Name(0, "assets/City/City.json");
     std::error_code ec;
     if (out.has_parent_path()) {
         std::filesystem::create_directories(out.parent_path(), ec);

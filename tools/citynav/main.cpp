@@ -10,15 +10,24 @@
 #include "engine/core/Runtime.h"
 #include "game/content/CityLayout.h"
 #include "game/content/CityNavMesh.h"
+#include "tools/common/ToolArgs.h"
+
+namespace {
+constexpr const char* kUsage =
+    "usage: citynav [ASSETS]\n"
+    "Bakes the navigation mesh of ASSETS/City/City.json into ASSETS/City/City.navmesh (ASSETS defaults "
+    "to the game's assets folder).\n"
+    "  -h, --help  show this help\n";
+}  // namespace
 
 int main(int argc, char** argv) {
-    if (argc > 2) {
-        std::cerr << "usage: citynav [ASSETS]\n";
-        return 2;
+    const tools::ToolArgs args(argc, argv, kUsage, 1);
+    if (args.exitCode()) {
+        return *args.exitCode();
     }
     engine::RuntimeDef def = engine::DefaultRuntimeDef();
-    if (argc == 2) {
-        def.assetsDir = argv[1];
+    if (args.nameCount() == 1) {
+        def.assetsDir = args.Name(0, "");
     }
     engine::Runtime runtime(def);
     auto city = engine::Resources::Load<game::CityLayout>("City/City");

@@ -66,6 +66,26 @@ TEST_F(CameraTest, PivotFollowsTheFigureAfterItMoves) {
                 1e-5f);
 }
 
+TEST_F(CameraTest, TheRigOutlivesThePlayerAndStaysWhereItWas) {
+    StandOnFloor();
+    player().GetComponent<game::EquipWeapon>()->aiming = true;
+    runtime().Step(5);
+    const engine::Ref<game::CamParent_Player> pivot = &rig();
+    const engine::Ref<game::PlayerCam> camera = &cam();
+    const Vector3 where = pivot->transform().position();
+    engine::Destroy(player());
+    hud().camStick->SetStickAxes({1.0f, 0.0f});
+    runtime().Step(60);
+    ASSERT_TRUE(pivot);
+    ASSERT_TRUE(camera);
+    EXPECT_EQ(pivot->transform().position(), where);
+    EXPECT_GT(pivot->roteuler.y, 0.0f) << "the stick still turns the view";
+    EXPECT_NEAR(
+        Vector3::Distance(camera->transform().localPosition(), camera->camPos_Normal->localPosition()), 0.0f,
+        0.01f)
+        << "back at the normal place";
+}
+
 // [SECTION] obstruction
 
 struct WallCase {

@@ -8,7 +8,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/Device.h"
-#include "game/combat/AttackCtrlPlayer.h"
 #include "game/foundation/TransData.h"
 #include "game/mission/ActManager.h"
 #include "game/services/AdManager.h"
@@ -19,6 +18,7 @@
 #include "game/wanted/StarManager.h"
 #include "tests/common/GameRuntime.h"
 #include "tests/common/MissionController.h"
+#include "tests/common/PlayerAttack.h"
 #include "tests/common/ScriptedAds.h"
 
 using engine::GameObject;
@@ -214,7 +214,7 @@ TEST(RecoverOffer, TheButtonIsOfferedOnlyOutsideMissionsStarModeAndTheScope) {
         runtime.BeginBuild();
         GameObject& host = GameObject::Create("Hud");
         auto& star = host.AddComponent<game::StarManager>();
-        auto& attack = GameObject::Create("Player").AddComponent<game::AttackCtrlPlayer>();
+        auto& attack = testing_support::PlayerAttack();
         auto& offer = host.AddComponent<game::RecoverBtn>();
         offer.recoverBtn = GameObject::Create("RecoverBtn");
         offer.recoverDialog = GameObject::Create("RecoverDialog");

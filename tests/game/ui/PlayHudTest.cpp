@@ -15,7 +15,6 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
-#include "game/combat/AttackCtrlPlayer.h"
 #include "game/content/Content.h"
 #include "game/content/PlayHud.h"
 #include "game/foundation/AssetContainer.h"
@@ -24,6 +23,7 @@
 #include "game/ui/Toast.h"
 #include "game/ui/UIinPlay.h"
 #include "game/ui/WorldSpaceCanvas.h"
+#include "tests/common/PlayerAttack.h"
 #include "tests/common/TempDir.h"
 
 using engine::Color;
@@ -158,7 +158,7 @@ TEST_F(PlayHudTest, HitFlashShowsOnlyThroughTheScopeAndClearsAfterHalfASecond) {
     Build();
     ui->ScopeDamagePanel_Disp();  // no attack control: never aiming
     EXPECT_FALSE(Shown("ScopeDamagePanel"));
-    auto& attack = GameObject::Create("Player").AddComponent<game::AttackCtrlPlayer>();
+    auto& attack = testing_support::PlayerAttack();
     ui->attackCtrlPlayer = attack;
     ui->ScopeDamagePanel_Disp();
     EXPECT_FALSE(Shown("ScopeDamagePanel"));

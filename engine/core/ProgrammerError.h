@@ -1,0 +1,38 @@
+#pragma once
+// Programmer errors that a release build survives: a required reference missing after set-up, a null
+// Ref dereferenced, a lifecycle hook that throws. A debug build stops with the message; a release build
+// logs it as an error (which fails every test that did not announce it) and goes on.
+//
+// A component checks the references its set-up must provide (the template or scene builder that wires
+// it, or its own Awake) once, where that set-up ends, instead of a silent `if (!ref) return;` at each
+// use:
+//
+//   void CharaCtrl::Awake() {
+//       engine::CheckRequired(*this, charaAnim && charaStatus, "its CharaAnim and CharaStatus");
+//   }
+//
+// Links that may legitimately be missing or go away during play (a target that dies, an optional
+// part) stay tested where they are used.
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class Component;
+class GameObject;
+
+/// "City/Block_3/Shop": the object's name under its ancestors'.
+std::string PathOf(const GameObject& object);
+
+/// Reports a programmer error (see the file comment).
+void ProgrammerError(std::string_view message);
+
+/// Reports "<Type> on '<path>': <message>" as a programmer error.
+void ProgrammerError(const Component& owner, std::string_view message);
+
+/// Checks that `owner`'s required references are set (`allSet`); when they are not, reports
+/// "<Type> on '<path>': lacks <what>" as a programmer error. Returns `allSet`.
+bool CheckRequired(const Component& owner, bool allSet, std::string_view what);
+
+}  // namespace engine
