@@ -16,6 +16,10 @@ void Behaviour::Invoke(std::string name, std::function<void()> fn, float seconds
     Runtime::Current().scheduler().AddInvoke(*this, std::move(name), std::move(fn), seconds, 0.0);
 }
 
+void Behaviour::InvokeRealtime(std::string name, std::function<void()> fn, float seconds) {
+    Runtime::Current().scheduler().AddInvoke(*this, std::move(name), std::move(fn), seconds, 0.0, true);
+}
+
 void Behaviour::InvokeRepeating(std::string name, std::function<void()> fn, float delay, float rate) {
     if (!(rate > 0.0f)) {
         Log::Error("InvokeRepeating '", name, "' needs a positive rate, got ", rate);

@@ -30,6 +30,8 @@ class Behaviour : public Component {
     // --- Delayed calls (game time; dropped when this behaviour is destroyed) ---
     /// Calls `fn` after `seconds` of game time, under `name` so it can be cancelled.
     void Invoke(std::string name, std::function<void()> fn, float seconds);
+    /// Calls `fn` after `seconds` of real time: it runs out while the game stands (time scale 0) too.
+    void InvokeRealtime(std::string name, std::function<void()> fn, float seconds);
     /// Calls `fn` after `delay`, then every `rate` seconds (rate > 0) until cancelled.
     void InvokeRepeating(std::string name, std::function<void()> fn, float delay, float rate);
     void CancelInvoke(std::string_view name);

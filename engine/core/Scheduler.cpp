@@ -20,13 +20,14 @@ Scheduler::~Scheduler() {
 }
 
 void Scheduler::AddInvoke(Behaviour& owner, std::string name, std::function<void()> fn, double delay,
-                          double rate) {
+                          double rate, bool realtime) {
     auto entry = std::make_unique<InvokeEntry>();
     entry->owner = Ref<Behaviour>(owner);
     entry->ownerKey = &owner;
     entry->name = std::move(name);
     entry->fn = std::move(fn);
-    entry->due = Time::timeAsDouble + std::max(0.0, delay);
+    entry->realtime = realtime;
+    entry->due = (realtime ? Time::realtimeSinceStartupAsDouble : Time::timeAsDouble) + std::max(0.0, delay);
     entry->rate = rate;
     entry->seq = nextSeq_++;
     invokes_.push_back(std::move(entry));
@@ -102,9 +103,10 @@ void Scheduler::Clear() {
 
 void Scheduler::RunInvokes() {
     const double now = Time::timeAsDouble + kTimeSlack;
+    const double realNow = Time::realtimeSinceStartupAsDouble + kTimeSlack;
     std::vector<InvokeEntry*> due;
     for (auto& e : invokes_) {
-        if (!e->dead && e->due <= now) {
+        if (!e->dead && e->due <= (e->realtime ? realNow : now)) {
             due.push_back(e.get());
         }
     }

@@ -24,7 +24,9 @@ class Scheduler {
     Scheduler(const Scheduler&) = delete;
     Scheduler& operator=(const Scheduler&) = delete;
 
-    void AddInvoke(Behaviour& owner, std::string name, std::function<void()> fn, double delay, double rate);
+    /// `realtime`: the delay counts real time, so it runs out while the time scale is 0 too.
+    void AddInvoke(Behaviour& owner, std::string name, std::function<void()> fn, double delay, double rate,
+                   bool realtime = false);
     void CancelInvoke(const Behaviour& owner, std::string_view name);  // empty name: all of owner's
     bool IsInvoking(const Behaviour& owner, std::string_view name) const;
 
@@ -45,9 +47,10 @@ class Scheduler {
         const Behaviour* ownerKey;
         std::string name;
         std::function<void()> fn;
-        double due;
+        double due;  // on the game clock, or on the real clock when `realtime`
         double rate;
         unsigned long seq;
+        bool realtime = false;
         bool dead = false;
     };
     struct RoutineEntry {

@@ -12,6 +12,8 @@
 #include "game/character/CharaSetter.h"
 #include "game/character/Ragdoll.h"
 #include "game/combat/EquipWeapon.h"
+#include "game/mission/ActGenerator.h"
+#include "game/mission/ActManager.h"
 
 namespace game {
 
@@ -69,7 +71,10 @@ engine::GameObject* CharaStatus::GenerateRagdoll() {
             }
         }
     }
-    // A mission figure's ragdoll joins the mission's other objects when the mission staging exists.
+    // A mission figure's body goes with the mission's other objects at the next staging.
+    if (IsActObj() && actManager) {
+        actManager->actGenerator->AddOtherObj(ragdoll);
+    }
     return &ragdoll;
 }
 

@@ -28,11 +28,22 @@ void ObjCtrl::CleanAroundObstacle() const {
     CleanAroundObstacle(transform().position());
 }
 
+namespace {
+
+// Switched off at once so that whatever is put there in the same frame (the player at a mission's
+// start) does not collide with a car that only goes at the end of the frame.
+void Remove(engine::GameObject& obj) {
+    obj.SetActive(false);
+    engine::Destroy(obj);
+}
+
+}  // namespace
+
 void ObjCtrl::CleanAroundObstacle(const engine::Vector3& center) {
     for (engine::Collider* col : engine::Physics::OverlapSphere(center, CLEAN_RADIUS)) {
         engine::GameObject& obj = col->gameObject();
         if (obj.CompareTag("DeadVehicle")) {
-            engine::Destroy(obj);
+            Remove(obj);
             continue;
         }
         auto* body = obj.CompareTag("VehicleBody") ? obj.GetComponent<VehicleBody>() : nullptr;
@@ -41,9 +52,9 @@ void ObjCtrl::CleanAroundObstacle(const engine::Vector3& center) {
         }
         if (body->state == VehicleBody::State::NPC) {
             engine::Transform* holder = obj.transform().parent();
-            engine::Destroy(holder ? holder->gameObject() : obj);
+            Remove(holder ? holder->gameObject() : obj);
         } else if (body->state == VehicleBody::State::Free) {
-            engine::Destroy(obj);
+            Remove(obj);
         }
     }
 }

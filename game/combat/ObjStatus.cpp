@@ -8,8 +8,10 @@
 #include "engine/math/Mathf.h"
 #include "game/combat/ObjCtrl.h"
 #include "game/foundation/AssetContainer.h"
+#include "game/foundation/TransMethod.h"
 #include "game/mission/ActGenerator.h"
 #include "game/mission/ActManager.h"
+#include "game/mission/MD_Info.h"
 #include "game/wanted/StarManager.h"
 #include "game/world/AboveSign.h"
 
@@ -35,7 +37,14 @@ void ObjStatus::Start() {
             sign->SetColor_Pink();
         }
     }
-    MakeMarker(RadarMarker::Type::ActTarget);
+    RadarMarker* radarMarker = MakeMarker(RadarMarker::Type::ActTarget);
+    // Long-range missions show how far each target is, for the 70 m task.
+    if (radarMarker && actManager) {
+        const auto info = TransMethod::GetMDInfo(actManager->currentID);
+        if (info && info->useTask_Range_Long) {
+            radarMarker->DispDistance();
+        }
+    }
 }
 
 void ObjStatus::ChangeLife(float amount) {

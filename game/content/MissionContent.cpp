@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
 #include "game/content/CityLayout.h"
@@ -13,9 +14,12 @@
 #include "game/mission/ActManager.h"
 #include "game/mission/ActResult.h"
 #include "game/mission/ChallengeManager.h"
+#include "game/mission/ClearDirection.h"
 #include "game/mission/MissionPointHolder.h"
 #include "game/player/CamParent_Player.h"
 #include "game/player/PlayerController.h"
+#include "game/sound/BGMManager.h"
+#include "game/vehicle/ControlSwitch.h"
 
 namespace game {
 
@@ -72,9 +76,15 @@ ActManager& BuildMissions(const CityLayout& city, AssetContainer& container, Gam
     generator.fighterTemplate = container.fighterTemplate;
     generator.mpHolder = points;
     generator.actMarkerHolder = GameObject::Create("ActMarkerHolder");
-    BuildBGMManager(container, manager);
+    generator.bgmManager = BuildBGMManager(container, manager);
     BuildMissionUi({manager, generator, result, challenges, points, container, player, hudRoot});
     return manager;
+}
+
+void WireMissionsToCars(ActManager& missions, const AssetContainer& container) {
+    ENGINE_ASSERT(container.controlSwitch, "the missions need the boarding switch");
+    missions.GetComponent<ActGenerator>()->controlSwitch = container.controlSwitch;
+    missions.clearDirection->isRiding = [s = container.controlSwitch] { return s->riding; };
 }
 
 }  // namespace game

@@ -326,6 +326,11 @@ void BuildClearDialog(const MissionUiContext& c, Transform& canvas, Screens& s) 
     button("ClearMissionListBtn", 0.0f, Loc("Missions", "ミッション", "Misiones"),
            &ClearDialog::MissionListBtn);
     button("ClearCloseBtn", 330.0f, Loc("Close", "閉じる", "Cerrar"), &ClearDialog::Close);
+    engine::Button& rate = Btn("ClearRateBtn", t, kBottomCentre, {0.0f, 150.0f}, {460.0f, 70.0f},
+                               Loc("Rate the game", "評価する", "Valorar el juego"), kAccent);
+    rate.onClick.push_back([d = Ref<ClearDialog>(dialog)] { d->RateBtn(); });
+    rate.gameObject().SetActive(false);
+    dialog.rateBtn = rate.gameObject();
 
     dialog.actManager = c.manager;
     dialog.generalSE = c.container.generalSE;

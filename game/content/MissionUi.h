@@ -4,8 +4,8 @@
 // tutorial's overlay over the real controls, and the mission cameras (clear shots, briefing views).
 // Control names: "MissionBtn", "MissionItem_<id>", "StartBtn", "ReturnBtn", "CloseBtn", "MissionQuitBtn",
 // "MissionInfoBtn", "MissionListCloseBtn", "ChallengeBtn", "ChallengePlayBtn_<type>",
-// "ChallengeCloseBtn", "ClearRetryBtn", "ClearMissionListBtn", "ClearCloseBtn", "DoubleRewardBtn",
-// "TutorialNextBtn"; texts "GoalTxt", "RequestTxt", "CompleteTxt", "ThisTimeTxt".
+// "ChallengeCloseBtn", "ClearRetryBtn", "ClearMissionListBtn", "ClearCloseBtn", "ClearRateBtn",
+// "DoubleRewardBtn", "TutorialNextBtn"; texts "GoalTxt", "RequestTxt", "CompleteTxt", "ThisTimeTxt".
 
 #include "engine/core/GameObject.h"
 

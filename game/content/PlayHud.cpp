@@ -158,8 +158,10 @@ PlayHud BuildPlayHud() {
     hud.safeAreaPanel = area.transform();
     hud.toastTemplate = engine::Resources::Load<engine::Template>(kToastTemplatePath);
 
+    // The life bar and the money belong to the whole HUD: they stay while driving, when only the
+    // on-foot controls give way to the driving ones.
+    LifeGauge& gauge = BuildStatus(hud, area.transform());
     RectTransform& human = UiKit::Stretch("HumanUI", area.transform());
-    LifeGauge& gauge = BuildStatus(hud, human.transform());
     BuildControls(hud, human.transform());
     // The camera stick serves on foot and while driving, so it stays outside the on-foot group.
     UiKit::MakeStick(

@@ -22,7 +22,9 @@
 #include "game/foundation/AssetContainer.h"
 #include "game/foundation/GameSettings.h"
 #include "game/mission/ActManager.h"
+#include "game/mission/ClearDialog.h"
 #include "game/mission/ShowRateDialog.h"
+#include "game/mission/Tutorial_Map.h"
 #include "game/services/AdManager.h"
 #include "game/services/RecoverBtn.h"
 #include "game/ui/ControlsDialog.h"
@@ -36,6 +38,7 @@
 #include "game/ui/SettingsDialog.h"
 #include "game/ui/UIinPause.h"
 #include "game/ui/UIinPlay.h"
+#include "game/vehicle/ControlSwitch.h"
 #include "game/world/DelayDestroy.h"
 #include "game/world/StageManager.h"
 
@@ -236,6 +239,31 @@ void Marker(engine::Transform& content, const std::string& name, engine::Transfo
     rt.gameObject().AddComponent<MapMarker>().target = target;
 }
 
+/// The map's explanation, over the map screen.
+Tutorial_Map& BuildMapTutorial() {
+    RectTransform& window = K::Dialog("MapTutorialDialog", 16, {1100.0f, 560.0f});
+    auto& tutorial = window.transform().parent()->gameObject().AddComponent<Tutorial_Map>();
+    engine::Transform& w = window.transform();
+    K::Label(w, "MapTutorialTitleTxt", K::kTop, {0.0f, -30.0f}, {900.0f, 80.0f},
+             {"THE MAP", "マップ", "EL MAPA"}, 52.0f);
+    K::Label(w, "MapTutorialTxt", K::kTop, {0.0f, -130.0f}, {1000.0f, 260.0f},
+             {"The green arrow is you, pointing the way you face.\n"
+              "Blue: your home and bed. Red: the hospital.\n"
+              "Yellow: the gun shop. Purple: the character shop.",
+              "緑の矢印があなた。向いている方向を指す。\n"
+              "青: 自宅とベッド。赤: 病院。\n"
+              "黄: 銃の店。紫: キャラクターの店。",
+              "La flecha verde eres tú, apunta hacia donde miras.\n"
+              "Azul: tu casa y tu cama. Rojo: el hospital.\n"
+              "Amarillo: la armería. Morado: la tienda de personajes."},
+             36.0f);
+    Ref<Tutorial_Map> t = tutorial;
+    K::Button(
+        w, "MapTutorialCloseBtn", K::kBottom, {0.0f, 40.0f}, {380.0f, 100.0f}, {"OK", "OK", "VALE"},
+        [t] { t->Close(); }, K::kAccent);
+    return tutorial;
+}
+
 MapManager& BuildMap(const PlayHud& hud, AssetContainer& container, AdManager& ads, const CityLayout& city,
                      engine::Transform& hudArea) {
     engine::Canvas& canvas = UiKit::MakeCanvas("MapDialog", 15);
@@ -263,8 +291,9 @@ MapManager& BuildMap(const PlayHud& hud, AssetContainer& container, AdManager& a
                Color(0.2f, 1.0f, 0.4f, 1.0f), "arrow", 46.0f);
         auto* marker = content.transform().children().back()->gameObject().GetComponent<MapMarker>();
         marker->isPlayer = true;
-        if (container.vehicleCam) {
+        if (container.controlSwitch) {
             marker->camParent_vehicle = container.vehicleCam->transform();
+            marker->controlSwitch = container.controlSwitch;
         }
         manager.playerMarker = *marker;
     }
@@ -283,9 +312,15 @@ MapManager& BuildMap(const PlayHud& hud, AssetContainer& container, AdManager& a
         canvas.transform(), "MapCloseBtn", K::kTopRight, {-40.0f, -30.0f}, {220.0f, 90.0f},
         {"CLOSE", "閉じる", "CERRAR"}, [m] { m->Close(); }, K::kAccent);
     canvas.gameObject().SetActive(false);
+    Ref<Tutorial_Map> tutorial = BuildMapTutorial();
     K::ButtonOn(
         UiKit::Anchored("MapBtn", hudArea, UiKit::Anchor::TopRight, {420.0f, 114.0f}, {110.0f, 80.0f}),
-        {"MAP", "MAP", "MAPA"}, [m] { m->Open(); }, Color(0.0f, 0.0f, 0.0f, 0.65f), 32.0f);
+        {"MAP", "MAP", "MAPA"},
+        [m, tutorial] {
+            m->Open();
+            tutorial->PreOpen();
+        },
+        Color(0.0f, 0.0f, 0.0f, 0.65f), 32.0f);
     return manager;
 }
 
@@ -369,6 +404,9 @@ void BuildPlayMenus(const PlayHud& hud, AssetContainer& container, const CityLay
     BuildRadar(container, hudArea);
     BuildRecovery(hud, container, hudArea);
     container.stageManager->adManager = ads;
+    if (auto* clear = engine::FindObjectOfType<ClearDialog>(true)) {
+        clear->adManager = ads;
+    }
 }
 
 }  // namespace game

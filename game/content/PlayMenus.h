@@ -1,9 +1,10 @@
 #pragma once
 // The play scene's menus over the HUD: the ad objects, the pause menu with its controls, rating and
-// settings dialogs, the map screen with the city drawn to the map's scale and the radar, and the
-// recovery button with its dialog. Control names: "PauseBtn", "PauseCloseBtn", "HomeBtn",
-// "ControlsBtn", "ShareBtn", "RateBtn", "SettingsBtn", "ControlsCloseBtn", "RateNowBtn",
-// "NoThanksBtn", "MapBtn", "MapCloseBtn", "RecoverBtn", "RecoverPlayBtn", "RecoverCloseBtn".
+// settings dialogs, the map screen with the city drawn to the map's scale and its tutorial, the
+// radar, and the recovery button with its dialog. Control names: "PauseBtn", "PauseCloseBtn",
+// "HomeBtn", "ControlsBtn", "ShareBtn", "RateBtn", "SettingsBtn", "ControlsCloseBtn", "RateNowBtn",
+// "NoThanksBtn", "MapBtn", "MapCloseBtn", "MapTutorialCloseBtn", "RecoverBtn", "RecoverPlayBtn",
+// "RecoverCloseBtn".
 
 namespace game {
 

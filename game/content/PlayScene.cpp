@@ -204,6 +204,7 @@ void BuildPlayScene() {
         WirePlayer(*player, hud, container);
         missions = &BuildMissions(*city, container, *player, *hud.root);  // builds the music player too
         BuildVehicleRig(*player, *hud.root, container);
+        WireMissionsToCars(*missions, container);
     }
     SetUpWanted(container, BuildStarHud(*hud.uiInPlay->safeAreaPanel));
     BuildPlayMenus(hud, container, *city);

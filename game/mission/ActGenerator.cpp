@@ -26,6 +26,8 @@
 #include "game/player/CamParent.h"
 #include "game/player/PlayerController.h"
 #include "game/services/AnalyticsManager.h"
+#include "game/sound/BGMManager.h"
+#include "game/vehicle/ControlSwitch.h"
 
 namespace game {
 
@@ -43,8 +45,14 @@ MP& ActGenerator::CurrentPoint() const {
 
 void ActGenerator::GenerateAct(int missionId) {
     ENGINE_ASSERT(
-        mpHolder && player && playerCC && playerCamParent && fighterTemplate,
-        "ActGenerator: the scene must give it the mission points, the player, its rig and the fighter");
+        mpHolder && player && playerCC && playerCamParent && fighterTemplate && controlSwitch && bgmManager,
+        "ActGenerator: the scene must give it the mission points, the player, its rig, the fighter, "
+        "the boarding switch and the music");
+    // The player stands at the car's door before the start point is cleared, so the car he drove
+    // is removed there only when it stands on the start point itself.
+    if (controlSwitch->riding) {
+        controlSwitch->GetOut();
+    }
     player->SetParent(nullptr);
     const MP& point = CurrentPoint();
     ObjCtrl::CleanAroundObstacle(point.start->position());
@@ -62,6 +70,7 @@ void ActGenerator::GenerateAct(int missionId) {
     actManager->clearFlagCount_required = md_act->clearFlagCount;
     GenerateObjs();
     PlacePlayer(*point.start);
+    bgmManager->UpdateBGM();
     AnalyticsManager::SendPlayMissionID(id);
     AnalyticsManager::SendMissionStep(id, "Start");
 }

@@ -21,7 +21,9 @@
 
 namespace game {
 
+class BGMManager;
 class CamParent;
+class ControlSwitch;
 class MissionPointHolder;
 class ObjStatus;
 class PlayerController;
@@ -46,6 +48,10 @@ class ActGenerator : public Mission {
     /// Id of the mission being staged.
     int id = 0;
     engine::Ref<MissionPointHolder> mpHolder;
+    /// Walking and driving; a mission started from a car gets the player out first.
+    engine::Ref<ControlSwitch> controlSwitch;
+    /// Asked for the music of the staged mission.
+    engine::Ref<BGMManager> bgmManager;
     /// The record of the mission being staged.
     std::shared_ptr<const MD_Act> md_act;
 

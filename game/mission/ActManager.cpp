@@ -17,6 +17,7 @@
 #include "game/mission/MissionDesc.h"
 #include "game/mission/MissionPointHolder.h"
 #include "game/mission/Tutorial_Shoot.h"
+#include "game/services/AdManager.h"
 #include "game/sound/BGMManager.h"
 #include "game/ui/UIinPlay.h"
 #include "game/world/StageGenerator.h"
@@ -152,6 +153,7 @@ void ActManager::Retry() {
 
 void ActManager::Quit() {
     TransMethod::ResumeTime();
+    AdManager::thresFromPreScene = AdManager::QUIT_THRESHOLD;
     ENGINE_ASSERT(stageGenerator, "ActManager: quitting needs the stage generator");
     const MP& point = actGenerator->mpHolder->At(TransData::missionPoint_current);
     stageGenerator->TempSavePlayerPos_SpecificPlace(point.start->position());

@@ -1,7 +1,6 @@
 #include "game/mission/ActResult.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/core/Inspector.h"
 #include "engine/core/Log.h"
@@ -50,8 +49,9 @@ void ActResult::Process(int id) {
     if (noRecord || best > actingTime) {
         SaveStore::Save(timeKey, actingTime);
     }
-    // A run that beats the record by less than a whole second is stored but not announced.
-    recordUpdated = noRecord || std::trunc(actingTime) < std::trunc(best);
+    // A run that beats the record by less than a whole second is stored but not announced
+    // (61.9 s against 62.4 s), even where the two fall in different whole seconds.
+    recordUpdated = noRecord || best - actingTime >= 1.0f;
     clearDialog->SetThisTime(actingTime);
     clearDialog->recordUpdated = recordUpdated;
 

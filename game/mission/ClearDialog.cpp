@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/combat/AttackCtrlPlayer.h"
+#include "game/foundation/LinkSettings.h"
 #include "game/foundation/TransMethod.h"
 #include "game/mission/ActManager.h"
 #include "game/mission/ChallengeList_ClearDialog.h"
@@ -12,6 +13,7 @@
 #include "game/mission/MissionDesc.h"
 #include "game/mission/MissionListDialog.h"
 #include "game/mission/TaskList_ClearDialog.h"
+#include "game/services/AdManager.h"
 #include "game/sound/BGMManager.h"
 #include "game/sound/GeneralSE.h"
 #include "game/ui/UIinPlay.h"
@@ -22,7 +24,8 @@ void ClearDialog::Awake() {
     MissionDetail::Awake();
     ENGINE_ASSERT(completeLabel && rewardAmount && doubleReward && doubledTxt && actManager &&
                       thisTimeAmount && recordNewTxt && generalSE && taskList && challengeList &&
-                      missionDesc && uiInPlay && humanUIHolder && clearDirection && missionListDialog,
+                      missionDesc && uiInPlay && humanUIHolder && clearDirection && missionListDialog &&
+                      adManager && rateBtn,
                   "ClearDialog: the scene must give the clear dialog all its parts");
     label_normal = completeLabel->color;
     color_rewardAmount = rewardAmount->color;
@@ -33,6 +36,7 @@ void ClearDialog::Open(int missionId) {
         shootTutorial->SetActive(false);
     }
     TransMethod::StopTime();
+    adManager->ShowBanner();
     MissionDetail::Open(missionId);
     const bool normal = ActManager::IsModeNormal();
     completeLabel->color = normal ? label_normal : label_challenge;
@@ -49,6 +53,7 @@ void ClearDialog::Open(int missionId) {
     doubleReward->ShowBtn();
     doubledTxt->SetActive(false);
     ChangeRecordTxtLook();
+    rateBtn->SetActive(TransMethod::MeetRateDialogClearCondition());
 }
 
 void ClearDialog::Close() {
@@ -62,7 +67,18 @@ void ClearDialog::Close() {
     // The dialog's own object is off now, so the delayed call lives on the clear sequence.
     clearDirection->Invoke(
         "ResumeBGM", [this] { ResumeBGM(); }, interval_CloseToResumeBGM);
-    playedRewardVid = false;
+    adManager->HideBanner();
+    CountInterPoint();
+}
+
+void ClearDialog::CountInterPoint() {
+    if (playedRewardVid) {
+        playedRewardVid = false;
+        return;
+    }
+    if (TransMethod::IsClearedMission(2)) {
+        adManager->AddInterPointCount(AdManager::DEFAULT_THRESHOLD);
+    }
 }
 
 void ClearDialog::SetThisTime(float time) {
@@ -78,6 +94,10 @@ void ClearDialog::RetryBtn() {
 void ClearDialog::MissionListBtn() {
     Close();
     missionListDialog->Open();
+}
+
+void ClearDialog::RateBtn() {
+    LinkSettings::Open("store");
 }
 
 void ClearDialog::DoubleReward() {

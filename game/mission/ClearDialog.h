@@ -1,7 +1,9 @@
 #pragma once
 // ClearDialog: the dialog that ends a clear: the headline, the reward (and its doubling), this run's
 // time against the best time, the task marks after a normal run or the challenge marks after a
-// challenge run. The game stands still while it is open.
+// challenge run. The game stands still while it is open, with the banner shown. Closing it counts an
+// interstitial point towards the threshold 4 once mission 2 is cleared, unless a rewarded video was
+// started from it. Its rate button shows while the rating condition holds (mission 3 or 4 cleared).
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -11,6 +13,7 @@
 namespace game {
 
 class ActManager;
+class AdManager;
 class AttackCtrlPlayer;
 class BGMManager;
 class ChallengeList_ClearDialog;
@@ -55,6 +58,9 @@ class ClearDialog : public MissionDetail {
     engine::Ref<ClearDirection> clearDirection;
     engine::Ref<AttackCtrlPlayer> attackCtrlPlayer;
     engine::Ref<MissionListDialog> missionListDialog;
+    engine::Ref<AdManager> adManager;
+    /// The rate button ("ClearRateBtn"); its action is RateBtn.
+    engine::Ref<engine::GameObject> rateBtn;
     /// Seconds from closing the dialog to the music starting again.
     float interval_CloseToResumeBGM = 1.0f;
 
@@ -67,6 +73,8 @@ class ClearDialog : public MissionDetail {
     void RetryBtn();
     /// Closes and opens the mission list.
     void MissionListBtn();
+    /// Opens the game's store page.
+    void RateBtn();
     /// Pays the reward once more and shows it doubled.
     void DoubleReward();
     void PlayedRewardVid() { playedRewardVid = true; }
@@ -76,6 +84,10 @@ class ClearDialog : public MissionDetail {
 
   protected:
     void Awake() override;
+
+  private:
+    /// The interstitial step of closing (see the class comment).
+    void CountInterPoint();
 };
 
 }  // namespace game

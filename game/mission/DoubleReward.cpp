@@ -2,8 +2,11 @@
 
 #include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
+#include "engine/platform/Ads.h"
 #include "engine/ui/Button.h"
+#include "game/foundation/TransData.h"
 #include "game/mission/ClearDialog.h"
+#include "game/services/AdServiceVid.h"
 
 namespace game {
 
@@ -16,7 +19,10 @@ void DoubleReward::Awake() {
 
 void DoubleReward::ShowBtn() {
     gameObject().SetActive(false);
-    if (isVideoReady && isVideoReady()) {
+    engine::SecondaryAdProvider* second = engine::Ads::Current().secondary();
+    const bool ready = (second && second->IsReady(TransData::RewardPlacementID)) ||
+                       (AdServiceVid::script && AdServiceVid::script->IsLoaded());
+    if (ready) {
         gameObject().SetActive(true);
     }
 }
@@ -24,9 +30,10 @@ void DoubleReward::ShowBtn() {
 void DoubleReward::OnClick() {
     gameObject().SetActive(false);
     clearDialog->PlayedRewardVid();
-    if (showVideo) {
-        showVideo(*this);
+    if (AdServiceVid::script) {
+        AdServiceVid::script->rewardVidCommon = *this;
     }
+    ShowRewardedVid();
 }
 
 void DoubleReward::OnRewarded() {

@@ -30,6 +30,7 @@ void MissionDesc::Awake() {
 }
 
 void MissionDesc::Open(int missionId) {
+    playerShownAtOpen_ = player->activeSelf();
     missionList->gameObject().SetActive(false);
     MissionDetail::Open(missionId);
     taskList->Show(id);
@@ -73,7 +74,7 @@ void MissionDesc::CommonClose() {
     descImg->DestroyClient();
     Show(specificDescCam, false);
     Show(playUIHolder, true);
-    Show(player, true);
+    Show(player, playerShownAtOpen_);
 }
 
 void MissionDesc::Return() {

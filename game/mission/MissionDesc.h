@@ -43,6 +43,7 @@ class MissionDesc : public MissionDetail {
     using MissionDetail::Open;
     /// Hides the player and ends its aim and sprint.
     void HidePlayer();
+    /// Hides the briefing and its requestor and gives back the HUD and the player as they were.
     void CommonClose();
     /// The return button: back to the list, time stopped.
     void Return();
@@ -53,6 +54,11 @@ class MissionDesc : public MissionDetail {
 
   protected:
     void Awake() override;
+
+  private:
+    /// Whether the player's figure was shown when the briefing opened (it is hidden while he drives),
+    /// so closing the briefing gives back that state.
+    bool playerShownAtOpen_ = true;
 };
 
 }  // namespace game

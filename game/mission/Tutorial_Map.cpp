@@ -15,7 +15,7 @@ void Tutorial_Map::PreOpen() {
         return;
     }
     showedTargetTutorial = true;
-    Invoke(
+    InvokeRealtime(
         "Open", [this] { Open(); }, OPEN_DELAY);
 }
 

@@ -56,9 +56,6 @@ void CivilCtrl::EndEscape() {
         charaBody->SetIKWeight(0.0f, 0.0f);
     }
     ChangeState(State::Idle);
-    if (!agent) {
-        return;
-    }
     if (type == Type::Clerk) {
         agent->SetDestination(initPos);
     } else {
@@ -75,23 +72,17 @@ void CivilCtrl::ChangeState(State nextState) {
     switch (nextState) {
         case State::Idle:
         case State::Still:
-            if (agent) {
-                agent->SetStopped(true);
-            }
+            agent->SetStopped(true);
             break;
         case State::PatrolWP:
-            if (agent) {
-                agent->speed = patrolSpeed;
-                agent->SetStopped(false);
-            }
+            agent->speed = patrolSpeed;
+            agent->SetStopped(false);
             break;
         case State::Escape:
             StartEscape();
             break;
         case State::Notice:
-            if (agent) {
-                agent->SetStopped(true);
-            }
+            agent->SetStopped(true);
             noticeDur = engine::Random::Range(NOTICE_DUR_MIN, NOTICE_DUR_MAX);
             if (charaBody) {
                 charaBody->ShowExclamation(noticeDur);
@@ -103,16 +94,12 @@ void CivilCtrl::ChangeState(State nextState) {
 }
 
 void CivilCtrl::StartEscape() {
-    if (charaAnim) {
-        charaAnim->SetAnim(CharaAnim::STAND);
-    }
+    charaAnim->SetAnim(CharaAnim::STAND);
     if (charaBody) {
         charaBody->ChangeIKState(CharaBody::IKState::Escape);
     }
-    if (agent) {
-        agent->speed = runSpeed_max;
-        agent->SetStopped(false);
-    }
+    agent->speed = runSpeed_max;
+    agent->SetStopped(false);
     if (!player) {
         return;
     }
@@ -122,13 +109,13 @@ void CivilCtrl::StartEscape() {
     away.y = 0.0f;
     ray = Ray{from, away.normalized()};
     engine::RaycastHit hit;
-    if (engine::Physics::Raycast(ray.origin, ray.direction, hit, ESCAPE_RAY_LENGTH, lm_EscapeDir) && agent) {
+    if (engine::Physics::Raycast(ray.origin, ray.direction, hit, ESCAPE_RAY_LENGTH, lm_EscapeDir)) {
         agent->SetDestination(hit.point);
     }
 }
 
 void CivilCtrl::ReturnToInitPos_Start() {
-    if (agent && agent->Warp(initPos)) {
+    if (agent->Warp(initPos)) {
         agent->SetDestination(initPos);
     } else {
         transform().SetPosition(initPos);
@@ -150,15 +137,13 @@ void CivilCtrl::SeeingPlayer() {
     if (!playerEquipWeapon->aiming && !playerEquipWeapon->meleeAttacking) {
         return;
     }
-    if (objStatus) {
-        objStatus->ChangeStarValue(StarManager::VALUE_INCREASE_AMOUNT_NOTICE);
-    }
+    objStatus->ChangeStarValue(StarManager::VALUE_INCREASE_AMOUNT_NOTICE);
     seeToNoticed = true;
     NoticedPlayer();
 }
 
 void CivilCtrl::NoticedPlayer() {
-    if ((objStatus && objStatus->dead) || IsNoticePlayer()) {
+    if (objStatus->dead || IsNoticePlayer()) {
         return;
     }
     if (seeToNoticed) {

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ProgrammerError.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
@@ -29,6 +30,7 @@ void FighterCtrl::Awake() {
     if (!attackCtrlFighter) {
         attackCtrlFighter = GetComponent<AttackCtrlFighter>();
     }
+    engine::CheckRequired(*this, attackCtrlFighter != nullptr, "its AttackCtrlFighter");
     if (auto* weapon = GetComponent<EquipWeapon>()) {
         weapon->onFighterEquipped = [this] {
             if (initNotice) {
@@ -43,7 +45,7 @@ void FighterCtrl::Start() {
     centerPos = transform().position();
     const auto* weapon = GetComponent<EquipWeapon>();
     const int weaponId = weapon ? weapon->equipingId : WeaponId::BareHands;
-    if (objStatus && objStatus->IsStarObj()) {
+    if (objStatus->IsStarObj()) {
         chaseDistance_stop = STAR_STOP;
         chaseDistance_start = STAR_START;
     } else {
@@ -165,9 +167,7 @@ void FighterCtrl::ShootWithInterval(float interval) {
     if (elapsedTime <= interval) {
         return;
     }
-    if (attackCtrlFighter) {
-        attackCtrlFighter->Attack();
-    }
+    attackCtrlFighter->Attack();
     elapsedTime = 0.0f;
     DrawInterval();
 }
@@ -178,17 +178,14 @@ void FighterCtrl::DrawInterval() {
 }
 
 void FighterCtrl::FromNoticeToAttack() {
-    const bool actObj = objStatus && objStatus->IsActObj();
-    if (!actObj && objStatus) {
+    if (!objStatus->IsActObj()) {
         objStatus->MakeMarker(RadarMarker::Type::Enemy);
         if (objStatus->aboveSign) {
             objStatus->aboveSign->SetActive(true);
         }
     }
-    if (attackCtrlFighter) {
-        attackCtrlFighter->Aim();
-    }
-    if (!(objStatus && objStatus->IsStarObj())) {
+    attackCtrlFighter->Aim();
+    if (!objStatus->IsStarObj()) {
         attackingTempTime = attackInterval_base - FIRST_SHOT_EARLY;
     }
     DrawInterval();
@@ -202,15 +199,13 @@ void FighterCtrl::ReturnIdle() {
     if (auto* weapon = GetComponent<EquipWeapon>()) {
         weapon->SerialShoot_End();
     }
-    if (attackCtrlFighter) {
-        attackCtrlFighter->UnAim();
-    }
+    attackCtrlFighter->UnAim();
     centerPos = transform().position();
     ChangeState(State::Idle);
     if (type == Type::Walker && stageManager) {
         SetDestination(stageManager->GetClosestWPpos(transform().position()));
     }
-    if (objStatus && !objStatus->IsActObj()) {
+    if (!objStatus->IsActObj()) {
         if (objStatus->aboveSign) {
             objStatus->aboveSign->SetActive(false);
         }
@@ -299,9 +294,7 @@ void FighterCtrl::SeeingPlayer() {
         if (!playerEquipWeapon || (!playerEquipWeapon->aiming && !playerEquipWeapon->meleeAttacking)) {
             return;
         }
-        if (objStatus) {
-            objStatus->ChangeStarValue(StarManager::VALUE_INCREASE_AMOUNT_NOTICE);
-        }
+        objStatus->ChangeStarValue(StarManager::VALUE_INCREASE_AMOUNT_NOTICE);
     }
     NoticedPlayer();
 }
@@ -327,23 +320,16 @@ Vector3 FighterCtrl::PlayerPos() const {
 }
 
 void FighterCtrl::SetDestination(const Vector3& target) {
-    if (agent) {
-        agent->SetDestination(target);
-    }
+    agent->SetDestination(target);
 }
 
 void FighterCtrl::ResumeAt(float speed) {
-    if (!agent) {
-        return;
-    }
     agent->speed = speed;
     agent->SetStopped(false);
 }
 
 void FighterCtrl::Stop() {
-    if (agent) {
-        agent->SetStopped(true);
-    }
+    agent->SetStopped(true);
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Inspector.h"
+#include "engine/core/ProgrammerError.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
@@ -23,21 +24,21 @@ namespace game {
 
 void NPCCtrl::Awake() {
     CharaCtrl::Awake();
+    if (!agent) {
+        agent = GetComponent<engine::NavMeshAgent>();
+    }
+    engine::CheckRequired(*this, agent && objStatus && charaAnim,
+                          "its NavMeshAgent, ObjStatus and CharaAnim");
     OnMessage("NoticedPlayer", [this](std::string_view) { NoticedPlayer(); });
 }
 
 void NPCCtrl::Start() {
-    if (!agent) {
-        agent = GetComponent<engine::NavMeshAgent>();
-    }
-    if (agent) {
-        agent->SetEnabled(true);
-        agent->SetStopped(true);
-        agent->SetDestination(transform().position());
-    }
+    agent->SetEnabled(true);
+    agent->SetStopped(true);
+    agent->SetDestination(transform().position());
     initPos = transform().position();
     initRot = transform().rotation();
-    if (objStatus && objStatus->assetContainer) {
+    if (objStatus->assetContainer) {
         const AssetContainer& container = *objStatus->assetContainer;
         controlSwitch = container.controlSwitch;
         stageManager = container.stageManager;
@@ -49,18 +50,18 @@ void NPCCtrl::Start() {
     if (engine::Mathf::Approximately(patrolSpeed, 0.0f)) {
         patrolSpeed = engine::Random::Range(PATROL_SPEED_MIN, PATROL_SPEED_MAX);
     }
-    if (objStatus && objStatus->IsActObj()) {
+    if (objStatus->IsActObj()) {
         CleanAroundObstacle();
     }
 }
 
 void NPCCtrl::Update() {
-    if (charaAnim && agent && runSpeed_max > 0.0f) {
+    if (runSpeed_max > 0.0f) {
         // The speed it moves at, not its top speed: a standing NPC stands still.
         charaAnim->SetSpeed(agent->velocity().magnitude() / runSpeed_max * setAnimSpeedFactor);
     }
     elapsedTime += engine::Time::deltaTime;
-    if (agent && isOnMoveAura && agent->isOnOffMeshLink()) {
+    if (isOnMoveAura && agent->isOnOffMeshLink()) {
         agent->CompleteOffMeshLink();
     }
 }
@@ -85,9 +86,7 @@ void NPCCtrl::NoticedPlayer() {
 }
 
 void NPCCtrl::SetMoveTarget(const engine::Transform& target) {
-    if (agent) {
-        agent->SetDestination(target.position());
-    }
+    agent->SetDestination(target.position());
 }
 
 bool NPCCtrl::IsDead() const {
@@ -142,7 +141,7 @@ void NPCCtrl::TakeWaypoint(const engine::GameObject& wpObject) {
     if (!wp || wp->nextWPs.empty()) {
         return;
     }
-    if (objStatus && objStatus->IsActObj()) {
+    if (objStatus->IsActObj()) {
         if (engine::Transform* next = wp->GetNextWP_Constant()) {
             SetMoveTarget(*next);
         }

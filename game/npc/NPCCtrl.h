@@ -55,7 +55,7 @@ class NPCCtrl : public CharaCtrl {
     static constexpr int WP_IDLE_ODDS = 4;
 
     State state = State::Idle;
-    /// The NPC's agent; found on the object at set-up when the template left it unset.
+    /// The NPC's agent; found on the object at set-up when the template left it unset (required).
     engine::Ref<engine::NavMeshAgent> agent;
     /// Inside a trigger volume tagged "MoveAura": off-mesh links are taken at once.
     bool isOnMoveAura = false;

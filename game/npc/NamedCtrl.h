@@ -37,6 +37,10 @@ class NamedCtrl : public engine::Behaviour {
     /// The talk action: the chosen first line on the first talk, the general line after; shown in
     /// the speech bubble. Nothing before activation.
     void DispSerif();
+
+  protected:
+    /// Checks the template's label and talk volume (required).
+    void Awake() override;
 };
 
 }  // namespace game

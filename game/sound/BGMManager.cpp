@@ -8,7 +8,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Inspector.h"
 #include "engine/core/Time.h"
-#include "game/foundation/TransData.h"
 #include "game/mission/ActManager.h"
 #include "game/wanted/StarManager.h"
 
@@ -29,7 +28,6 @@ void BGMManager::Awake() {
                   "BGMManager needs an AudioSource on its object, the ActManager and the StarManager");
     aud->volume = vol_ordinal_A;
     current = std::string(Ordinal_A);
-    lastState_ = ActManager::state;
 }
 
 void BGMManager::UpdateBGM() {
@@ -64,23 +62,7 @@ void BGMManager::Stop() {
 }
 
 void BGMManager::Update() {
-    FollowPlay();
     Fade();
-}
-
-void BGMManager::FollowPlay() {
-    const ActManager::State state = ActManager::state;
-    const bool clear = actManager->IsOnClear();
-    const bool over = TransData::isGameOver;
-    if (clear && !wasClear_) {
-        StartFadeout();
-    } else if (state == ActManager::State::Act && lastState_ != ActManager::State::Act) {
-        UpdateBGM();  // a mission was staged
-    } else if (state == ActManager::State::None && lastState_ == ActManager::State::Act && !over) {
-        UpdateBGM();  // back to the city after a clear or a quit
-    }
-    lastState_ = state;
-    wasClear_ = clear;
 }
 
 void BGMManager::Fade() {

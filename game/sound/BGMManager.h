@@ -2,9 +2,10 @@
 // BGMManager: the play scene's background music (AssetContainer::bgmManager). It chooses the track
 // for the situation (a combat mission, the wanted-level chase, free roaming), switches tracks without
 // restarting the one already playing, and fades the music out on game over, mission clear and sleep.
-// After a fade the music stays silent until something asks for a track again. It follows the mission
-// state by itself; the game over (StageManager), sleep (ActionBtn) and the wanted level's chase call
-// StartFadeout, UpdateBGM and Stop.
+// After a fade the music stays silent until something asks for a track again. Its callers: mission
+// staging (ActGenerator) and the clear dialog's hand-back to the city (ClearDialog) choose the track;
+// the mission clear (ActManager), the game over (StageManager) and sleep (ActionBtn) fade it out; the
+// wanted level's chase chooses it and stops it.
 //
 // The music source on the same object loops the free-roaming track from the scene's start; the
 // builder sets the four tracks, their volumes and the fade speed from the data asset SoundParam.
@@ -75,14 +76,8 @@ class BGMManager : public engine::Behaviour {
     void Update() override;
 
   private:
-    /// Follows the missions: a mission clear fades the music out; a mission being staged,
-    /// and the return to the city after it, choose the music again.
-    void FollowPlay();
     /// One frame of a running fade-out.
     void Fade();
-
-    ActManager::State lastState_ = ActManager::State::None;
-    bool wasClear_ = false;
 
     struct Track {
         std::string_view name;

@@ -1,9 +1,11 @@
 #include "game/ui/MapMarker.h"
 
+#include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/math/Quaternion.h"
 #include "engine/ui/RectTransform.h"
+#include "game/vehicle/ControlSwitch.h"
 
 namespace game {
 
@@ -12,8 +14,13 @@ engine::Vector2 MapMarker::MapPosition(const engine::Vector3& world) {
 }
 
 const engine::Transform& MapMarker::Source() const {
-    const bool riding = camParent_vehicle && camParent_vehicle->gameObject().activeInHierarchy();
+    const bool riding = controlSwitch && controlSwitch->riding;
     return riding ? *camParent_vehicle : *target;
+}
+
+void MapMarker::Awake() {
+    ENGINE_ASSERT(!controlSwitch || camParent_vehicle,
+                  "MapMarker: a boarding switch without the vehicle rig");
 }
 
 void MapMarker::Update() {

@@ -9,6 +9,8 @@
 
 namespace game {
 
+class ControlSwitch;
+
 class MapMarker : public engine::Behaviour {
   public:
     /// Map units per metre (84/19).
@@ -18,13 +20,16 @@ class MapMarker : public engine::Behaviour {
     engine::Ref<engine::Transform> target;
     /// This marker stands for the player.
     bool isPlayer = false;
-    /// The vehicle camera rig: the player's source while riding (optional).
+    /// The vehicle camera rig and the boarding switch: while the switch says the player rides, the
+    /// player's marker follows the rig. Both are set for the player's marker in a scene with cars.
     engine::Ref<engine::Transform> camParent_vehicle;
+    engine::Ref<ControlSwitch> controlSwitch;
 
     /// The map position of a world position.
     static engine::Vector2 MapPosition(const engine::Vector3& world);
 
   protected:
+    void Awake() override;
     /// Destroys the marker once its target is gone; otherwise follows it (and turns, for the player).
     void Update() override;
 

@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/foundation/AssetContainer.h"
 #include "game/player/CamParent.h"
+#include "game/vehicle/ControlSwitch.h"
 
 namespace game {
 
@@ -54,6 +55,10 @@ engine::Transform* RadarMarker::CurrentCamParent() const {
     if (!assetContainer) {
         return nullptr;
     }
+    if (assetContainer->controlSwitch) {
+        return assetContainer->controlSwitch->GetCurrentCamPrent();
+    }
+    // A scene without the driving rig has only the on-foot rig.
     const engine::Ref<engine::GameObject>& cam = assetContainer->playerCam;
     if (!cam) {
         return nullptr;

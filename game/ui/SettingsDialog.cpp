@@ -1,6 +1,7 @@
 #include "game/ui/SettingsDialog.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ProgrammerError.h"
 #include "game/foundation/DynamicLocalizer.h"
 #include "game/foundation/GameSettings.h"
 
@@ -28,6 +29,12 @@ std::string LanguageName(GameSettings::Language language) {
 
 }  // namespace
 
+void SettingsDialog::Awake() {
+    engine::CheckRequired(
+        *this, musicSlider && seSlider && camSpeedSlider && invertTxt && languageTxt && fullScreenTxt,
+        "its three sliders and three choice captions");
+}
+
 void SettingsDialog::Open() {
     gameObject().SetActive(true);
 }
@@ -37,24 +44,12 @@ void SettingsDialog::Close() {
 }
 
 void SettingsDialog::Refresh() {
-    if (musicSlider) {
-        musicSlider->SetValueWithoutNotify(GameSettings::MusicVolume());
-    }
-    if (seSlider) {
-        seSlider->SetValueWithoutNotify(GameSettings::EffectsVolume());
-    }
-    if (camSpeedSlider) {
-        camSpeedSlider->SetValueWithoutNotify(GameSettings::CameraSpeed());
-    }
-    if (invertTxt) {
-        invertTxt->text = OnOff(GameSettings::InvertPitch());
-    }
-    if (languageTxt) {
-        languageTxt->text = LanguageName(GameSettings::GetLanguage());
-    }
-    if (fullScreenTxt) {
-        fullScreenTxt->text = OnOff(GameSettings::FullScreen());
-    }
+    musicSlider->SetValueWithoutNotify(GameSettings::MusicVolume());
+    seSlider->SetValueWithoutNotify(GameSettings::EffectsVolume());
+    camSpeedSlider->SetValueWithoutNotify(GameSettings::CameraSpeed());
+    invertTxt->text = OnOff(GameSettings::InvertPitch());
+    languageTxt->text = LanguageName(GameSettings::GetLanguage());
+    fullScreenTxt->text = OnOff(GameSettings::FullScreen());
 }
 
 void SettingsDialog::SetMusicVolume(float v) {

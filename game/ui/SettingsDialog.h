@@ -12,7 +12,7 @@ namespace game {
 
 class SettingsDialog : public engine::Behaviour {
   public:
-    /// The controls (set by the scene builder).
+    /// The controls (set by the scene builder; required).
     engine::Ref<engine::Slider> musicSlider;
     engine::Ref<engine::Slider> seSlider;
     engine::Ref<engine::Slider> camSpeedSlider;
@@ -33,6 +33,8 @@ class SettingsDialog : public engine::Behaviour {
     void ToggleFullScreen();
 
   protected:
+    /// Checks the controls the scene builder wires (required).
+    void Awake() override;
     void OnEnable() override { Refresh(); }
 
   private:

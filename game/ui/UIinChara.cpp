@@ -1,5 +1,6 @@
 #include "game/ui/UIinChara.h"
 
+#include "engine/core/ProgrammerError.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
@@ -7,6 +8,10 @@
 #include "game/ui/WorldSpaceCanvas.h"
 
 namespace game {
+
+void UIinChara::Awake() {
+    engine::CheckRequired(*this, name && serifTxt && serifBackground, "its name, speech text and bubble");
+}
 
 void UIinChara::Activate() {
     gameObject().SetActive(true);
@@ -35,26 +40,18 @@ void UIinChara::Activate() {
 }
 
 void UIinChara::SetName(const std::string& n) {
-    if (name) {
-        name->text = n;
-    }
+    name->text = n;
 }
 
 void UIinChara::SetSerif(const std::string& serif) {
-    if (serifTxt) {
-        serifTxt->text = serif;
-    }
-    if (serifBackground) {
-        serifBackground->SetActive(true);
-    }
+    serifTxt->text = serif;
+    serifBackground->SetActive(true);
     elapsedTime = 0.0f;
     showingSerif = true;
 }
 
 void UIinChara::HideSerif() {
-    if (serifBackground) {
-        serifBackground->SetActive(false);
-    }
+    serifBackground->SetActive(false);
     showingSerif = false;
     elapsedTime = 0.0f;
 }

@@ -38,6 +38,8 @@ class UIinChara : public engine::Behaviour {
     void HideSerif();
 
   protected:
+    /// Checks the template's texts and bubble (required).
+    void Awake() override;
     /// Hides a shown line after SERIF_DURATION seconds.
     void Update() override;
 };

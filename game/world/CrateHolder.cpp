@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/ProgrammerError.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/Collider.h"
@@ -12,6 +13,10 @@
 
 namespace game {
 
+void CrateHolder::Awake() {
+    engine::CheckRequired(*this, canvas && itemName, "its label");
+}
+
 void CrateHolder::GenerateItem() {
     if (!assetContainer) {
         assetContainer = engine::FindObjectOfType<AssetContainer>();
@@ -20,12 +25,8 @@ void CrateHolder::GenerateItem() {
         engine::Instantiate(*moneyPaper, &transform());
     }
     itemAmount = TransMethod::GetRandomFromList(moneyAmounts);
-    if (canvas) {
-        canvas->SetActive(true);
-    }
-    if (itemName) {
-        itemName->text = std::to_string(itemAmount);
-    }
+    canvas->SetActive(true);
+    itemName->text = std::to_string(itemAmount);
     if (auto* col = GetComponent<engine::Collider>()) {
         col->SetEnabled(true);
     }

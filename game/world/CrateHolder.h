@@ -22,7 +22,7 @@ class CrateHolder : public engine::Behaviour {
     engine::Ref<engine::GameObject> canvas;
     /// The bank notes shown when the crate breaks.
     std::shared_ptr<const engine::Template> moneyPaper;
-    /// The label's text: the amount.
+    /// The label's text: the amount (set by the template).
     engine::Ref<engine::Text> itemName;
     /// The money inside, drawn when the crate breaks.
     int itemAmount = 0;
@@ -37,6 +37,10 @@ class CrateHolder : public engine::Behaviour {
 
     /// Only the player counts: "getItem", the money paid and shown, the holder destroyed.
     void OnTriggerEnter(engine::Collider& other) override;
+
+  protected:
+    /// Checks the template's label (required).
+    void Awake() override;
 
   private:
     bool opened_ = false;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ProgrammerError.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/Collider.h"
@@ -36,6 +37,7 @@ bool OwnsWeapon(int id) {
 }  // namespace
 
 void DropHolder::Start() {
+    engine::CheckRequired(*this, nameTxt && amountTxt, "its name and amount labels");
     Generate();
     gameObject().SetActive(false);
     Invoke(
@@ -76,27 +78,19 @@ void DropHolder::ShowContent(const std::shared_ptr<const engine::Template>& mode
 void DropHolder::MakeHealth() {
     type = Type::Health;
     ShowContent(healthKit);
-    if (nameTxt) {
-        nameTxt->gameObject().SetActive(false);
-    }
+    nameTxt->gameObject().SetActive(false);
     amount = Draw(HEALTH_AMOUNTS);
-    if (amountTxt) {
-        amountTxt->text = std::to_string(amount);
-        amountTxt->color = engine::Color::white;
-    }
+    amountTxt->text = std::to_string(amount);
+    amountTxt->color = engine::Color::white;
 }
 
 void DropHolder::MakeMoney() {
     type = Type::Money;
     ShowContent(moneyPaper);
-    if (nameTxt) {
-        nameTxt->gameObject().SetActive(false);
-    }
+    nameTxt->gameObject().SetActive(false);
     amount = Draw(MONEY_AMOUNTS);
-    if (amountTxt) {
-        amountTxt->text = std::to_string(amount);
-        amountTxt->color = moneyTxtColor;
-    }
+    amountTxt->text = std::to_string(amount);
+    amountTxt->color = moneyTxtColor;
 }
 
 void DropHolder::MakeAmmo() {
@@ -122,13 +116,11 @@ void DropHolder::MakeAmmo() {
         }
     }
     const auto data = record(weaponID);
-    if (nameTxt && data) {
+    if (data) {
         nameTxt->text = data->names[static_cast<std::size_t>(LangNum::Get())];
     }
     amount = data ? data->cartonContent / AMMO_DIVISOR : 0;
-    if (amountTxt) {
-        amountTxt->text = "x " + std::to_string(amount);
-    }
+    amountTxt->text = "x " + std::to_string(amount);
 }
 
 void DropHolder::OnTriggerEnter(engine::Collider& other) {

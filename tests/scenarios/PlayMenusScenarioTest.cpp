@@ -1,31 +1,42 @@
 // The play scene's menus, driven by their named controls as a player would: the pause menu stopping
 // and resuming game time, its rate button after missions 3 or 4, the controls dialog, sharing, the
-// map over a running mission, radar dots for targets, and the recovery video restoring life.
+// map over a running mission and its tutorial, the rating offer on entering from home, radar dots for
+// targets, the radar and the map following the car, and the recovery video restoring life.
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/math/Quaternion.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Links.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/SaveStore.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Joystick.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/AssetContainer.h"
 #include "game/foundation/SaveKey.h"
+#include "game/foundation/TransData.h"
 #include "game/mission/ActManager.h"
 #include "game/mission/ActResult.h"
 #include "game/player/CamParent.h"
+#include "game/player/CamParent_Player.h"
 #include "game/player/PlayerStatus.h"
 #include "game/services/AdManager.h"
+#include "game/ui/MapMarker.h"
 #include "game/ui/RadarMarker.h"
 #include "game/ui/RecoverDialog.h"
 #include "game/ui/UIinPlay.h"
+#include "game/vehicle/CamParent_Vehicle.h"
+#include "game/vehicle/CarBody.h"
+#include "game/vehicle/ControlSwitch.h"
+#include "game/vehicle/PlayerCarController.h"
 #include "game/world/TimeManager.h"
 #include "tests/common/GameRuntime.h"
 #include "tests/common/ScriptedAds.h"
@@ -33,6 +44,7 @@
 namespace {
 
 using engine::GameObject;
+using engine::Quaternion;
 using engine::Vector3;
 
 class PlayMenusScenario : public ::testing::Test {
@@ -170,6 +182,45 @@ TEST_F(PlayMenusScenario, TheMapHidesTheHudAndHoldsMissionTimeUntilClosed) {
     EXPECT_EQ(engine::Time::timeScale, 1.0f);
 }
 
+TEST_F(PlayMenusScenario, TheMapTutorialOpensOverTheMapASecondAfterTheFirstPressOnly) {
+    Press("MapBtn");
+    runtime.Advance(0.9f);
+    EXPECT_FALSE(Shown("MapTutorialDialog"));
+    runtime.Advance(0.2f);
+    EXPECT_TRUE(Shown("MapTutorialDialog")) << "a second of real time while the map holds game time";
+    EXPECT_TRUE(Shown("MapDialog"));
+    EXPECT_EQ(engine::Time::timeScale, 0.0f);
+    Press("MapTutorialCloseBtn");
+    EXPECT_FALSE(Shown("MapTutorialDialog"));
+    Press("MapCloseBtn");
+
+    Press("MapBtn");
+    runtime.Advance(2.0f);
+    EXPECT_FALSE(Shown("MapTutorialDialog")) << "once per launch";
+    Press("MapCloseBtn");
+}
+
+TEST_F(PlayMenusScenario, EnteringFromHomeOffersTheRatingOnlyOnceMissionThreeOrFourIsCleared) {
+    struct Case {
+        int cleared;  // -1: neither
+        bool offered;
+    };
+    for (const Case c : {Case{-1, false}, Case{3, true}}) {
+        SCOPED_TRACE(c.cleared);
+        engine::SaveStore::Save(game::SaveKey::MissionKey(3, game::SaveKey::ClearCount),
+                                c.cleared == 3 ? 1 : 0);
+        game::TransData::fromHomeToPlay = true;
+        ASSERT_TRUE(runtime.LoadNow("Play"));
+        runtime.Advance(0.5f);
+        EXPECT_EQ(Shown("RateDialog"), c.offered);
+        if (c.offered) {
+            Press("NoThanksBtn");
+            EXPECT_FALSE(Shown("RateDialog"));
+            EXPECT_EQ(engine::PlayerPrefs::GetInt("RATE_COUNT"), -1) << "no more offers";
+        }
+    }
+}
+
 TEST_F(PlayMenusScenario, RadarDotsSitByDistanceAheadOfTheCameraAndGoWithTheirTarget) {
     auto* rig = container->playerCam->GetComponentInParent<game::CamParent>();
     ASSERT_NE(rig, nullptr);
@@ -202,6 +253,71 @@ TEST_F(PlayMenusScenario, RadarDotsSitByDistanceAheadOfTheCameraAndGoWithTheirTa
         runtime.Step(2);
         EXPECT_FALSE(dotRef) << "the dot goes with its target";
     }
+}
+
+TEST_F(PlayMenusScenario, WhileDrivingTheRadarAndTheMapFollowTheCarAndLifeAndMoneyStayOnScreen) {
+    game::ControlSwitch& controlSwitch = *container->controlSwitch;
+    game::CarBody* car = nullptr;
+    for (game::CarBody* body : engine::FindObjectsOfType<game::CarBody>()) {
+        if (body->state == game::VehicleBody::State::Free) {
+            car = body;
+            break;
+        }
+    }
+    ASSERT_NE(car, nullptr) << "the city has parked cars";
+    controlSwitch.vehicle = car->gameObject();
+    controlSwitch.GetIn();
+    runtime.Step();
+    EXPECT_FALSE(GameObject::Find("MoveStick")) << "the on-foot controls give way";
+    EXPECT_TRUE(Shown("SteerStick"));
+    EXPECT_TRUE(Shown("LifeBar"));
+    EXPECT_TRUE(Shown("MoneyTxt"));
+
+    // Drive off turning, then coast to rest so the rig holds still.
+    const float yawBefore = car->transform().eulerAngles().y;
+    auto* accel = GameObject::Find("AccelBtn")->GetComponent<engine::Button>();
+    auto* steer = GameObject::Find("SteerStick")->GetComponent<engine::Joystick>();
+    accel->OnPointerDown({});
+    steer->OnPointerDown({});
+    steer->SetStickAxes({1.0f, 0.0f});
+    runtime.Advance(1.2f);
+    accel->OnPointerUp({});
+    steer->OnPointerUp({});
+    runtime.Advance(6.0f);
+    ASSERT_NEAR(controlSwitch.playerCarController->currentSpeed, 0.0f, 0.5f);
+    EXPECT_GT(std::abs(Vector3::SignedAngle(
+                  Quaternion::Euler(0.0f, yawBefore, 0.0f) * Vector3(0.0f, 0.0f, 1.0f),
+                  car->transform().rotation() * Vector3(0.0f, 0.0f, 1.0f), Vector3(0.0f, 1.0f, 0.0f))),
+              20.0f)
+        << "the car turned";
+
+    const engine::Transform& rig = controlSwitch.vehicleCamParent->transform();
+    const engine::Transform& footRig = controlSwitch.playerCamParent->transform();
+    ASSERT_GT(Vector3::Distance(rig.position(), footRig.position()), 3.0f)
+        << "the car left the boarding spot";
+    const Vector3 ahead = rig.rotation() * Vector3(0.0f, 0.0f, 1.0f);
+    const Vector3 flat = Vector3(ahead.x, 0.0f, ahead.z).normalized();
+    GameObject& target = GameObject::Create("RadarTarget");
+    target.transform().SetPosition(rig.position() + flat * 30.0f);
+    GameObject& dot = engine::Instantiate(*container->radarMarkerTemplate, container->radar.get());
+    auto* marker = dot.GetComponent<game::RadarMarker>();
+    marker->assetContainer = container;
+    marker->Init(target.transform(), game::RadarMarker::Type::ActTarget);
+    runtime.Step();
+    const auto* rt = dot.GetComponent<engine::RectTransform>();
+    EXPECT_NEAR(rt->anchoredPosition.x, 0.0f, 1.0f) << "straight ahead of the car's view";
+    EXPECT_NEAR(rt->anchoredPosition.y, 0.6f * marker->radar_Radius, 1.0f);
+
+    Press("MapBtn");
+    runtime.Step();
+    const auto* arrow = GameObject::Find("MapMarker_Player")->GetComponent<engine::RectTransform>();
+    const engine::Vector2 expected = game::MapMarker::MapPosition(rig.position());
+    EXPECT_NEAR(arrow->anchoredPosition.x, expected.x, 0.5f);
+    EXPECT_NEAR(arrow->anchoredPosition.y, expected.y, 0.5f);
+    const float turned = arrow->transform().localEulerAngles().z;
+    EXPECT_NEAR(std::fmod(turned + rig.eulerAngles().y + 360.0f, 360.0f), 0.0f, 0.5f)
+        << "the arrow turns with the car's view";
+    Press("MapCloseBtn");
 }
 
 TEST_F(PlayMenusScenario, TheRecoveryVideoRestoresLifeAndASkipOnlySaysSo) {

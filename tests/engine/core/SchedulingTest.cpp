@@ -126,6 +126,26 @@ TEST_F(SchedulingTest, RealtimeWaitRunsWhileTimeIsFrozen) {
     EXPECT_EQ(count, 4);
 }
 
+TEST_F(SchedulingTest, RealtimeInvokeRunsOutWhileTimeIsFrozenAndOnAnInactiveOwner) {
+    int fired = 0;
+    host.InvokeRealtime(
+        "Fire", [&] { ++fired; }, 1.0f);
+    host.gameObject().SetActive(false);
+    Time::timeScale = 0.0f;
+    runtime.Advance(0.9f);
+    EXPECT_EQ(fired, 0);
+    EXPECT_TRUE(host.IsInvoking("Fire"));
+    runtime.Advance(0.15f);
+    EXPECT_EQ(fired, 1);
+    EXPECT_EQ(Time::time, 0.0f) << "no game time passed";
+
+    host.InvokeRealtime(
+        "Fire", [&] { ++fired; }, 1.0f);
+    host.CancelInvoke("Fire");
+    runtime.Advance(2.0f);
+    EXPECT_EQ(fired, 1) << "cancelled like any invoke";
+}
+
 TEST_F(SchedulingTest, RoutineStopsWhenObjectIsDeactivatedOrOwnerDestroyedAndFreesItsLocals) {
     std::vector<float> stamps;
     int destroyed = 0;

@@ -1,7 +1,7 @@
 #pragma once
 // A runtime with a fresh progress store and a scene AssetContainer, and hand-made NPCs: a root with
-// an "NPC" capsule, a kinematic body, NPCStatus and a counting NPCCtrl, optionally with front and
-// ground sense volumes. The player is a kinematic "Player" capsule.
+// an "NPC" capsule, a kinematic body, NPCStatus, an agent, a CharaAnim and a counting NPCCtrl,
+// optionally with front and ground sense volumes. The player is a kinematic "Player" capsule.
 
 #include <gtest/gtest.h>
 
@@ -10,11 +10,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
+#include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/platform/PlatformService.h"
+#include "game/character/CharaAnim.h"
 #include "game/foundation/AssetContainer.h"
 #include "game/npc/NPCCtrl.h"
 #include "game/npc/NPCStatus.h"
@@ -51,6 +53,16 @@ struct NpcParts {
     game::SightColBottom* bottom = nullptr;
 };
 
+/// The parts an NPC controller requires (status, agent, animation doorway), then the counting one.
+inline NpcParts AddNpcParts(GameObject& root) {
+    NpcParts parts;
+    parts.status = &root.AddComponent<game::NPCStatus>();
+    root.AddComponent<engine::NavMeshAgent>();
+    root.AddComponent<game::CharaAnim>();
+    parts.ctrl = &root.AddComponent<CountingNPC>();
+    return parts;
+}
+
 class NpcCoreFixture : public ::testing::Test {
   protected:
     NpcCoreFixture() {
@@ -67,9 +79,7 @@ class NpcCoreFixture : public ::testing::Test {
         root.transform().SetPosition(pos);
         root.AddComponent<engine::CapsuleCollider>(Vector3(0.0f, 0.9f, 0.0f), 0.3f, 1.8f);
         root.AddComponent<engine::Rigidbody>().SetIsKinematic(true);
-        NpcParts parts;
-        parts.status = &root.AddComponent<game::NPCStatus>();
-        parts.ctrl = &root.AddComponent<CountingNPC>();
+        NpcParts parts = AddNpcParts(root);
         if (senses) {
             GameObject& front = GameObject::Create("SightFront", &root.transform());
             front.transform().SetLocalPosition(Vector3(0.0f, 1.0f, 10.5f));

@@ -34,14 +34,12 @@ class Waypoints : public NpcCoreFixture {
     void RegisterNpcTemplates() {
         engine::Template::Register("Test/Civil", []() -> GameObject& {
             GameObject& go = GameObject::Create("Civil");
-            go.AddComponent<game::NPCStatus>();
-            go.AddComponent<CountingNPC>();
+            AddNpcParts(go);
             return go;
         });
         engine::Template::Register("Test/Fighter", []() -> GameObject& {
             GameObject& go = GameObject::Create("Fighter");
-            go.AddComponent<game::NPCStatus>();
-            go.AddComponent<CountingNPC>();
+            AddNpcParts(go);
             return go;
         });
         container_->civilTemplate = engine::Resources::Load<engine::Template>("Test/Civil");
