@@ -23,6 +23,8 @@ void ControlSwitch::Awake() {
                   "ControlSwitch needs both HUD groups and both sticks");
     attackCtrlPlayer = player->GetComponent<AttackCtrlPlayer>();
     playerController = player->GetComponent<PlayerController>();
+    ENGINE_ASSERT(attackCtrlPlayer && playerController,
+                  "ControlSwitch: the player has no attack or controller");
 }
 
 VehicleBody& ControlSwitch::Body() const {
@@ -48,12 +50,8 @@ void ControlSwitch::StopWeapon() {
     if (auto* weapon = player->GetComponent<EquipWeapon>()) {
         weapon->SerialShoot_End();
     }
-    if (attackCtrlPlayer) {
-        attackCtrlPlayer->CancelAim();
-    }
-    if (playerController) {
-        playerController->SprintBtnUp();
-    }
+    attackCtrlPlayer->CancelAim();
+    playerController->SprintBtnUp();
 }
 
 void ControlSwitch::OnClick_GetOutBtn() {

@@ -44,7 +44,7 @@ class ControlSwitch : public engine::Behaviour {
     engine::Ref<engine::GameObject> humanLstick;
     engine::Ref<engine::GameObject> carLstick;
     engine::Ref<UIinPlay> uiInPlay;
-    /// Taken from `player` at start.
+    /// Taken from `player` at set-up (required).
     engine::Ref<AttackCtrlPlayer> attackCtrlPlayer;
     engine::Ref<PlayerController> playerController;
 

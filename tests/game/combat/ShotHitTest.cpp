@@ -31,7 +31,7 @@ class ShotHit : public WeaponFixture {
         Vector3 origin, direction;
         Ray(origin, direction);
         const float playerAlong = Vector3::Dot(player().transform().position() - origin, direction);
-        GameObject& go = Box(name, origin + direction * (playerAlong + along), size, tag);
+        GameObject& go = testing_support::Box(name, origin + direction * (playerAlong + along), size, tag);
         go.transform().SetRotation(engine::Quaternion::LookRotation(direction));
         go.AddComponent<game::ObjStatus>().life = kLife;
         return go;
@@ -86,7 +86,8 @@ TEST_F(ShotHit, APersonAnArmLengthAwayIsHit) {
     Equip(WeaponId::Pistol, 10);
     Aim();
     const Vector3 at = player().transform().position();
-    GameObject& person = Box("Person", at + player().transform().forward() * 0.7f + Vector3(0.0f, 0.9f, 0.0f),
+    GameObject& person =
+        testing_support::Box("Person", at + player().transform().forward() * 0.7f + Vector3(0.0f, 0.9f, 0.0f),
                              {0.6f, 1.8f, 0.6f}, "NPC");
     person.AddComponent<game::ObjStatus>().life = kLife;
     Fire();
@@ -129,8 +130,9 @@ TEST_F(ShotHit, NoShotHurtsTheShooterOrSomeoneBetweenTheCameraAndHim) {
     engine::Destroy(between);
     runtime().Step(1);
     const Vector3 at = player().transform().position();
-    GameObject& back = Box("Back", at - player().transform().forward() * 4.0f + Vector3(0.0f, 1.2f, 0.0f),
-                           {2.0f, 2.0f, 1.0f}, "Thing");
+    GameObject& back =
+        testing_support::Box("Back", at - player().transform().forward() * 4.0f + Vector3(0.0f, 1.2f, 0.0f),
+                             {2.0f, 2.0f, 1.0f}, "Thing");
     back.AddComponent<game::ObjStatus>().life = kLife;
     for (int i = 0; i < 3; ++i) {
         weapon().SingleShot(back.transform().position());

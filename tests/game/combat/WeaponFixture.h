@@ -118,17 +118,12 @@ class WeaponFixture : public ::testing::Test {
         }
         return out;
     }
-    /// A static box of `size` at `center` with `tag`.
-    static GameObject& Box(const std::string& name, const Vector3& center, const Vector3& size,
-                           const std::string& tag = "Untagged") {
-        return testing_support::Box(name, center, size, tag);
-    }
     /// The crosshair ray of the player now.
     void Ray(Vector3& origin, Vector3& direction) { attack().CrosshairRay(origin, direction); }
 
   private:
     void Build() {
-        Box("Floor", {0.0f, -0.5f, 0.0f}, {400.0f, 1.0f, 400.0f}, "Field");
+        testing_support::Box("Floor", {0.0f, -0.5f, 0.0f}, {400.0f, 1.0f, 400.0f}, "Field");
         auto& container = GameObject::Create("AssetContainer").AddComponent<game::AssetContainer>();
         auto tpl = engine::Resources::Load<engine::Template>("Player");
         player_ = &engine::Instantiate(*tpl, Vector3::zero, engine::Quaternion::identity);

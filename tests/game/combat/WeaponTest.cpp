@@ -211,7 +211,7 @@ TEST_F(Weapons, AFirstShotLandsWhereTheCrosshairRayHitsAndTheSkyTwentyAlong) {
     Ray(origin, direction);
     EXPECT_LT(Vector3::Distance(attack().GetImapactPoint_First(), origin + direction * 20.0f), 1e-3f);
     // A wall straight ahead of the camera, 30 m along the ray.
-    GameObject& wall = Box("Wall", origin + direction * 30.0f, {20.0f, 20.0f, 0.5f});
+    GameObject& wall = testing_support::Box("Wall", origin + direction * 30.0f, {20.0f, 20.0f, 0.5f});
     wall.transform().SetRotation(engine::Quaternion::LookRotation(direction));
     const Vector3 impact = attack().GetImapactPoint_First();
     EXPECT_NEAR(Vector3::Distance(impact, origin), 30.0f - 0.25f, 0.05f);
@@ -239,7 +239,7 @@ TEST_F(Weapons, TheSniperBulletIsCreatedAtTheAimPoint) {
     Aim();
     Vector3 origin, direction;
     Ray(origin, direction);
-    Box("FarWall", origin + direction * 150.0f, {60.0f, 60.0f, 0.5f})
+    testing_support::Box("FarWall", origin + direction * 150.0f, {60.0f, 60.0f, 0.5f})
         .transform()
         .SetRotation(engine::Quaternion::LookRotation(direction));
     const Vector3 impact = attack().GetImapactPoint_First();
@@ -440,7 +440,8 @@ TEST_F(Weapons, CrosshairTurnsRedOverTargetsInReach) {
         // The target stands on the ray at `distance` from the player (measured on the ground plane).
         const Vector3 flat = Vector3(direction.x, 0.0f, direction.z).normalized();
         const float along = c.distance / Vector3::Dot(direction, flat);
-        GameObject& target = Box("Target", origin + direction * along, {3.0f, 3.0f, 0.2f}, c.tag);
+        GameObject& target =
+            testing_support::Box("Target", origin + direction * along, {3.0f, 3.0f, 0.2f}, c.tag);
         target.transform().SetPosition(
             Vector3(player().transform().position().x, 0.0f, player().transform().position().z) +
             flat * c.distance + Vector3::up * (origin + direction * along).y);

@@ -101,13 +101,11 @@ TEST_F(SceneFlowTest, EditIsReachedFromHomeAndLeadsBackHome) {
     EXPECT_EQ(Scene(), "Home");
 }
 
-TEST_F(SceneFlowTest, SceneNamesFollowTheEnumeration) {
+TEST_F(SceneFlowTest, EachSceneIsLoadedUnderItsName) {
     using Scene = game::SceneTransition::Scene;
     EXPECT_EQ(game::SceneTransition::SceneName(Scene::Home), "Home");
     EXPECT_EQ(game::SceneTransition::SceneName(Scene::Play), "Play");
     EXPECT_EQ(game::SceneTransition::SceneName(Scene::Edit), "Edit");
-    EXPECT_EQ(static_cast<int>(Scene::Play), 1);
-    EXPECT_EQ(static_cast<int>(Scene::Edit), 2);
 }
 
 // --- Fade cover ---

@@ -139,7 +139,7 @@ TEST_F(ActionBtnTest, UpPutsThePlayerAndTheCameraAtTheTargetAndHidesTheButton) {
     auto& up = Spot<game::ActionObj_Move>(Type::Up, 0.0f);
     GameObject& roof = GameObject::Create("RoofTarget");
     roof.transform().SetPosition({20.0f, 8.0f, 5.0f});
-    GameObject& roofFloor = Box("Roof", {20.0f, 7.5f, 5.0f}, {6.0f, 1.0f, 6.0f}, "Field");
+    GameObject& roofFloor = testing_support::Box("Roof", {20.0f, 7.5f, 5.0f}, {6.0f, 1.0f, 6.0f}, "Field");
     (void)roofFloor;
     up.to = roof.transform();
     runtime().Step(2);

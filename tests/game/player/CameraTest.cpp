@@ -105,7 +105,7 @@ TEST_P(Obstruction, SceneryPullsTheCameraInAtOnceAndPeopleNever) {
     ASSERT_NEAR(Vector3::Distance(cam().transform().localPosition(), anchor), 0.0f, 1e-3f);
 
     // A wall between the figure and the camera (the camera sits behind, at -z).
-    GameObject& wall = Box("Wall", {0.0f, 2.0f, -2.0f}, {6.0f, 4.0f, 0.2f}, GetParam().tag);
+    GameObject& wall = testing_support::Box("Wall", {0.0f, 2.0f, -2.0f}, {6.0f, 4.0f, 0.2f}, GetParam().tag);
     runtime().Step(1);
     const Vector3 seen = cam().transform().position();
     if (!GetParam().pullsIn) {

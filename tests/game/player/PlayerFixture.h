@@ -79,13 +79,10 @@ class PlayerFixture : public ::testing::Test {
 
     engine::Runtime& runtime() { return *runtime_; }
 
-    /// A static box of `size` centred at `center`.
-    static GameObject& Box(const std::string& name, const Vector3& center, const Vector3& size,
-                           const std::string& tag = "Untagged") {
-        return testing_support::Box(name, center, size, tag);
-    }
     /// A wide floor whose top is at y = 0.
-    static GameObject& Floor() { return Box("Floor", {0.0f, -0.5f, 0.0f}, {400.0f, 1.0f, 400.0f}, "Field"); }
+    static GameObject& Floor() {
+        return testing_support::Box("Floor", {0.0f, -0.5f, 0.0f}, {400.0f, 1.0f, 400.0f}, "Field");
+    }
 
     /// The player from the real template at `position`, facing +z, wired to a fresh stand-in HUD.
     GameObject& SpawnPlayer(const Vector3& position) {

@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<AirCase>& p) { return std::string(p.param.name); });
 
 TEST_F(PostureTest, WalkingOffALedgeCrouchedLandsCrouchedWithoutAPostureChange) {
-    Box("Roof", {0.0f, 1.5f, 0.0f}, {4.0f, 3.0f, 4.0f});
+    testing_support::Box("Roof", {0.0f, 1.5f, 0.0f}, {4.0f, 3.0f, 4.0f});
     Floor();
     SpawnPlayer({0.0f, 3.1f, 0.0f});
     ASSERT_TRUE(StepUntilGrounded());

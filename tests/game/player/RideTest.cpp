@@ -10,8 +10,8 @@ class RideTest : public PlayerFixture {};
 
 TEST_F(RideTest, RoofVolumeCarriesTheFigureUntilItStepsOntoTheField) {
     Floor();
-    GameObject& car = Box("Car", {0.0f, 0.75f, 0.0f}, {2.0f, 1.5f, 4.0f});
-    GameObject& roof = Box("Roof", {0.0f, 1.6f, 0.0f}, {2.0f, 0.3f, 4.0f}, "CarCeiling");
+    GameObject& car = testing_support::Box("Car", {0.0f, 0.75f, 0.0f}, {2.0f, 1.5f, 4.0f});
+    GameObject& roof = testing_support::Box("Roof", {0.0f, 1.6f, 0.0f}, {2.0f, 0.3f, 4.0f}, "CarCeiling");
     roof.GetComponent<engine::BoxCollider>()->SetIsTrigger(true);
     roof.transform().SetParent(&car.transform(), true);
 

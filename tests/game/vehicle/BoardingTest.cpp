@@ -113,8 +113,8 @@ TEST_F(BoardingTest, AWallAtTheDoorRefusesTheExitWithTheToastAndLeavingPutsThePl
         Board(car);
         const engine::Transform& ray = *car.getOffDetectRayStart;
         // A wall whose near face is `wallDistance` out of the door.
-        GameObject& wall =
-            Box("Wall", ray.position() + ray.forward() * (c.wallDistance + 0.5f), {1.0f, 3.0f, 1.0f});
+        GameObject& wall = testing_support::Box(
+            "Wall", ray.position() + ray.forward() * (c.wallDistance + 0.5f), {1.0f, 3.0f, 1.0f});
         wall.transform().SetRotation(ray.rotation());
         runtime().Step();
         Click("GetOutBtn");

@@ -120,8 +120,8 @@ TEST_F(TrafficTest, ACarAtSpeedZeroIsSilentAndHarmlessAndAMovingOneSoundsAndHurt
         game::NPCarController& car = Traffic(1, {10.0f, 0.0f, 0.0f});
         car.currentSpeed = c.speed;
         // A person standing at the bumper.
-        GameObject& person =
-            Box("Person", car.transform().position() + Vector3(0.0f, 1.0f, 2.2f), {0.5f, 1.8f, 0.5f}, "NPC");
+        GameObject& person = testing_support::Box(
+            "Person", car.transform().position() + Vector3(0.0f, 1.0f, 2.2f), {0.5f, 1.8f, 0.5f}, "NPC");
         auto& life = person.AddComponent<game::ObjStatus>();
         person.AddComponent<engine::Rigidbody>().SetIsKinematic(true);
         runtime().Step(3);

@@ -36,6 +36,7 @@
 #include "game/vehicle/PlayerCarController.h"
 #include "game/vehicle/VehicleStatus.h"
 #include "tests/common/GameRuntime.h"
+#include "tests/common/StaticBox.h"
 
 namespace vehicle_test {
 
@@ -51,7 +52,7 @@ class VehicleFixture : public ::testing::Test {
         engine::SaveStore::Save(game::SaveKey::PlayerLife, game::PlayerStatus::LIFE_MAX);
         // Built like a scene: every field is set before the first component wakes.
         runtime().BeginBuild();
-        Box("Floor", {0.0f, -0.5f, 0.0f}, {400.0f, 1.0f, 400.0f}, "Field");
+        testing_support::Box("Floor", {0.0f, -0.5f, 0.0f}, {400.0f, 1.0f, 400.0f}, "Field");
         container_ = &GameObject::Create("AssetContainer").AddComponent<game::AssetContainer>();
         game::BuildWorldManagers(*container_);
         hud_ = game::BuildPlayHud();
@@ -76,16 +77,6 @@ class VehicleFixture : public ::testing::Test {
     game::PlayerCarController& pcc() { return *controlSwitch().playerCarController; }
     game::CamParent_Vehicle& vehicleRig() { return *controlSwitch().vehicleCamParent; }
     game::ActionBtn& actionBtn() { return *container_->actionBtn; }
-
-    /// A static box of `size` centred at `center`.
-    static GameObject& Box(const std::string& name, const Vector3& center, const Vector3& size,
-                           const std::string& tag = "Untagged") {
-        GameObject& go = GameObject::Create(name);
-        go.SetTag(tag);
-        go.transform().SetPosition(center);
-        go.AddComponent<engine::BoxCollider>(Vector3::zero, size);
-        return go;
-    }
 
     /// A parked car from its template ("CarMedium" or "Truck"), started.
     game::CarBody& Car(const std::string& name, const Vector3& at, float yaw = 0.0f) {
