@@ -13,6 +13,7 @@
 #include "game/mission/MissionListDialog.h"
 #include "game/mission/TaskList.h"
 #include "game/player/PlayerController.h"
+#include "game/services/AdManager.h"
 
 namespace game {
 
@@ -25,7 +26,8 @@ void Show(const engine::Ref<engine::GameObject>& obj, bool shown) {
 void MissionDesc::Awake() {
     MissionDetail::Awake();
     ENGINE_ASSERT(request && missionList && actGenerator && playUIHolder && returnBtn && closeBtn &&
-                      startBtn && quitBtn && player && descImg && specificDescCam && challengeBtn && taskList,
+                      startBtn && quitBtn && player && descImg && specificDescCam && challengeBtn &&
+                      taskList && adManager,
                   "MissionDesc: the scene must give the briefing all its parts");
 }
 
@@ -45,11 +47,13 @@ void MissionDesc::Open(int missionId) {
             TransMethod::ResumeTime();
             break;
         case State::FromInfo:
+            adManager->ShowBanner();
             TransMethod::StopTime();
             break;
         case State::FromClearDialog:
             HidePlayer();
             descImg->GenerateClient(id, *requestor);
+            adManager->ShowBanner();
             break;
     }
     Show(returnBtn, state == State::FromList);
@@ -84,6 +88,7 @@ void MissionDesc::Return() {
 
 void MissionDesc::Exit() {
     CommonClose();
+    adManager->HideBanner();
     TransMethod::ResumeTime();
 }
 

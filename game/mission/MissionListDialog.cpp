@@ -5,11 +5,18 @@
 #include "game/foundation/TransData.h"
 #include "game/foundation/TransMethod.h"
 #include "game/mission/ListItem_Mission.h"
+#include "game/services/AdManager.h"
 
 namespace game {
 
+void MissionListDialog::Awake() {
+    ListDialog::Awake();
+    ENGINE_ASSERT(adManager, "MissionListDialog: the scene must give it the ads manager");
+}
+
 void MissionListDialog::Open() {
     ListDialog::Open();
+    adManager->ShowBanner();
     TransMethod::StopTime();
     if (tutorial_missionBtn) {
         tutorial_missionBtn->SetActive(false);
@@ -18,6 +25,7 @@ void MissionListDialog::Open() {
 
 void MissionListDialog::Close() {
     ListDialog::Close();
+    adManager->HideBanner();
     TransMethod::ResumeTime();
 }
 

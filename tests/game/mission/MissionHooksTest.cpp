@@ -1,7 +1,7 @@
 // What a mission hands to the rest of the game, seen from outside: the interstitial thresholds of a
-// quit and of closing the clear dialog (read from the ad provider), the clear dialog's banner and
-// rate button, the distance on the radar dots of long-range missions, and the music at staging, at
-// the clear and at the hand-back to the city.
+// quit and of closing the clear dialog (read from the ad provider), the banner over the mission
+// screens, the clear dialog's rate button, the distance on the radar dots of long-range missions, and the
+// music at staging, at the clear and at the hand-back to the city.
 
 #include <gtest/gtest.h>
 
@@ -136,6 +136,25 @@ TEST_F(MissionHooksTest, ClosingTheClearDialogCountsTowardsThresholdFourOnceMiss
         EXPECT_EQ(ads.secondary->defaultShown - before, c.shown);
         EXPECT_EQ(AdManager::interPointCount, c.after);
     }
+}
+
+TEST_F(MissionHooksTest, TheMissionListAndTheBriefingShowTheBannerUntilPlayGoesOn) {
+    struct Step {
+        const char* press;
+        bool banner;
+    };
+    const Step fromList[] = {
+        {"MissionBtn", true}, {"MissionItem_0", true}, {"ReturnBtn", true}, {"MissionListCloseBtn", false},
+        {"MissionBtn", true}, {"MissionItem_0", true}, {"StartBtn", false}};
+    for (const Step& step : fromList) {
+        SCOPED_TRACE(step.press);
+        Press(step.press);
+        EXPECT_EQ(ads.secondary->bannerShown, step.banner);
+    }
+    Press("MissionInfoBtn");
+    EXPECT_TRUE(ads.secondary->bannerShown) << "the briefing during the mission";
+    Press("CloseBtn");
+    EXPECT_FALSE(ads.secondary->bannerShown);
 }
 
 TEST_F(MissionHooksTest, TheClearDialogOffersRatingOnlyOnceMissionThreeOrFourIsCleared) {
