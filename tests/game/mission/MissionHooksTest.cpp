@@ -237,6 +237,15 @@ TEST_F(MissionHooksTest, StagingChoosesTheMusicWithoutRestartingTheTrackAlreadyP
     }
 }
 
+TEST_F(MissionHooksTest, ARetriedBattleMissionStartsOnTheBattleMusic) {
+    Stage(3, PointOf(3));
+    manager().Retry();
+    runtime().Step(2);  // the reload stages the mission again
+    ASSERT_TRUE(game::ActManager::IsOnAct());
+    EXPECT_EQ(Music().current, "battle");
+    EXPECT_TRUE(Music().aud->isPlaying());
+}
+
 TEST_F(MissionHooksTest, TheClearFadesTheMusicOutAndTheReturnToTheCityChoosesItAgain) {
     ClearMissionZero();
     EXPECT_EQ(Music().current, "None") << "faded out during the clear sequence";
