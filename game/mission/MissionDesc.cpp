@@ -17,12 +17,6 @@
 
 namespace game {
 
-namespace {
-void Show(const engine::Ref<engine::GameObject>& obj, bool shown) {
-    obj->SetActive(shown);
-}
-}  // namespace
-
 void MissionDesc::Awake() {
     MissionDetail::Awake();
     ENGINE_ASSERT(request && missionList && actGenerator && playUIHolder && returnBtn && closeBtn &&
@@ -36,7 +30,7 @@ void MissionDesc::Open(int missionId) {
     missionList->gameObject().SetActive(false);
     MissionDetail::Open(missionId);
     taskList->Show(id);
-    Show(playUIHolder, false);
+    playUIHolder->SetActive(false);
     auto requestor = TransMethod::GetMDRequestor(id);
     ENGINE_ASSERT(requestor, "MissionDesc: a mission without its MD_Requestor record");
     request->text = requestor->word[static_cast<std::size_t>(LangNum::Get())];
@@ -56,10 +50,10 @@ void MissionDesc::Open(int missionId) {
             adManager->ShowBanner();
             break;
     }
-    Show(returnBtn, state == State::FromList);
-    Show(closeBtn, state != State::FromList);
-    Show(startBtn, state != State::FromInfo);
-    Show(quitBtn, state == State::FromInfo);
+    returnBtn->SetActive(state == State::FromList);
+    closeBtn->SetActive(state != State::FromList);
+    startBtn->SetActive(state != State::FromInfo);
+    quitBtn->SetActive(state == State::FromInfo);
     challengeBtn->Init(id);
 }
 
@@ -70,15 +64,15 @@ void MissionDesc::HidePlayer() {
     if (auto* controller = player->GetComponent<PlayerController>()) {
         controller->SprintBtnUp();
     }
-    Show(player, false);
+    player->SetActive(false);
 }
 
 void MissionDesc::CommonClose() {
     gameObject().SetActive(false);
     descImg->DestroyClient();
-    Show(specificDescCam, false);
-    Show(playUIHolder, true);
-    Show(player, playerShownAtOpen_);
+    specificDescCam->SetActive(false);
+    playUIHolder->SetActive(true);
+    player->SetActive(playerShownAtOpen_);
 }
 
 void MissionDesc::Return() {
