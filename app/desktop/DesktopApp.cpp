@@ -1,5 +1,6 @@
 #include "app/desktop/DesktopApp.h"
 
+#include <ctime>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -38,6 +39,13 @@ enum ExitCode { kOk = 0, kRunError = 1, kUnknownScene = 4, kStoreInUse = 5 };
 int Fail(const std::string& message) {
     std::cerr << "brakvale: " << message << "\n";
     return kRunError;
+}
+
+/// Processor time used so far by every thread of the process, in milliseconds.
+double ProcessCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
 }  // namespace
@@ -126,6 +134,7 @@ int DesktopApp::Run() {
     }
     const bool shot = !options_.screenshot.empty();
     Uint64 last = SDL_GetPerformanceCounter();
+    double lastCpu = ProcessCpuMs();
     for (int frame = 0; running_; ++frame) {
         PollEvents();
         input_.DriveSticks();
@@ -146,6 +155,9 @@ int DesktopApp::Run() {
             glFinish();  // so that each picture frame's time includes the rasteriser's work
             frameStats_.Record(static_cast<double>(SDL_GetPerformanceCounter() - now) * 1000.0 /
                                static_cast<double>(SDL_GetPerformanceFrequency()));
+            const double cpu = ProcessCpuMs();
+            cpuStats_.Record(cpu - lastCpu);
+            lastCpu = cpu;
         } else {
             frameStats_.Record(static_cast<double>(real) * 1000.0);
         }
@@ -300,7 +312,8 @@ bool DesktopApp::SaveScreenshot() {
     std::cout << "saved " << options_.screenshot.string() << " (" << width_ << "x" << height_ << ", "
               << options_.frames << " frames, " << renderer_.stats().drawCalls << " draw calls, "
               << renderer_.stats().instances << " surfaces)\n"
-              << "frames: " << frameStats_.Describe(renderer_.stats().drawCalls) << "\n";
+              << "frames: " << frameStats_.Describe(renderer_.stats().drawCalls) << "\n"
+              << "cpu: median " << cpuStats_.Summarise().medianMs << " ms of processor time a frame\n";
     return true;
 }
 

@@ -55,6 +55,9 @@ class DesktopApp {
     Window window_;
     SceneRenderer renderer_;
     FrameStats frameStats_;
+    /// Picture runs: the processor time of each frame summed over every thread (the rasteriser's
+    /// included), a figure that other programs on the machine do not inflate the way they do wall time.
+    FrameStats cpuStats_;
     bool showFrameStats_ = false;
     UiDrawer ui_;
     InputMapper input_;

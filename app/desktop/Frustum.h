@@ -36,6 +36,19 @@ class Frustum {
         return true;
     }
 
+    /// False only when the sphere moved from `centre` along `sweep` stays wholly outside one of the
+    /// planes: what a caster's shadow can reach, for the sun travelling along `sweep`.
+    bool OverlapsSwept(const engine::Vector3& centre, float radius, const engine::Vector3& sweep) const {
+        for (const Plane& p : planes_) {
+            const float from = engine::Vector3::Dot(p.normal, centre) + p.d;
+            const float to = from + engine::Vector3::Dot(p.normal, sweep);
+            if (from < -radius && to < -radius) {
+                return false;
+            }
+        }
+        return true;
+    }
+
   private:
     struct Plane {
         engine::Vector3 normal;

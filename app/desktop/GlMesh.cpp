@@ -1,6 +1,12 @@
 #include "app/desktop/GlMesh.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <map>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace desktop {
@@ -27,10 +33,48 @@ void PointInstanceAttributes(std::size_t first) {
     glVertexAttribPointer(10, 3, GL_FLOAT, GL_FALSE, kStride, at(offsetof(InstanceData, emission)));
 }
 
+bool IsClosed(const engine::Mesh& mesh) {
+    // Meshes repeat a corner once per normal, so corners are welded by position (to 1e-4 of a unit)
+    // before their edges are counted.
+    std::map<std::tuple<long, long, long>, std::uint32_t> welded;
+    std::vector<std::uint32_t> corner(mesh.vertices.size());
+    for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
+        const engine::Vector3& p = mesh.vertices[i];
+        const auto key =
+            std::make_tuple(std::lround(p.x * 1e4f), std::lround(p.y * 1e4f), std::lround(p.z * 1e4f));
+        corner[i] = welded.try_emplace(key, static_cast<std::uint32_t>(welded.size())).first->second;
+    }
+    std::map<std::pair<std::uint32_t, std::uint32_t>, int> edges;
+    const auto& t = mesh.triangles;
+    for (std::size_t i = 0; i + 2 < t.size(); i += 3) {
+        if (t[i] >= corner.size() || t[i + 1] >= corner.size() || t[i + 2] >= corner.size()) {
+            return false;
+        }
+        const std::uint32_t v[3] = {corner[t[i]], corner[t[i + 1]], corner[t[i + 2]]};
+        if (v[0] == v[1] || v[1] == v[2] || v[0] == v[2]) {
+            continue;  // a sliver at a pole: no area, no edge of the surface
+        }
+        for (int k = 0; k < 3; ++k) {
+            ++edges[std::minmax(v[k], v[(k + 1) % 3])];
+        }
+    }
+    if (edges.empty()) {
+        return false;
+    }
+    for (const auto& [edge, count] : edges) {
+        if (count != 2) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 GlMesh::GlMesh(const engine::Mesh& mesh)
-    : indexCount_(static_cast<GLsizei>(mesh.triangles.size())), bounds_(mesh.bounds()) {
+    : indexCount_(static_cast<GLsizei>(mesh.triangles.size())),
+      bounds_(mesh.bounds()),
+      closed_(IsClosed(mesh)) {
     std::vector<float> interleaved;
     interleaved.reserve(mesh.vertices.size() * 6);
     for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {

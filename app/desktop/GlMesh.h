@@ -34,11 +34,16 @@ class GlMesh {
     /// The mesh's own bounds, for culling.
     const engine::Bounds& bounds() const { return bounds_; }
     int indexCount() const { return indexCount_; }
+    /// Whether the surface is closed (every edge, with coincident vertices welded, joins exactly two
+    /// triangles): then only its front faces can be nearest to any eye, and back faces may be culled
+    /// in every pass.
+    bool closed() const { return closed_; }
 
   private:
     GLuint vao_ = 0, vbo_ = 0, ibo_ = 0;
     GLsizei indexCount_ = 0;
     engine::Bounds bounds_;
+    bool closed_;
 };
 
 class GlMeshCache {

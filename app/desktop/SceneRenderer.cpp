@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "app/desktop/Frustum.h"
 #include "app/desktop/Shaders.h"
@@ -64,8 +65,11 @@ SceneRenderer::~SceneRenderer() {
 
 bool SceneRenderer::Init() {
     namespace s = shaders;
+    const std::string withPoints = std::string(s::kVersion) + s::kPointLightsOn + s::kLitFragment;
+    const std::string sunOnly = std::string(s::kVersion) + s::kLitFragment;
     for (auto [shader, name, vs, fs] :
-         {std::tuple{&lit_, "lit", s::kLitVertex, s::kLitFragment},
+         {std::tuple{&lit_, "lit", s::kLitVertex, withPoints.c_str()},
+          std::tuple{&litSunOnly_, "lit (sun only)", s::kLitVertex, sunOnly.c_str()},
           std::tuple{&shadow_, "shadow", s::kShadowVertex, s::kShadowFragment},
           std::tuple{&sky_, "sky", s::kSkyVertex, s::kSkyFragment},
           std::tuple{&particle_, "particle", s::kParticleVertex, s::kParticleFragment}}) {
@@ -153,6 +157,9 @@ void SceneRenderer::AddItem(const Matrix4x4& model, const std::shared_ptr<const 
     const Vector3 centre = model.MultiplyPoint3x4(gl.bounds().center);
     auto axisLength = [&](int c) { return Vector3(model(0, c), model(1, c), model(2, c)).magnitude(); };
     const float scale = std::max({axisLength(0), axisLength(1), axisLength(2)});
+    const Vector3& half = gl.bounds().extents;
+    const float halfHeight =
+        std::fabs(model(1, 0)) * half.x + std::fabs(model(1, 1)) * half.y + std::fabs(model(1, 2)) * half.z;
     DrawItem item{model,
                   &gl,
                   shadowMesh ? shadowMesh : &gl,
@@ -160,14 +167,17 @@ void SceneRenderer::AddItem(const Matrix4x4& model, const std::shared_ptr<const 
                   castShadows,
                   model.determinant() < 0.0f,
                   centre,
-                  gl.bounds().extents.magnitude() * scale,
+                  half.magnitude() * scale,
+                  centre.y - halfHeight,
                   Vector3::Dot(centre - view.position, view.forward)};
+    floor_ = std::min(floor_, item.bottom);
     (m->color.a < 0.999f ? blended_ : opaque_).push_back(item);
 }
 
 void SceneRenderer::Gather(const View& view) {
     opaque_.clear();
     blended_.clear();
+    floor_ = std::numeric_limits<float>::max();
     for (const engine::MeshRenderer* r : engine::RenderWorld::Current().meshRenderers()) {
         AddItem(WorldMatrix(r->transform()), r->mesh(), r->activeMaterial(), r->castShadows, view);
     }
@@ -197,6 +207,7 @@ void SceneRenderer::GatherSkinned(const View& view) {
         const BodyMeshes& caster = level == 0 ? lod : bodyLods_.back();
         const GlMesh& shadowSphere = meshes_.Get(caster.sphere);
         const GlMesh& shadowCylinder = meshes_.Get(caster.cylinder);
+        balls_.clear();
         for (const auto& seg : r->segments) {
             if (!seg.start) {
                 continue;
@@ -206,12 +217,11 @@ void SceneRenderer::GatherSkinned(const View& view) {
             const float d = seg.radius * 2.0f;
             const Vector3 along = seg.end ? seg.end->position() - a : Vector3::zero;
             const float length = along.magnitude();
-            auto ball = [&](const Vector3& at) {
-                AddItem(Matrix4x4::TRS(at, Quaternion::identity, {d, d, d}), lod.sphere, m, r->castShadows,
-                        view, &shadowSphere);
+            auto ball = [&](const engine::Transform* joint, const Vector3& at) {
+                balls_.push_back({joint, at, d, m});
             };
             if (seg.shape == Shape::Sphere || length < 1e-4f) {
-                ball(a);
+                ball(seg.start.get(), a);
                 continue;
             }
             const Vector3 mid = a + along * 0.5f;
@@ -224,12 +234,32 @@ void SceneRenderer::GatherSkinned(const View& view) {
             // joint balls of neighbouring segments overlap anyway, so one end is enough.
             AddItem(Matrix4x4::TRS(mid, turn, {d, length * 0.5f, d}), lod.cylinder, m, r->castShadows, view,
                     &shadowCylinder);
-            ball(a);
+            ball(seg.start.get(), a);
             if (!far) {
-                ball(a + along);
+                ball(seg.end.get(), a + along);
+            }
+        }
+        for (std::size_t i = 0; i < balls_.size(); ++i) {
+            const Ball& b = balls_[i];
+            if (!HiddenInAnotherBall(i)) {
+                AddItem(Matrix4x4::TRS(b.at, Quaternion::identity, {b.diameter, b.diameter, b.diameter}),
+                        lod.sphere, b.material, r->castShadows, view, &shadowSphere);
             }
         }
     }
+}
+
+bool SceneRenderer::HiddenInAnotherBall(std::size_t i) const {
+    // Segments meeting at a joint each bring a ball there; the largest hides the others whole.
+    const Ball& b = balls_[i];
+    for (std::size_t k = 0; k < balls_.size(); ++k) {
+        const Ball& other = balls_[k];
+        if (k != i && other.joint == b.joint &&
+            (other.diameter > b.diameter || (other.diameter == b.diameter && k < i))) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // [SECTION] passes
@@ -244,21 +274,27 @@ void SceneRenderer::DrawShadows(const View& view) {
     lightViewProj_ = shadowMap_->Begin(focus, sunDir_, extent);
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
-    glDisable(GL_CULL_FACE);  // thin and open shapes cast too
+    glCullFace(GL_BACK);
     glDisable(GL_BLEND);
     shadow_.Use();
     shadow_.Set("uLightViewProj", lightViewProj_);
     const Frustum box(lightViewProj_);
+    const Frustum seen(view.viewProj);
     visible_.clear();
     for (const auto* list : {&opaque_, &blended_}) {
         for (const DrawItem& item : *list) {
-            if (item.castShadows && box.Overlaps(item.centre, item.radius)) {
+            if (item.castShadows && box.Overlaps(item.centre, item.radius) && ShadowReachesView(item, seen)) {
                 visible_.push_back(&item);
             }
         }
     }
     DrawBatched(visible_, shadowInstanceVbo_, Pass::Shadow);
     shadowMap_->End();
+}
+
+bool SceneRenderer::ShadowReachesView(const DrawItem& item, const Frustum& view) const {
+    const float drop = std::max(0.0f, item.centre.y + item.radius - floor_);
+    return view.OverlapsSwept(item.centre, item.radius, sunDir_ * (drop / -sunDir_.y));
 }
 
 void SceneRenderer::DrawSky(const View& view) {
@@ -284,26 +320,32 @@ void SceneRenderer::DrawSky(const View& view) {
     glDepthMask(GL_TRUE);
 }
 
-void SceneRenderer::SetFrameUniforms(const View& view) {
+void SceneRenderer::SetFrameUniforms(const View& view, GlShader& lit) {
     using engine::RenderSettings;
-    lit_.Set("uViewProj", view.viewProj);
-    lit_.Set("uCameraPos", view.position);
-    lit_.Set("uSunDir", sunDir_);
-    lit_.Set("uSunColor", ToVector(sunColor_));
-    lit_.Set("uAmbient", ToVector(RenderSettings::ambientLight * RenderSettings::ambientIntensity));
-    lit_.Set("uFog", RenderSettings::fog ? 1 : 0);
-    lit_.Set("uFogColor", ToVector(RenderSettings::fogColor));
-    lit_.Set("uFogDensity", RenderSettings::fogDensity);
-    lit_.Set("uShadows", shadowsThisFrame_ ? 1 : 0);
-    lit_.Set("uLightViewProj", lightViewProj_);
-    lit_.Set("uShadowMap", 0);
+    lit.Set("uViewProj", view.viewProj);
+    lit.Set("uCameraPos", view.position);
+    lit.Set("uSunDir", sunDir_);
+    lit.Set("uSunColor", ToVector(sunColor_));
+    lit.Set("uAmbient", ToVector(RenderSettings::ambientLight * RenderSettings::ambientIntensity));
+    lit.Set("uFog", RenderSettings::fog ? 1 : 0);
+    lit.Set("uFogColor", ToVector(RenderSettings::fogColor));
+    lit.Set("uFogDensity", RenderSettings::fogDensity);
+    lit.Set("uShadows", shadowsThisFrame_ ? 1 : 0);
+    lit.Set("uLightViewProj", lightViewProj_);
+    lit.Set("uShadowMap", 0);
     if (shadowMap_) {
         shadowMap_->BindTexture(0);
     }
-    SetPointLights(view);
+    const int count = static_cast<int>(pointRange_.size());
+    if (count > 0) {
+        lit.Set("uPointCount", count);
+        lit.SetArray("uPointPos", pointPos_.data(), count);
+        lit.SetArray("uPointColor", pointColor_.data(), count);
+        glUniform1fv(glGetUniformLocation(lit.program(), "uPointRange"), count, pointRange_.data());
+    }
 }
 
-void SceneRenderer::SetPointLights(const View& view) {
+void SceneRenderer::GatherPointLights(const View& view, const Frustum& frustum) {
     struct Near {
         float score;
         const engine::Light* light;
@@ -313,28 +355,24 @@ void SceneRenderer::SetPointLights(const View& view) {
         if (l->type != engine::Light::Type::Point || l->intensity <= 0.0f || l->range <= 0.0f) {
             continue;
         }
-        near.push_back({Vector3::Distance(l->transform().position(), view.position) - l->range, l});
+        const Vector3 at = l->transform().position();
+        if (frustum.Overlaps(at, l->range)) {  // a light whose reach misses the view lights no pixel
+            near.push_back({Vector3::Distance(at, view.position) - l->range, l});
+        }
     }
     const auto count = std::min<std::size_t>(near.size(), static_cast<std::size_t>(settings_.maxPointLights));
     std::partial_sort(near.begin(), near.begin() + static_cast<std::ptrdiff_t>(count), near.end(),
                       [](const Near& a, const Near& b) { return a.score < b.score; });
-    std::vector<float> pos, col;
-    std::vector<float> range;
+    pointPos_.clear();
+    pointColor_.clear();
+    pointRange_.clear();
     for (std::size_t i = 0; i < count; ++i) {
         const Vector3 p = near[i].light->transform().position();
         const Color c = near[i].light->color * near[i].light->intensity;
-        pos.insert(pos.end(), {p.x, p.y, p.z});
-        col.insert(col.end(), {c.r, c.g, c.b});
-        range.push_back(near[i].light->range);
+        pointPos_.insert(pointPos_.end(), {p.x, p.y, p.z});
+        pointColor_.insert(pointColor_.end(), {c.r, c.g, c.b});
+        pointRange_.push_back(near[i].light->range);
     }
-    lit_.Set("uPointCount", static_cast<int>(count));
-    if (count == 0) {
-        return;
-    }
-    lit_.SetArray("uPointPos", pos.data(), static_cast<int>(count));
-    lit_.SetArray("uPointColor", col.data(), static_cast<int>(count));
-    glUniform1fv(glGetUniformLocation(lit_.program(), "uPointRange"), static_cast<GLsizei>(count),
-                 range.data());
 }
 
 void SceneRenderer::FillInstance(InstanceData& out, const DrawItem& item, Pass pass) const {
@@ -392,6 +430,15 @@ void SceneRenderer::DrawBatched(std::vector<const DrawItem*>& items, GLuint buff
             ++end;
         }
         glFrontFace(items[first]->mirrored ? GL_CCW : GL_CW);
+        if (pass == Pass::Shadow) {
+            // A closed caster's nearest faces to the sun are its front faces; open and thin shapes
+            // cast from both sides.
+            if (meshOf(items[first])->closed()) {
+                glEnable(GL_CULL_FACE);
+            } else {
+                glDisable(GL_CULL_FACE);
+            }
+        }
         meshOf(items[first])->DrawInstanced(buffer, first, static_cast<int>(end - first));
         ++stats_.drawCalls;
         stats_.instances += static_cast<int>(end - first);
@@ -407,9 +454,13 @@ void SceneRenderer::DrawLit(const View& view) {
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glDisable(GL_BLEND);
-    lit_.Use();
-    SetFrameUniforms(view);
     const Frustum frustum(view.viewProj);
+    GatherPointLights(view, frustum);
+    // Without point lights in view the program without their loop runs: the loop costs a software
+    // rasteriser dearly even when it runs no round.
+    GlShader& lit = pointRange_.empty() ? litSunOnly_ : lit_;
+    lit.Use();
+    SetFrameUniforms(view, lit);
     auto gatherVisible = [&](const std::vector<DrawItem>& list) {
         visible_.clear();
         for (const DrawItem& item : list) {
@@ -421,7 +472,7 @@ void SceneRenderer::DrawLit(const View& view) {
     gatherVisible(opaque_);
     DrawBatched(visible_, litInstanceVbo_, Pass::Opaque);
     DrawSky(view);
-    lit_.Use();
+    lit.Use();
     glEnable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);

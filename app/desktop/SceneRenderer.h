@@ -2,10 +2,11 @@
 // SceneRenderer: draws the current runtime's render model (engine/render) with OpenGL 3.3.
 //
 // Per frame: gather the draw list (mesh renderers and skinned bodies; a body is drawn as one shape
-// per bone segment), render the sun's shadow map from the casters inside the shadow map's box, fill
-// the background with the sky gradient, draw the opaque surfaces inside the view lit by the main light,
-// ambient light and the nearest point lights (emission added, fog applied), then blended surfaces far
-// to near, then particles as camera-facing soft discs. Draws into whatever framebuffer is bound.
+// per bone segment and one ball per joint), render the sun's shadow map from the casters inside the
+// shadow map's box whose shadow can reach the view, draw the opaque surfaces inside the view lit by the
+// main light, ambient light and the nearest point lights that reach the view (emission added, fog
+// applied), fill what they left uncovered with the sky gradient, then blended surfaces far to near,
+// then particles as camera-facing soft discs. Draws into whatever framebuffer is bound.
 //
 // Cost: the city is thousands of boxes, and a software rasteriser pays dearly for every draw call, so
 // each pass culls bounding spheres against its frustum and draws every run of the same mesh as one
@@ -19,10 +20,17 @@
 #include "app/desktop/GlShader.h"
 #include "app/desktop/ShadowMap.h"
 #include "engine/math/Matrix4x4.h"
+#include "engine/math/Vector3.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 
+namespace engine {
+class Transform;
+}
+
 namespace desktop {
+
+class Frustum;
 
 struct RendererSettings {
     bool shadows = true;
@@ -62,6 +70,7 @@ class SceneRenderer {
         bool mirrored;           // negative determinant: the winding turns around
         engine::Vector3 centre;  // bounding sphere in the world
         float radius;
+        float bottom;     // lowest point of the world bounding box
         float viewDepth;  // for sorting blended items
     };
     enum class Pass { Shadow, Opaque, Blended };
@@ -81,18 +90,30 @@ class SceneRenderer {
         std::shared_ptr<const engine::Mesh> sphere, cylinder;
     };
     static BodyMeshes MakeBodyMeshes(int segments, int rings);
+    /// A body's ball at a joint (or a lone sphere), before the hidden ones are dropped.
+    struct Ball {
+        const engine::Transform* joint;
+        engine::Vector3 at;
+        float diameter;
+        const engine::Material* material;
+    };
+    bool HiddenInAnotherBall(std::size_t i) const;
+    /// Whether the shadow of `item` can fall inside the view: its bounding sphere swept along the sun
+    /// down to the scene's lowest surface, below which nothing receives a shadow.
+    bool ShadowReachesView(const DrawItem& item, const Frustum& view) const;
     void DrawShadows(const View& view);
     void DrawSky(const View& view);
     void DrawLit(const View& view);
-    void SetFrameUniforms(const View& view);
-    void SetPointLights(const View& view);
+    void SetFrameUniforms(const View& view, GlShader& lit);
+    /// The point lights of the frame: the nearest `maxPointLights` whose reach touches the view.
+    void GatherPointLights(const View& view, const Frustum& frustum);
     /// Draws `items` (sorted by mesh unless blended) as runs of instanced calls from `buffer`.
     void DrawBatched(std::vector<const DrawItem*>& items, GLuint buffer, Pass pass);
     void FillInstance(InstanceData& out, const DrawItem& item, Pass pass) const;
     void DrawParticles(const View& view);
 
     RendererSettings settings_;
-    GlShader lit_, shadow_, sky_, particle_;
+    GlShader lit_, litSunOnly_, shadow_, sky_, particle_;  // lit_ adds the point lights
     GlMeshCache meshes_;
     std::vector<BodyMeshes> bodyLods_;  // near to far; bodies are small, so they are tessellated coarsely
     std::unique_ptr<ShadowMap> shadowMap_;
@@ -100,8 +121,11 @@ class SceneRenderer {
     bool shadowsThisFrame_ = false;
     engine::Vector3 sunDir_;
     engine::Color sunColor_;
+    std::vector<float> pointPos_, pointColor_, pointRange_;  // xyz, rgb, metres per light
     std::vector<DrawItem> opaque_, blended_;
+    float floor_ = 0.0f;  // the lowest `bottom` of this frame's items
     std::vector<const DrawItem*> visible_;
+    std::vector<Ball> balls_;  // of the body being gathered
     std::vector<InstanceData> instances_;
     GLuint shadowInstanceVbo_ = 0, litInstanceVbo_ = 0, blendedInstanceVbo_ = 0;
     GLuint skyVao_ = 0, particleVao_ = 0, particleVbo_ = 0;

@@ -16,13 +16,17 @@ layout(location = 6) in mat3 iNormal;
 layout(location = 9) in vec4 iColor;
 layout(location = 10) in vec3 iEmission;
 uniform mat4 uViewProj;
+uniform mat4 uLightViewProj;
 out vec3 vWorldPos;
+out vec3 vShadowPos;
 out vec3 vNormal;
 out vec4 vColor;
 out vec3 vEmission;
 void main() {
     vec4 world = iModel * vec4(aPos, 1.0);
     vWorldPos = world.xyz;
+    // The sun's projection is orthographic, so its map coordinates interpolate exactly per vertex.
+    vShadowPos = (uLightViewProj * world).xyz * 0.5 + 0.5;
     vNormal = iNormal * aNormal;
     vColor = iColor;
     vEmission = iEmission;
@@ -30,32 +34,37 @@ void main() {
 }
 )";
 
-inline constexpr const char* kLitFragment = R"(#version 330 core
+// The lit fragment shader comes in two programs: kVersion, then kPointLightsOn or nothing, then
+// kLitFragment.
+inline constexpr const char* kVersion = "#version 330 core\n";
+inline constexpr const char* kPointLightsOn = "#define POINT_LIGHTS\n";
+inline constexpr const char* kLitFragment = R"(
 in vec3 vWorldPos;
+in vec3 vShadowPos;
 in vec3 vNormal;
 in vec4 vColor;
 in vec3 vEmission;
 uniform vec3 uSunDir;
 uniform vec3 uSunColor;
 uniform vec3 uAmbient;
+#ifdef POINT_LIGHTS
 const int kMaxPoints = 8;
 uniform int uPointCount;
 uniform vec3 uPointPos[kMaxPoints];
 uniform vec3 uPointColor[kMaxPoints];
 uniform float uPointRange[kMaxPoints];
+#endif
 uniform vec3 uCameraPos;
 uniform int uFog;
 uniform vec3 uFogColor;
 uniform float uFogDensity;
 uniform int uShadows;
-uniform mat4 uLightViewProj;
 uniform sampler2DShadow uShadowMap;
 out vec4 fragColor;
 
 float SunVisibility(vec3 n) {
     if (uShadows == 0) return 1.0;
-    vec4 p = uLightViewProj * vec4(vWorldPos, 1.0);
-    vec3 c = p.xyz / p.w * 0.5 + 0.5;
+    vec3 c = vShadowPos;
     if (c.x <= 0.0 || c.x >= 1.0 || c.y <= 0.0 || c.y >= 1.0 || c.z >= 1.0) return 1.0;
     float slope = 1.0 - clamp(dot(n, -uSunDir), 0.0, 1.0);
     float bias = 0.0008 + 0.003 * slope;
@@ -75,16 +84,18 @@ void main() {
     vec3 light = uAmbient * hemisphere;
     float facing = max(dot(n, -uSunDir), 0.0);
     if (facing > 0.0) light += uSunColor * facing * SunVisibility(n);
+#ifdef POINT_LIGHTS
     for (int i = 0; i < uPointCount; ++i) {
         vec3 d = uPointPos[i] - vWorldPos;
         float dist = max(length(d), 1e-4);
         float fall = clamp(1.0 - dist / uPointRange[i], 0.0, 1.0);
         light += uPointColor[i] * fall * fall * (0.3 + 0.7 * max(dot(n, d / dist), 0.0));
     }
+#endif
     vec3 color = vColor.rgb * light + vEmission;
     if (uFog == 1) {
-        float dist = length(vWorldPos - uCameraPos);
-        float visible = exp(-pow(uFogDensity * dist, 2.0));
+        vec3 toEye = vWorldPos - uCameraPos;
+        float visible = exp(-uFogDensity * uFogDensity * dot(toEye, toEye));
         color = mix(uFogColor, color, visible);
     }
     fragColor = vec4(color, vColor.a);

@@ -36,6 +36,12 @@ class FullBodyIK : public Component {
     IKPart rightHand;
     /// The transform the aim part points (usually a muzzle or the weapon's aim node); none: the chest.
     Ref<Transform> aimTransform;
+    /// While aiming, the share of the right arm's length (0..1) that the hand reaches out along the
+    /// aim: nearly straight for a pistol, bent for a rifle whose stock rests at the shoulder.
+    float aimReach = 0.92f;
+    /// While aiming, where the left hand holds the weapon (its fore-grip); none: the left arm keeps
+    /// its pose.
+    Ref<Transform> aimSupport;
 
     // --- Bones the parts act on (the body's skeleton) ---
     Ref<Transform> head;

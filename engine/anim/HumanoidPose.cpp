@@ -61,13 +61,24 @@ void Sprint(const HumanoidSkeleton& s, float t, float speed) {
     Rot(s, Bone::Head, -12.0f);
 }
 
-void Aim(const HumanoidSkeleton& s, float, float) {
-    Locomotion(s, 0.0f, 0.0f);
+// The legs walk or run as in locomotion; the arms hold the weapon up.
+void Aim(const HumanoidSkeleton& s, float t, float speed) {
+    Locomotion(s, t, speed);
     Rot(s, Bone::RightUpperArm, -85.0f, 0.0f, 0.0f);
     Rot(s, Bone::RightLowerArm, -5.0f);
     Rot(s, Bone::LeftUpperArm, -70.0f, 0.0f, 25.0f);
     Rot(s, Bone::LeftLowerArm, -40.0f);
     Rot(s, Bone::Head, 5.0f);
+}
+
+// Ready to throw: the right arm cocked back beside the head, the left arm pointing the way.
+void AimThrow(const HumanoidSkeleton& s, float t, float speed) {
+    Locomotion(s, t, speed);
+    Rot(s, Bone::RightUpperArm, 30.0f, 0.0f, 100.0f);
+    Rot(s, Bone::RightLowerArm, 0.0f, 0.0f, 100.0f);
+    Rot(s, Bone::LeftUpperArm, -80.0f, 0.0f, -10.0f);
+    Rot(s, Bone::LeftLowerArm, -10.0f);
+    Rot(s, Bone::Chest, 0.0f, 20.0f);
 }
 
 void Punch(const HumanoidSkeleton& s, float t, float) {
@@ -177,8 +188,9 @@ struct PoseFamily {
 };
 
 // First match wins; the empty prefix at the end catches locomotion, idle and unknown states.
-constexpr std::array<PoseFamily, 17> kFamilies{{
+constexpr std::array<PoseFamily, 18> kFamilies{{
     {"Sprint", Sprint},
+    {"AimGrenade", AimThrow},
     {"Aim", Aim},
     {"UnAim", Locomotion},
     {"Punch", Punch},
@@ -260,9 +272,9 @@ namespace {
 
 // Aiming: the chest turns toward the target by at most kAimChestTurn degrees (so the body stays upright
 // and the head in view), the right arm reaches out at shoulder height along the line from the shoulder
-// to the target, and the hand turns the weapon (aimTransform) onto the target.
+// to the target (by the rig's aimReach), the hand turns the weapon (aimTransform) onto the target and
+// the left hand takes the weapon's fore-grip (aimSupport) when it has one.
 constexpr float kAimChestTurn = 30.0f;
-constexpr float kAimReach = 0.92f;  // share of the arm's length the hand reaches out
 
 void AimArm(const FullBodyIK& ik) {
     const float w = Mathf::Clamp01(ik.aim.positionWeight);
@@ -282,10 +294,18 @@ void AimArm(const FullBodyIK& ik) {
     if (along.sqrMagnitude() < 1e-6f) {
         return;
     }
-    const Vector3 reach = upper.position() + along.normalized() * (arm * kAimReach);
+    const Vector3 reach = upper.position() + along.normalized() * (arm * Mathf::Clamp01(ik.aimReach));
     SolveTwoBone(upper, *ik.rightLowerArm, *ik.rightHandBone, reach, Vector3::down, w);
     if (ik.aimTransform) {
-        TurnToward(*ik.rightHandBone, ik.aimTransform->forward(), target - ik.aimTransform->position(), w);
+        // Turning the hand moves the barrel too, so a near target takes a second, smaller turn.
+        for (int pass = 0; pass < 2; ++pass) {
+            TurnToward(*ik.rightHandBone, ik.aimTransform->forward(), target - ik.aimTransform->position(),
+                       w);
+        }
+    }
+    if (ik.aimSupport && ik.leftUpperArm && ik.leftLowerArm && ik.leftHandBone) {
+        SolveTwoBone(*ik.leftUpperArm, *ik.leftLowerArm, *ik.leftHandBone, ik.aimSupport->position(),
+                     Vector3::down, w);
     }
 }
 

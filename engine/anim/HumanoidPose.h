@@ -14,9 +14,10 @@ namespace engine {
 class FullBodyIK;
 
 /// Resets every bone to its rest placement, then applies the pose family of `stateName` (matched by
-/// prefix: "Aim", "Punch", "Bat", "Crouch", "Jump", "Damage", "Lie", "Sit", "Throw", "PickUp", "PutDown",
-/// "Eat", "Drink", "Pose"/"Posing"/"Recover"; anything else is locomotion) at `normalizedTime` (0..1 of
-/// the cycle). `speed` is the locomotion parameter: 0 stands, about 0.3 walks, 1 runs.
+/// prefix: "AimGrenade" (ready to throw), "Aim", "Punch", "Bat", "Crouch", "Jump", "Damage", "Lie", "Sit",
+/// "Throw", "PickUp", "PutDown", "Eat", "Drink", "Pose"/"Posing"/"Recover"; anything else is locomotion) at
+/// `normalizedTime` (0..1 of the cycle). `speed` is the locomotion parameter: 0 stands, about 0.3 walks, 1
+/// runs.
 void PoseSkeleton(const HumanoidSkeleton& skeleton, std::string_view stateName, float normalizedTime,
                   float speed);
 

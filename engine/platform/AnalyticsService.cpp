@@ -16,8 +16,8 @@ AnalyticsService::AnalyticsService(Runtime& runtime) {
 
 void AnalyticsService::CustomEvent(const std::string& name, const AnalyticsParams& params) {
     nlohmann::json fields = nlohmann::json::object();
-    for (const auto& [key, value] : params) {
-        std::visit([&fields, &key](const auto& v) { fields[key] = v; }, value);
+    for (const auto& param : params) {  // clang 14 cannot capture a structured binding
+        std::visit([&fields, &param](const auto& v) { fields[param.first] = v; }, param.second);
     }
     EventLog::Emit("analytics", {{"name", name}, {"params", fields}});
     if (provider_) {

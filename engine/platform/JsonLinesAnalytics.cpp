@@ -26,8 +26,8 @@ void JsonLinesAnalytics::CustomEvent(const std::string& name, const AnalyticsPar
         return;
     }
     nlohmann::json fields = nlohmann::json::object();
-    for (const auto& [key, value] : params) {
-        std::visit([&fields, &key](const auto& v) { fields[key] = v; }, value);
+    for (const auto& param : params) {  // clang 14 cannot capture a structured binding
+        std::visit([&fields, &param](const auto& v) { fields[param.first] = v; }, param.second);
     }
     const std::string line = nlohmann::json{{"event", name}, {"params", fields}}.dump() + "\n";
     std::fputs(line.c_str(), file_);

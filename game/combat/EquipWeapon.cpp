@@ -234,7 +234,7 @@ void EquipWeapon::SetWeapon(int id) {
     serialShotInterval = weaponModelScript->serialShotInterval;
     recoilAmount = weaponModelScript->recoilAmount;
     if (ik) {
-        ik->aimTransform = weaponModelScript->aimTransform;
+        weaponModelScript->GiveAimTo(*ik);
     }
     HideWeaponBody();
 }

@@ -1,5 +1,6 @@
 #include "game/combat/WeaponModel.h"
 
+#include "engine/anim/FullBodyIK.h"
 #include "engine/core/Inspector.h"
 #include "engine/math/Quaternion.h"
 
@@ -25,6 +26,12 @@ void WeaponModel::EquipPos() {
 void WeaponModel::SetPosRot(const engine::Vector3& pos, const engine::Vector3& rot) {
     transform().SetLocalPosition(pos);
     transform().SetLocalRotation(engine::Quaternion::Euler(rot));
+}
+
+void WeaponModel::GiveAimTo(engine::FullBodyIK& ik) const {
+    ik.aimTransform = aimTransform;
+    ik.aimReach = aimReach;
+    ik.aimSupport = supportGrip;
 }
 
 void WeaponModel::Inspect(engine::Inspector& out) const {

@@ -17,7 +17,8 @@
 
 namespace engine {
 class AudioClip;
-}
+class FullBodyIK;
+}  // namespace engine
 
 namespace game {
 
@@ -40,6 +41,10 @@ class WeaponModel : public engine::Behaviour {
     engine::Vector3 aimRot;
     /// The part whose forward axis the IK aim solver points at the target (the barrel).
     engine::Ref<engine::Transform> aimTransform;
+    /// While aiming: the share of the arm's length the right hand reaches out (0..1), and where the
+    /// left hand holds the weapon (none: the left arm keeps its pose). Given to the body's IK rig.
+    float aimReach = 0.92f;
+    engine::Ref<engine::Transform> supportGrip;
     /// Where bullets and the muzzle flash appear.
     engine::Ref<engine::Transform> muzzle;
     /// What a shot creates: a bullet, a shell, a rocket, a grenade or a remote bomb.
@@ -68,6 +73,8 @@ class WeaponModel : public engine::Behaviour {
     void EquipPos();
     /// Sets the model's local position and local Euler angles (degrees).
     void SetPosRot(const engine::Vector3& pos, const engine::Vector3& rot);
+    /// Makes the body's IK rig aim this model: its barrel, the hand's reach and the left hand's grip.
+    void GiveAimTo(engine::FullBodyIK& ik) const;
     /// Called on every shot after the bullet is made; does nothing here (the launcher hides its
     /// rocket).
     virtual void Shot() {}

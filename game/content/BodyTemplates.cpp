@@ -44,9 +44,9 @@ constexpr Vector3 kPunchCentre{0.1f, 0.1f, 0.5f};
 // Hands at rest, and holding the rocket launcher on the right shoulder.
 constexpr Vector3 kLeftHandRest{-0.19f, -0.55f, 0.0f};
 constexpr Vector3 kRightHandRest{0.19f, -0.55f, 0.0f};
-constexpr Vector3 kRpgLeftHand{0.05f, 0.12f, 0.42f};
+constexpr Vector3 kRpgLeftHand{0.05f, 0.17f, 0.42f};
 constexpr Vector3 kRpgLeftAngles{0.0f, 20.0f, -80.0f};
-constexpr Vector3 kRpgRightHand{0.17f, 0.1f, 0.22f};
+constexpr Vector3 kRpgRightHand{0.17f, 0.16f, 0.22f};
 constexpr Vector3 kRpgRightAngles{0.0f, -10.0f, 80.0f};
 
 constexpr const char* kSwingClip = "Audio/punch_swing";

@@ -23,6 +23,8 @@
 #include "game/foundation/GameSettings.h"
 #include "game/mission/ActManager.h"
 #include "game/mission/ClearDialog.h"
+#include "game/mission/MissionDesc.h"
+#include "game/mission/MissionListDialog.h"
 #include "game/mission/ShowRateDialog.h"
 #include "game/mission/Tutorial_Map.h"
 #include "game/services/AdManager.h"
@@ -404,8 +406,15 @@ void BuildPlayMenus(const PlayHud& hud, AssetContainer& container, const CityLay
     BuildRadar(container, hudArea);
     BuildRecovery(hud, container, hudArea);
     container.stageManager->adManager = ads;
+    // The mission screens are built before the ad objects.
     if (auto* clear = engine::FindObjectOfType<ClearDialog>(true)) {
         clear->adManager = ads;
+    }
+    if (auto* list = engine::FindObjectOfType<MissionListDialog>(true)) {
+        list->adManager = ads;
+    }
+    if (auto* desc = engine::FindObjectOfType<MissionDesc>(true)) {
+        desc->adManager = ads;
     }
 }
 

@@ -90,7 +90,11 @@ void BuildBoxes(const CityLayout& city, engine::Transform& root) {
         }
         go.transform().SetLocalPosition(box.center);
         go.transform().SetLocalScale(box.size);
-        go.AddComponent<engine::MeshRenderer>(engine::PrimitiveType::Box, materials.For(box.color));
+        auto& look =
+            go.AddComponent<engine::MeshRenderer>(engine::PrimitiveType::Box, materials.For(box.color));
+        // The ground and what lies flat on it (streets, walkways, the park) have nothing below them to
+        // shade: the shadow pass skips them.
+        look.castShadows = box.center.y + box.size.y * 0.5f > 0.05f;
         go.AddComponent<engine::BoxCollider>();  // unit box, scaled by the object
     }
 }

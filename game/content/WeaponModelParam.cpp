@@ -27,6 +27,9 @@ void WeaponModelParam::Read(const engine::JsonReader& r) {
         r.Field("hitBoxSize", hitBoxSize);
     }
     r.Optional("rocket", rocket);
+    r.Optional("aimReach", aimReach, engine::JsonRange::In(0.0, 1.0));
+    hasSupportGrip = r.Has("supportGrip");
+    r.Optional("supportGrip", supportGrip);
 }
 
 }  // namespace game

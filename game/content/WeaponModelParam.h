@@ -7,7 +7,12 @@
 //    "vol_shot": 0.8, "serialShotInterval": 0, "waitTime": 0, "recoilAmount": 0.3,
 //    "handPos": [0, 0, 0.15], "handRot": [0, 0, 0], "backPos": [...], "backRot": [...],
 //    "aimPos": [...], "aimRot": [...], "muzzle": [0, 0.05, 0.25], "size": [0.05, 0.12, 0.3],
-//    "color": [0.2, 0.2, 0.2]}
+//    "color": [0.2, 0.2, 0.2], "aimReach": 0.75, "supportGrip": [0, -0.05, -0.04]}
+//
+// Hand poses are local to the right hand bone, whose +z is the front of the hand: a gun lies along
+// +z (the aiming hand turns it onto the target, so the gun is held forward unposed too). "aimReach"
+// (0..1, default 0.92) is the share of the arm's length the right hand reaches out while aiming;
+// "supportGrip" (optional, local to the model) is where the left hand holds the aimed weapon.
 //
 // Melee models add "meleeDamage" (life per swing, > 0) and "hitBox"/"hitBoxSize" (the damage
 // volume's centre and size, local to the model); the launcher adds "rocket" (the loaded rocket's
@@ -42,6 +47,11 @@ struct WeaponModelParam {
     engine::Vector3 hitBox, hitBoxSize;
     /// The launcher: local position of the loaded rocket.
     engine::Vector3 rocket;
+    /// While aiming: how far the right hand reaches out (share of the arm, 0..1) and, when
+    /// hasSupportGrip, where the left hand holds the model.
+    float aimReach = 0.92f;
+    bool hasSupportGrip = false;
+    engine::Vector3 supportGrip;
 
     /// Every timing value must be >= 0 and the volume within 0..1; refused naming the field.
     void Read(const engine::JsonReader& r);

@@ -102,6 +102,10 @@ void BuildHitBox(GameObject& root, const WeaponModelParam& p) {
 }
 
 void Fill(WeaponModel& model, GameObject& muzzle, const WeaponModelParam& p) {
+    model.aimReach = p.aimReach;
+    if (p.hasSupportGrip) {
+        model.supportGrip = Part("SupportGrip", model.gameObject(), p.supportGrip).transform();
+    }
     model.equipPos_back = p.backPos;
     model.equipRot_back = p.backRot;
     model.aimPos = p.aimPos;

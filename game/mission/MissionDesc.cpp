@@ -14,6 +14,7 @@
 #include "game/mission/MissionListDialog.h"
 #include "game/mission/TaskList.h"
 #include "game/player/PlayerController.h"
+#include "game/services/AdManager.h"
 
 namespace game {
 
@@ -28,7 +29,7 @@ void MissionDesc::Awake() {
     engine::CheckRequired(*this,
                           request && missionList && actGenerator && playUIHolder && returnBtn && closeBtn &&
                               startBtn && quitBtn && player && descImg && specificDescCam && challengeBtn &&
-                              taskList,
+                              taskList && adManager,
                           "the parts the scene gives the briefing");
 }
 
@@ -48,11 +49,13 @@ void MissionDesc::Open(int missionId) {
             TransMethod::ResumeTime();
             break;
         case State::FromInfo:
+            adManager->ShowBanner();
             TransMethod::StopTime();
             break;
         case State::FromClearDialog:
             HidePlayer();
             descImg->GenerateClient(id, *requestor);
+            adManager->ShowBanner();
             break;
     }
     Show(returnBtn, state == State::FromList);
@@ -87,6 +90,7 @@ void MissionDesc::Return() {
 
 void MissionDesc::Exit() {
     CommonClose();
+    adManager->HideBanner();
     TransMethod::ResumeTime();
 }
 

@@ -2,7 +2,8 @@
 // MissionDesc: the briefing. Opened from the mission list (the requestor stands at the mission point
 // where the mission will take place, the world moves behind it), from the mission HUD during a
 // mission (to read it again or quit; the game stands still) and from the clear dialog's retry.
-// Its start button stages the mission in normal mode.
+// Its start button stages the mission in normal mode. The banner shows while it is open (from the
+// list it stays from the list) and hides when it closes back to play.
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -11,6 +12,7 @@
 namespace game {
 
 class ActGenerator;
+class AdManager;
 class ChallengeBtn;
 class DescImg;
 class MissionListDialog;
@@ -37,6 +39,7 @@ class MissionDesc : public MissionDetail {
     engine::Ref<engine::GameObject> specificDescCam;
     engine::Ref<ChallengeBtn> challengeBtn;
     engine::Ref<TaskList> taskList;
+    engine::Ref<AdManager> adManager;
 
     void SetState(State s) { state = s; }
     void Open(int missionId) override;

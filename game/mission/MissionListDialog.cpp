@@ -1,15 +1,23 @@
 #include "game/mission/MissionListDialog.h"
 
 #include "engine/core/Assert.h"
+#include "engine/core/ProgrammerError.h"
 #include "engine/core/Template.h"
 #include "game/foundation/TransData.h"
 #include "game/foundation/TransMethod.h"
 #include "game/mission/ListItem_Mission.h"
+#include "game/services/AdManager.h"
 
 namespace game {
 
+void MissionListDialog::Awake() {
+    ListDialog::Awake();
+    engine::CheckRequired(*this, adManager, "the ads manager");
+}
+
 void MissionListDialog::Open() {
     ListDialog::Open();
+    adManager->ShowBanner();
     TransMethod::StopTime();
     if (tutorial_missionBtn) {
         tutorial_missionBtn->SetActive(false);
@@ -18,6 +26,7 @@ void MissionListDialog::Open() {
 
 void MissionListDialog::Close() {
     ListDialog::Close();
+    adManager->HideBanner();
     TransMethod::ResumeTime();
 }
 

@@ -86,7 +86,7 @@ void HomeChara::HoldWeapon() {
     model.transform().SetParent(hold ? hold : &body->transform(), false);
     if (script) {
         script->AimPos();
-        ik->aimTransform = nullptr;  // the chest turns toward the target; the aiming motion holds the gun
+        script->GiveAimTo(*ik);  // as in the city: the barrel points at the target, the hands on the gun
     }
     ik->aim.target = aimTarget;
     ik->aim.SetWeight(0.0f);

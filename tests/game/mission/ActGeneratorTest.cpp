@@ -10,6 +10,8 @@
 #include "engine/core/Template.h"
 #include "game/character/Ragdoll.h"
 #include "game/foundation/AssetContainer.h"
+#include "game/mission/ClearCam_Front.h"
+#include "game/mission/ClearDirection.h"
 #include "game/npc/NPCStatus.h"
 #include "game/player/CamParent_Player.h"
 #include "game/vehicle/CamParent_Vehicle.h"
@@ -119,6 +121,25 @@ TEST_F(ActGeneratorTest, StartingFromACarLeavesTheCarBehindAndStagesThePlayerOnF
         manager().Quit();
         runtime().Step();
     }
+}
+
+TEST_F(ActGeneratorTest, AClearWhileDrivingIsFilmedByTheCarsFrontCamera) {
+    Stage(0, kPark);
+    const Vector3 from = player().transform().position();
+    const auto targets = Targets();
+    ASSERT_EQ(targets.size(), 3u);
+    BoardCarAt(from + Vector3(-6.0f, 0.3f, -10.0f));
+    for (game::ObjStatus* target : targets) {
+        Defeat(*target, from);
+    }
+    auto& direction = *engine::FindObjectOfType<game::ClearDirection>();
+    for (int i = 0; i < 600 && !direction.realFrontCam; ++i) {
+        runtime().Step();
+    }
+    ASSERT_TRUE(direction.realFrontCam);
+    EXPECT_EQ(direction.realFrontCam, direction.clearCam_Front_Vehicle);
+    EXPECT_TRUE(direction.realFrontCam->gameObject().activeInHierarchy())
+        << "the camera shows while he drives";
 }
 
 TEST_F(ActGeneratorTest, ADefeatedFightersBodyGoesAtTheNextStagingAndABystandersStays) {

@@ -1,7 +1,7 @@
 // What a mission hands to the rest of the game, seen from outside: the interstitial thresholds of a
-// quit and of closing the clear dialog (read from the ad provider), the clear dialog's banner and
-// rate button, the distance on the radar dots of long-range missions, and the music at staging, at
-// the clear and at the hand-back to the city.
+// quit and of closing the clear dialog (read from the ad provider), the banner over the mission
+// screens, the clear dialog's rate button, the distance on the radar dots of long-range missions, and the
+// music at staging, at the clear and at the hand-back to the city.
 
 #include <gtest/gtest.h>
 
@@ -138,6 +138,25 @@ TEST_F(MissionHooksTest, ClosingTheClearDialogCountsTowardsThresholdFourOnceMiss
     }
 }
 
+TEST_F(MissionHooksTest, TheMissionListAndTheBriefingShowTheBannerUntilPlayGoesOn) {
+    struct Step {
+        const char* press;
+        bool banner;
+    };
+    const Step fromList[] = {
+        {"MissionBtn", true}, {"MissionItem_0", true}, {"ReturnBtn", true}, {"MissionListCloseBtn", false},
+        {"MissionBtn", true}, {"MissionItem_0", true}, {"StartBtn", false}};
+    for (const Step& step : fromList) {
+        SCOPED_TRACE(step.press);
+        Press(step.press);
+        EXPECT_EQ(ads.secondary->bannerShown, step.banner);
+    }
+    Press("MissionInfoBtn");
+    EXPECT_TRUE(ads.secondary->bannerShown) << "the briefing during the mission";
+    Press("CloseBtn");
+    EXPECT_FALSE(ads.secondary->bannerShown);
+}
+
 TEST_F(MissionHooksTest, TheClearDialogOffersRatingOnlyOnceMissionThreeOrFourIsCleared) {
     ClearMissionZero();
     struct Case {
@@ -216,6 +235,15 @@ TEST_F(MissionHooksTest, StagingChoosesTheMusicWithoutRestartingTheTrackAlreadyP
         EXPECT_EQ(recorder.PlayCount(c.expected) - plays, c.expected == std::string(c.playing) ? 0 : 1)
             << "a track already playing goes on";
     }
+}
+
+TEST_F(MissionHooksTest, ARetriedBattleMissionStartsOnTheBattleMusic) {
+    Stage(3, PointOf(3));
+    manager().Retry();
+    runtime().Step(2);  // the reload stages the mission again
+    ASSERT_TRUE(game::ActManager::IsOnAct());
+    EXPECT_EQ(Music().current, "battle");
+    EXPECT_TRUE(Music().aud->isPlaying());
 }
 
 TEST_F(MissionHooksTest, TheClearFadesTheMusicOutAndTheReturnToTheCityChoosesItAgain) {

@@ -1,6 +1,8 @@
-// The three roof missions played in the real play scene by a bot that stands at the start with the
-// assault rifle, keeps the crosshair on the nearest target and holds the trigger: the fighters stand
-// on the roof's navigation mesh and fight, the barrels stand on the roof, and the mission clears.
+// Missions played in the real play scene by a bot that stands at the start, keeps the crosshair on
+// the nearest target and holds the trigger. The three roof missions with the assault rifle: the
+// fighters stand on the roof's navigation mesh and fight, the barrels stand on the roof, and the
+// mission clears. The dead-end ambush, whose fighters open fire from 25 to 35 m, with the sniper
+// rifle.
 
 #include <gtest/gtest.h>
 
@@ -34,19 +36,32 @@ constexpr int kTries = 3;
 
 }  // namespace
 
-class RoofMissionsTest : public MissionFixture {
+class MissionPlayTest : public MissionFixture {
   protected:
-    /// A fresh play scene after the shooting lesson, with the assault rifle in hand.
-    void FreshSceneWithTheRifle(std::uint32_t seed) {
-        engine::SaveStore::Save(SaveKey::MissionKey(0, SaveKey::ClearCount),
-                                1);  // fighters notice from then on
+    /// A fresh play scene after the shooting lesson (fighters notice from then on), with `weapon`
+    /// in hand.
+    void FreshSceneWith(int weapon, std::uint32_t seed) {
+        engine::SaveStore::Save(SaveKey::MissionKey(0, SaveKey::ClearCount), 1);
         engine::SaveStore::Save(SaveKey::PlayerLife, game::PlayerStatus::LIFE_MAX);
-        engine::SaveStore::Save(SaveKey::WithId(SaveKey::HaveWeapon, game::WeaponId::Assault), true);
-        engine::SaveStore::Save(SaveKey::WithId(SaveKey::Ammo, game::WeaponId::Assault), 900);
+        engine::SaveStore::Save(SaveKey::WithId(SaveKey::HaveWeapon, weapon), true);
+        engine::SaveStore::Save(SaveKey::WithId(SaveKey::Ammo, weapon), 900);
         ASSERT_TRUE(runtime().LoadNow("Play"));
         runtime().Step();
-        engine::FindObjectOfType<game::WeaponSelectDialog>(true)->Select(game::WeaponId::Assault);
+        engine::FindObjectOfType<game::WeaponSelectDialog>(true)->Select(weapon);
         engine::Random::InitState(seed);
+    }
+
+    /// Up to kTries fights of mission `id` at `point`, each on a fresh scene; true once one clears.
+    bool ClearedInAFewFights(int id, int point, int weapon) {
+        for (int attempt = 1; attempt <= kTries; ++attempt) {
+            FreshSceneWith(weapon, static_cast<std::uint32_t>(7919 * attempt));
+            Stage(id, point);
+            runtime().Advance(1.0f);  // the player's reaction
+            if (FightFromTheStart()) {
+                return true;
+            }
+        }
+        return false;
     }
 
     /// Every target stands on the roof; fighters on the navigation mesh.
@@ -90,7 +105,7 @@ class RoofMissionsTest : public MissionFixture {
     }
 };
 
-TEST_F(RoofMissionsTest, EachRoofMissionStagesOnTheRoofFightsAndIsClearedFromTheStart) {
+TEST_F(MissionPlayTest, EachRoofMissionStagesOnTheRoofFightsAndIsClearedFromTheStart) {
     struct Case {
         int id;
         int point;  // its only place
@@ -101,7 +116,7 @@ TEST_F(RoofMissionsTest, EachRoofMissionStagesOnTheRoofFightsAndIsClearedFromThe
         SCOPED_TRACE("mission " + std::to_string(c.id));
         bool cleared = false;
         for (int attempt = 1; attempt <= kTries && !cleared; ++attempt) {
-            FreshSceneWithTheRifle(static_cast<std::uint32_t>(7919 * attempt));
+            FreshSceneWith(game::WeaponId::Assault, static_cast<std::uint32_t>(7919 * attempt));
             Stage(c.id, c.point);
             EXPECT_NEAR(player().transform().position().y, kRoofHeight, 0.3f)
                 << "the player starts on the roof";
@@ -120,6 +135,12 @@ TEST_F(RoofMissionsTest, EachRoofMissionStagesOnTheRoofFightsAndIsClearedFromThe
         EXPECT_EQ(engine::SaveStore::LoadInt(SaveKey::MissionKey(c.id, SaveKey::ClearCount)),
                   cleared ? 1 : 0);
     }
+}
+
+TEST_F(MissionPlayTest, TheDeadEndAmbushIsClearedWithTheSniperRifle) {
+    EXPECT_TRUE(ClearedInAFewFights(11, 21, game::WeaponId::Sniper))
+        << "not cleared in " << kTries << " fights";
+    EXPECT_EQ(engine::SaveStore::LoadInt(SaveKey::MissionKey(11, SaveKey::ClearCount)), 1);
 }
 
 }  // namespace mission_test
