@@ -17,13 +17,7 @@ void RecoverBtn::Start() {
 }
 
 void RecoverBtn::Update() {
-    const bool blocked = TransData::isGameOver || ActManager::IsOnAct();
-    // A game over, the start of a mission and the start of star mode withdraw an offer on show.
-    if (vidLoaded && (blocked || starManager->IsStarState())) {
-        CloseObjs();
-        return;
-    }
-    if (blocked || vidLoaded) {
+    if (vidLoaded || TransData::isGameOver || ActManager::IsOnAct()) {
         return;
     }
     const bool scope = attackCtrlPlayer && attackCtrlPlayer->sniperAiming;
