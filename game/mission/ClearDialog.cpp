@@ -1,6 +1,6 @@
 #include "game/mission/ClearDialog.h"
 
-#include "engine/core/Assert.h"
+#include "engine/core/ProgrammerError.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/combat/AttackCtrlPlayer.h"
@@ -22,11 +22,12 @@ namespace game {
 
 void ClearDialog::Awake() {
     MissionDetail::Awake();
-    ENGINE_ASSERT(completeLabel && rewardAmount && doubleReward && doubledTxt && actManager &&
-                      thisTimeAmount && recordNewTxt && generalSE && taskList && challengeList &&
-                      missionDesc && uiInPlay && humanUIHolder && clearDirection && missionListDialog &&
-                      adManager && rateBtn,
-                  "ClearDialog: the scene must give the clear dialog all its parts");
+    engine::CheckRequired(*this,
+                          completeLabel && rewardAmount && doubleReward && doubledTxt && actManager &&
+                              thisTimeAmount && recordNewTxt && generalSE && taskList && challengeList &&
+                              missionDesc && uiInPlay && humanUIHolder && clearDirection &&
+                              missionListDialog && adManager && rateBtn,
+                          "the parts the scene gives the clear dialog");
     label_normal = completeLabel->color;
     color_rewardAmount = rewardAmount->color;
 }

@@ -1,7 +1,7 @@
 #include "game/mission/DoubleReward.h"
 
-#include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ProgrammerError.h"
 #include "engine/platform/Ads.h"
 #include "engine/ui/Button.h"
 #include "game/foundation/TransData.h"
@@ -11,7 +11,7 @@
 namespace game {
 
 void DoubleReward::Awake() {
-    ENGINE_ASSERT(clearDialog, "DoubleReward needs its clear dialog");
+    engine::CheckRequired(*this, clearDialog, "its clear dialog");
     if (auto* button = GetComponent<engine::Button>()) {
         button->onClick.push_back([this] { OnClick(); });
     }
