@@ -48,8 +48,8 @@ void ForEachPart(const btCollisionObject& o, F&& f) {
 }
 
 /// A sphere against a sphere or a box, worked out directly; false when the pair is of other shapes.
-bool SimpleOverlap(const btConvexShape& a, const btTransform& ta, const btConvexShape& b, const btTransform& tb,
-                   bool& overlap) {
+bool SimpleOverlap(const btConvexShape& a, const btTransform& ta, const btConvexShape& b,
+                   const btTransform& tb, bool& overlap) {
     if (a.getShapeType() != SPHERE_SHAPE_PROXYTYPE) {
         return false;
     }
