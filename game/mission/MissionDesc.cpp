@@ -1,6 +1,7 @@
 #include "game/mission/MissionDesc.h"
 
 #include "engine/core/Assert.h"
+#include "engine/core/ProgrammerError.h"
 #include "engine/ui/Text.h"
 #include "game/combat/AttackCtrlPlayer.h"
 #include "game/foundation/LangNum.h"
@@ -19,10 +20,11 @@ namespace game {
 
 void MissionDesc::Awake() {
     MissionDetail::Awake();
-    ENGINE_ASSERT(request && missionList && actGenerator && playUIHolder && returnBtn && closeBtn &&
-                      startBtn && quitBtn && player && descImg && specificDescCam && challengeBtn &&
-                      taskList && adManager,
-                  "MissionDesc: the scene must give the briefing all its parts");
+    engine::CheckRequired(*this,
+                          request && missionList && actGenerator && playUIHolder && returnBtn && closeBtn &&
+                              startBtn && quitBtn && player && descImg && specificDescCam && challengeBtn &&
+                              taskList && adManager,
+                          "the parts the scene gives the briefing");
 }
 
 void MissionDesc::Open(int missionId) {

@@ -1,7 +1,7 @@
 #include "game/services/RecoverBtn.h"
 
-#include "engine/core/Assert.h"
 #include "engine/core/Inspector.h"
+#include "engine/core/ProgrammerError.h"
 #include "engine/platform/Ads.h"
 #include "game/combat/AttackCtrlPlayer.h"
 #include "game/foundation/TransData.h"
@@ -11,8 +11,8 @@
 namespace game {
 
 void RecoverBtn::Start() {
-    ENGINE_ASSERT(recoverBtn && recoverDialog && starManager,
-                  "RecoverBtn needs its button, dialog and StarManager");
+    engine::CheckRequired(*this, recoverBtn && recoverDialog && starManager,
+                          "its button, dialog and StarManager");
     recoverBtn->SetActive(false);
 }
 

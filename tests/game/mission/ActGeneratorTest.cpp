@@ -71,11 +71,13 @@ TEST_F(ActGeneratorTest, StartingFromACarLeavesTheCarBehindAndStagesThePlayerOnF
     struct Case {
         const char* where;
         Vector3 carFromStart;
+        bool accelerating;  // the pedal held down when the mission starts
         bool carStays;
     };
     const Case cases[] = {
-        {"parked away from the start", Vector3(-6.0f, 0.3f, -10.0f), true},
-        {"standing on the start point", Vector3(0.0f, 0.3f, 0.0f), false},
+        {"parked away from the start", Vector3(-6.0f, 0.3f, -10.0f), false, true},
+        {"driving along away from the start", Vector3(-6.0f, 0.3f, -25.0f), true, true},
+        {"standing on the start point", Vector3(0.0f, 0.3f, 0.0f), false, false},
     };
     for (const Case& c : cases) {  // each case on a freshly loaded play scene (the quit reloads it)
         SCOPED_TRACE(c.where);
@@ -84,7 +86,10 @@ TEST_F(ActGeneratorTest, StartingFromACarLeavesTheCarBehindAndStagesThePlayerOnF
         game::CarBody& car = BoardCarAt(start + c.carFromStart);
         ASSERT_TRUE(Switch().riding);
         const engine::Ref<GameObject> carObj(car.gameObject());
-        const Vector3 parkedAt = car.transform().position();
+        if (c.accelerating) {
+            testing_support::PointerTargetOf(*GameObject::Find("AccelBtn"))->OnPointerDown({});
+            runtime().Advance(1.0f);
+        }
 
         // The briefing hides the driver while it shows the requestor; going back to the list gives
         // the driver's seat back, not a figure standing in the car.
@@ -101,6 +106,7 @@ TEST_F(ActGeneratorTest, StartingFromACarLeavesTheCarBehindAndStagesThePlayerOnF
 
         StartMissionZeroFromTheList();
         ASSERT_TRUE(game::ActManager::IsOnAct());
+        const Vector3 leftAt = carObj ? car.transform().position() : Vector3::zero;
         EXPECT_FALSE(Switch().riding);
         EXPECT_TRUE(figure.activeSelf());
         EXPECT_EQ(figure.transform().parent(), nullptr);
@@ -114,7 +120,8 @@ TEST_F(ActGeneratorTest, StartingFromACarLeavesTheCarBehindAndStagesThePlayerOnF
         if (c.carStays) {
             ASSERT_TRUE(carObj);
             EXPECT_EQ(car.state, game::VehicleBody::State::Free);
-            EXPECT_LT(Vector3::Distance(car.transform().position(), parkedAt), 0.5f) << "the car stays put";
+            EXPECT_LT(Vector3::Distance(car.transform().position(), leftAt), 0.5f)
+                << "the car stays where he left it";
         } else {
             EXPECT_FALSE(carObj) << "a car on the start point is cleared away";
         }
