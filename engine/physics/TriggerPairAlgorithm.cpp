@@ -47,9 +47,37 @@ void ForEachPart(const btCollisionObject& o, F&& f) {
     }
 }
 
+/// A sphere against a sphere or a box, worked out directly; false when the pair is of other shapes.
+bool SimpleOverlap(const btConvexShape& a, const btTransform& ta, const btConvexShape& b,
+                   const btTransform& tb, bool& overlap) {
+    if (a.getShapeType() != SPHERE_SHAPE_PROXYTYPE) {
+        return false;
+    }
+    const float radius = static_cast<const btSphereShape&>(a).getRadius();
+    if (b.getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
+        const float reach = radius + static_cast<const btSphereShape&>(b).getRadius();
+        overlap = (ta.getOrigin() - tb.getOrigin()).length2() <= reach * reach;
+        return true;
+    }
+    if (b.getShapeType() == BOX_SHAPE_PROXYTYPE) {
+        const btVector3 half = static_cast<const btBoxShape&>(b).getHalfExtentsWithMargin();
+        const btVector3 centre = tb.invXform(ta.getOrigin());
+        btVector3 nearest = centre;
+        nearest.setMax(-half);
+        nearest.setMin(half);
+        overlap = (centre - nearest).length2() <= radius * radius;
+        return true;
+    }
+    return false;
+}
+
 /// Whether two convex shapes, margins included, meet: GJK on their cores, then the margins; cores
 /// that overlap (or a GJK that cannot tell) need no depth, only EPA's yes or no.
 bool Overlap(const btConvexShape& a, const btTransform& ta, const btConvexShape& b, const btTransform& tb) {
+    bool overlap = false;
+    if (SimpleOverlap(a, ta, b, tb, overlap) || SimpleOverlap(b, tb, a, ta, overlap)) {
+        return overlap;
+    }
     btVector3 minA, maxA, minB, maxB;
     a.getAabb(ta, minA, maxA);
     b.getAabb(tb, minB, maxB);
