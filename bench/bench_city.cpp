@@ -38,6 +38,7 @@
 #include "game/mission/ActManager.h"
 #include "game/npc/NPCCtrl.h"
 #include "game/npc/WP_Chara.h"
+#include "game/vehicle/NPCarController.h"
 #include "game/vehicle/VehicleBody.h"
 #include "game/world/ItemHolder.h"
 
@@ -137,6 +138,8 @@ struct RunningCity {
     void CountThings(benchmark::State& state) const {
         state.counters["people"] = People();
         state.counters["cars"] = static_cast<double>(engine::FindObjectsOfType<game::VehicleBody>().size());
+        state.counters["traffic"] =
+            static_cast<double>(engine::FindObjectsOfType<game::NPCarController>().size());
         state.counters["items"] = static_cast<double>(engine::FindObjectsOfType<game::ItemHolder>().size());
         state.counters["mission"] = game::ActManager::IsOnAct() ? 1 : 0;
     }

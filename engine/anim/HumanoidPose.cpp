@@ -61,8 +61,9 @@ void Sprint(const HumanoidSkeleton& s, float t, float speed) {
     Rot(s, Bone::Head, -12.0f);
 }
 
-void Aim(const HumanoidSkeleton& s, float, float) {
-    Locomotion(s, 0.0f, 0.0f);
+// The legs walk or run as in locomotion; the arms hold the weapon up.
+void Aim(const HumanoidSkeleton& s, float t, float speed) {
+    Locomotion(s, t, speed);
     Rot(s, Bone::RightUpperArm, -85.0f, 0.0f, 0.0f);
     Rot(s, Bone::RightLowerArm, -5.0f);
     Rot(s, Bone::LeftUpperArm, -70.0f, 0.0f, 25.0f);
@@ -71,8 +72,8 @@ void Aim(const HumanoidSkeleton& s, float, float) {
 }
 
 // Ready to throw: the right arm cocked back beside the head, the left arm pointing the way.
-void AimThrow(const HumanoidSkeleton& s, float, float) {
-    Locomotion(s, 0.0f, 0.0f);
+void AimThrow(const HumanoidSkeleton& s, float t, float speed) {
+    Locomotion(s, t, speed);
     Rot(s, Bone::RightUpperArm, 30.0f, 0.0f, 100.0f);
     Rot(s, Bone::RightLowerArm, 0.0f, 0.0f, 100.0f);
     Rot(s, Bone::LeftUpperArm, -80.0f, 0.0f, -10.0f);

@@ -125,6 +125,9 @@ void AudioSource::Sync(AudioBackend& backend) {
         main_ = 0;
     }
     std::erase_if(shots_, [&](const Shot& s) { return !backend.Exists(s.voice); });
+    if (!main_ && shots_.empty()) {
+        return;  // nothing sounding: no volume, pitch or place to pass on
+    }
     const float group = AudioSystem::Current().mixVolume(mix);
     const float v = (Mathf::IsFinite(volume) ? Mathf::Clamp01(volume) : 0.0f) * group;
     const Vector3 at = transform().position();

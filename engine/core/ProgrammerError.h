@@ -35,4 +35,10 @@ void ProgrammerError(const Component& owner, std::string_view message);
 /// "<Type> on '<path>': lacks <what>" as a programmer error. Returns `allSet`.
 bool CheckRequired(const Component& owner, bool allSet, std::string_view what);
 
+/// The same for a single reference (a Ref or a pointer).
+template <class T>
+bool CheckRequired(const Component& owner, const T& ref, std::string_view what) {
+    return CheckRequired(owner, static_cast<bool>(ref), what);
+}
+
 }  // namespace engine

@@ -325,7 +325,7 @@ CollisionFlags PhysicsWorld::MoveController(CharacterController& controller, con
     t.SetPosition(t.position() + delta);
     self->world.setOrigin(ToBt(pos));
     self->object->setWorldTransform(self->world);
-    impl.world.updateSingleAabb(self->object.get());
+    impl.UpdateMovedAabb(*self->object);
     self->chain.Capture(t);
     controller.collisionFlags_ = flags;
     controller.velocity_ = Time::deltaTime > 0.0f ? delta / Time::deltaTime : Vector3::zero;

@@ -24,6 +24,7 @@
 #include "engine/physics/Joint.h"
 #include "engine/physics/PhysicsWorldImpl.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/TriggerPairAlgorithm.h"
 
 namespace engine {
 
@@ -62,6 +63,23 @@ void EraseValue(std::vector<T*>& list, const T* value) {
 }
 
 }  // namespace
+
+PairDispatcher::PairDispatcher(btCollisionConfiguration* config, PhysicsWorldImpl& world)
+    : btCollisionDispatcher(config), impl(world) {
+    setNearCallback(&PairDispatcher::NearCallback);
+}
+
+void PairDispatcher::NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                                  const btDispatcherInfo& info) {
+    if (!pair.m_algorithm) {
+        const auto& a = *static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+        const auto& b = *static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+        if (dispatcher.needsCollision(&a, &b) && TriggerPairAlgorithm::Serves(a, b)) {
+            TriggerPairAlgorithm::AttachTo(pair, dispatcher, static_cast<PairDispatcher&>(dispatcher).impl);
+        }
+    }
+    btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+}
 
 bool OverlapFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const {
     return impl->PairAllowed(*static_cast<const btCollisionObject*>(proxy0->m_clientObject),
@@ -626,8 +644,29 @@ void PhysicsWorldImpl::TeleportBody(BodyProxy& bp) {
         bp.rb->activate(true);
     }
     if (bp.inWorld) {
-        world.updateSingleAabb(bp.rb.get());
+        UpdateMovedAabb(*bp.rb);
     }
+}
+
+void PhysicsWorldImpl::UpdateMovedAabb(btCollisionObject& object) {
+    auto* proxy = static_cast<btDbvtProxy*>(object.getBroadphaseHandle());
+    if (!proxy || !object.isStaticOrKinematicObject()) {
+        world.updateSingleAabb(&object);  // a dynamic body's bounds also cover its predicted motion
+        return;
+    }
+    btVector3 min, max;
+    object.getCollisionShape()->getAabb(object.getWorldTransform(), min, max);
+    const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold,
+                              gContactBreakingThreshold);
+    min -= threshold;
+    max += threshold;
+    if (!proxy->leaf->volume.Contain(btDbvtVolume::FromMM(min, max))) {
+        // Out of its box in the tree: a roomier box, so that a walk or a drive leaves it seldom.
+        const btVector3 room(kMoverAabbRoom, kMoverAabbRoom, kMoverAabbRoom);
+        min -= room;
+        max += room;
+    }
+    broadphase.setAabb(proxy, min, max, &dispatcher);
 }
 
 void PhysicsWorldImpl::TryCreateJoint(JointProxy& jp) {
@@ -851,12 +890,12 @@ void PhysicsWorldImpl::SyncCollider(ColliderProxy& cp) {
             cp.local = rel;
             bp.compound->updateChildTransform(cp.childIndex, rel, true);
             if (bp.inWorld) {
-                world.updateSingleAabb(bp.rb.get());
+                UpdateMovedAabb(*bp.rb);
             }
         }
     } else if (cp.object) {
         cp.object->setWorldTransform(cp.world);
-        world.updateSingleAabb(cp.object.get());
+        UpdateMovedAabb(*cp.object);
     }
 }
 
@@ -930,7 +969,7 @@ void PhysicsWorldImpl::WriteBack() {
         for (ColliderProxy* cp : bp->followers) {
             ComputeWorld(*cp);
             cp->object->setWorldTransform(cp->world);
-            world.updateSingleAabb(cp->object.get());
+            UpdateMovedAabb(*cp->object);
             cp->chain.Capture(cp->collider->transform());
         }
     }

@@ -12,6 +12,7 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/PhysicsWorldImpl.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/TriggerPairAlgorithm.h"
 
 namespace engine {
 
@@ -69,6 +70,16 @@ bool ByKey(const TouchPair& x, const TouchPair& y) {
 }
 bool SameKey(const TouchPair& x, const TouchPair& y) {
     return !ByKey(x, y) && !ByKey(y, x);
+}
+
+/// Two touching parts as a pair, the lower serial first.
+TouchPair MakePair(ColliderProxy& c0, ColliderProxy& c1, bool trigger) {
+    TouchPair pair;
+    pair.a = c1.serial < c0.serial ? &c1 : &c0;
+    pair.b = pair.a == &c0 ? &c1 : &c0;
+    pair.key = PairKey(pair.a->serial, pair.b->serial);
+    pair.trigger = trigger;
+    return pair;
 }
 
 // Calls `call` on every receiver of `self`, re-checking before each call that both colliders are still
@@ -190,21 +201,25 @@ void PhysicsWorldImpl::CollectTouches(std::vector<TouchPair>& current) {
             if (kind == 0 || pt.getDistance() > (kind == 1 ? 0.0f : kContactSlop)) {
                 continue;
             }
-            const bool swap = c1->serial < c0->serial;
-            TouchPair pair;
-            pair.a = swap ? c1 : c0;
-            pair.b = swap ? c0 : c1;
-            pair.key = PairKey(pair.a->serial, pair.b->serial);
-            pair.trigger = kind == 1;
-            current.push_back(pair);
+            current.push_back(MakePair(*c0, *c1, kind == 1));
             if (kind == 2) {
+                const bool swap = current.back().a != c0;
                 RawContact rc;
                 rc.point = FromBt((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f);
                 const Vector3 normalOnB = FromBt(pt.m_normalWorldOnB);  // from body1 towards body0
                 rc.normalOnA = swap ? -normalOnB : normalOnB;
                 rc.separation = pt.getDistance();
                 rc.impulse = pt.getAppliedImpulse();
-                contactScratch[pair.key].push_back(rc);
+                contactScratch[current.back().key].push_back(rc);
+            }
+        }
+    }
+    for (const TriggerPairAlgorithm* trigger : triggerPairs) {
+        for (const auto& [index0, index1] : trigger->overlaps()) {
+            ColliderProxy* c0 = ProxyOf(trigger->object0(), index0);
+            ColliderProxy* c1 = ProxyOf(trigger->object1(), index1);
+            if (c0 && c1 && c0 != c1 && PairKind(*c0, *c1) == 1) {
+                current.push_back(MakePair(*c0, *c1, true));
             }
         }
     }

@@ -166,6 +166,16 @@ struct WatchedTransform {
 };
 
 struct PhysicsWorldImpl;
+class TriggerPairAlgorithm;
+
+/// Bullet's dispatcher, knowing its world: a pair with one of our triggers gets the trigger
+/// algorithm (an overlap test) instead of contact points.
+struct PairDispatcher final : btCollisionDispatcher {
+    PairDispatcher(btCollisionConfiguration* config, PhysicsWorldImpl& impl);
+    PhysicsWorldImpl& impl;
+    static void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                             const btDispatcherInfo& info);
+};
 
 /// Lets Bullet's broadphase ask us which pairs may exist.
 struct OverlapFilter final : btOverlapFilterCallback {
@@ -186,8 +196,11 @@ struct PhysicsWorldImpl {
     ~PhysicsWorldImpl();
 
     Runtime& runtime;
+    /// The live trigger pairs' algorithms (they leave the list when Bullet frees them, so it outlives
+    /// the world).
+    std::vector<TriggerPairAlgorithm*> triggerPairs;
     btDefaultCollisionConfiguration config;
-    btCollisionDispatcher dispatcher{&config};
+    PairDispatcher dispatcher{&config, *this};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
@@ -249,6 +262,10 @@ struct PhysicsWorldImpl {
     void Unwatch(ColliderProxy& cp);
     void Unwatch(BodyProxy& bp);
     void SyncBody(BodyProxy& bp);
+    /// Tells the broadphase where a moved object now is. Objects moved by hand get room around them
+    /// in the broadphase's tree, so it is rebuilt (and searched for new pairs) only when they leave it.
+    void UpdateMovedAabb(btCollisionObject& object);
+    static constexpr float kMoverAabbRoom = 0.25f;  // metres
     void SyncCollider(ColliderProxy& cp);
     void ComputeWorld(ColliderProxy& cp);
 

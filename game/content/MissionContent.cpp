@@ -14,6 +14,7 @@
 #include "game/mission/ActManager.h"
 #include "game/mission/ActResult.h"
 #include "game/mission/ChallengeManager.h"
+#include "game/mission/ClearCam_Front.h"
 #include "game/mission/ClearDirection.h"
 #include "game/mission/MissionPointHolder.h"
 #include "game/player/CamParent_Player.h"
@@ -84,7 +85,12 @@ ActManager& BuildMissions(const CityLayout& city, AssetContainer& container, Gam
 void WireMissionsToCars(ActManager& missions, const AssetContainer& container) {
     ENGINE_ASSERT(container.controlSwitch, "the missions need the boarding switch");
     missions.GetComponent<ActGenerator>()->controlSwitch = container.controlSwitch;
-    missions.clearDirection->isRiding = [s = container.controlSwitch] { return s->riding; };
+    ClearDirection& direction = *missions.clearDirection;
+    direction.isRiding = [s = container.controlSwitch] { return s->riding; };
+    // The driver's figure is hidden in the car: the car's clear camera rides with the driving camera
+    // rig, which follows the car, keeping its pose ahead of it.
+    ENGINE_ASSERT(container.vehicleCam, "the missions need the driving camera rig");
+    direction.clearCam_Front_Vehicle->transform().SetParent(&container.vehicleCam->transform(), false);
 }
 
 }  // namespace game

@@ -16,8 +16,9 @@ struct CityLayout;
 ActManager& BuildMissions(const CityLayout& city, AssetContainer& container, engine::GameObject& player,
                           engine::GameObject& hudRoot);
 
-/// Lets the missions see the car the player drives (the boarding switch in `container`): staging gets
-/// him out first, and the clear's front camera is the car's while he drives.
+/// Lets the missions see the car the player drives (the boarding switch and the driving camera rig in
+/// `container`): staging gets him out first, and the clear is filmed by the car's front camera while
+/// he drives.
 void WireMissionsToCars(ActManager& missions, const AssetContainer& container);
 
 }  // namespace game

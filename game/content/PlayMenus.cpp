@@ -21,6 +21,7 @@
 #include "game/content/UiKit.h"
 #include "game/foundation/AssetContainer.h"
 #include "game/foundation/GameSettings.h"
+#include "game/mission/ActGenerator.h"
 #include "game/mission/ActManager.h"
 #include "game/mission/ClearDialog.h"
 #include "game/mission/MissionDesc.h"
@@ -41,6 +42,7 @@
 #include "game/ui/UIinPause.h"
 #include "game/ui/UIinPlay.h"
 #include "game/vehicle/ControlSwitch.h"
+#include "game/wanted/StarManager.h"
 #include "game/world/DelayDestroy.h"
 #include "game/world/StageManager.h"
 
@@ -369,6 +371,10 @@ void BuildRecovery(const PlayHud& hud, AssetContainer& container, engine::Transf
     offer.starManager = container.starManager;
     dialog.recoverBtn = offer;
     container.stageManager->recoverBtn = offer;
+    container.starManager->recoverBtn = offer;
+    if (auto* generator = engine::FindObjectOfType<ActGenerator>(true)) {
+        generator->recoverBtn = offer;
+    }
     dialog.generalSE = container.generalSE;
     dialog.uiInPlay = hud.uiInPlay;
     dialog.recoverDrink = engine::Resources::Load<engine::Template>(kRecoverDrinkPath);

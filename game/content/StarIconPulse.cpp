@@ -3,12 +3,12 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/core/Assert.h"
+#include "engine/core/ProgrammerError.h"
 
 namespace game {
 
 void StarIconPulse::Awake() {
-    ENGINE_ASSERT(animator && icon, "StarIconPulse needs the icon and its animator");
+    engine::CheckRequired(*this, animator && icon, "the icon and its animator");
     baseSize_ = icon->sizeDelta;
 }
 

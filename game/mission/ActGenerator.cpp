@@ -26,6 +26,7 @@
 #include "game/player/CamParent.h"
 #include "game/player/PlayerController.h"
 #include "game/services/AnalyticsManager.h"
+#include "game/services/RecoverBtn.h"
 #include "game/sound/BGMManager.h"
 #include "game/vehicle/ControlSwitch.h"
 
@@ -45,9 +46,10 @@ MP& ActGenerator::CurrentPoint() const {
 
 void ActGenerator::GenerateAct(int missionId) {
     ENGINE_ASSERT(
-        mpHolder && player && playerCC && playerCamParent && fighterTemplate && controlSwitch && bgmManager,
+        mpHolder && player && playerCC && playerCamParent && fighterTemplate && controlSwitch && bgmManager &&
+            recoverBtn,
         "ActGenerator: the scene must give it the mission points, the player, its rig, the fighter, "
-        "the boarding switch and the music");
+        "the boarding switch, the music and the recovery offer");
     // The player stands at the car's door before the start point is cleared, so the car he drove
     // is removed there only when it stands on the start point itself.
     if (controlSwitch->riding) {
@@ -73,6 +75,7 @@ void ActGenerator::GenerateAct(int missionId) {
     bgmManager->UpdateBGM();
     AnalyticsManager::SendPlayMissionID(id);
     AnalyticsManager::SendMissionStep(id, "Start");
+    recoverBtn->CloseObjs();
 }
 
 void ActGenerator::PlacePlayer(const engine::Transform& start) {

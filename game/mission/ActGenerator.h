@@ -27,6 +27,7 @@ class ControlSwitch;
 class MissionPointHolder;
 class ObjStatus;
 class PlayerController;
+class RecoverBtn;
 
 class ActGenerator : public Mission {
   public:
@@ -52,6 +53,8 @@ class ActGenerator : public Mission {
     engine::Ref<ControlSwitch> controlSwitch;
     /// Asked for the music of the staged mission.
     engine::Ref<BGMManager> bgmManager;
+    /// The life-recovery offer, withdrawn when a mission is staged.
+    engine::Ref<RecoverBtn> recoverBtn;
     /// The record of the mission being staged.
     std::shared_ptr<const MD_Act> md_act;
 

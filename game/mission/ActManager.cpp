@@ -3,6 +3,7 @@
 #include "engine/core/Assert.h"
 #include "engine/core/EventLog.h"
 #include "engine/core/Inspector.h"
+#include "engine/core/ProgrammerError.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/StaticReset.h"
 #include "game/foundation/TransData.h"
@@ -47,8 +48,7 @@ void ActManager::Awake() {
     if (!stageGenerator) {
         stageGenerator = engine::FindObjectOfType<StageGenerator>();
     }
-    ENGINE_ASSERT(actResult && challengeManager,
-                  "ActManager: the scene must give it its ActResult and ChallengeManager");
+    engine::CheckRequired(*this, actResult && challengeManager, "its ActResult and ChallengeManager");
 }
 
 bool ActManager::IsBattleMission() const {

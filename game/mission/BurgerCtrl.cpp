@@ -2,6 +2,7 @@
 
 #include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ProgrammerError.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/math/Quaternion.h"
@@ -15,7 +16,7 @@ using engine::Vector3;
 
 void BurgerCtrl::Awake() {
     ObjCtrl::Awake();
-    ENGINE_ASSERT(objStatus, "BurgerCtrl needs its damage status");
+    engine::CheckRequired(*this, objStatus, "its damage status");
 }
 
 void BurgerCtrl::Start() {

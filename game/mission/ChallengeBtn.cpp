@@ -1,7 +1,7 @@
 #include "game/mission/ChallengeBtn.h"
 
-#include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ProgrammerError.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/TransMethod.h"
@@ -11,9 +11,9 @@
 namespace game {
 
 void ChallengeBtn::Awake() {
-    ENGINE_ASSERT(rateTxt && challengeDialog, "ChallengeBtn needs its rate text and the challenge dialog");
+    engine::CheckRequired(*this, rateTxt && challengeDialog, "its rate text and the challenge dialog");
     auto* button = GetComponent<engine::Button>();
-    ENGINE_ASSERT(button, "ChallengeBtn needs a Button on its object");
+    engine::CheckRequired(*this, button, "a Button on its object");
     button->onClick.push_back([this] { OnClick(); });
 }
 

@@ -1,6 +1,6 @@
 #include "game/mission/ClearDialog.h"
 
-#include "engine/core/Assert.h"
+#include "engine/core/ProgrammerError.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/combat/AttackCtrlPlayer.h"
@@ -22,19 +22,18 @@ namespace game {
 
 void ClearDialog::Awake() {
     MissionDetail::Awake();
-    ENGINE_ASSERT(completeLabel && rewardAmount && doubleReward && doubledTxt && actManager &&
-                      thisTimeAmount && recordNewTxt && generalSE && taskList && challengeList &&
-                      missionDesc && uiInPlay && humanUIHolder && clearDirection && missionListDialog &&
-                      adManager && rateBtn,
-                  "ClearDialog: the scene must give the clear dialog all its parts");
+    engine::CheckRequired(*this,
+                          completeLabel && rewardAmount && doubleReward && doubledTxt && actManager &&
+                              thisTimeAmount && recordNewTxt && generalSE && bgmManager && shootTutorial &&
+                              taskList && challengeList && missionDesc && uiInPlay && humanUIHolder &&
+                              clearDirection && attackCtrlPlayer && missionListDialog && adManager && rateBtn,
+                          "the parts of the clear dialog");
     label_normal = completeLabel->color;
     color_rewardAmount = rewardAmount->color;
 }
 
 void ClearDialog::Open(int missionId) {
-    if (shootTutorial) {
-        shootTutorial->SetActive(false);
-    }
+    shootTutorial->SetActive(false);
     TransMethod::StopTime();
     adManager->ShowBanner();
     MissionDetail::Open(missionId);
@@ -61,9 +60,7 @@ void ClearDialog::Close() {
     gameObject().SetActive(false);
     clearDirection->Hide_FrontCam();
     humanUIHolder->SetActive(true);
-    if (attackCtrlPlayer) {
-        attackCtrlPlayer->UnAim();
-    }
+    attackCtrlPlayer->UnAim();
     // The dialog's own object is off now, so the delayed call lives on the clear sequence.
     clearDirection->Invoke(
         "ResumeBGM", [this] { ResumeBGM(); }, interval_CloseToResumeBGM);
@@ -121,9 +118,7 @@ void ClearDialog::ChangeRecordTxtLook() {
 }
 
 void ClearDialog::ResumeBGM() {
-    if (bgmManager) {
-        bgmManager->UpdateBGM();
-    }
+    bgmManager->UpdateBGM();
 }
 
 }  // namespace game

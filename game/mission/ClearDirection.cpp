@@ -1,7 +1,7 @@
 #include "game/mission/ClearDirection.h"
 
-#include "engine/core/Assert.h"
 #include "engine/core/EventLog.h"
+#include "engine/core/ProgrammerError.h"
 #include "engine/core/Time.h"
 #include "game/combat/AttackCtrlPlayer.h"
 #include "game/combat/EquipWeapon.h"
@@ -16,9 +16,10 @@
 namespace game {
 
 void ClearDirection::Awake() {
-    ENGINE_ASSERT(actManager && generalSE && clearCam_Target && clearCam_Front_Human &&
-                      clearCam_Front_Vehicle && humanUIHolder && playerController,
-                  "ClearDirection: the scene must give it its cameras, sounds, HUD and the player");
+    engine::CheckRequired(*this,
+                          actManager && generalSE && clearCam_Target && clearCam_Front_Human &&
+                              clearCam_Front_Vehicle && humanUIHolder && playerController,
+                          "its cameras, sounds, HUD and the player");
 }
 
 void ClearDirection::Start_TargetCam(const engine::Vector3& targetPos) {

@@ -1,6 +1,7 @@
 #include "game/mission/DescImg.h"
 
 #include "engine/core/Assert.h"
+#include "engine/core/ProgrammerError.h"
 #include "engine/core/Runtime.h"
 #include "game/character/CharaAnim.h"
 #include "game/character/TempAppearParam.h"
@@ -11,8 +12,8 @@
 namespace game {
 
 void DescImg::Awake() {
-    ENGINE_ASSERT(clientTemplate && mph && specificDescCam && clientCam,
-                  "DescImg needs the requestor template, the mission points and both briefing cameras");
+    engine::CheckRequired(*this, clientTemplate && mph && specificDescCam && clientCam,
+                          "the requestor template, the mission points and both briefing cameras");
 }
 
 void DescImg::GenerateClient(int missionId, const MD_Requestor& md_requestor) {

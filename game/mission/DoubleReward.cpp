@@ -1,7 +1,7 @@
 #include "game/mission/DoubleReward.h"
 
-#include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ProgrammerError.h"
 #include "engine/platform/Ads.h"
 #include "engine/ui/Button.h"
 #include "game/foundation/TransData.h"
@@ -11,8 +11,8 @@
 namespace game {
 
 void DoubleReward::Awake() {
-    ENGINE_ASSERT(clearDialog, "DoubleReward needs its clear dialog");
-    if (auto* button = GetComponent<engine::Button>()) {
+    auto* button = GetComponent<engine::Button>();
+    if (engine::CheckRequired(*this, clearDialog && button, "its clear dialog and a Button on its object")) {
         button->onClick.push_back([this] { OnClick(); });
     }
 }

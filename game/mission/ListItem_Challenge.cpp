@@ -1,6 +1,6 @@
 #include "game/mission/ListItem_Challenge.h"
 
-#include "engine/core/Assert.h"
+#include "engine/core/ProgrammerError.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/DynamicLocalizer.h"
@@ -10,9 +10,9 @@ namespace game {
 
 void ListItem_Challenge::Awake() {
     ListItem_Task::Awake();
-    ENGINE_ASSERT(playBtn && playBtnTxt, "ListItem_Challenge needs its play button");
+    engine::CheckRequired(*this, playBtn && playBtnTxt, "its play button");
     auto* button = playBtn->GetComponent<engine::Button>();
-    ENGINE_ASSERT(button, "ListItem_Challenge: the play button has no Button");
+    engine::CheckRequired(*this, button, "a Button on its play button");
     button->onClick.push_back([this] { PlayBtn(); });
 }
 

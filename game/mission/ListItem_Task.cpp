@@ -1,12 +1,12 @@
 #include "game/mission/ListItem_Task.h"
 
-#include "engine/core/Assert.h"
+#include "engine/core/ProgrammerError.h"
 
 namespace game {
 
 void ListItem_Task::Awake() {
     ListItem::Awake();
-    ENGINE_ASSERT(nameTxt && checkMark && newTxt, "ListItem_Task needs its name, check mark and new mark");
+    engine::CheckRequired(*this, nameTxt && checkMark && newTxt, "its name, check mark and new mark");
 }
 
 }  // namespace game

@@ -1,7 +1,7 @@
 #include "game/mission/Mission.h"
 
-#include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ProgrammerError.h"
 #include "game/mission/ActGenerator.h"
 #include "game/mission/ActManager.h"
 
@@ -10,8 +10,7 @@ namespace game {
 void Mission::Awake() {
     actManager = GetComponent<ActManager>();
     actGenerator = GetComponent<ActGenerator>();
-    ENGINE_ASSERT(actManager && actGenerator,
-                  "Mission: the mission controller needs an ActManager and an ActGenerator");
+    engine::CheckRequired(*this, actManager && actGenerator, "an ActManager and an ActGenerator");
 }
 
 }  // namespace game

@@ -1,13 +1,13 @@
 #include "game/mission/MissionBtn.h"
 
-#include "engine/core/Assert.h"
+#include "engine/core/ProgrammerError.h"
 #include "game/foundation/TransData.h"
 #include "game/foundation/TransMethod.h"
 
 namespace game {
 
 void MissionBtn::Awake() {
-    ENGINE_ASSERT(newTxt, "MissionBtn needs its new mark");
+    engine::CheckRequired(*this, newTxt, "its new mark");
     UpdateNewTxt();
 }
 

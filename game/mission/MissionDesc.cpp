@@ -1,6 +1,7 @@
 #include "game/mission/MissionDesc.h"
 
 #include "engine/core/Assert.h"
+#include "engine/core/ProgrammerError.h"
 #include "engine/ui/Text.h"
 #include "game/combat/AttackCtrlPlayer.h"
 #include "game/foundation/LangNum.h"
@@ -17,18 +18,13 @@
 
 namespace game {
 
-namespace {
-void Show(const engine::Ref<engine::GameObject>& obj, bool shown) {
-    obj->SetActive(shown);
-}
-}  // namespace
-
 void MissionDesc::Awake() {
     MissionDetail::Awake();
-    ENGINE_ASSERT(request && missionList && actGenerator && playUIHolder && returnBtn && closeBtn &&
-                      startBtn && quitBtn && player && descImg && specificDescCam && challengeBtn &&
-                      taskList && adManager,
-                  "MissionDesc: the scene must give the briefing all its parts");
+    engine::CheckRequired(*this,
+                          request && missionList && actGenerator && playUIHolder && returnBtn && closeBtn &&
+                              startBtn && quitBtn && player && descImg && specificDescCam && challengeBtn &&
+                              taskList && adManager,
+                          "the parts the scene gives the briefing");
 }
 
 void MissionDesc::Open(int missionId) {
@@ -36,7 +32,7 @@ void MissionDesc::Open(int missionId) {
     missionList->gameObject().SetActive(false);
     MissionDetail::Open(missionId);
     taskList->Show(id);
-    Show(playUIHolder, false);
+    playUIHolder->SetActive(false);
     auto requestor = TransMethod::GetMDRequestor(id);
     ENGINE_ASSERT(requestor, "MissionDesc: a mission without its MD_Requestor record");
     request->text = requestor->word[static_cast<std::size_t>(LangNum::Get())];
@@ -56,10 +52,10 @@ void MissionDesc::Open(int missionId) {
             adManager->ShowBanner();
             break;
     }
-    Show(returnBtn, state == State::FromList);
-    Show(closeBtn, state != State::FromList);
-    Show(startBtn, state != State::FromInfo);
-    Show(quitBtn, state == State::FromInfo);
+    returnBtn->SetActive(state == State::FromList);
+    closeBtn->SetActive(state != State::FromList);
+    startBtn->SetActive(state != State::FromInfo);
+    quitBtn->SetActive(state == State::FromInfo);
     challengeBtn->Init(id);
 }
 
@@ -70,15 +66,15 @@ void MissionDesc::HidePlayer() {
     if (auto* controller = player->GetComponent<PlayerController>()) {
         controller->SprintBtnUp();
     }
-    Show(player, false);
+    player->SetActive(false);
 }
 
 void MissionDesc::CommonClose() {
     gameObject().SetActive(false);
     descImg->DestroyClient();
-    Show(specificDescCam, false);
-    Show(playUIHolder, true);
-    Show(player, playerShownAtOpen_);
+    specificDescCam->SetActive(false);
+    playUIHolder->SetActive(true);
+    player->SetActive(playerShownAtOpen_);
 }
 
 void MissionDesc::Return() {

@@ -1,6 +1,7 @@
 #include "game/mission/MissionListDialog.h"
 
 #include "engine/core/Assert.h"
+#include "engine/core/ProgrammerError.h"
 #include "engine/core/Template.h"
 #include "game/foundation/TransData.h"
 #include "game/foundation/TransMethod.h"
@@ -11,7 +12,7 @@ namespace game {
 
 void MissionListDialog::Awake() {
     ListDialog::Awake();
-    ENGINE_ASSERT(adManager, "MissionListDialog: the scene must give it the ads manager");
+    engine::CheckRequired(*this, adManager, "the ads manager");
 }
 
 void MissionListDialog::Open() {

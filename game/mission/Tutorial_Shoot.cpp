@@ -1,15 +1,17 @@
 #include "game/mission/Tutorial_Shoot.h"
 
-#include "engine/core/Assert.h"
+#include "engine/core/ProgrammerError.h"
 #include "engine/ui/Image.h"
 #include "game/ui/WeaponSelectDialog.h"
 
 namespace game {
 
 void Tutorial_Shoot::Awake() {
-    ENGINE_ASSERT(maskUI && unmask_target && unmask_aim && unmask_shoot && parts_target && parts_aim &&
-                      parts_direction && parts_shoot && backgroundImg && nextBtn && weaponSelectDialog,
-                  "Tutorial_Shoot: the scene must give the overlay all its parts");
+    engine::CheckRequired(*this,
+                          maskUI && unmask_target && unmask_aim && unmask_shoot && parts_target &&
+                              parts_aim && parts_direction && parts_shoot && backgroundImg && nextBtn &&
+                              weaponSelectDialog,
+                          "the parts the scene gives the overlay");
 }
 
 void Tutorial_Shoot::OnEnable() {

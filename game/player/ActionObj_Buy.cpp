@@ -1,7 +1,7 @@
 #include "game/player/ActionObj_Buy.h"
 
-#include "engine/core/Assert.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProgrammerError.h"
 #include "game/npc/ClerkPlace.h"
 #include "game/player/ActionBtn.h"
 #include "game/ui/BuyDialog.h"
@@ -9,7 +9,7 @@
 namespace game {
 
 void ActionObj_Buy::Awake() {
-    ENGINE_ASSERT(clerkPlace, "ActionObj_Buy needs its counter's clerk place");
+    engine::CheckRequired(*this, clerkPlace, "its counter's clerk place");
 }
 
 bool ActionObj_Buy::IsClerkHere() const {

@@ -1,6 +1,7 @@
 #include "game/player/ActionObj_GetIn.h"
 
 #include "engine/core/Assert.h"
+#include "engine/core/ProgrammerError.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "game/character/RefHolder.h"
@@ -11,7 +12,7 @@ namespace game {
 
 void ActionObj_GetIn::Awake() {
     engine::Transform* parent = transform().parent();
-    ENGINE_ASSERT(parent, "a boarding spot sits under its car");
+    engine::CheckRequired(*this, parent, "the car it sits under");
     vehicle = parent->gameObject();
 }
 

@@ -1,7 +1,7 @@
 #include "game/services/RecoverBtn.h"
 
-#include "engine/core/Assert.h"
 #include "engine/core/Inspector.h"
+#include "engine/core/ProgrammerError.h"
 #include "engine/platform/Ads.h"
 #include "game/combat/AttackCtrlPlayer.h"
 #include "game/foundation/TransData.h"
@@ -11,19 +11,13 @@
 namespace game {
 
 void RecoverBtn::Start() {
-    ENGINE_ASSERT(recoverBtn && recoverDialog && starManager,
-                  "RecoverBtn needs its button, dialog and StarManager");
+    engine::CheckRequired(*this, recoverBtn && recoverDialog && starManager,
+                          "its button, dialog and StarManager");
     recoverBtn->SetActive(false);
 }
 
 void RecoverBtn::Update() {
-    const bool blocked = TransData::isGameOver || ActManager::IsOnAct();
-    // A game over, the start of a mission and the start of star mode withdraw an offer on show.
-    if (vidLoaded && (blocked || starManager->IsStarState())) {
-        CloseObjs();
-        return;
-    }
-    if (blocked || vidLoaded) {
+    if (vidLoaded || TransData::isGameOver || ActManager::IsOnAct()) {
         return;
     }
     const bool scope = attackCtrlPlayer && attackCtrlPlayer->sniperAiming;

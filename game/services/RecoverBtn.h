@@ -1,9 +1,9 @@
 #pragma once
 // RecoverBtn: the play HUD's offer of a rewarded video that restores life. Outside missions, game
 // over, star mode and the sniper scope, it shows the button once the second SDK has its rewarded
-// video ready; once offered it stays until withdrawn (CloseObjs: the scope coming up, the video
-// starting, and, seen here, a game over, a mission starting or star mode starting), and may be
-// offered again later.
+// video ready; once offered it stays until withdrawn (CloseObjs: by the game over, the staging of a
+// mission, the start of star mode, the scope coming up and the video starting), and may be offered
+// again later.
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Assert.h"
 #include "engine/core/EventLog.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Inspector.h"
+#include "engine/core/ProgrammerError.h"
 #include "engine/core/Time.h"
 #include "game/mission/ActManager.h"
 #include "game/wanted/StarManager.h"
@@ -24,8 +24,8 @@ void BGMManager::Awake() {
     if (!aud) {
         aud = GetComponent<engine::AudioSource>();
     }
-    ENGINE_ASSERT(aud && actManager && starManager,
-                  "BGMManager needs an AudioSource on its object, the ActManager and the StarManager");
+    engine::CheckRequired(*this, aud && actManager && starManager,
+                          "an AudioSource on its object, the ActManager and the StarManager");
     aud->volume = vol_ordinal_A;
     current = std::string(Ordinal_A);
 }

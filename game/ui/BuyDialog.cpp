@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Assert.h"
+#include "engine/core/ProgrammerError.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/SaveStore.h"
 #include "game/combat/WeaponData.h"
@@ -22,10 +23,11 @@
 namespace game {
 
 void BuyDialog::Awake() {
-    ENGINE_ASSERT(
-        itemTemplate_weapon && itemTemplate_chara && sv_weapon && sv_chara && content_weapon &&
-            content_chara && weaponManager && titleTxt && confirmPanel && okBtn && cancelBtn && moneyTxt,
-        "BuyDialog needs its templates, views, lists, weapon list, title, panel, buttons and money");
+    engine::CheckRequired(*this,
+                          itemTemplate_weapon && itemTemplate_chara && sv_weapon && sv_chara &&
+                              content_weapon && content_chara && weaponManager && titleTxt && confirmPanel &&
+                              okBtn && cancelBtn && moneyTxt,
+                          "its templates, views, lists, weapon list, title, panel, buttons and money");
     okBtn->onClick.push_back([this] { OKBtn(); });
     cancelBtn->onClick.push_back([this] { CancelBtn(); });
 }

@@ -4,13 +4,14 @@
 
 #include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ProgrammerError.h"
 #include "engine/core/Runtime.h"
 #include "game/ui/ListItem.h"
 
 namespace game {
 
 void ListDialog::Awake() {
-    ENGINE_ASSERT(content, "ListDialog needs a content object");
+    engine::CheckRequired(*this, content, "a content object");
 }
 
 void ListDialog::Open() {

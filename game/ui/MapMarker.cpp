@@ -1,7 +1,7 @@
 #include "game/ui/MapMarker.h"
 
-#include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ProgrammerError.h"
 #include "engine/core/Runtime.h"
 #include "engine/math/Quaternion.h"
 #include "engine/ui/RectTransform.h"
@@ -19,8 +19,8 @@ const engine::Transform& MapMarker::Source() const {
 }
 
 void MapMarker::Awake() {
-    ENGINE_ASSERT(!controlSwitch || camParent_vehicle,
-                  "MapMarker: a boarding switch without the vehicle rig");
+    engine::CheckRequired(*this, !controlSwitch || camParent_vehicle,
+                          "the vehicle rig that goes with its boarding switch");
 }
 
 void MapMarker::Update() {

@@ -1,7 +1,7 @@
 #include "game/ui/RecoverDialog.h"
 
 #include "engine/anim/FullBodyIK.h"
-#include "engine/core/Assert.h"
+#include "engine/core/ProgrammerError.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
 #include "game/character/CharaAnim.h"
@@ -19,8 +19,8 @@
 namespace game {
 
 void RecoverDialog::Awake() {
-    ENGINE_ASSERT(player && recoverBtn && generalSE && uiInPlay,
-                  "RecoverDialog needs the player, the recovery button, the sound catalogue and the HUD");
+    engine::CheckRequired(*this, player && recoverBtn && generalSE && uiInPlay,
+                          "the player, the recovery button, the sound catalogue and the HUD");
 }
 
 void RecoverDialog::Open() {

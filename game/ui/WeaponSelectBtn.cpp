@@ -1,6 +1,6 @@
 #include "game/ui/WeaponSelectBtn.h"
 
-#include "engine/core/Assert.h"
+#include "engine/core/ProgrammerError.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "game/combat/WeaponData.h"
 #include "game/combat/WeaponId.h"
@@ -12,8 +12,9 @@
 namespace game {
 
 void WeaponSelectBtn::Awake() {
-    ENGINE_ASSERT(image && unarmedImg && ammoTxt && weaponSelectDialog && weaponManager && button,
-                  "WeaponSelectBtn needs its pictures, text, dialog, weapon list and button");
+    engine::CheckRequired(*this,
+                          image && unarmedImg && ammoTxt && weaponSelectDialog && weaponManager && button,
+                          "its pictures, text, dialog, weapon list and button");
     button->onClick.push_back([this] { OnClick(); });
     UpdateBtnDisp();
 }

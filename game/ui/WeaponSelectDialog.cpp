@@ -1,6 +1,7 @@
 #include "game/ui/WeaponSelectDialog.h"
 
 #include "engine/core/Assert.h"
+#include "engine/core/ProgrammerError.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/SaveStore.h"
@@ -25,9 +26,10 @@ int Stock(int id) {
 }  // namespace
 
 void WeaponSelectDialog::Awake() {
-    ENGINE_ASSERT(weaponItemTemplate && content && weaponManager && weaponSelectBtn && playerEquipWeapon &&
-                      attackCtrlPlayer,
-                  "WeaponSelectDialog needs its entry template, content, weapon list, button and the player");
+    engine::CheckRequired(*this,
+                          weaponItemTemplate && content && weaponManager && weaponSelectBtn &&
+                              playerEquipWeapon && attackCtrlPlayer,
+                          "its entry template, content, weapon list, button and the player");
 }
 
 void WeaponSelectDialog::Open() {

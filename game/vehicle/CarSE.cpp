@@ -1,8 +1,8 @@
 #include "game/vehicle/CarSE.h"
 
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ProgrammerError.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "game/vehicle/NPCarController.h"
@@ -24,7 +24,8 @@ void CarSE::Start() {
     aud_drive = GetComponent<engine::AudioSource>();
     vehicleBody = GetComponent<VehicleBody>();
     vehicleStatus = GetComponent<VehicleStatus>();
-    ENGINE_ASSERT(aud_drive && vehicleBody && vehicleStatus, "CarSE sits on a car body with an audio source");
+    engine::CheckRequired(*this, aud_drive && vehicleBody && vehicleStatus,
+                          "the car body's audio source, VehicleBody and VehicleStatus");
     if (vehicleBody->state == VehicleBody::State::NPC) {
         npcarController = OnParent<NPCarController>(*this);
     }

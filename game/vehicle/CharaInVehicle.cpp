@@ -2,8 +2,8 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/FullBodyIK.h"
-#include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ProgrammerError.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "game/character/CharaAppear.h"
@@ -20,8 +20,8 @@ constexpr const char* kSitTrigger = "SitChair";
 void CharaInVehicle::Start() {
     engine::Transform* parent = transform().parent();
     vehicleBody = parent ? parent->gameObject().GetComponent<VehicleBody>() : nullptr;
-    ENGINE_ASSERT(vehicleBody, "a driver figure sits under a VehicleBody");
-    ENGINE_ASSERT(charaAppear, "a driver figure has its appearance set by its template");
+    engine::CheckRequired(*this, vehicleBody, "the VehicleBody it sits under");
+    engine::CheckRequired(*this, charaAppear, "its appearance (set by its template)");
     SitDown();
     SetAppear();
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Assert.h"
 #include "engine/core/Inspector.h"
+#include "engine/core/ProgrammerError.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/ui/Joystick.h"
 #include "game/combat/AttackCtrlPlayer.h"
@@ -17,14 +18,14 @@
 namespace game {
 
 void ControlSwitch::Awake() {
-    ENGINE_ASSERT(player && playerCamParent && vehicleCamParent && playerCarController,
-                  "ControlSwitch needs the player, both camera rigs and the car controller");
-    ENGINE_ASSERT(humanUIHolder && carUIHolder && humanLstick && carLstick,
-                  "ControlSwitch needs both HUD groups and both sticks");
+    engine::CheckRequired(*this, player && playerCamParent && vehicleCamParent && playerCarController,
+                          "the player, both camera rigs and the car controller");
+    engine::CheckRequired(*this, humanUIHolder && carUIHolder && humanLstick && carLstick,
+                          "both HUD groups and both sticks");
     attackCtrlPlayer = player->GetComponent<AttackCtrlPlayer>();
     playerController = player->GetComponent<PlayerController>();
-    ENGINE_ASSERT(attackCtrlPlayer && playerController,
-                  "ControlSwitch: the player has no attack or controller");
+    engine::CheckRequired(*this, attackCtrlPlayer && playerController,
+                          "the player's attack control and controller");
 }
 
 VehicleBody& ControlSwitch::Body() const {

@@ -1,8 +1,8 @@
 #include "game/vehicle/NPCarController.h"
 
-#include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Inspector.h"
+#include "engine/core/ProgrammerError.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
@@ -18,9 +18,9 @@ using engine::Mathf;
 using engine::Vector3;
 
 void NPCarController::Start() {
-    ENGINE_ASSERT(carBody, "a traffic holder's generator hands its controller the car body");
+    engine::CheckRequired(*this, carBody, "its car body (handed over by the traffic generator)");
     vehicleStatus = carBody->GetComponent<VehicleStatus>();
-    ENGINE_ASSERT(vehicleStatus, "a car body carries a VehicleStatus");
+    engine::CheckRequired(*this, vehicleStatus, "its car body's VehicleStatus");
     SetSpeed();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Assert.h"
 #include "engine/core/Inspector.h"
 #include "engine/core/Layers.h"
+#include "engine/core/ProgrammerError.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/CharacterController.h"
@@ -21,7 +22,7 @@ void PlayerCarController::Awake() {
     engine::Physics::IgnoreLayerCollision(DRIVEN_LAYER, DRIVEN_LAYER);
     gameObject().SetLayer(DRIVEN_LAYER);
     cc = GetComponent<engine::CharacterController>();
-    ENGINE_ASSERT(cc, "PlayerCarController needs a CharacterController on its object");
+    engine::CheckRequired(*this, cc, "a CharacterController on its object");
 }
 
 void PlayerCarController::Activate(engine::Transform& body) {

@@ -1,7 +1,7 @@
 #include "game/vehicle/VehicleFrontDetect.h"
 
-#include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ProgrammerError.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
@@ -20,13 +20,13 @@ T* OnParentOf(const engine::Transform& t) {
 
 void VehicleFrontDetect::Start() {
     vehicleBody = OnParentOf<VehicleBody>(transform());
-    ENGINE_ASSERT(vehicleBody, "a front sensor sits under a VehicleBody");
+    engine::CheckRequired(*this, vehicleBody, "the VehicleBody it sits under");
     if (vehicleBody->state != VehicleBody::State::NPC) {
         engine::Destroy(gameObject());
         return;
     }
     npCarController = OnParentOf<NPCarController>(vehicleBody->transform());
-    ENGINE_ASSERT(npCarController, "a traffic body sits under its NPCarController");
+    engine::CheckRequired(*this, npCarController, "its traffic body's NPCarController");
 }
 
 void VehicleFrontDetect::OnTriggerEnter(engine::Collider& other) {

@@ -15,6 +15,7 @@
 #include "game/foundation/SaveKey.h"
 #include "game/foundation/TransData.h"
 #include "game/mission/ActManager.h"
+#include "game/services/RecoverBtn.h"
 #include "game/sound/BGMManager.h"
 #include "game/sound/GeneralSE.h"
 #include "game/ui/UIinPlay.h"
@@ -169,6 +170,9 @@ void StarManager::UpdatedRecord(int level) {
 }
 
 void StarManager::StartStarMode() {
+    if (recoverBtn) {
+        recoverBtn->CloseObjs();
+    }
     if (bgmManager) {
         bgmManager->UpdateBGM();
     }

@@ -18,6 +18,7 @@ namespace game {
 class ActManager;
 class BGMManager;
 class GeneralSE;
+class RecoverBtn;
 class StarUI;
 class UIinPlay;
 
@@ -50,6 +51,8 @@ class StarManager : public engine::Behaviour {
     engine::Ref<BGMManager> bgmManager;
     /// Asked whether a mission clear is running; found in the scene at set-up when unset.
     engine::Ref<ActManager> actManager;
+    /// The life-recovery offer, withdrawn when star mode begins; none withdraws nothing.
+    engine::Ref<RecoverBtn> recoverBtn;
 
     /// Raises the meter by `amount` (doubled below level 1) and restores the normal drain. Ignored
     /// after a game over and during a mission clear. Writes the event "starValue" with the amount and

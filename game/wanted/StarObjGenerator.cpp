@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Assert.h"
+#include "engine/core/ProgrammerError.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Template.h"
@@ -21,8 +22,8 @@
 namespace game {
 
 void StarObjGenerator::Awake() {
-    ENGINE_ASSERT(starManager && assetContainer && stageManager,
-                  "StarObjGenerator needs the meter, the asset container and the stage manager");
+    engine::CheckRequired(*this, starManager && assetContainer && stageManager,
+                          "the meter, the asset container and the stage manager");
 }
 
 engine::GameObject* StarObjGenerator::GenerateFigher() {

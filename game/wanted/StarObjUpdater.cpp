@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/Assert.h"
 #include "engine/core/Inspector.h"
+#include "engine/core/ProgrammerError.h"
 #include "game/foundation/TransMethod.h"
 #include "game/npc/FighterCtrl.h"
 #include "game/wanted/StarManager.h"
@@ -18,8 +18,7 @@ void StarObjUpdater::Start() {
     if (!starObjGenerator) {
         starObjGenerator = GetComponent<StarObjGenerator>();
     }
-    ENGINE_ASSERT(starManager && starObjGenerator,
-                  "StarObjUpdater needs a StarManager and a StarObjGenerator");
+    engine::CheckRequired(*this, starManager && starObjGenerator, "a StarManager and a StarObjGenerator");
     StartCoroutine(ObjUpdater());
 }
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ProgrammerError.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "game/foundation/SaveKey.h"
 #include "game/wanted/StarManager.h"
@@ -11,8 +11,8 @@
 namespace game {
 
 void StarUI::Awake() {
-    ENGINE_ASSERT(starManager && levelTxt && starIcon && valueSlider && levelRecordTxt,
-                  "StarUI needs its manager, level text, icon, slider and record text");
+    engine::CheckRequired(*this, starManager && levelTxt && starIcon && valueSlider && levelRecordTxt,
+                          "its manager, level text, icon, slider and record text");
 }
 
 void StarUI::Start() {

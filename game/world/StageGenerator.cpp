@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Assert.h"
+#include "engine/core/ProgrammerError.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/Collider.h"
@@ -31,8 +32,8 @@ constexpr float kProbeRadius = 0.25f;
 }  // namespace
 
 void StageGenerator::Awake() {
-    ENGINE_ASSERT(stageManager && player && camParent,
-                  "StageGenerator: the stage manager and the player are unset");
+    engine::CheckRequired(*this, stageManager && player && camParent,
+                          "its stage manager, player and camera rig");
     TransData::isGameOver = false;
 }
 

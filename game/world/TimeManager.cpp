@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Inspector.h"
+#include "engine/core/ProgrammerError.h"
 #include "engine/core/StaticReset.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/render/Light.h"
@@ -52,8 +52,8 @@ void TimeManager::SetTimeTxt() const {
 
 void TimeManager::Start() {
     sky = GetComponent<Sky>();
-    ENGINE_ASSERT(sky && sky->light && sky->illuminationManager,
-                  "TimeManager: no Sky with its main light and illumination manager on its object");
+    engine::CheckRequired(*this, sky && sky->light && sky->illuminationManager,
+                          "a Sky on its object with its main light and illumination manager");
     TimeForward();
     time = engine::PlayerPrefs::GetFloat(SaveKey::Time);
     SetTimeTxt();

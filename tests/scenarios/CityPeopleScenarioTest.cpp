@@ -153,9 +153,11 @@ TEST(CityPeopleScenario, TenMinutesKeepEveryoneOnTheMeshInsideTheCityWithoutErro
     const int checks = static_cast<int>(kMinutes * 6.0f);  // every 10 s
     for (int i = 0; i < checks; ++i) {
         if (i == 3 || i == 30) {
-            witness = BringWalker(player->transform().position(), player->transform().forward() * 3.0f);
+            // Beside the line of fire: the shots frighten the walker without hitting it.
+            witness = BringWalker(player->transform().position(), player->transform().right() * 3.0f);
             ASSERT_NE(witness, nullptr);
             Shoot(*attack, runtime, 3);
+            ASSERT_NE(witness, nullptr) << "the witness was shot";
             EXPECT_TRUE(witness->IsNoticePlayer());
         }
         if ((i == 8 || i == 35) && witness) {

@@ -37,6 +37,7 @@
 #include "game/vehicle/CarBody.h"
 #include "game/vehicle/ControlSwitch.h"
 #include "game/vehicle/PlayerCarController.h"
+#include "game/wanted/StarManager.h"
 #include "game/world/TimeManager.h"
 #include "tests/common/GameRuntime.h"
 #include "tests/common/ScriptedAds.h"
@@ -318,6 +319,32 @@ TEST_F(PlayMenusScenario, WhileDrivingTheRadarAndTheMapFollowTheCarAndLifeAndMon
     EXPECT_NEAR(std::fmod(turned + rig.eulerAngles().y + 360.0f, 360.0f), 0.0f, 0.5f)
         << "the arrow turns with the car's view";
     Press("MapCloseBtn");
+}
+
+TEST_F(PlayMenusScenario, StagingAMissionWithdrawsTheRecoveryOfferAndTheMissionDoesNotBringItBack) {
+    runtime.Step();
+    ASSERT_TRUE(Shown("RecoverBtn"));
+    Press("MissionBtn");
+    Press("MissionItem_0");
+    GameObject* start = GameObject::Find("StartBtn");
+    ASSERT_NE(start, nullptr);
+    start->GetComponent<engine::Button>()->OnPointerClick();
+    ASSERT_TRUE(game::ActManager::IsOnAct());
+    EXPECT_FALSE(Shown("RecoverBtn")) << "the staging itself withdraws it";
+    runtime.Advance(1.0f);
+    EXPECT_FALSE(Shown("RecoverBtn")) << "never offered while the mission runs";
+}
+
+TEST_F(PlayMenusScenario, StarModeWithdrawsTheRecoveryOfferAndKeepsItAway) {
+    runtime.Step();
+    ASSERT_TRUE(Shown("RecoverBtn"));
+    game::StarManager& star = *container->starManager;
+    star.ChangeValue(star.LEVEL_INTERVAL);
+    runtime.Step();
+    ASSERT_TRUE(star.IsStarState());
+    EXPECT_FALSE(Shown("RecoverBtn"));
+    runtime.Advance(1.0f);
+    EXPECT_FALSE(Shown("RecoverBtn")) << "never offered in star mode";
 }
 
 TEST_F(PlayMenusScenario, TheRecoveryVideoRestoresLifeAndASkipOnlySaysSo) {

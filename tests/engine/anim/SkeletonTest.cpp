@@ -59,6 +59,17 @@ TEST_F(SkeletonTest, PosesMoveHandsAndFeetAsTheStateSays) {
     PoseSkeleton(skeleton, "AimPistol", 0.0f, 0.0f);
     EXPECT_GT(At(Bone::RightHand).z, 0.4f) << "aiming raises the right hand forward";
     EXPECT_NEAR(At(Bone::RightHand).y, At(Bone::RightUpperArm).y, 0.15f);
+    // Walking while aiming (or holding a grenade ready) strides, with the arms kept up.
+    for (const char* aim : {"AimPistol", "AimShotgun", "AimRPG", "AimGrenade"}) {
+        SCOPED_TRACE(aim);
+        PoseSkeleton(skeleton, aim, 0.25f, 0.3f);
+        const Vector3 foot = At(Bone::LeftFoot), hand = At(Bone::RightHand);
+        PoseSkeleton(skeleton, aim, 0.75f, 0.3f);
+        EXPECT_GT(foot.z - At(Bone::LeftFoot).z, 0.2f) << "walks aimed on still legs";
+        EXPECT_LT(Vector3::Distance(hand, At(Bone::RightHand)), 0.05f) << "the arm swings while aiming";
+    }
+    PoseSkeleton(skeleton, "AimGrenade", 0.0f, 0.0f);
+    EXPECT_GT(At(Bone::RightHand).y, At(Bone::RightUpperArm).y) << "the grenade is held up, ready";
 
     PoseSkeleton(skeleton, "Crouch", 0.0f, 0.0f);
     EXPECT_LT(At(Bone::Head).y, 1.4f);

@@ -162,6 +162,54 @@ TEST_F(PhysicsTest, CallbackChangingTagsAndLayersIsSafe) {
     EXPECT_EQ(aLog.log, (Log{"enter:zone", "exit:zone"}));
 }
 
+TEST_F(PhysicsTest, TriggerMeetsEachShapeAtItsSurface) {
+    // A trigger box whose face is at x = 1; each solid's nearest surface is 1 cm inside or outside it.
+    struct Case {
+        const char* what;
+        float gap;  // from the face to the solid's surface (negative: overlapping)
+        bool touches;
+    };
+    const Case cases[] = {{"1 cm in", -0.01f, true}, {"1 cm out", 0.01f, false}};
+    for (const Case& c : cases) {
+        Runtime rt;
+        GameObject& zone = GameObject::Create("zone");
+        zone.AddComponent<BoxCollider>(Vector3::zero, Vector3(2, 2, 2)).SetIsTrigger(true);
+        auto& log = zone.AddComponent<Recorder>();
+        auto mover = [](const char* name, float x) -> GameObject& {
+            GameObject& go = GameObject::Create(name);
+            go.transform().SetPosition({x, 0, 0});
+            go.AddComponent<Rigidbody>().SetIsKinematic(true);
+            return go;
+        };
+        mover("sphere", 1.5f + c.gap).AddComponent<SphereCollider>(Vector3::zero, 0.5f);
+        mover("capsule", 2.0f + c.gap).AddComponent<CapsuleCollider>(Vector3::zero, 0.25f, 2.0f, 0);
+        mover("box", 1.5f + c.gap).AddComponent<BoxCollider>(Vector3::zero, Vector3(1, 1, 1));
+        rt.Frame(0.02f);
+        for (const char* name : {"sphere", "capsule", "box"}) {
+            EXPECT_EQ(log.Count(std::string("enter:") + name), c.touches ? 1 : 0) << name << ", " << c.what;
+        }
+    }
+}
+
+TEST_F(PhysicsTest, TriggerNamesThePartOfABodyAndSeesPartsMoveWithinIt) {
+    GameObject& zone = StaticBox("zone", {6, 0, 0}, {1, 1, 1}, true);
+    auto& zoneLog = zone.AddComponent<Recorder>();
+    GameObject& holder = GameObject::Create("holder");
+    holder.AddComponent<Rigidbody>().SetIsKinematic(true);
+    holder.AddComponent<BoxCollider>(Vector3::zero, Vector3(1, 1, 1));
+    GameObject& arm = GameObject::Create("arm", &holder.transform());
+    arm.transform().SetLocalPosition({3, 0, 0});
+    arm.AddComponent<SphereCollider>(Vector3::zero, 0.4f);
+    holder.AddComponent<SphereCollider>(Vector3(3.5f, 0, 0), 0.4f);  // keeps the pair in the broadphase
+    Steps(2);
+    EXPECT_TRUE(zoneLog.log.empty());
+    arm.transform().SetLocalPosition({6, 0, 0});  // the body stays; only its part moves
+    Steps(2);
+    arm.transform().SetLocalPosition({3, 0, 0});
+    Steps(2);
+    EXPECT_EQ(zoneLog.log, (Log{"enter:arm", "exit:arm"}));
+}
+
 TEST_F(PhysicsTest, BodySleepingInsideATriggerStaysInside) {
     StaticBox("ground", {0, -0.5f, 0}, {20, 1, 20});
     GameObject& zone = StaticBox("zone", {0, 1, 0}, {4, 2, 4}, true);

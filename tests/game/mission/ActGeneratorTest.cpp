@@ -10,6 +10,8 @@
 #include "engine/core/Template.h"
 #include "game/character/Ragdoll.h"
 #include "game/foundation/AssetContainer.h"
+#include "game/mission/ClearCam_Front.h"
+#include "game/mission/ClearDirection.h"
 #include "game/npc/NPCStatus.h"
 #include "game/player/CamParent_Player.h"
 #include "game/vehicle/CamParent_Vehicle.h"
@@ -69,11 +71,13 @@ TEST_F(ActGeneratorTest, StartingFromACarLeavesTheCarBehindAndStagesThePlayerOnF
     struct Case {
         const char* where;
         Vector3 carFromStart;
+        bool accelerating;  // the pedal held down when the mission starts
         bool carStays;
     };
     const Case cases[] = {
-        {"parked away from the start", Vector3(-6.0f, 0.3f, -10.0f), true},
-        {"standing on the start point", Vector3(0.0f, 0.3f, 0.0f), false},
+        {"parked away from the start", Vector3(-6.0f, 0.3f, -10.0f), false, true},
+        {"driving along away from the start", Vector3(-6.0f, 0.3f, -25.0f), true, true},
+        {"standing on the start point", Vector3(0.0f, 0.3f, 0.0f), false, false},
     };
     for (const Case& c : cases) {  // each case on a freshly loaded play scene (the quit reloads it)
         SCOPED_TRACE(c.where);
@@ -82,7 +86,10 @@ TEST_F(ActGeneratorTest, StartingFromACarLeavesTheCarBehindAndStagesThePlayerOnF
         game::CarBody& car = BoardCarAt(start + c.carFromStart);
         ASSERT_TRUE(Switch().riding);
         const engine::Ref<GameObject> carObj(car.gameObject());
-        const Vector3 parkedAt = car.transform().position();
+        if (c.accelerating) {
+            testing_support::PointerTargetOf(*GameObject::Find("AccelBtn"))->OnPointerDown({});
+            runtime().Advance(1.0f);
+        }
 
         // The briefing hides the driver while it shows the requestor; going back to the list gives
         // the driver's seat back, not a figure standing in the car.
@@ -99,6 +106,7 @@ TEST_F(ActGeneratorTest, StartingFromACarLeavesTheCarBehindAndStagesThePlayerOnF
 
         StartMissionZeroFromTheList();
         ASSERT_TRUE(game::ActManager::IsOnAct());
+        const Vector3 leftAt = carObj ? car.transform().position() : Vector3::zero;
         EXPECT_FALSE(Switch().riding);
         EXPECT_TRUE(figure.activeSelf());
         EXPECT_EQ(figure.transform().parent(), nullptr);
@@ -112,13 +120,33 @@ TEST_F(ActGeneratorTest, StartingFromACarLeavesTheCarBehindAndStagesThePlayerOnF
         if (c.carStays) {
             ASSERT_TRUE(carObj);
             EXPECT_EQ(car.state, game::VehicleBody::State::Free);
-            EXPECT_LT(Vector3::Distance(car.transform().position(), parkedAt), 0.5f) << "the car stays put";
+            EXPECT_LT(Vector3::Distance(car.transform().position(), leftAt), 0.5f)
+                << "the car stays where he left it";
         } else {
             EXPECT_FALSE(carObj) << "a car on the start point is cleared away";
         }
         manager().Quit();
         runtime().Step();
     }
+}
+
+TEST_F(ActGeneratorTest, AClearWhileDrivingIsFilmedByTheCarsFrontCamera) {
+    Stage(0, kPark);
+    const Vector3 from = player().transform().position();
+    const auto targets = Targets();
+    ASSERT_EQ(targets.size(), 3u);
+    BoardCarAt(from + Vector3(-6.0f, 0.3f, -10.0f));
+    for (game::ObjStatus* target : targets) {
+        Defeat(*target, from);
+    }
+    auto& direction = *engine::FindObjectOfType<game::ClearDirection>();
+    for (int i = 0; i < 600 && !direction.realFrontCam; ++i) {
+        runtime().Step();
+    }
+    ASSERT_TRUE(direction.realFrontCam);
+    EXPECT_EQ(direction.realFrontCam, direction.clearCam_Front_Vehicle);
+    EXPECT_TRUE(direction.realFrontCam->gameObject().activeInHierarchy())
+        << "the camera shows while he drives";
 }
 
 TEST_F(ActGeneratorTest, ADefeatedFightersBodyGoesAtTheNextStagingAndABystandersStays) {

@@ -220,6 +220,7 @@ TEST(RecoverOffer, TheButtonIsOfferedOnlyOutsideMissionsStarModeAndTheScope) {
         offer.recoverDialog = GameObject::Create("RecoverDialog");
         offer.starManager = star;
         offer.attackCtrlPlayer = attack;
+        star.recoverBtn = offer;
         runtime.EndBuild();
         runtime.Step();
         EXPECT_FALSE(offer.recoverBtn->activeSelf()) << "hidden at start";
