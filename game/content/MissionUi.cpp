@@ -141,6 +141,10 @@ void BuildHudParts(const MissionUiContext& c, Screens& s) {
         Mark("MissionNewTxt", btn.transform(), kTopRight, {10.0f, 14.0f}, {90.0f, 36.0f}, kNew, "NEW");
     btn.onClick.push_back([list = Ref<MissionListDialog>(s.list)] { list->Open(); });
     s.missionBtn = &missionBtn;
+    // The pointer at the button that the controls dialog shows once closed; a child, so it goes
+    // with the button while a mission runs.
+    s.list->tutorial_missionBtn =
+        Mark("MissionBtnTutorial", btn.transform(), {1.0f, 0.5f}, {100.0f, 0.0f}, {90.0f, 60.0f}, kNew, "<-");
 
     RectTransform& holder = UiKit::Stretch("ActUI", area);
     RectTransform& goal = UiKit::Anchored("GoalTxt", holder.transform(), UiKit::Anchor::TopLeft,
