@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/core/EventLog.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/Button.h"
@@ -71,6 +72,21 @@ TEST(NewPlayerWalkScenario, TheMissionScreensFollowALanguageChosenWhilePlaying) 
         Press("MissionListCloseBtn");
         runtime.Step(1);
     }
+}
+
+// Opening the weapon list is quiet: it says nothing about bombs the player never placed.
+TEST(NewPlayerWalkScenario, OpeningTheWeaponListShowsNoToast) {
+    testing_support::GameRuntime session{"brakvale-walk-weapons"};
+    engine::Runtime& runtime = session.runtime();
+    ASSERT_TRUE(runtime.LoadNow("Play"));
+    runtime.Step(2);
+    Press("WeaponSelectBtn");
+    runtime.Step(2);
+    ASSERT_NE(GameObject::Find("WeaponSelectItem_1"), nullptr) << "the list shows the pistol";
+    for (const auto& toast : runtime.eventLog().Find("toast")) {
+        ADD_FAILURE() << "toast: " << toast.fields.value("text", "");
+    }
+    Press("WeaponSelectCloseBtn");
 }
 
 }  // namespace
