@@ -75,7 +75,7 @@ fuzz: deps
 	@command -v clang++-14 >/dev/null || { echo "fuzz: needs clang 14 and libFuzzer; run:"; \
 	  echo "  sudo apt-get install -y $(FUZZ_PACKAGES)"; exit 1; }
 	@cmake --preset fuzz >/dev/null
-	cmake --build build/fuzz -j $(JOBS) --target fuzz_assets fuzz_navmesh
+	cmake --build build/fuzz -j $(JOBS) --target fuzz_assets fuzz_navmesh fuzz_script fuzz_store
 	tools/fuzz/run.sh build/fuzz $(FUZZ_SECONDS)
 
 format: deps

@@ -103,7 +103,7 @@ HouseAdView& HouseAds::View() {
     banner.gameObject().SetActive(false);
     view.banner = banner.gameObject();
 
-    engine::RectTransform& card = UiKit::Stretch("HouseAdCard", canvas.transform());
+    engine::RectTransform& card = UiKit::Stretch(HouseAdView::CARD, canvas.transform());
     UiKit::Fill(card, kCardColor);
     view.headlineTxt =
         Caption(card.transform(), "HouseAdHeadlineTxt", kCentre, {0.0f, 80.0f}, {1600.0f, 300.0f}, 64.0f);

@@ -21,6 +21,9 @@ namespace desktop {
 /// The cards' timing, on the house-ads canvas.
 class HouseAdView : public engine::Behaviour {
   public:
+    /// The full-screen card's object, found by this name while it covers the screen.
+    static constexpr const char* CARD = "HouseAdCard";
+
     engine::Ref<engine::GameObject> banner;
     engine::Ref<engine::GameObject> card;
     engine::Ref<engine::GameObject> closeBtn;

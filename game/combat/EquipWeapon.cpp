@@ -5,6 +5,7 @@
 #include "engine/anim/FullBodyIK.h"
 #include "engine/core/Inspector.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProgrammerError.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Template.h"
@@ -105,6 +106,8 @@ void EquipWeapon::Start() {
     if (!charaSE) {
         charaSE = GetComponent<CharaSE>();
     }
+    engine::CheckRequired(*this, attackCtrl && charaAnim && charaSE,
+                          "the figure's AttackCtrl, CharaAnim and CharaSE");
     if (!weaponManager) {
         auto* container = engine::FindObjectOfType<AssetContainer>();
         weaponManager = container && container->weaponManager ? container->weaponManager.get()
@@ -131,7 +134,7 @@ void EquipWeapon::Update() {
     if (serialShooting) {
         elapsedTime += dt;
         if (elapsedTime > serialShotInterval) {
-            SingleShot(attackCtrl ? attackCtrl->GetImapactPoint_Serial() : Vector3::zero);
+            SingleShot(attackCtrl->GetImapactPoint_Serial());
             elapsedTime = 0.0f;
         }
     }
@@ -175,7 +178,7 @@ void EquipWeapon::UpdateRecoil(float dt) {
 }
 
 Vector3 EquipWeapon::AimPoint() const {
-    return attackCtrl ? attackCtrl->GetAimTargetPos() : transform().position();
+    return attackCtrl->GetAimTargetPos();
 }
 
 // [SECTION] models and carry places
@@ -269,9 +272,7 @@ void EquipWeapon::Aim() {
             target->SetPosition(AimPoint());
         }
     }
-    if (charaAnim) {
-        charaAnim->AimMotion(equipingId);
-    }
+    charaAnim->AimMotion(equipingId);
     if (weaponModel) {
         weaponModel->transform().SetParent(handling.aimOnShoulder ? &BackBone() : &RightHand(), false);
         if (weaponModelScript) {
@@ -287,9 +288,7 @@ void EquipWeapon::UnAim() {
     if (charaBody) {
         charaBody->SetIKWeight(0.0f, 0.0f);
     }
-    if (charaAnim) {
-        charaAnim->UnAimMotion();
-    }
+    charaAnim->UnAimMotion();
     Equip();
     if (ik) {
         ik->aim.positionWeight = 0.0f;
@@ -318,9 +317,7 @@ void EquipWeapon::SingleShot(const Vector3& impactPoint) {
         engine::Instantiate(*model.muzzleFlash, model.muzzle->position(), model.muzzle->rotation(),
                             model.muzzle.get());
     }
-    if (charaSE) {
-        charaSE->Exe(model.vol_shot, model.se_shot);
-    }
+    charaSE->Exe(model.vol_shot, model.se_shot);
     recoiling = isPlayer;
     if (handling.rocket) {
         model.Shot();

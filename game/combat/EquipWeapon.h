@@ -58,7 +58,7 @@ class EquipWeapon : public engine::Behaviour {
     std::function<void()> onFighterEquipped;
     /// The held weapon id. Fighters start with the id of their parameters.
     int equipingId = WeaponId::BareHands;
-    /// Taken from the figure at set-up.
+    /// Taken from the figure at set-up (required).
     engine::Ref<CharaAnim> charaAnim;
     /// The body's IK rig and its presets; set by the appearance builder when the body is made.
     engine::Ref<engine::FullBodyIK> ik;
@@ -66,7 +66,7 @@ class EquipWeapon : public engine::Behaviour {
     /// The current weapon model and its component; none for bare hands.
     engine::Ref<engine::GameObject> weaponModel;
     engine::Ref<WeaponModel> weaponModelScript;
-    /// The figure's attack control: the aim point and the impact points (taken at set-up).
+    /// The figure's attack control: the aim point and the impact points (taken at set-up; required).
     engine::Ref<AttackCtrl> attackCtrl;
     /// Copied from the model: seconds between serial shots (0: no serial fire).
     float serialShotInterval = 0.0f;
@@ -87,7 +87,7 @@ class EquipWeapon : public engine::Behaviour {
     float recoilSpeed = 2.0f;
     /// Current recoil height, metres.
     float recoilCurrent = 0.0f;
-    /// Shot sounds (taken from the figure at set-up).
+    /// Shot sounds (taken from the figure at set-up; required).
     engine::Ref<CharaSE> charaSE;
     /// The player's weapon button, told the new count after every unit taken
     /// (WeaponSelectBtn.UpdateAmmoDisp). Wired by the play scene; may be empty.

@@ -418,6 +418,7 @@ void BuildPlayMenus(const PlayHud& hud, AssetContainer& container, const CityLay
     }
     if (auto* list = engine::FindObjectOfType<MissionListDialog>(true)) {
         list->adManager = ads;
+        controls.tutorial_missionBtn = list->tutorial_missionBtn;
     }
     if (auto* desc = engine::FindObjectOfType<MissionDesc>(true)) {
         desc->adManager = ads;

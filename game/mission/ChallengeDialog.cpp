@@ -23,14 +23,11 @@ void ChallengeDialog::Open() {
 
 void ChallengeDialog::GenerateItem(int type) {
     const ChallengeData data(type);
-    auto* item = dynamic_cast<ListItem_Challenge*>(&CreateItem(type));
+    auto* item = dynamic_cast<ListItem_Challenge*>(&CreateMarkItem(type, data.label, data.savekey));
     ENGINE_ASSERT(item, "ChallengeDialog: the item template has no ListItem_Challenge");
-    itemScript = item;
     itemScript_challenge = item;
-    item->nameTxt->text = data.label;
     item->type = static_cast<ChallengeData::Type>(type);
     item->challengeDialog = *this;
-    item->checkMark->SetActive(engine::SaveStore::LoadBool(SaveKey::MissionKey(id, data.savekey)));
     item->playBtn->name = "ChallengePlayBtn_" + std::to_string(type);
     if (ActManager::IsOnAct()) {
         engine::Destroy(*item->playBtn);

@@ -1,10 +1,7 @@
 #include "game/mission/ChallengeList_ClearDialog.h"
 
-#include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
-#include "engine/platform/SaveStore.h"
 #include "engine/ui/Text.h"
-#include "game/foundation/SaveKey.h"
 #include "game/mission/ActResult.h"
 #include "game/mission/CalcRate_Challenge.h"
 #include "game/mission/ChallengeData.h"
@@ -29,15 +26,11 @@ void ChallengeList_ClearDialog::Hide() {
 
 void ChallengeList_ClearDialog::GenerateItem(int type) {
     const ChallengeData data(type);
-    auto* item = dynamic_cast<ListItem_Task*>(&CreateItem(type));
-    ENGINE_ASSERT(item, "ChallengeList_ClearDialog: the item template has no ListItem_Task");
-    itemScript = item;
-    item->nameTxt->text = data.label;
-    item->nameTxt->color = engine::Color::white;
-    item->checkMark->SetActive(engine::SaveStore::LoadBool(SaveKey::MissionKey(id, data.savekey)));
+    ListItem_Task& item = CreateMarkItem(type, data.label, data.savekey);
+    item.nameTxt->color = engine::Color::white;
     if (type == static_cast<int>(ChallengeManager::type)) {
-        clearDialog->ChangeCheckMarkColor(*item->checkMark);
-        item->newTxt->SetActive(actResult->challengeUpdated);
+        clearDialog->ChangeCheckMarkColor(*item.checkMark);
+        item.newTxt->SetActive(actResult->challengeUpdated);
     }
 }
 

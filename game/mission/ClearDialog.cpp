@@ -24,18 +24,16 @@ void ClearDialog::Awake() {
     MissionDetail::Awake();
     engine::CheckRequired(*this,
                           completeLabel && rewardAmount && doubleReward && doubledTxt && actManager &&
-                              thisTimeAmount && recordNewTxt && generalSE && taskList && challengeList &&
-                              missionDesc && uiInPlay && humanUIHolder && clearDirection &&
-                              missionListDialog && adManager && rateBtn,
-                          "the parts the scene gives the clear dialog");
+                              thisTimeAmount && recordNewTxt && generalSE && bgmManager && shootTutorial &&
+                              taskList && challengeList && missionDesc && uiInPlay && humanUIHolder &&
+                              clearDirection && attackCtrlPlayer && missionListDialog && adManager && rateBtn,
+                          "the parts of the clear dialog");
     label_normal = completeLabel->color;
     color_rewardAmount = rewardAmount->color;
 }
 
 void ClearDialog::Open(int missionId) {
-    if (shootTutorial) {
-        shootTutorial->SetActive(false);
-    }
+    shootTutorial->SetActive(false);
     TransMethod::StopTime();
     adManager->ShowBanner();
     MissionDetail::Open(missionId);
@@ -62,11 +60,8 @@ void ClearDialog::Close() {
     gameObject().SetActive(false);
     clearDirection->Hide_FrontCam();
     humanUIHolder->SetActive(true);
-    if (attackCtrlPlayer) {
-        attackCtrlPlayer->UnAim();
-    }
-    // The dialog's own object is off now, so the delayed call lives on the clear sequence.
-    clearDirection->Invoke(
+    attackCtrlPlayer->UnAim();
+    Invoke(
         "ResumeBGM", [this] { ResumeBGM(); }, interval_CloseToResumeBGM);
     adManager->HideBanner();
     CountInterPoint();
@@ -122,9 +117,7 @@ void ClearDialog::ChangeRecordTxtLook() {
 }
 
 void ClearDialog::ResumeBGM() {
-    if (bgmManager) {
-        bgmManager->UpdateBGM();
-    }
+    bgmManager->UpdateBGM();
 }
 
 }  // namespace game

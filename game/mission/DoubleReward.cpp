@@ -11,8 +11,8 @@
 namespace game {
 
 void DoubleReward::Awake() {
-    engine::CheckRequired(*this, clearDialog, "its clear dialog");
-    if (auto* button = GetComponent<engine::Button>()) {
+    auto* button = GetComponent<engine::Button>();
+    if (engine::CheckRequired(*this, clearDialog && button, "its clear dialog and a Button on its object")) {
         button->onClick.push_back([this] { OnClick(); });
     }
 }

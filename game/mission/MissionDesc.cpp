@@ -18,12 +18,6 @@
 
 namespace game {
 
-namespace {
-void Show(const engine::Ref<engine::GameObject>& obj, bool shown) {
-    obj->SetActive(shown);
-}
-}  // namespace
-
 void MissionDesc::Awake() {
     MissionDetail::Awake();
     engine::CheckRequired(*this,
@@ -38,7 +32,7 @@ void MissionDesc::Open(int missionId) {
     missionList->gameObject().SetActive(false);
     MissionDetail::Open(missionId);
     taskList->Show(id);
-    Show(playUIHolder, false);
+    playUIHolder->SetActive(false);
     auto requestor = TransMethod::GetMDRequestor(id);
     ENGINE_ASSERT(requestor, "MissionDesc: a mission without its MD_Requestor record");
     request->text = requestor->word[static_cast<std::size_t>(LangNum::Get())];
@@ -58,10 +52,10 @@ void MissionDesc::Open(int missionId) {
             adManager->ShowBanner();
             break;
     }
-    Show(returnBtn, state == State::FromList);
-    Show(closeBtn, state != State::FromList);
-    Show(startBtn, state != State::FromInfo);
-    Show(quitBtn, state == State::FromInfo);
+    returnBtn->SetActive(state == State::FromList);
+    closeBtn->SetActive(state != State::FromList);
+    startBtn->SetActive(state != State::FromInfo);
+    quitBtn->SetActive(state == State::FromInfo);
     challengeBtn->Init(id);
 }
 
@@ -72,15 +66,15 @@ void MissionDesc::HidePlayer() {
     if (auto* controller = player->GetComponent<PlayerController>()) {
         controller->SprintBtnUp();
     }
-    Show(player, false);
+    player->SetActive(false);
 }
 
 void MissionDesc::CommonClose() {
     gameObject().SetActive(false);
     descImg->DestroyClient();
-    Show(specificDescCam, false);
-    Show(playUIHolder, true);
-    Show(player, playerShownAtOpen_);
+    specificDescCam->SetActive(false);
+    playUIHolder->SetActive(true);
+    player->SetActive(playerShownAtOpen_);
 }
 
 void MissionDesc::Return() {

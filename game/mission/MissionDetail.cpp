@@ -26,7 +26,8 @@ void MissionDetail::Open(int missionId) {
 }
 
 std::string MissionDetail::ConvertTimeToTxt(float time) {
-    if (engine::Mathf::Approximately(time, 0.0f)) {
+    // A damaged store may hold a negative or not-a-number time: that is no time either.
+    if (!(time > 0.0f) || engine::Mathf::Approximately(time, 0.0f)) {
         return "-";
     }
     if (time >= 3600.0f) {

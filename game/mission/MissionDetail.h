@@ -28,7 +28,8 @@ class MissionDetail : public ListDialog {
     virtual void Open(int missionId);
     using ListDialog::Open;
 
-    /// "-" for no time (approximately 0), "So long" from 3600 s, else whole seconds as "mm:ss".
+    /// "-" for no time (approximately 0, or not above 0), "So long" from 3600 s, else whole seconds
+    /// as "mm:ss".
     static std::string ConvertTimeToTxt(float time);
 };
 

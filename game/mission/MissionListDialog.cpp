@@ -12,16 +12,15 @@ namespace game {
 
 void MissionListDialog::Awake() {
     ListDialog::Awake();
-    engine::CheckRequired(*this, adManager, "the ads manager");
+    engine::CheckRequired(*this, adManager && tutorial_missionBtn,
+                          "the ads manager and the mission-button pointer");
 }
 
 void MissionListDialog::Open() {
     ListDialog::Open();
     adManager->ShowBanner();
     TransMethod::StopTime();
-    if (tutorial_missionBtn) {
-        tutorial_missionBtn->SetActive(false);
-    }
+    tutorial_missionBtn->SetActive(false);
 }
 
 void MissionListDialog::Close() {

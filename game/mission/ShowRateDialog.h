@@ -17,6 +17,9 @@ class ShowRateDialog : public engine::Component {
 
     /// Counts one entry and opens the dialog when it is due (see the class comment).
     void Show();
+
+  protected:
+    void Awake() override;
 };
 
 }  // namespace game

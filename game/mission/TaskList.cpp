@@ -1,11 +1,8 @@
 #include "game/mission/TaskList.h"
 
-#include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
-#include "engine/platform/SaveStore.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/foundation/SaveKey.h"
 #include "game/foundation/TransMethod.h"
 #include "game/mission/CalcRate_Task.h"
 #include "game/mission/ListItem_Task.h"
@@ -40,11 +37,7 @@ void TaskList::SetItems() {
 void TaskList::GenerateItem(int type) {
     const auto t = static_cast<TaskData::Type>(type);
     const TaskData data(t);
-    auto* item = dynamic_cast<ListItem_Task*>(&CreateItem(type));
-    ENGINE_ASSERT(item, "TaskList: the item template has no ListItem_Task");
-    itemScript = item;
-    item->nameTxt->text = data.label;
-    item->checkMark->SetActive(engine::SaveStore::LoadBool(SaveKey::MissionKey(id, data.savekey)));
+    CreateMarkItem(type, data.label, data.savekey);
     SetListState_Div(t);
 }
 

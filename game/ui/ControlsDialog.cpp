@@ -1,12 +1,13 @@
 #include "game/ui/ControlsDialog.h"
 
 #include "engine/platform/PlayerPrefs.h"
+#include "game/foundation/SaveKey.h"
 
 namespace game {
 
 void ControlsDialog::CloseBtn() {
     Close();
-    engine::PlayerPrefs::SetInt("SHOWED_CONTROLS", 1);
+    engine::PlayerPrefs::SetInt(SaveKey::Showed_Controls, 1);
     Invoke(
         "Open_MissionBtnTutorial", [this] { Open_MissionBtnTutorial(); }, delay);
 }

@@ -11,7 +11,7 @@ namespace game {
 
 class ControlsDialog : public DialogCommon {
   public:
-    /// The pointer at the HUD's mission button (optional).
+    /// The pointer at the HUD's mission button; a play scene without a player has none.
     engine::Ref<engine::GameObject> tutorial_missionBtn;
     /// Seconds of game time between closing and the pointer.
     float delay = 0.5f;

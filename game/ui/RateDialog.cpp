@@ -2,6 +2,7 @@
 
 #include "engine/platform/PlayerPrefs.h"
 #include "game/foundation/LinkSettings.h"
+#include "game/foundation/SaveKey.h"
 
 namespace game {
 
@@ -15,7 +16,7 @@ void RateDialog::NoThanksBtn() {
 }
 
 void RateDialog::NoMore() {
-    engine::PlayerPrefs::SetInt("RATE_COUNT", -1);
+    engine::PlayerPrefs::SetInt(SaveKey::RateCount, -1);
     Close();
 }
 

@@ -1,15 +1,17 @@
 #include "game/ui/UIinEdit.h"
 
+#include "engine/core/ProgrammerError.h"
 #include "game/foundation/SceneTransition.h"
 #include "game/services/AdManager.h"
 #include "game/ui/EditManager.h"
 
 namespace game {
 
+void UIinEdit::Awake() {
+    engine::CheckRequired(*this, editManager && sceneTransition, "the scene's edit manager and transition");
+}
+
 void UIinEdit::CateBtn(std::string_view type) {
-    if (!editManager) {
-        return;
-    }
     if (type == "Chara") {
         editManager->SetState(EditManager::State::Chara);
     } else if (type == "Color") {
@@ -19,9 +21,7 @@ void UIinEdit::CateBtn(std::string_view type) {
 
 void UIinEdit::Close() {
     AdManager::thresFromPreScene = AdManager::DEFAULT_THRESHOLD;
-    if (sceneTransition) {
-        sceneTransition->Transit();
-    }
+    sceneTransition->Transit();
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/ui/UIinHome.h"
 
+#include "engine/core/ProgrammerError.h"
 #include "engine/platform/SaveStore.h"
 #include "game/foundation/LinkSettings.h"
 #include "game/foundation/SaveKey.h"
@@ -10,6 +11,7 @@
 namespace game {
 
 void UIinHome::Start() {
+    engine::CheckRequired(*this, sceneTransition, "its scene transition");
     if (!TransMethod::IsP20lite()) {
         return;
     }
@@ -25,16 +27,12 @@ void UIinHome::StartBtn() {
         engine::SaveStore::Save(SaveKey::PlayerChara, 0);
     }
     TransData::fromHomeToPlay = true;
-    if (sceneTransition) {
-        sceneTransition->Transit();
-    }
+    sceneTransition->Transit();
 }
 
 void UIinHome::CharaBtn(int index) {
     engine::SaveStore::Save(SaveKey::PlayerChara, index);
-    if (sceneTransition) {
-        sceneTransition->Transit();
-    }
+    sceneTransition->Transit();
 }
 
 void UIinHome::LinkBtn(std::string_view type) {

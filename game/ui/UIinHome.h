@@ -17,7 +17,7 @@ class UIinHome : public engine::Behaviour {
   public:
     /// Unused by the screen.
     engine::Ref<engine::GameObject> initCharaDialog;
-    /// Into the city (held preload of "Play").
+    /// Into the city (held preload of "Play"; set by the scene builder, required).
     engine::Ref<SceneTransition> sceneTransition;
     /// Objects hidden on the rating-excluded device (the rating and link buttons).
     std::vector<engine::Ref<engine::GameObject>> notShowObjs;
@@ -33,6 +33,7 @@ class UIinHome : public engine::Behaviour {
     void SettingsBtn();
 
   protected:
+    /// Checks the transition; hides notShowObjs on the rating-excluded device.
     void Start() override;
 };
 

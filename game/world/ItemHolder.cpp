@@ -2,6 +2,7 @@
 
 #include "engine/anim/HumanoidSkeleton.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/ProgrammerError.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -28,6 +29,10 @@ engine::Transform* FindLeftHand(engine::Transform& root) {
 
 }  // namespace
 
+void ItemHolder::Awake() {
+    engine::CheckRequired(*this, pickCol && heldPos, "its pick-up volume and hand placement");
+}
+
 ItemParam* ItemHolder::Param() const {
     return content ? content->GetComponent<ItemParam>() : nullptr;
 }
@@ -41,10 +46,8 @@ void ItemHolder::PickedUp() {
 void ItemHolder::Held(engine::GameObject& chara) {
     engine::Transform* hand = FindLeftHand(chara.transform());
     transform().SetParent(hand ? hand : &chara.transform(), false);
-    if (heldPos) {
-        transform().SetLocalPosition(heldPos->localPosition());
-        transform().SetLocalRotation(heldPos->localRotation());
-    }
+    transform().SetLocalPosition(heldPos->localPosition());
+    transform().SetLocalRotation(heldPos->localRotation());
     BeingHeld(true);
 }
 
@@ -106,9 +109,7 @@ void ItemHolder::OnTriggerEnter(engine::Collider& other) {
 }
 
 void ItemHolder::ShowPickCol(bool show) const {
-    if (pickCol) {
-        pickCol->SetActive(show);
-    }
+    pickCol->SetActive(show);
 }
 
 }  // namespace game

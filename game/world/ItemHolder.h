@@ -61,6 +61,10 @@ class ItemHolder : public engine::Behaviour {
     /// While armed: plays hitSE on a person ("NPC" or "Head"), then disarms.
     void OnTriggerEnter(engine::Collider& other) override;
 
+  protected:
+    /// Checks the template's pick-up volume and hand placement (required).
+    void Awake() override;
+
   private:
     void AddDamager();
     void ShowPickCol(bool show) const;

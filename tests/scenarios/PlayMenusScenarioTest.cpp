@@ -136,7 +136,7 @@ TEST_F(PlayMenusScenario, TheRateButtonAppearsOnceMissionThreeOrFourIsCleared) {
     }
 }
 
-TEST_F(PlayMenusScenario, ControlsReplaceThePauseMenuAndClosingThemIsRemembered) {
+TEST_F(PlayMenusScenario, ControlsReplaceThePauseMenuAndClosingThemIsRememberedAndPointsAtTheMissions) {
     engine::PlayerPrefs::SetInt("SHOWED_CONTROLS", 0);
     Press("PauseBtn");
     Press("ControlsBtn");
@@ -145,6 +145,12 @@ TEST_F(PlayMenusScenario, ControlsReplaceThePauseMenuAndClosingThemIsRemembered)
     Press("ControlsCloseBtn");
     EXPECT_FALSE(Shown("ControlsDialog"));
     EXPECT_EQ(engine::PlayerPrefs::GetInt("SHOWED_CONTROLS"), 1);
+
+    EXPECT_FALSE(Shown("MissionBtnTutorial"));
+    runtime.Advance(0.6f);
+    EXPECT_TRUE(Shown("MissionBtnTutorial")) << "closing points at the mission button";
+    Press("MissionBtn");
+    EXPECT_FALSE(Shown("MissionBtnTutorial")) << "the mission list takes the pointer away";
 }
 
 TEST_F(PlayMenusScenario, SharingCopiesTheTitleAndTheStoreLinkAndSaysSo) {

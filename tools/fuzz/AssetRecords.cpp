@@ -3,9 +3,13 @@
 #include <functional>
 #include <utility>
 
+#include "engine/anim/AnimatorController.h"
 #include "engine/core/Resources.h"
 #include "game/combat/WeaponData.h"
 #include "game/content/CityLayout.h"
+#include "game/content/FigureLooks.h"
+#include "game/content/ProjectileParams.h"
+#include "game/content/WeaponModelParam.h"
 #include "game/mission/MD_Act.h"
 #include "game/mission/MD_Info.h"
 #include "game/mission/MD_Requestor.h"
@@ -34,6 +38,10 @@ const std::vector<std::pair<std::string, Loader>>& Loaders() {
         Record<game::NamedParam>("NamedParam"),
         Record<game::PlayerTunables>("PlayerTunables"),
         Record<game::CityLayout>("CityLayout"),
+        Record<game::FigureLooks>("FigureLooks"),
+        Record<game::ProjectileParams>("ProjectileParams"),
+        Record<game::WeaponModelParam>("WeaponModelParam"),
+        Record<engine::AnimatorController>("AnimatorController"),
     };
     return loaders;
 }

@@ -1,6 +1,6 @@
 #!/bin/sh
-# Runs both fuzzers for SECONDS each (default 180) from seed corpora made of the shipped assets and
-# tools/fuzz/seeds (a trimmed city layout and a one-tile bake), in build/fuzz/corpus. Findings go to
+# Runs each fuzzer for SECONDS (default 180) from seed corpora made of the shipped assets and
+# tools/fuzz/seeds (a trimmed city layout, a one-tile bake, a script, store rows), in build/fuzz/corpus. Findings go to
 # build/fuzz/findings; a fixed finding belongs in tests/tools/fuzz_corpus.
 #   tools/fuzz/run.sh [BUILD_DIR] [SECONDS]
 set -eu
@@ -10,7 +10,7 @@ here=$(dirname "$0")
 assets=$here/../../assets
 corpus=$build/corpus
 findings=$build/findings
-mkdir -p "$corpus/assets" "$corpus/navmesh" "$findings"
+mkdir -p "$corpus/assets" "$corpus/navmesh" "$corpus/script" "$corpus/store" "$findings"
 
 seed() {  # seed RECORD FILE: an asset input is the record's name, a newline, then the file's text
     { echo "$1"; cat "$2"; } >"$corpus/assets/$1-$(basename "$2" .json)"
@@ -22,11 +22,17 @@ for f in "$assets"/MissionData/*/*_Info.json; do seed MD_Info "$f"; done
 for f in "$assets"/MissionData/*/*_Act.json; do seed MD_Act "$f"; done
 for f in "$assets"/MissionData/*/*_Requestor.json; do seed MD_Requestor "$f"; done
 seed PlayerTunables "$assets/Tunables/Player.json"
+seed FigureLooks "$assets/CharaBody/BodyLooks.json"
+seed ProjectileParams "$assets/Tunables/Projectiles.json"
+for f in "$assets"/WeaponModel/*.json; do seed WeaponModelParam "$f"; done
+for f in "$assets"/Anim/*.json; do seed AnimatorController "$f"; done
 cp "$here"/seeds/assets/* "$corpus/assets/"
 cp "$here"/seeds/navmesh/* "$corpus/navmesh/"
+cp "$here"/seeds/script/* "$corpus/script/"
+cp "$here"/seeds/store/* "$corpus/store/"
 
 status=0
-for target in assets navmesh; do
+for target in assets navmesh script store; do
     echo "== fuzz_$target for $seconds s"
     dict=""
     [ "$target" = assets ] && dict="-dict=$here/json.dict"

@@ -27,6 +27,7 @@
 #include "game/wanted/StarManager.h"
 #include "tests/common/StoreRuntime.h"
 #include "tests/common/TempDir.h"
+#include "tests/common/WeaponCarrier.h"
 
 namespace character_test {
 
@@ -75,7 +76,7 @@ class CharaFixture : public ::testing::Test {
         setter.matIndex = spec.mat;
         root.AddComponent<game::CharaAnim>();
         if (spec.armed) {
-            root.AddComponent<game::EquipWeapon>();
+            testing_support::AddEquipWeapon(root);
             setter.aimTargetTemplate = engine::Resources::Load<engine::Template>(game::AIM_TARGET_TEMPLATE);
         }
         if (spec.status) {

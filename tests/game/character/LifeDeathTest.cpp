@@ -156,8 +156,12 @@ TEST_F(LifeDeathTest, HeadColliderFindsTheStatusOrSwitchesOff) {
 }
 
 TEST_F(LifeDeathTest, ReleasingACarriedItemLetsItFallFree) {
+    runtime().BeginBuild();
     GameObject& holderObject = GameObject::Create("Holder");
     auto& holder = holderObject.AddComponent<game::ItemHolder>();
+    holder.pickCol = GameObject::Create("PickCol", &holderObject.transform());
+    holder.heldPos = GameObject::Create("HeldPos", &holderObject.transform()).transform();
+    runtime().EndBuild();
     GameObject& hand = GameObject::Create("Hand");
     holderObject.transform().SetParent(&hand.transform(), false);
 

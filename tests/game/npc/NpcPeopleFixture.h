@@ -36,6 +36,7 @@
 #include "tests/common/StarPoints.h"
 #include "tests/common/StoreRuntime.h"
 #include "tests/common/TempDir.h"
+#include "tests/common/WeaponCarrier.h"
 
 namespace npc_people_test {
 
@@ -103,7 +104,7 @@ class NpcPeopleFixture : public ::testing::Test {
         p.transform().SetPosition(pos);
         p.AddComponent<engine::CapsuleCollider>(Vector3(0.0f, 0.9f, 0.0f), 0.3f, 1.8f);
         p.AddComponent<engine::Rigidbody>().SetIsKinematic(true);
-        playerWeapon_ = &p.AddComponent<game::EquipWeapon>();
+        playerWeapon_ = &testing_support::AddEquipWeapon(p);
         playerWeapon_->isPlayer = true;
         container_->player = p;
         runtime_->EndBuild();

@@ -36,6 +36,7 @@
 #include "game/world/StageManager.h"
 #include "tests/common/StoreRuntime.h"
 #include "tests/common/TempDir.h"
+#include "tests/common/WeaponCarrier.h"
 
 namespace wanted_test {
 
@@ -121,7 +122,7 @@ class WantedFixture : public ::testing::Test {
         p.SetTag("Player");
         p.AddComponent<engine::CapsuleCollider>(Vector3(0.0f, 0.9f, 0.0f), 0.3f, 1.8f);
         p.AddComponent<engine::Rigidbody>().SetIsKinematic(true);
-        p.AddComponent<game::EquipWeapon>().isPlayer = true;
+        testing_support::AddEquipWeapon(p).isPlayer = true;
         container->player = p;
         player = &p;
     }
