@@ -296,7 +296,7 @@ void DesktopApp::DrawFrame() {
     } else {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
-    BodyPoser::PoseAll();
+    poser_.PoseAll();
     renderer_.Render(width_, height_);
     ui_.Draw(engine::BuildDrawList(), PauseNotice(),
              showFrameStats_ ? frameStats_.Describe(renderer_.stats().drawCalls) : std::string(),

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "app/desktop/BodyPoser.h"
 #include "app/desktop/DesktopOptions.h"
 #include "app/desktop/FrameStats.h"
 #include "app/desktop/InputMapper.h"
@@ -53,6 +54,7 @@ class DesktopApp {
 
     DesktopOptions options_;
     Window window_;
+    BodyPoser poser_;
     SceneRenderer renderer_;
     FrameStats frameStats_;
     /// Picture runs: the processor time of each frame summed over every thread (the rasteriser's
