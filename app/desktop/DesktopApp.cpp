@@ -41,10 +41,10 @@ int Fail(const std::string& message) {
     return kRunError;
 }
 
-/// Processor time used so far by every thread of the process, in milliseconds.
-double ProcessCpuMs() {
+/// Processor time used so far by `clock` (every thread of the process, or the calling one), ms.
+double CpuMs(clockid_t clock) {
     timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    clock_gettime(clock, &t);
     return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
@@ -134,7 +134,7 @@ int DesktopApp::Run() {
     }
     const bool shot = !options_.screenshot.empty();
     Uint64 last = SDL_GetPerformanceCounter();
-    double lastCpu = ProcessCpuMs();
+    double lastCpu = CpuMs(CLOCK_PROCESS_CPUTIME_ID), lastMainCpu = CpuMs(CLOCK_THREAD_CPUTIME_ID);
     for (int frame = 0; running_; ++frame) {
         PollEvents();
         input_.DriveSticks();
@@ -155,9 +155,11 @@ int DesktopApp::Run() {
             glFinish();  // so that each picture frame's time includes the rasteriser's work
             frameStats_.Record(static_cast<double>(SDL_GetPerformanceCounter() - now) * 1000.0 /
                                static_cast<double>(SDL_GetPerformanceFrequency()));
-            const double cpu = ProcessCpuMs();
+            const double cpu = CpuMs(CLOCK_PROCESS_CPUTIME_ID), mainCpu = CpuMs(CLOCK_THREAD_CPUTIME_ID);
             cpuStats_.Record(cpu - lastCpu);
+            mainCpuStats_.Record(mainCpu - lastMainCpu);
             lastCpu = cpu;
+            lastMainCpu = mainCpu;
         } else {
             frameStats_.Record(static_cast<double>(real) * 1000.0);
         }
@@ -294,7 +296,7 @@ void DesktopApp::DrawFrame() {
     } else {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
-    BodyPoser::PoseAll();
+    poser_.PoseAll();
     renderer_.Render(width_, height_);
     ui_.Draw(engine::BuildDrawList(), PauseNotice(),
              showFrameStats_ ? frameStats_.Describe(renderer_.stats().drawCalls) : std::string(),
@@ -313,7 +315,8 @@ bool DesktopApp::SaveScreenshot() {
               << options_.frames << " frames, " << renderer_.stats().drawCalls << " draw calls, "
               << renderer_.stats().instances << " surfaces)\n"
               << "frames: " << frameStats_.Describe(renderer_.stats().drawCalls) << "\n"
-              << "cpu: median " << cpuStats_.Summarise().medianMs << " ms of processor time a frame\n";
+              << "cpu: median " << cpuStats_.Summarise().medianMs << " ms of processor time a frame, "
+              << mainCpuStats_.Summarise().medianMs << " ms of it on the main thread\n";
     return true;
 }
 

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "app/desktop/BodyPoser.h"
 #include "app/desktop/DesktopOptions.h"
 #include "app/desktop/FrameStats.h"
 #include "app/desktop/InputMapper.h"
@@ -53,11 +54,13 @@ class DesktopApp {
 
     DesktopOptions options_;
     Window window_;
+    BodyPoser poser_;
     SceneRenderer renderer_;
     FrameStats frameStats_;
     /// Picture runs: the processor time of each frame summed over every thread (the rasteriser's
-    /// included), a figure that other programs on the machine do not inflate the way they do wall time.
-    FrameStats cpuStats_;
+    /// included), and the main thread's share (simulation, drawing calls, the software rasteriser's
+    /// vertex work), figures that other programs on the machine inflate far less than wall time.
+    FrameStats cpuStats_, mainCpuStats_;
     bool showFrameStats_ = false;
     UiDrawer ui_;
     InputMapper input_;

@@ -1,5 +1,6 @@
 #include "app/desktop/GamePauseKey.h"
 
+#include "app/desktop/HouseAds.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 
@@ -23,6 +24,11 @@ bool Click(const char* name) {
 }  // namespace
 
 bool GamePauseKey::Press() {
+    // A card over the screen leaves the game's menu underneath alone: opened there, it would be
+    // resumed into a running game when the card ends and gives back its time scale.
+    if (engine::GameObject::Find(HouseAdView::CARD)) {
+        return false;
+    }
     return Click(RESUME_BTN) || Click(PAUSE_BTN);
 }
 

@@ -2,8 +2,8 @@
 // GamePauseKey: the desktop's pause key in a scene that has the game's own pause menu (the play
 // HUD's "PauseBtn"). It opens that menu as a tap on "PauseBtn" would, or resumes through the menu's
 // "PauseCloseBtn" when the menu is open, so that a desktop player gets the same pause menu as a
-// touch player. Scenes without the menu, and the moments its button is hidden (a dialog or the game
-// over covers the HUD), are left to the front end's own pause.
+// touch player. Scenes without the menu, the moments its button is hidden (a dialog or the game
+// over covers the HUD) and a house-ad card on show are left to the front end's own pause.
 
 namespace desktop {
 

@@ -56,11 +56,15 @@ void C4Manager::Blast() {
     engine::Destroy(*bomb);
 }
 
-bool C4Manager::ListIsEmpty() {
+bool C4Manager::AnyPlaced() {
     // A bomb already blown this frame counts as gone, so a second blast in the same frame takes the next.
     std::erase_if(c4s,
                   [](const engine::Ref<engine::GameObject>& ref) { return !ref || ref->destroyQueued(); });
-    if (!c4s.empty()) {
+    return !c4s.empty();
+}
+
+bool C4Manager::ListIsEmpty() {
+    if (AnyPlaced()) {
         return false;
     }
     if (uiInPlay) {

@@ -36,6 +36,8 @@ class C4Manager : public engine::Behaviour {
     /// Explodes the oldest bomb and destroys its object (it leaves the list as it goes); with no bomb,
     /// only the toast.
     void Blast();
+    /// True while a placed bomb waits for the blast; says nothing.
+    bool AnyPlaced();
     /// True, after showing the "no bomb" toast, when no bomb is placed.
     bool ListIsEmpty();
 

@@ -12,7 +12,6 @@
 #include "game/content/MissionTemplates.h"
 #include "game/content/UiKit.h"
 #include "game/foundation/AssetContainer.h"
-#include "game/foundation/DynamicLocalizer.h"
 #include "game/foundation/SetSafeArea.h"
 #include "game/mission/ActGenerator.h"
 #include "game/mission/ActManager.h"
@@ -63,17 +62,17 @@ const Color kAccent(0.60f, 0.28f, 0.0f, 1.0f);
 const Color kNew(0.75f, 0.12f, 0.08f, 1.0f);
 const Color kGreen(0.10f, 0.45f, 0.15f, 1.0f);
 
-std::string Loc(const char* en, const char* jp, const char* es) {
-    return DynamicLocalizer::Get(en, jp, es);
+UiKit::Words Loc(const char* en, const char* jp, const char* es) {
+    return {en, jp, es};
 }
 
 Text& Txt(const char* name, Transform& parent, Vector2 anchor, Vector2 pos, Vector2 size, float font,
-          const std::string& text = "", TextAnchor align = TextAnchor::MiddleLeft) {
+          const UiKit::Words& text = "", TextAnchor align = TextAnchor::MiddleLeft) {
     return UiKit::Label(UiKit::Place(name, parent, anchor, pos, size), text, font, align);
 }
 
 engine::Button& Btn(const char* name, Transform& parent, Vector2 anchor, Vector2 pos, Vector2 size,
-                    const std::string& caption, Color color = kButton) {
+                    const UiKit::Words& caption, Color color = kButton) {
     return UiKit::MakeButton(UiKit::Place(name, parent, anchor, pos, size), color, caption, 30.0f);
 }
 
@@ -95,7 +94,7 @@ Transform& ScrollArea(const char* name, Transform& parent, Vector2 anchor, Vecto
 }
 
 GameObject& Mark(const char* name, Transform& parent, Vector2 anchor, Vector2 pos, Vector2 size, Color color,
-                 const std::string& caption) {
+                 const UiKit::Words& caption) {
     RectTransform& rt = UiKit::Place(name, parent, anchor, pos, size);
     UiKit::Fill(rt, color, false);
     UiKit::Label(UiKit::Stretch(std::string(name) + "Label", rt.transform()), caption, 26.0f);
@@ -213,7 +212,7 @@ void BuildDesc(const MissionUiContext& c, Transform& canvas, Screens& s) {
                      {200.0f, 40.0f}, 28.0f, "", TextAnchor::MiddleCenter);
     desc.challengeBtn = cb;
 
-    auto button = [&](const char* name, Vector2 pos, const std::string& caption, auto action) {
+    auto button = [&](const char* name, Vector2 pos, const UiKit::Words& caption, auto action) {
         engine::Button& b = Btn(name, t, kBottomRight, pos, {280.0f, 90.0f}, caption);
         b.onClick.push_back([d = Ref<MissionDesc>(desc), action] { action(*d); });
         return &b.gameObject();
@@ -322,7 +321,7 @@ void BuildClearDialog(const MissionUiContext& c, Transform& canvas, Screens& s) 
     doubleBtn.gameObject().SetActive(false);
     dialog.doubleReward = doubler;
 
-    auto button = [&](const char* name, float x, const std::string& caption, void (ClearDialog::*action)()) {
+    auto button = [&](const char* name, float x, const UiKit::Words& caption, void (ClearDialog::*action)()) {
         Btn(name, t, kBottomCentre, {x, 40.0f}, {300.0f, 90.0f}, caption)
             .onClick.push_back([d = Ref<ClearDialog>(dialog), action] { ((*d).*action)(); });
     };
@@ -359,7 +358,7 @@ RectTransform& HoleOver(const MissionUiContext& c, const char* control, const ch
 }
 
 GameObject& TutorialPart(const char* name, Transform& parent, Vector2 anchor, Vector2 pos,
-                         const std::string& text) {
+                         const UiKit::Words& text) {
     RectTransform& rt = UiKit::Place(name, parent, anchor, pos, {760.0f, 150.0f});
     UiKit::Fill(rt, Color(0.1f, 0.1f, 0.1f, 0.85f), false);
     UiKit::Label(UiKit::Stretch(std::string(name) + "Txt", rt.transform()), text, 34.0f);

@@ -61,8 +61,7 @@ void ClearDialog::Close() {
     clearDirection->Hide_FrontCam();
     humanUIHolder->SetActive(true);
     attackCtrlPlayer->UnAim();
-    // The dialog's own object is off now, so the delayed call lives on the clear sequence.
-    clearDirection->Invoke(
+    Invoke(
         "ResumeBGM", [this] { ResumeBGM(); }, interval_CloseToResumeBGM);
     adManager->HideBanner();
     CountInterPoint();

@@ -45,6 +45,7 @@ void WeaponSelectDialog::Close() {
 
 std::vector<int> WeaponSelectDialog::ListedIds() const {
     std::vector<int> ids;
+    const bool bombPlaced = c4Manager && c4Manager->AnyPlaced();
     for (const auto& data : weaponManager->weaponDatas) {
         if (!data) {
             continue;
@@ -53,7 +54,6 @@ std::vector<int> WeaponSelectDialog::ListedIds() const {
         if (id == WeaponId::Grenade && Stock(WeaponId::Grenade) == 0) {
             continue;
         }
-        const bool bombPlaced = c4Manager && !c4Manager->ListIsEmpty();
         if (id == WeaponId::C4 && Stock(WeaponId::C4) == 0 && !bombPlaced) {
             continue;
         }
