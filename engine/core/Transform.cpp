@@ -209,10 +209,22 @@ int Transform::GetSiblingIndex() const {
 }
 
 void Transform::MarkChanged() {
+    if (markedIn_ == markEpoch_) {
+        return;
+    }
+    markedIn_ = markEpoch_;
     hasChanged = true;
     NoteWatchedChange();
     for (Transform* child : children_) {
         child->MarkChanged();
+    }
+}
+
+void Transform::Watch() {
+    ++watchers_;
+    // This subtree and those above it no longer count as wholly queued: the next mark must reach here.
+    for (Transform* t = this; t; t = t->parent_) {
+        t->markedIn_ = 0;
     }
 }
 
@@ -236,6 +248,7 @@ void Transform::Unwatch() {
 std::vector<Transform*> Transform::TakeChangedWatched() {
     std::vector<Transform*> taken;
     taken.swap(changedWatched_);
+    ++markEpoch_;
     for (Transform* t : taken) {
         t->queued_ = false;
     }

@@ -72,7 +72,9 @@ class Transform final : public Component {
     bool IsChildOf(const Transform& ancestor) const;
     int GetSiblingIndex() const;
 
-    /// Set whenever this transform or an ancestor changes; cleared by whoever reads it.
+    /// Set whenever this transform or an ancestor changes; cleared by whoever reads it. (A transform
+    /// already marked since the physics world last took the changes is not marked again, so a flag
+    /// cleared in between stays clear until then.)
     bool hasChanged = true;
 
     // --- Watching (for systems that mirror poses, such as the physics world) ---
@@ -80,7 +82,7 @@ class Transform final : public Component {
     /// object's layer) is queued once until the next TakeChangedWatched, so a mirror touches only
     /// what moved. Watches are counted: each Watch needs its Unwatch. Setting a value it already has
     /// is no change.
-    void Watch() { ++watchers_; }
+    void Watch();
     void Unwatch();
     /// The watched transforms changed since the last call, each once, in the order they changed.
     static std::vector<Transform*> TakeChangedWatched();
@@ -98,6 +100,11 @@ class Transform final : public Component {
     void DetachFromParent();
 
     static inline std::vector<Transform*> changedWatched_;
+    /// Counts the takes of the watched changes. A transform marked in the current count has its
+    /// whole subtree marked and queued, so marking it again (a move and then a turn, or every bone of
+    /// a body that already moved) stops there.
+    static inline std::uint64_t markEpoch_ = 1;
+    std::uint64_t markedIn_ = 0;
     std::uint32_t watchers_ = 0;
     bool queued_ = false;
 

@@ -87,3 +87,24 @@ TEST_F(TransformTest, LookAtPointsForwardAtTheTarget) {
     EXPECT_TRUE(Near(child.forward(), Vector3{1, 0, 1}.normalized()));
     EXPECT_NEAR(child.eulerAngles().y, 45.0f, 1e-3f);
 }
+
+TEST_F(TransformTest, WatchedTransformsAreQueuedOnceForEveryChangeAboveThemUntilTaken) {
+    child.SetParent(&parent, false);
+    Transform& grandchild = GameObject::Create("grandchild", &child).transform();
+    grandchild.Watch();
+    Transform::TakeChangedWatched();
+
+    parent.SetLocalPosition({1, 2, 3});
+    parent.SetLocalRotation(Quaternion::Euler(0, 45, 0));
+    child.SetLocalPosition({0, 1, 0});
+    EXPECT_EQ(Transform::TakeChangedWatched(), std::vector<Transform*>{&grandchild});
+    EXPECT_TRUE(Transform::TakeChangedWatched().empty());
+
+    // Watched after its parent moved, before the changes are taken: the parent's next move reaches it.
+    parent.SetLocalPosition({4, 5, 6});
+    child.Watch();
+    parent.SetLocalPosition({7, 8, 9});
+    EXPECT_EQ(Transform::TakeChangedWatched(), (std::vector<Transform*>{&grandchild, &child}));
+    child.Unwatch();
+    grandchild.Unwatch();
+}
