@@ -35,8 +35,13 @@ engine::Text& Caption(engine::Transform& parent, const char* name, Vector2 ancho
 void HouseAdView::ShowCard(bool rewarded, std::function<void(ShowResult)> onEnd) {
     rewarded_ = rewarded;
     onEnd_ = std::move(onEnd);
-    shownFor_ = 0.0f;
     showing_ = true;
+    pending_ = true;
+}
+
+void HouseAdView::Begin() {
+    pending_ = false;
+    shownFor_ = 0.0f;
     scaleBefore_ = engine::Time::timeScale;
     engine::Time::timeScale = 0.0f;
     headlineTxt->text =
@@ -45,9 +50,9 @@ void HouseAdView::ShowCard(bool rewarded, std::function<void(ShowResult)> onEnd)
                                     "BRAKVALE\nLa ciudad entera es tuya. ¡Cuéntaselo a tus amigos!");
     card->SetActive(true);
     closeBtn->SetActive(false);
-    skipBtn->SetActive(rewarded);
-    countdownTxt->gameObject().SetActive(rewarded);
-    Update();
+    skipBtn->SetActive(rewarded_);
+    countdownTxt->gameObject().SetActive(rewarded_);
+    ShowTime();
 }
 
 void HouseAdView::End(ShowResult result) {
@@ -55,8 +60,11 @@ void HouseAdView::End(ShowResult result) {
         return;
     }
     showing_ = false;
-    card->SetActive(false);
-    engine::Time::timeScale = scaleBefore_;
+    if (!pending_) {
+        card->SetActive(false);
+        engine::Time::timeScale = scaleBefore_;
+    }
+    pending_ = false;
     auto onEnd = std::move(onEnd_);
     onEnd_ = nullptr;
     if (onEnd) {
@@ -68,7 +76,15 @@ void HouseAdView::Update() {
     if (!showing_) {
         return;
     }
+    if (pending_) {
+        Begin();
+        return;
+    }
     shownFor_ += engine::Time::unscaledDeltaTime;
+    ShowTime();
+}
+
+void HouseAdView::ShowTime() {
     if (!rewarded_) {
         closeBtn->SetActive(shownFor_ >= HouseAds::CLOSE_DELAY);
         return;

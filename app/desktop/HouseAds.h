@@ -31,7 +31,9 @@ class HouseAdView : public engine::Behaviour {
     engine::Ref<engine::Text> countdownTxt;
     engine::Ref<engine::Text> headlineTxt;
 
-    /// Shows the full-screen card (`rewarded`: the countdown version) and reports its end.
+    /// Shows the full-screen card (`rewarded`: the countdown version) from the next frame on and
+    /// reports its end. The next frame, so that what the caller does to the game's time scale after
+    /// asking (a menu that stops time) is what the card gives back when it ends.
     void ShowCard(bool rewarded, std::function<void(engine::SecondaryAdProvider::ShowResult)> onEnd);
     /// Ends the card on show with `result`.
     void End(engine::SecondaryAdProvider::ShowResult result);
@@ -41,7 +43,14 @@ class HouseAdView : public engine::Behaviour {
     void Update() override;
 
   private:
+    /// Puts the card up and stops the game's time.
+    void Begin();
+    /// The close button's delay, or the countdown and its end.
+    void ShowTime();
+
     bool showing_ = false;
+    /// Asked for, not yet up.
+    bool pending_ = false;
     bool rewarded_ = false;
     float shownFor_ = 0.0f;
     float scaleBefore_ = 1.0f;

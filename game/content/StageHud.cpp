@@ -141,6 +141,7 @@ void WireGameOverDialogs(const StageHud& stage, AssetContainer& container, ActMa
     stageManager.goDialog_mission = stage.goDialog_mission;
     stageManager.humanUIHolder = stage.humanUI;
     stageManager.loadingPanel = stage.loadingPanel;
+    stageManager.uiInPlay = container.uiInPlay;
     engine::Ref<StageManager> stageRef = stageManager;
     engine::Ref<ActManager> act = actManager;
     OnClick(*stage.goDialog_general, "ContinueBtn", [stageRef] {

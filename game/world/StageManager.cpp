@@ -15,6 +15,7 @@
 #include "game/services/RecoverBtn.h"
 #include "game/sound/BGMManager.h"
 #include "game/sound/GeneralSE.h"
+#include "game/ui/UIinPlay.h"
 
 namespace game {
 
@@ -31,6 +32,9 @@ void StageManager::GameOver(GOType type) {
         goDialog_use = goDialog_general;
         TransData::nonActGameOver = true;
         PayMedicalCost();
+        if (uiInPlay) {
+            uiInPlay->UpdateMoneyDisp();
+        }
     } else {
         goDialog_use = goDialog_mission;
     }

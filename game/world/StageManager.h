@@ -26,6 +26,7 @@ class BGMManager;
 class GeneralSE;
 class RecoverBtn;
 class StageGenerator;
+class UIinPlay;
 
 class StageManager : public engine::Behaviour {
   public:
@@ -53,6 +54,8 @@ class StageManager : public engine::Behaviour {
     engine::Ref<RecoverBtn> recoverBtn;
     /// Shows the banner with the game-over dialog (may be none).
     engine::Ref<AdManager> adManager;
+    /// The HUD, whose money shows the medical fee taken.
+    engine::Ref<UIinPlay> uiInPlay;
     /// Full-screen panel shown before a scene change (may be none).
     engine::Ref<engine::GameObject> loadingPanel;
 

@@ -39,6 +39,7 @@ TEST(GamePauseKey, OverAHouseAdCardItLeavesTheGamesPauseMenuAlone) {
     session.runtime().Step(2);
     desktop::HouseAds ads;
     ads.Show("rewardedVideo", {});
+    session.runtime().Step();
     ASSERT_EQ(engine::Time::timeScale, 0.0f);
 
     EXPECT_FALSE(desktop::GamePauseKey::Press()) << "the card covers the menu: the front end pauses";

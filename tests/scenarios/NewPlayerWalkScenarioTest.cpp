@@ -8,9 +8,13 @@
 #include "engine/core/EventLog.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/combat/AttackedData.h"
 #include "game/foundation/GameSettings.h"
+#include "game/foundation/SaveKey.h"
+#include "game/player/PlayerStatus.h"
 #include "tests/common/GameRuntime.h"
 
 namespace {
@@ -35,6 +39,10 @@ TEST(NewPlayerWalkScenario, TheMissionScreensFollowALanguageChosenWhilePlaying) 
     testing_support::GameRuntime session{"brakvale-walk-language"};
     engine::Runtime& runtime = session.runtime();
     game::GameSettings::SetLanguage(game::GameSettings::Language::English);
+    // The language is a setting of the process: English again for whatever runs next.
+    struct EnglishAfterwards {
+        ~EnglishAfterwards() { game::GameSettings::SetLanguage(game::GameSettings::Language::English); }
+    } englishAfterwards;
     ASSERT_TRUE(runtime.LoadNow("Play"));
     runtime.Step(2);
     ASSERT_EQ(TextOf("MissionBtnLabel"), "MISSIONS");
@@ -87,6 +95,24 @@ TEST(NewPlayerWalkScenario, OpeningTheWeaponListShowsNoToast) {
         ADD_FAILURE() << "toast: " << toast.fields.value("text", "");
     }
     Press("WeaponSelectCloseBtn");
+}
+
+// Dying outside a mission takes the medical fee at once, and the money behind the game-over dialog
+// says so before Continue is pressed.
+TEST(NewPlayerWalkScenario, TheMoneyBehindTheGameOverDialogShowsTheFeeTaken) {
+    testing_support::GameRuntime session{"brakvale-walk-fee"};
+    engine::Runtime& runtime = session.runtime();
+    engine::PlayerPrefs::SetInt(game::SaveKey::Money, 15);
+    ASSERT_TRUE(runtime.LoadNow("Play"));
+    runtime.Step(2);
+    ASSERT_EQ(TextOf("MoneyTxt"), "15");
+    GameObject& player = *GameObject::FindGameObjectsWithTag("Player").front();
+    player.GetComponent<game::PlayerStatus>()->Attacked(
+        game::AttackedData(game::Damager::Source::NPC, 1000.0f));
+    runtime.Advance(1.6f);
+    ASSERT_NE(GameObject::Find("ContinueBtn"), nullptr);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(game::SaveKey::Money), 0);
+    EXPECT_EQ(TextOf("MoneyTxt"), "0");
 }
 
 }  // namespace
