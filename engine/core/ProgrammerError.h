@@ -7,8 +7,8 @@
 // it, or its own Awake) once, where that set-up ends, instead of a silent `if (!ref) return;` at each
 // use:
 //
-//   void CharaCtrl::Awake() {
-//       engine::CheckRequired(*this, charaAnim && charaStatus, "its CharaAnim and CharaStatus");
+//   void Door::Awake() {
+//       engine::CheckRequired(*this, hinge && handle, "its hinge and handle");
 //   }
 //
 // Links that may legitimately be missing or go away during play (a target that dies, an optional
