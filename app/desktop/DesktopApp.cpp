@@ -9,7 +9,6 @@
 
 #include "app/common/AppSetup.h"
 #include "app/desktop/AudioOut.h"
-#include "app/desktop/BodyPoser.h"
 #include "app/desktop/DesktopLinks.h"
 #include "app/desktop/GamePauseKey.h"
 #include "app/desktop/HouseAds.h"
@@ -296,7 +295,6 @@ void DesktopApp::DrawFrame() {
     } else {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
-    poser_.PoseAll();
     renderer_.Render(width_, height_);
     ui_.Draw(engine::BuildDrawList(), PauseNotice(),
              showFrameStats_ ? frameStats_.Describe(renderer_.stats().drawCalls) : std::string(),

@@ -11,7 +11,6 @@
 #include <memory>
 #include <string>
 
-#include "app/desktop/BodyPoser.h"
 #include "app/desktop/DesktopOptions.h"
 #include "app/desktop/FrameStats.h"
 #include "app/desktop/InputMapper.h"
@@ -54,7 +53,6 @@ class DesktopApp {
 
     DesktopOptions options_;
     Window window_;
-    BodyPoser poser_;
     SceneRenderer renderer_;
     FrameStats frameStats_;
     /// Picture runs: the processor time of each frame summed over every thread (the rasteriser's

@@ -1,7 +1,7 @@
 #pragma once
 // FullBodyIK: the IK settings of a body — aim, look-at and the two hands, each with a target and
-// weights — and the bone references they act on. Data only: the pose code (PoseSkeleton/ApplyIK in
-// HumanoidPose.h, used by headless dumps and the renderer alike) reads it after the animation pose.
+// weights — and the bone references they act on. Data only: the runtime's BodyPoser applies it
+// (ApplyIK in HumanoidPose.h) after the animation pose, every frame, drawn or not.
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"

@@ -2,8 +2,8 @@
 // Procedural poses for the humanoid skeleton, so that headless dumps and the renderer both see heads
 // and hands move: PoseSkeleton sets the bones from an animator state (a walk cycle blended by speed,
 // aiming, punching, crouching, lying, ...), then ApplyIK bends the spine, head and arms toward the IK
-// targets by their weights. Called once per frame by whoever shows the body (the front end, or a body
-// component in LateUpdate), after the animators have advanced.
+// targets by their weights. The runtime's BodyPoser calls them for every body once per frame, after
+// the animators have advanced and before LateUpdate.
 
 #include <string_view>
 

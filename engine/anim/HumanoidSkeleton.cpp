@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "engine/anim/BodyPoser.h"
 #include "engine/anim/FullBodyIK.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 
 namespace engine {
 
@@ -78,6 +80,7 @@ bool HumanoidSkeleton::complete() const {
 }
 
 HumanoidSkeleton HumanoidSkeleton::Build(Transform& root) {
+    Runtime::Current().Get<BodyPoser>();  // a runtime with bodies poses them every frame
     HumanoidSkeleton s;
     // Parents come before children in the table, so each parent exists when its child is made.
     for (size_t i = 0; i < kBones.size(); ++i) {

@@ -48,7 +48,8 @@ struct HumanoidSkeleton {
     /// Whether every bone exists.
     bool complete() const;
 
-    /// Creates the bone objects under `root` in the rest pose and returns their refs.
+    /// Creates the bone objects under `root` in the rest pose and returns their refs; the runtime
+    /// poses them every frame from then on (BodyPoser).
     static HumanoidSkeleton Build(Transform& root);
     /// Finds the bones of a skeleton built under `root` by their names (missing bones stay null).
     static HumanoidSkeleton Find(Transform& root);

@@ -1,4 +1,4 @@
-// Weapons on the body as the screen shows it (the skeleton posed from the animator, then the IK):
+// Weapons on the body as the runtime poses it (the skeleton posed from the animator, then the IK):
 // a carried gun sits in the hand or across the back, an aimed gun lies along the aim with the hands
 // on it, a rifle's stock at the shoulder.
 
@@ -26,7 +26,7 @@ namespace WeaponId = game::WeaponId;
 
 class WeaponPose : public WeaponFixture {
   protected:
-    /// Poses the player's body as the renderer does before a draw.
+    /// Poses the player's body as the runtime does every frame (between frames here).
     void PoseBody() {
         engine::Transform& figure = *ik().spine->parent()->parent();
         const engine::HumanoidSkeleton skeleton = engine::HumanoidSkeleton::Find(figure);

@@ -24,7 +24,7 @@ namespace {
 
 using engine::Vector3;
 
-/// Poses the figure as the renderer does before a draw.
+/// Poses the figure as the runtime does every frame (between frames here).
 void Pose(engine::FullBodyIK& ik) {
     engine::Transform& figure = *ik.spine->parent()->parent();
     const engine::HumanoidSkeleton skeleton = engine::HumanoidSkeleton::Find(figure);

@@ -1,0 +1,45 @@
+#pragma once
+// BodyPoser: the runtime service that poses every humanoid body once per frame, right after the
+// animators advance and before LateUpdate (frame stage 6), from its animator (state, phase and the
+// "Speed" parameter), then bends it toward its IK targets. Game logic that hangs on bones (a muzzle
+// in the hand, hit colliders, cameras, held items) and the front end that draws the bones thus see
+// the same pose in every runtime, drawn or not.
+//
+// A body is an enabled SkinnedMeshRenderer over a complete humanoid skeleton: the bones hang under
+// the renderer's object, or beside it under the object its root bone (the hips) hangs from. Its
+// Animator and FullBodyIK are found on that object or above it. A body whose animator is switched
+// off (a ragdoll gone limp) is left to whatever moves its bones. Each body's bones are looked up by
+// name once and kept while the body and its bones live (a search per body per frame cost more than
+// the posing).
+
+#include <unordered_map>
+
+#include "engine/anim/HumanoidSkeleton.h"
+#include "engine/core/Ref.h"
+#include "engine/core/RuntimeService.h"
+
+namespace engine {
+
+class SkinnedMeshRenderer;
+
+class BodyPoser : public RuntimeService {
+  public:
+    /// After the animators (AnimationSystem, order 100) within the late stage.
+    int Order() const override { return 150; }
+    void OnFrameLate(float deltaTime) override;
+
+    /// Poses the current runtime's bodies; returns how many were posed.
+    int PoseAll();
+
+  private:
+    struct Known {
+        Ref<SkinnedMeshRenderer> body;  // tells a dead body from a new one at its address
+        HumanoidSkeleton skeleton;
+        Ref<Transform> owner;  // the object the skeleton hangs under
+    };
+    const Known& KnownOf(SkinnedMeshRenderer& body);
+
+    std::unordered_map<const SkinnedMeshRenderer*, Known> known_;
+};
+
+}  // namespace engine
