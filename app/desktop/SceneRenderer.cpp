@@ -380,10 +380,15 @@ void SceneRenderer::FillInstance(InstanceData& out, const DrawItem& item, Pass p
     if (pass == Pass::Shadow) {
         return;  // the shadow shader reads the model matrix only
     }
-    const Matrix4x4 normal = item.model.inverse().transpose();
+    // The normal matrix is the inverse transpose of the model's 3x3 part; the shader normalises, so
+    // any positive multiple serves: the 3x3 cofactor matrix (determinant times the inverse transpose),
+    // turned round when the model mirrors.
+    const Matrix4x4& m = item.model;
+    const float sign = item.mirrored ? -1.0f : 1.0f;
     for (int c = 0; c < 3; ++c) {
         for (int r = 0; r < 3; ++r) {
-            out.normal[c * 3 + r] = normal(r, c);
+            const int r1 = (r + 1) % 3, r2 = (r + 2) % 3, c1 = (c + 1) % 3, c2 = (c + 2) % 3;
+            out.normal[c * 3 + r] = sign * (m(r1, c1) * m(r2, c2) - m(r1, c2) * m(r2, c1));
         }
     }
     const Color& albedo = item.material->color;

@@ -643,7 +643,7 @@ void PhysicsWorldImpl::TeleportBody(BodyProxy& bp) {
         bp.rb->setInterpolationWorldTransform(pose);
         bp.rb->activate(true);
     }
-    if (bp.inWorld) {
+    if (bp.inWorld && !bp.children.empty()) {  // a body without solid parts meets nothing
         UpdateMovedAabb(*bp.rb);
     }
 }

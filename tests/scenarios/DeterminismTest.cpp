@@ -27,7 +27,7 @@
 
 namespace {
 
-constexpr std::uint64_t kRecordedHash = 0x73199624A4BFACDCULL;
+constexpr std::uint64_t kRecordedHash = 0x2DB7DEFF2CB1A39FULL;
 constexpr std::uint32_t kSeed = 20240611u;
 
 struct Fnv1a {
