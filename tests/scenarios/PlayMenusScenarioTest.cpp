@@ -20,6 +20,7 @@
 #include "engine/ui/Joystick.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/combat/WeaponId.h"
 #include "game/foundation/AssetContainer.h"
 #include "game/foundation/SaveKey.h"
 #include "game/foundation/TransData.h"
@@ -33,6 +34,7 @@
 #include "game/ui/RadarMarker.h"
 #include "game/ui/RecoverDialog.h"
 #include "game/ui/UIinPlay.h"
+#include "game/ui/WeaponSelectDialog.h"
 #include "game/vehicle/CamParent_Vehicle.h"
 #include "game/vehicle/CarBody.h"
 #include "game/vehicle/ControlSwitch.h"
@@ -351,6 +353,23 @@ TEST_F(PlayMenusScenario, StarModeWithdrawsTheRecoveryOfferAndKeepsItAway) {
     EXPECT_FALSE(Shown("RecoverBtn"));
     runtime.Advance(1.0f);
     EXPECT_FALSE(Shown("RecoverBtn")) << "never offered in star mode";
+}
+
+TEST_F(PlayMenusScenario, TheSniperScopeWithdrawsTheRecoveryOfferUntilItGoesDown) {
+    runtime.Step();
+    ASSERT_TRUE(Shown("RecoverBtn"));
+    engine::SaveStore::Save(game::SaveKey::WithId(game::SaveKey::Ammo, game::WeaponId::Sniper), 5);
+    auto* select = engine::FindObjectOfType<game::WeaponSelectDialog>(true);
+    ASSERT_NE(select, nullptr);
+    select->Select(game::WeaponId::Sniper);
+    runtime.Step();
+    Press("AimBtn");
+    EXPECT_FALSE(Shown("RecoverBtn")) << "the scope coming up withdraws it";
+    runtime.Advance(1.0f);
+    EXPECT_FALSE(Shown("RecoverBtn")) << "never offered through the scope";
+    Press("AimBtn");
+    runtime.Step();
+    EXPECT_TRUE(Shown("RecoverBtn")) << "offered again once the scope is down";
 }
 
 TEST_F(PlayMenusScenario, TheRecoveryVideoRestoresLifeAndASkipOnlySaysSo) {
