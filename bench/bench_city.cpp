@@ -129,7 +129,9 @@ struct RunningCity {
     /// Civilians made at the character waypoints in turn until the city holds `count` people.
     static void GrowPeopleTo(int count) {
         const std::vector<game::WP_Chara*> waypoints = game::WP_Chara::All();
-        for (std::size_t k = 0; People() < count && !waypoints.empty(); ++k) {
+        // One civilian per call: count them here instead of searching the scene each time.
+        int people = People();
+        for (std::size_t k = 0; people < count && !waypoints.empty(); ++k, ++people) {
             if (!waypoints[k % waypoints.size()]->GenerateNPC(game::WP_Chara::NPCType::Civil)) {
                 return;
             }

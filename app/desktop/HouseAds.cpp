@@ -109,8 +109,8 @@ HouseAdView& HouseAds::View() {
     engine::DontDestroyOnLoad(canvas.gameObject());
     auto& view = canvas.gameObject().AddComponent<HouseAdView>();
 
-    engine::RectTransform& banner =
-        UiKit::Place("HouseAdBanner", canvas.transform(), {0.5f, 0.0f}, Vector2::zero, {1920.0f, 90.0f});
+    engine::RectTransform& banner = UiKit::Place("HouseAdBanner", canvas.transform(), {0.5f, 0.0f},
+                                                 Vector2::zero, {1920.0f, UiKit::kBannerHeight});
     UiKit::Fill(banner, kCardColor, false);
     UiKit::Label(UiKit::Stretch("HouseAdBannerTxt", banner.transform()),
                  {"BRAKVALE — the whole city is yours", "BRAKVALE — 街はすべてキミのもの",

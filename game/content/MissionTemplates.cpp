@@ -33,6 +33,8 @@ constexpr Vector2 kLeft{0.0f, 0.5f}, kRight{1.0f, 0.5f};
 const Color kItemColor(0.12f, 0.14f, 0.18f, 0.92f);
 const Color kMarkColor(0.55f, 0.85f, 0.55f, 1.0f);
 const Color kNewColor(1.0f, 0.35f, 0.25f, 1.0f);
+const UiKit::Words kNewWords("NEW", "NEW", "NUEVO");
+const UiKit::Words kFingerWords("->");
 
 engine::Text& Txt(const char* name, engine::Transform& parent, Vector2 anchor, Vector2 pos, Vector2 size,
                   float font, engine::TextAnchor align = engine::TextAnchor::MiddleLeft) {
@@ -40,11 +42,11 @@ engine::Text& Txt(const char* name, engine::Transform& parent, Vector2 anchor, V
 }
 
 GameObject& Mark(const char* name, engine::Transform& parent, Vector2 anchor, Vector2 pos, Vector2 size,
-                 Color color, const char* caption) {
+                 Color color, const UiKit::Words* caption) {
     RectTransform& rt = UiKit::Place(name, parent, anchor, pos, size);
     UiKit::Fill(rt, color, false);
     if (caption) {
-        UiKit::Label(UiKit::Stretch(std::string(name) + "Label", rt.transform()), caption, 24.0f);
+        UiKit::Label(UiKit::Stretch(std::string(name) + "Label", rt.transform()), *caption, 24.0f);
     }
     rt.gameObject().SetActive(false);
     return rt.gameObject();
@@ -65,9 +67,9 @@ GameObject& BuildMissionItem() {
     RectTransform& icon = UiKit::Place("ChallengeIcon", t, kRight, {-110.0f, 0.0f}, {40.0f, 40.0f});
     item.challengeIcon = UiKit::Fill(icon, Color(1.0f, 0.55f, 0.1f, 1.0f), false);
     item.challengeRate = Txt("ChallengeRateTxt", t, kRight, {-20.0f, 0.0f}, {90.0f, 60.0f}, 30.0f);
-    item.finger =
-        Mark("Finger", t, kLeft, {-90.0f, 0.0f}, {80.0f, 60.0f}, Color(1.0f, 0.9f, 0.3f, 1.0f), "->");
-    item.newTxt = Mark("NewTxt", t, kRight, {-20.0f, 30.0f}, {90.0f, 40.0f}, kNewColor, "NEW");
+    item.finger = Mark("Finger", t, kLeft, {-90.0f, 0.0f}, {80.0f, 60.0f}, Color(1.0f, 0.9f, 0.3f, 1.0f),
+                       &kFingerWords);
+    item.newTxt = Mark("NewTxt", t, kRight, {-20.0f, 30.0f}, {90.0f, 40.0f}, kNewColor, &kNewWords);
     return rt.gameObject();
 }
 
@@ -75,7 +77,7 @@ void FillTaskItem(ListItem_Task& item, engine::Transform& t) {
     item.nameTxt = Txt("NameTxt", t, kLeft, {80.0f, 0.0f}, {520.0f, 60.0f}, 30.0f);
     item.nameTxt->color = Color(0.85f, 0.85f, 0.85f, 1.0f);
     item.checkMark = Mark("CheckMark", t, kLeft, {20.0f, 0.0f}, {44.0f, 44.0f}, kMarkColor, nullptr);
-    item.newTxt = Mark("NewTxt", t, kRight, {-20.0f, 0.0f}, {90.0f, 40.0f}, kNewColor, "NEW");
+    item.newTxt = Mark("NewTxt", t, kRight, {-20.0f, 0.0f}, {90.0f, 40.0f}, kNewColor, &kNewWords);
 }
 
 GameObject& BuildTaskItem() {

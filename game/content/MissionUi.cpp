@@ -137,8 +137,8 @@ void BuildHudParts(const MissionUiContext& c, Screens& s) {
     engine::Button& btn =
         UiKit::MakeButton(btnRect, kAccent, Loc("MISSIONS", "ミッション", "MISIONES"), 30.0f);
     auto& missionBtn = btn.gameObject().AddComponent<MissionBtn>();
-    missionBtn.newTxt =
-        Mark("MissionNewTxt", btn.transform(), kTopRight, {10.0f, 14.0f}, {90.0f, 36.0f}, kNew, "NEW");
+    missionBtn.newTxt = Mark("MissionNewTxt", btn.transform(), kTopRight, {10.0f, 14.0f}, {90.0f, 36.0f},
+                             kNew, Loc("NEW", "NEW", "NUEVO"));
     btn.onClick.push_back([list = Ref<MissionListDialog>(s.list)] { list->Open(); });
     s.missionBtn = &missionBtn;
     // The pointer at the button that the controls dialog shows once closed; a child, so it goes
@@ -185,7 +185,9 @@ void BuildTaskList(TaskList& list, Transform& parent, const MissionUiContext& c,
 }
 
 void BuildDesc(const MissionUiContext& c, Transform& canvas, Screens& s) {
-    GameObject& panel = Panel("MissionDescDialog", canvas, kBottomCentre, {0.0f, 30.0f}, {1800.0f, 460.0f});
+    // Above the banner strip, which shows while the briefing is open.
+    GameObject& panel = Panel("MissionDescDialog", canvas, kBottomCentre,
+                              {0.0f, UiKit::kBannerHeight + 20.0f}, {1800.0f, 460.0f});
     Transform& t = panel.transform();
     auto& desc = panel.AddComponent<MissionDesc>();
     desc.content = UiKit::Stretch("DescContent", t).transform();

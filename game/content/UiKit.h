@@ -24,6 +24,10 @@
 namespace game {
 
 struct UiKit {
+    /// The banner ad's strip along the bottom of the screen, in canvas units: dialogs shown with the
+    /// banner keep their buttons above it.
+    static constexpr float kBannerHeight = 90.0f;
+
     /// Where an element is held in its parent.
     enum class Anchor { TopLeft, Top, TopRight, Left, Centre, Right, BottomLeft, Bottom, BottomRight };
 

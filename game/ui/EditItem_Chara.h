@@ -13,7 +13,8 @@ class EditManager;
 
 class EditItem_Chara : public ListItem {
   public:
-    /// The character's picture (its button background) and its name label.
+    /// The character's picture (its button background) and its name label (set by the template;
+    /// required).
     engine::Ref<engine::Image> image;
     engine::Ref<engine::Text> nameTxt;
     engine::Ref<EditManager> editCharaDialog;
@@ -22,6 +23,10 @@ class EditItem_Chara : public ListItem {
     void Initialize(int newId) override;
     /// Stores the character as the player's ("PlayerParam?tag=Chara") and selects this button.
     void OnClick() override;
+
+  protected:
+    /// ListItem's click hook; checks the picture and the label.
+    void Awake() override;
 };
 
 }  // namespace game

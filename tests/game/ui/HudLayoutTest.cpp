@@ -32,6 +32,7 @@
 #include "engine/ui/UIControl.h"
 #include "game/content/MenuScenes.h"
 #include "game/content/PlayHud.h"
+#include "game/content/UiKit.h"
 #include "game/ui/UIinPlay.h"
 #include "tests/common/GameRuntime.h"
 
@@ -308,6 +309,46 @@ TEST_F(HudLayoutTest, TheWholePlaySceneKeepsItsControlsApartAndReadableAtEveryAs
     }
 }
 
+// The banner strip shows along the bottom while these dialogs are open: none of their buttons may lie
+// under it, at any aspect.
+TEST_F(HudLayoutTest, TheDialogsShownWithTheBannerKeepTheirButtonsAboveIt) {
+    game_.reset();
+    game_ = std::make_unique<testing_support::GameRuntime>("brakvale-hud-banner");
+    engine::PlayerPrefs::SetInt("SHOWED_CONTROLS", 1);
+    ASSERT_TRUE(game_->runtime().LoadNow("Play"));
+    game_->runtime().Step();
+    for (const Aspect& aspect : kAspects) {
+        if (aspect.safeArea) {
+            continue;  // the scene's panels took the desktop's whole-screen safe area at set-up
+        }
+        SCOPED_TRACE(aspect.name);
+        Screen::SetSize(aspect.width, aspect.height);
+        int dialogs = 0;
+        for (const engine::Canvas* canvas : engine::FindObjectsOfType<engine::Canvas>(true)) {
+            if (!canvas->isRootCanvas()) {
+                continue;
+            }
+            const float bannerTop = game::UiKit::kBannerHeight * canvas->ScaleFactor();
+            for (const engine::RectTransform* rt :
+                 canvas->gameObject().GetComponentsInChildren<engine::RectTransform>(true)) {
+                const std::string& name = rt->gameObject().name;
+                if (name != "MissionListDialog" && name != "MissionDescDialog" && name != "ClearDialog" &&
+                    name != "PauseDialog") {
+                    continue;
+                }
+                ++dialogs;
+                for (const engine::Button* button :
+                     rt->gameObject().GetComponentsInChildren<engine::Button>(true)) {
+                    const Rect r = button->GetComponent<engine::RectTransform>()->GetScreenRect();
+                    EXPECT_GE(r.yMin(), bannerTop - 0.5f) << name << "/" << button->gameObject().name << " "
+                                                          << Describe(r) << " lies under the banner";
+                }
+            }
+        }
+        EXPECT_EQ(dialogs, 4);
+    }
+}
+
 TEST_F(HudLayoutTest, ButtonsKeepAUsableSizeAndStayClearOfThePlayerInTheMiddle) {
     for (const Aspect& aspect : kAspects) {
         SCOPED_TRACE(aspect.name);
@@ -355,36 +396,60 @@ void ShowAll(engine::Transform& t) {
     }
 }
 
-/// Object name -> text of every non-empty label the builders make, after set-up in `language`.
+/// Object name -> text of every non-empty label of the real scenes (the play scene with its menus,
+/// the loading, home and edit scenes), after set-up in `language`.
 std::vector<std::pair<std::string, std::string>> LabelsIn(Language language) {
     engine::Device::SetSystemLanguage(language);
     testing_support::GameRuntime game("brakvale-labels");
     engine::Runtime& runtime = game.runtime();
     engine::PlayerPrefs::SetInt("SHOWED_CONTROLS", 1);
     std::vector<std::pair<std::string, std::string>> labels;
-    runtime.BeginBuild();
-    game::BuildPlayHud();
-    game::BuildLoadingScene();
-    game::BuildHomeScene();
-    game::BuildEditScene();
-    runtime.EndBuild();
-    for (const engine::Canvas* canvas : engine::FindObjectsOfType<engine::Canvas>(true)) {
-        if (!canvas->isRootCanvas()) {
-            continue;
-        }
-        ShowAll(canvas->transform());  // a hidden label takes its language when first shown
-        for (const engine::Text* label : canvas->gameObject().GetComponentsInChildren<engine::Text>(true)) {
-            if (!label->text.empty()) {
-                labels.emplace_back(label->gameObject().name, label->text);
+    for (const char* scene : {"Play", "Loading", "Home", "Edit"}) {
+        EXPECT_TRUE(runtime.LoadNow(scene)) << scene;
+        runtime.Step();
+        for (const engine::Canvas* canvas : engine::FindObjectsOfType<engine::Canvas>(true)) {
+            if (!canvas->isRootCanvas() || canvas->renderMode != engine::Canvas::RenderMode::ScreenSpace) {
+                continue;
+            }
+            ShowAll(canvas->transform());  // a hidden label takes its language when first shown
+            runtime.Step();
+            for (const engine::Text* label :
+                 canvas->gameObject().GetComponentsInChildren<engine::Text>(true)) {
+                if (!label->text.empty()) {
+                    labels.emplace_back(std::string(scene) + "/" + label->gameObject().name, label->text);
+                }
             }
         }
     }
     return labels;
 }
 
-bool IsFigure(const std::string& text) {
-    return std::all_of(text.begin(), text.end(),
-                       [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+/// Figures, times and signs of two characters at most ("08:00", "II", "X", "<-", "OK") read the same
+/// in every language.
+bool HasNoWord(const std::string& text) {
+    return text.size() <= 2 || std::none_of(text.begin(), text.end(), [](char c) {
+               return std::isalpha(static_cast<unsigned char>(c));
+           });
+}
+
+/// Texts that are the same in a translation on purpose, and why.
+struct SameText {
+    const char* text;
+    std::optional<Language> only;  // the one language it is kept in; none: every language
+    const char* why;
+};
+const SameText kSameText[] = {
+    {"BRAKVALE", {}, "the game's name"},
+    {"NEW", Language::Japanese, "Japanese menus mark new things with the English word"},
+};
+
+bool SameOnPurpose(const std::string& text, Language language) {
+    if (HasNoWord(text) || text.rfind("Lv ", 0) == 0 || text.rfind("Record\nLv ", 0) == 0) {
+        return true;  // the wanted level's "Lv " and "Record\nLv " are the game's own in every language
+    }
+    return std::any_of(std::begin(kSameText), std::end(kSameText), [&](const SameText& same) {
+        return text == same.text && (!same.only || *same.only == language);
+    });
 }
 
 TEST_F(HudLayoutTest, EveryFixedLabelIsShownInJapaneseAndSpanish) {
@@ -396,8 +461,8 @@ TEST_F(HudLayoutTest, EveryFixedLabelIsShownInJapaneseAndSpanish) {
         ASSERT_EQ(translated.size(), english.size());
         for (std::size_t i = 0; i < english.size(); ++i) {
             const auto& [name, text] = english[i];
-            if (IsFigure(text) || text == "BRAKVALE") {
-                continue;  // the money figure and the game's name read the same in every language
+            if (SameOnPurpose(text, language)) {
+                continue;
             }
             EXPECT_NE(translated[i].second, text) << name << " stays in English";
         }
