@@ -8,23 +8,85 @@
 
 namespace engine {
 
+namespace {
+
+// Exact equality: the approximate operators would let a body drift by what they forgive.
+bool Same(const Vector3& a, const Vector3& b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z;
+}
+bool Same(const Quaternion& a, const Quaternion& b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
+}
+
+bool AnyActive(const FullBodyIK* ik) {
+    return ik && (ik->aim.active() || ik->lookAt.active() || ik->leftHand.active() || ik->rightHand.active());
+}
+
+}  // namespace
+
 void BodyPoser::OnFrameLate(float /*deltaTime*/) {
     PoseAll();
 }
 
-const BodyPoser::Known& BodyPoser::KnownOf(SkinnedMeshRenderer& body) {
+BodyPoser::Known& BodyPoser::KnownOf(SkinnedMeshRenderer& body) {
     Known& known = known_[&body];
-    if (known.body.get() == &body && known.skeleton.complete() && known.owner) {
+    if (known.body.get() == &body && known.skeleton.complete()) {
         return known;
     }
-    known = {Ref<SkinnedMeshRenderer>(body), HumanoidSkeleton::Find(body.transform()),
-             Ref<Transform>(body.transform())};
+    known = {};
+    known.body = body;
+    Transform* owner = &body.transform();
+    known.skeleton = HumanoidSkeleton::Find(*owner);
     Transform* hips = body.rootBone.get();
     if (!known.skeleton.complete() && hips && hips->parent()) {
-        known.skeleton = HumanoidSkeleton::Find(*hips->parent());
-        known.owner = hips->parent();
+        owner = hips->parent();
+        known.skeleton = HumanoidSkeleton::Find(*owner);
     }
+    known.animator = owner->GetComponentInParent<Animator>();
+    known.hasAnimator = known.animator != nullptr;
+    known.ik = owner->GetComponentInParent<FullBodyIK>();
     return known;
+}
+
+bool BodyPoser::Pose(Known& known) {
+    const Animator* animator = known.animator.get();
+    if (known.hasAnimator && (!animator || !animator->isActiveAndEnabled())) {
+        return false;
+    }
+    const bool animated = animator && animator->hasController();
+    const std::string state = animated ? animator->currentStateName() : std::string();
+    const float time = animated ? animator->normalizedTime() : 0.0f;
+    const float speed = animated ? animator->GetFloat("Speed") : 0.0f;
+    const FullBodyIK* ik = known.ik.get();
+    const bool bent = AnyActive(ik);
+    const HumanoidSkeleton& skeleton = known.skeleton;
+    Made& made = known.made;
+    if (made.valid && !bent && !made.bent && made.state == state && made.time == time &&
+        made.speed == speed) {
+        bool untouched = true;
+        for (size_t i = 0; i < skeleton.bones.size() && untouched; ++i) {
+            const Transform& bone = *skeleton.bones[i];
+            untouched = Same(bone.localRotation(), made.rotations[i]) &&
+                        Same(bone.localPosition(), made.positions[i]);
+        }
+        if (untouched) {
+            return true;
+        }
+    }
+    PoseSkeleton(skeleton, state, time, speed);
+    if (ik) {
+        ApplyIK(*ik);
+    }
+    made.valid = true;
+    made.state = state;
+    made.time = time;
+    made.speed = speed;
+    made.bent = bent;
+    for (size_t i = 0; i < skeleton.bones.size(); ++i) {
+        made.rotations[i] = skeleton.bones[i]->localRotation();
+        made.positions[i] = skeleton.bones[i]->localPosition();
+    }
+    return true;
 }
 
 int BodyPoser::PoseAll() {
@@ -38,25 +100,10 @@ int BodyPoser::PoseAll() {
     }
     int posed = 0;
     for (SkinnedMeshRenderer* body : bodies) {
-        const Known& known = KnownOf(*body);
-        if (!known.skeleton.complete()) {
-            continue;
+        Known& known = KnownOf(*body);
+        if (known.skeleton.complete() && Pose(known)) {
+            ++posed;
         }
-        const Transform& owner = *known.owner;
-        const Animator* animator = owner.GetComponentInParent<Animator>();
-        if (animator && !animator->isActiveAndEnabled()) {
-            continue;
-        }
-        if (animator && animator->hasController()) {
-            PoseSkeleton(known.skeleton, animator->currentStateName(), animator->normalizedTime(),
-                         animator->GetFloat("Speed"));
-        } else {
-            PoseSkeleton(known.skeleton, "", 0.0f, 0.0f);
-        }
-        if (const auto* ik = owner.GetComponentInParent<FullBodyIK>()) {
-            ApplyIK(*ik);
-        }
-        ++posed;
     }
     return posed;
 }
