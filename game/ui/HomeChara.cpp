@@ -13,6 +13,7 @@
 #include "game/character/CharaAppear.h"
 #include "game/character/CharaBody.h"
 #include "game/combat/WeaponData.h"
+#include "game/combat/WeaponId.h"
 #include "game/combat/WeaponManager.h"
 #include "game/combat/WeaponModel.h"
 #include "game/foundation/TransMethod.h"
@@ -31,12 +32,12 @@ void HomeChara::Start() {
     }
     weaponID = WEAPON_IDS[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(WEAPON_IDS.size())))];
     auto* charaBody = body->GetComponent<CharaBody>();
-    if (charaBody && weaponID == 10) {
+    if (charaBody && weaponID == WeaponId::RPG) {
         charaBody->ChangeIKState(CharaBody::IKState::AimRPG);
-    } else if (charaBody && weaponID == 8) {
+    } else if (charaBody && weaponID == WeaponId::SMG) {
         charaBody->ChangeIKState(CharaBody::IKState::EquipSMG);
     }
-    if (aimTarget && weaponID == 7) {
+    if (aimTarget && weaponID == WeaponId::Sniper) {
         const engine::Vector3 at = aimTarget->position();
         aimTarget->SetPosition({at.x, SNIPER_AIM_HEIGHT, at.z});
     }
@@ -44,7 +45,7 @@ void HomeChara::Start() {
     anim.anim = body->GetComponent<engine::Animator>();
     anim.AimMotion(weaponID);
     HoldWeapon();
-    if (cam && camPos_RPG && weaponID == 10) {
+    if (cam && camPos_RPG && weaponID == WeaponId::RPG) {
         cam->SetPositionAndRotation(camPos_RPG->position(), camPos_RPG->rotation());
     }
 }
@@ -74,14 +75,14 @@ void HomeChara::HoldWeapon() {
         engine::Log::Error("HomeChara: weapon ", weaponID, " has no model template");
         return;
     }
-    engine::Transform* hold = weaponID == 10 ? ik->chest.get() : ik->rightHandBone.get();
+    engine::Transform* hold = weaponID == WeaponId::RPG ? ik->chest.get() : ik->rightHandBone.get();
     // As a figure aims in the city: the carry pose is taken from the template first, then the model
     // goes into the hand (the launcher onto the shoulder) in its aiming pose.
     engine::GameObject& model = engine::Instantiate(*tpl);
     auto* script = model.GetComponent<WeaponModel>();
     if (script) {
-        script->SetEquipPosRot(weaponID == 10 ? WeaponModel::EquipPlace::Back
-                                              : WeaponModel::EquipPlace::Hand);
+        script->SetEquipPosRot(weaponID == WeaponId::RPG ? WeaponModel::EquipPlace::Back
+                                                         : WeaponModel::EquipPlace::Hand);
     }
     model.transform().SetParent(hold ? hold : &body->transform(), false);
     if (script) {
