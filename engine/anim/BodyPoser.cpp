@@ -8,22 +8,6 @@
 
 namespace engine {
 
-namespace {
-
-// Exact equality: the approximate operators would let a body drift by what they forgive.
-bool Same(const Vector3& a, const Vector3& b) {
-    return a.x == b.x && a.y == b.y && a.z == b.z;
-}
-bool Same(const Quaternion& a, const Quaternion& b) {
-    return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
-}
-
-bool AnyActive(const FullBodyIK* ik) {
-    return ik && (ik->aim.active() || ik->lookAt.active() || ik->leftHand.active() || ik->rightHand.active());
-}
-
-}  // namespace
-
 void BodyPoser::OnFrameLate(float /*deltaTime*/) {
     PoseAll();
 }
@@ -48,43 +32,19 @@ BodyPoser::Known& BodyPoser::KnownOf(SkinnedMeshRenderer& body) {
     return known;
 }
 
-bool BodyPoser::Pose(Known& known) {
+bool BodyPoser::Pose(const Known& known) {
     const Animator* animator = known.animator.get();
     if (known.hasAnimator && (!animator || !animator->isActiveAndEnabled())) {
         return false;
     }
-    const bool animated = animator && animator->hasController();
-    const std::string state = animated ? animator->currentStateName() : std::string();
-    const float time = animated ? animator->normalizedTime() : 0.0f;
-    const float speed = animated ? animator->GetFloat("Speed") : 0.0f;
-    const FullBodyIK* ik = known.ik.get();
-    const bool bent = AnyActive(ik);
-    const HumanoidSkeleton& skeleton = known.skeleton;
-    Made& made = known.made;
-    if (made.valid && !bent && !made.bent && made.state == state && made.time == time &&
-        made.speed == speed) {
-        bool untouched = true;
-        for (size_t i = 0; i < skeleton.bones.size() && untouched; ++i) {
-            const Transform& bone = *skeleton.bones[i];
-            untouched = Same(bone.localRotation(), made.rotations[i]) &&
-                        Same(bone.localPosition(), made.positions[i]);
-        }
-        if (untouched) {
-            return true;
-        }
+    if (animator && animator->hasController()) {
+        PoseSkeleton(known.skeleton, animator->currentStateName(), animator->normalizedTime(),
+                     animator->GetFloat("Speed"));
+    } else {
+        PoseSkeleton(known.skeleton, "", 0.0f, 0.0f);
     }
-    PoseSkeleton(skeleton, state, time, speed);
-    if (ik) {
+    if (const FullBodyIK* ik = known.ik.get()) {
         ApplyIK(*ik);
-    }
-    made.valid = true;
-    made.state = state;
-    made.time = time;
-    made.speed = speed;
-    made.bent = bent;
-    for (size_t i = 0; i < skeleton.bones.size(); ++i) {
-        made.rotations[i] = skeleton.bones[i]->localRotation();
-        made.positions[i] = skeleton.bones[i]->localPosition();
     }
     return true;
 }

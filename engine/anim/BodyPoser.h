@@ -10,12 +10,8 @@
 // Animator and FullBodyIK are found on that object or above it. A body whose animator is switched
 // off (a ragdoll gone limp) is left to whatever moves its bones. Each body's bones, animator and IK
 // are looked up once and kept while the body and its bones live (a search per body per frame cost
-// more than the posing). A body whose animator state, phase and speed are those of its last pose,
-// with no IK part acting then or now and its bones as that pose left them, is not posed again: the
-// pose would come out the same (a paused game, a body lying still).
+// more than the posing).
 
-#include <array>
-#include <string>
 #include <unordered_map>
 
 #include "engine/anim/HumanoidSkeleton.h"
@@ -34,31 +30,20 @@ class BodyPoser : public RuntimeService {
     int Order() const override { return 150; }
     void OnFrameLate(float deltaTime) override;
 
-    /// Poses the current runtime's bodies; returns how many hold their animator's pose.
+    /// Poses the current runtime's bodies; returns how many were posed.
     int PoseAll();
 
   private:
-    /// What a pose was made from, and the bones' local values it left.
-    struct Made {
-        bool valid = false;
-        std::string state;
-        float time = 0.0f;
-        float speed = 0.0f;
-        bool bent = false;  // an IK part acted
-        std::array<Quaternion, HumanoidSkeleton::kBoneCount> rotations;
-        std::array<Vector3, HumanoidSkeleton::kBoneCount> positions;
-    };
     struct Known {
         Ref<SkinnedMeshRenderer> body;  // tells a dead body from a new one at its address
         HumanoidSkeleton skeleton;
         Ref<Animator> animator;
         Ref<FullBodyIK> ik;
         bool hasAnimator = false;  // tells an animator that was destroyed from none at all
-        Made made;
     };
     Known& KnownOf(SkinnedMeshRenderer& body);
     /// Poses one body; false when it is left as it is.
-    static bool Pose(Known& known);
+    static bool Pose(const Known& known);
 
     std::unordered_map<const SkinnedMeshRenderer*, Known> known_;
 };
