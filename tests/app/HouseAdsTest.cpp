@@ -8,16 +8,13 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
+#include "tests/common/UiPress.h"
 
 namespace {
 
 using Result = engine::SecondaryAdProvider::ShowResult;
 
-void Press(const char* name) {
-    engine::GameObject* object = engine::GameObject::Find(name);
-    ASSERT_NE(object, nullptr) << name << " is not on screen";
-    object->GetComponent<engine::Button>()->OnPointerClick();
-}
+using testing_support::Press;
 
 TEST(HouseAds, TheCardClosesAfterThreeSecondsAndTheRewardedOneFinishesOrIsSkipped) {
     engine::Runtime runtime;

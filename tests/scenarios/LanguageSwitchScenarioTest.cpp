@@ -11,16 +11,13 @@
 #include "engine/ui/Text.h"
 #include "game/foundation/GameSettings.h"
 #include "tests/common/GameRuntime.h"
+#include "tests/common/UiPress.h"
 
 namespace {
 
 using engine::GameObject;
 
-void Press(const char* name) {
-    GameObject* go = GameObject::Find(name);
-    ASSERT_NE(go, nullptr) << name << " is not on screen";
-    go->GetComponent<engine::Button>()->OnPointerClick();
-}
+using testing_support::Press;
 
 const engine::Text& TextOf(const char* name) {
     GameObject* go = GameObject::Find(name);

@@ -16,16 +16,13 @@
 #include "game/foundation/SaveKey.h"
 #include "game/player/PlayerStatus.h"
 #include "tests/common/GameRuntime.h"
+#include "tests/common/UiPress.h"
 
 namespace {
 
 using engine::GameObject;
 
-void Press(const char* name) {
-    GameObject* go = GameObject::Find(name);
-    ASSERT_NE(go, nullptr) << name << " is not on screen";
-    go->GetComponent<engine::Button>()->OnPointerClick();
-}
+using testing_support::Press;
 
 std::string TextOf(const char* name) {
     GameObject* go = GameObject::Find(name);
