@@ -32,6 +32,9 @@ void Physics::IgnoreLayerCollision(int a, int b, bool ignore) {
 bool Physics::GetIgnoreLayerCollision(int a, int b) {
     return World().GetIgnoreLayerCollision(a, b);
 }
+std::uint32_t Physics::GetLayerCollisionMask(int layer) {
+    return World().CollisionMask(layer);
+}
 void Physics::SyncTransforms() {
     World().SyncTransforms();
 }

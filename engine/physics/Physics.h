@@ -27,6 +27,8 @@ struct Physics {
     /// Layers a and b stop (or start again) colliding and producing events with each other.
     static void IgnoreLayerCollision(int a, int b, bool ignore = true);
     static bool GetIgnoreLayerCollision(int a, int b);
+    /// The layers that objects on `layer` collide with, as a mask.
+    static std::uint32_t GetLayerCollisionMask(int layer);
     /// Pushes moved transforms into the world now (queries and steps do this themselves).
     static void SyncTransforms();
 

@@ -169,6 +169,10 @@ bool PhysicsWorld::GetIgnoreLayerCollision(int a, int b) const {
     return !LayersCollide(a, b);
 }
 
+std::uint32_t PhysicsWorld::CollisionMask(int layer) const {
+    return layer < 0 || layer > 31 ? 0u : impl_->layerMatrix[layer];
+}
+
 bool PhysicsWorld::LayersCollide(int a, int b) const {
     if (a < 0 || a > 31 || b < 0 || b > 31) {
         return false;

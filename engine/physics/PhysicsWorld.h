@@ -53,6 +53,8 @@ class PhysicsWorld final : public RuntimeService {
     bool GetIgnoreLayerCollision(int a, int b) const;
     /// True when objects on layers a and b collide (the layer matrix).
     bool LayersCollide(int a, int b) const;
+    /// The layers that objects on `layer` collide with, as a mask (0 for a layer outside 0..31).
+    std::uint32_t CollisionMask(int layer) const;
 
     // --- Registration (called by the components' OnEnable/OnDisable) ---
     void Add(Collider& collider);

@@ -60,14 +60,7 @@ bool Bullet::IsShooter(const engine::Collider& other) const {
 }
 
 std::uint32_t Bullet::HitMask() const {
-    const int own = gameObject().layer();
-    std::uint32_t mask = 0;
-    for (int layer = 0; layer < 32; ++layer) {
-        if (!engine::Physics::GetIgnoreLayerCollision(own, layer)) {
-            mask |= 1u << layer;
-        }
-    }
-    return mask;
+    return engine::Physics::GetLayerCollisionMask(gameObject().layer());
 }
 
 void Bullet::Sweep(const engine::Vector3& from) {
