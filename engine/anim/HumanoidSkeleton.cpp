@@ -46,18 +46,6 @@ const BoneDef& Def(Bone b) {
     return kBones[static_cast<size_t>(b)];
 }
 
-Transform* FindDeep(const Transform& t, std::string_view name) {
-    for (Transform* child : t.children()) {
-        if (child->gameObject().name == name) {
-            return child;
-        }
-        if (Transform* found = FindDeep(*child, name)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 std::string_view HumanoidSkeleton::BoneName(Bone b) {
@@ -96,7 +84,7 @@ HumanoidSkeleton HumanoidSkeleton::Build(Transform& root) {
 HumanoidSkeleton HumanoidSkeleton::Find(Transform& root) {
     HumanoidSkeleton s;
     for (size_t i = 0; i < kBones.size(); ++i) {
-        s.bones[i] = FindDeep(root, kBones[i].name);
+        s.bones[i] = root.FindDeep(kBones[i].name);
     }
     return s;
 }

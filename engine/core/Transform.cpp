@@ -183,6 +183,18 @@ Transform* Transform::Find(std::string_view path) const {
     return nullptr;
 }
 
+Transform* Transform::FindDeep(std::string_view name) const {
+    for (Transform* child : children_) {
+        if (child->gameObject().name == name) {
+            return child;
+        }
+        if (Transform* found = child->FindDeep(name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
 Transform& Transform::root() {
     Transform* t = this;
     while (t->parent_) {

@@ -66,8 +66,10 @@ class Transform final : public Component {
     const std::vector<Transform*>& children() const { return children_; }
     int childCount() const { return static_cast<int>(children_.size()); }
     Transform* GetChild(int index) const;
-    /// A descendant by name, or a "/"-separated path of names; null when none.
+    /// A child by name, or a "/"-separated path of names down from it; null when none.
     Transform* Find(std::string_view path) const;
+    /// The first descendant named `name` at any depth (depth first, inactive ones included); null when none.
+    Transform* FindDeep(std::string_view name) const;
     Transform& root();
     bool IsChildOf(const Transform& ancestor) const;
     int GetSiblingIndex() const;

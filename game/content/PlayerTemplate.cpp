@@ -163,22 +163,10 @@ GameObject& BuildPlayer() {
 
 // [SECTION] wiring the HUD
 
-GameObject* FindByName(Transform& root, std::string_view name) {
-    for (Transform* child : root.children()) {
-        if (child->gameObject().name == name) {
-            return &child->gameObject();
-        }
-        if (GameObject* found = FindByName(*child, name)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
 template <class T>
 T* FindControl(GameObject& hudRoot, std::string_view name) {
-    GameObject* object = FindByName(hudRoot.transform(), name);
-    T* control = object ? object->GetComponent<T>() : nullptr;
+    engine::Transform* at = hudRoot.transform().FindDeep(name);
+    T* control = at ? at->gameObject().GetComponent<T>() : nullptr;
     if (!control) {
         engine::Log::Warning("WirePlayerControls: no control '", name, "' in ", hudRoot.name);
     }

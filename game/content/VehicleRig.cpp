@@ -38,20 +38,9 @@ using engine::Vector3;
 
 namespace {
 
-GameObject* FindByName(Transform& root, std::string_view name) {
-    for (Transform* child : root.children()) {
-        if (child->gameObject().name == name) {
-            return &child->gameObject();
-        }
-        if (GameObject* found = FindByName(*child, name)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
 GameObject& Require(GameObject& root, std::string_view name) {
-    GameObject* found = FindByName(root.transform(), name);
+    engine::Transform* at = root.transform().FindDeep(name);
+    GameObject* found = at ? &at->gameObject() : nullptr;
     ENGINE_ASSERT(found, "the play HUD names its controls");
     return *found;
 }

@@ -29,20 +29,9 @@ using engine::Ref;
 
 namespace {
 
-GameObject* FindByName(engine::Transform& root, std::string_view name) {
-    for (engine::Transform* child : root.children()) {
-        if (child->gameObject().name == name) {
-            return &child->gameObject();
-        }
-        if (GameObject* found = FindByName(*child, name)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
 GameObject* Control(GameObject& hudRoot, std::string_view name) {
-    GameObject* found = FindByName(hudRoot.transform(), name);
+    engine::Transform* at = hudRoot.transform().FindDeep(name);
+    GameObject* found = at ? &at->gameObject() : nullptr;
     if (!found) {
         engine::Log::Warning("WireCombatControls: no control '", name, "' in ", hudRoot.name);
     }

@@ -72,6 +72,10 @@ TEST_F(TransformTest, FindByPathAndRefusalToParentUnderOwnDescendant) {
     auto& grandchild = GameObject::Create("hand", &child).transform();
     EXPECT_EQ(parent.Find("child/hand"), &grandchild);
     EXPECT_EQ(parent.Find("child/foot"), nullptr);
+    EXPECT_EQ(parent.Find("hand"), nullptr) << "a path names every level";
+    grandchild.gameObject().SetActive(false);
+    EXPECT_EQ(parent.FindDeep("hand"), &grandchild) << "at any depth, hidden or not";
+    EXPECT_EQ(parent.FindDeep("foot"), nullptr);
     {
         testing_support::ExpectLoggedError refused("cannot become a child of its own descendant");
         parent.SetParent(&grandchild);
