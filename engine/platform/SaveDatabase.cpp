@@ -624,10 +624,15 @@ void SaveDatabase::AfterWrite() {
         return;
     }
     checkpointer_->NoteWrite();
-    if (checkpointer_->hasError()) {
-        if (auto error = checkpointer_->TakeError()) {
-            Log::Warning("save database ", path_.string(), ": background checkpoint failed: ", *error);
-        }
+    if (!checkpointer_->hasError()) {
+        return;
+    }
+    // Said once: writes keep reaching the log, which the next checkpoint that succeeds (or the
+    // next start) folds in, so a disk that refuses the database file is not reported on every run.
+    if (auto error = checkpointer_->TakeError(); error && !checkpointWarned_) {
+        checkpointWarned_ = true;
+        Log::Warning("save database ", path_.string(), ": background checkpoint failed: ", *error,
+                     "; writes are kept in the log until it can be folded in");
     }
 }
 

@@ -8,10 +8,12 @@
 #include <sys/resource.h>
 
 #include <cerrno>
+#include <chrono>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <thread>
 
 #include "engine/platform/SaveDatabase.h"
 #include "tests/common/LogCapture.h"
@@ -236,6 +238,42 @@ INSTANTIATE_TEST_SUITE_P(
                                         },
                                         false, "disk I/O error"}),
     [](const ::testing::TestParamInfo<FailingWritesCase>& param) { return std::string(param.param.name); });
+
+TEST(SaveDatabaseCheckpoints, ADatabaseFileThatRefusesCheckpointsIsReportedOnceAndLosesNothing) {
+    TempFolder folder;
+    FaultVfs disk;
+    SaveDatabase::Options options;
+    options.checkpointEveryWrites = 1;
+    options.checkpointIntervalMs = 1;
+    int written = 0;
+    {
+        SaveDatabase db(folder.path(), options);
+        disk.FailDatabaseWrites(SQLITE_IOERR_WRITE);
+        LogCapture log;
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        auto write = [&] {
+            db.SetInt(Table::Save, "Key" + std::to_string(written), written);
+            ++written;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        };
+        while (disk.refusedWrites() < 5 && std::chrono::steady_clock::now() < until) {
+            write();
+        }
+        for (int i = 0; i < 5; ++i) {
+            write();  // the writer hears of the last failures
+        }
+        EXPECT_GE(disk.refusedWrites(), 5) << "the checkpoints did not run";
+        EXPECT_TRUE(db.persistent()) << "the log still takes the writes";
+        EXPECT_TRUE(log.At(engine::Log::Level::Error).empty());
+        const auto warnings = log.At(engine::Log::Level::Warning);
+        ASSERT_EQ(warnings.size(), 1u) << "one report, not one per checkpoint";
+        EXPECT_NE(warnings[0].find("background checkpoint failed"), std::string::npos) << warnings[0];
+        disk.Heal();
+    }
+    SaveDatabase reopened(folder.path());
+    EXPECT_EQ(reopened.Count(Table::Save), static_cast<std::size_t>(written));
+    EXPECT_EQ(reopened.GetInt(Table::Save, "Key" + std::to_string(written - 1), -1), written - 1);
+}
 
 TEST(SaveDatabasePaths, AFolderNamedLikeASqliteUriIsAFolder) {
     TempFolder folder;
