@@ -66,6 +66,7 @@ sanitize: deps
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && echo "== $$b" && "$$b" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true; done
 	@echo "== bench/render.sh" && bench/render.sh $(BUILD)
+	@echo "== bench/memory.sh" && bench/memory.sh $(BUILD)
 
 # The libFuzzer harnesses of tools/fuzz (clang, ASan and UBSan), each run FUZZ_SECONDS. Only this
 # target needs clang, so its packages stay out of PACKAGES.

@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PointerTarget.h"
+#include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 #include "engine/platform/InputState.h"
 
@@ -77,8 +78,7 @@ WindowAction InputMapper::Handle(const SDL_Event& event, engine::InputState& inp
             input.AddScroll({static_cast<float>(event.wheel.x), static_cast<float>(event.wheel.y)});
             return WindowAction::None;
         default:
-            HandleController(event, input);
-            return WindowAction::None;
+            return HandleController(event, input);
     }
 }
 
@@ -106,7 +106,8 @@ WindowAction InputMapper::HandleKey(const SDL_KeyboardEvent& key, engine::InputS
     if (key.repeat) {
         return WindowAction::None;
     }
-    if (const std::string forwarded = GameKeyName(name); !forwarded.empty()) {
+    if (const std::string forwarded = GameKeyName(name);
+        !forwarded.empty() && (!down || Forwards(forwarded))) {
         input.SetKey(forwarded, down);
     }
     if (down && name == bindings_.fullscreenKey) {
@@ -129,36 +130,49 @@ void InputMapper::HandleMouseButton(const SDL_MouseButtonEvent& button, engine::
             input.SetPointer(yUp, down);
             break;
         case SDL_BUTTON_RIGHT:
-            input.SetKey("mouse1", down);
-            rightDrag_ = down;
+            if (!down || Forwards("mouse1")) {
+                input.SetKey("mouse1", down);
+                rightDrag_ = down;
+            }
             break;
         case SDL_BUTTON_MIDDLE:
-            input.SetKey("mouse2", down);
+            if (!down || Forwards("mouse2")) {
+                input.SetKey("mouse2", down);
+            }
             break;
         default:
             break;
     }
 }
 
-void InputMapper::HandleController(const SDL_Event& event, engine::InputState& input) {
+WindowAction InputMapper::HandleController(const SDL_Event& event, engine::InputState& input) {
     if (event.type == SDL_CONTROLLERDEVICEADDED && !controller_) {
         controller_ = SDL_GameControllerOpen(event.cdevice.which);
-        return;
+        return WindowAction::None;
     }
     if (event.type == SDL_CONTROLLERDEVICEREMOVED && controller_ &&
         event.cdevice.which == SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller_))) {
         SDL_GameControllerClose(controller_);
         controller_ = nullptr;
-        return;
+        return WindowAction::None;
     }
     if (event.type != SDL_CONTROLLERBUTTONDOWN && event.type != SDL_CONTROLLERBUTTONUP) {
-        return;
+        return WindowAction::None;
     }
+    const bool down = event.type == SDL_CONTROLLERBUTTONDOWN;
+    WindowAction action = WindowAction::None;
     for (const auto& [button, key] : bindings_.controllerButtons) {
-        if (event.cbutton.button == button) {
-            input.SetKey(key, event.type == SDL_CONTROLLERBUTTONDOWN);
+        if (event.cbutton.button != button) {
+            continue;
+        }
+        if (!down || Forwards(key)) {
+            input.SetKey(key, down);
+        }
+        if (down && key == bindings_.pauseKey) {
+            action = WindowAction::TogglePause;  // the button pressing the pause key pauses, as the key does
         }
     }
+    return action;
 }
 
 Vector2 InputMapper::KeyAxes(const std::array<std::string, 4>& keys) const {
@@ -189,12 +203,23 @@ void InputMapper::Push(const std::string& stick, Vector2 axes, bool& wasActive) 
     wasActive = active;
 }
 
+bool InputMapper::GameStopped() {
+    return engine::Time::timeScale == 0.0f;
+}
+
+bool InputMapper::Forwards(const std::string& gameKey) const {
+    return !GameStopped() || gameKey == bindings_.pauseKey;
+}
+
 void InputMapper::DriveSticks() {
-    const Vector2 move =
+    Vector2 move =
         KeyAxes(bindings_.moveKeys) + ControllerAxes(SDL_CONTROLLER_AXIS_LEFTX, SDL_CONTROLLER_AXIS_LEFTY);
-    const Vector2 cam = KeyAxes(bindings_.camKeys) + dragDelta_ * bindings_.dragSensitivity +
-                        ControllerAxes(SDL_CONTROLLER_AXIS_RIGHTX, SDL_CONTROLLER_AXIS_RIGHTY);
+    Vector2 cam = KeyAxes(bindings_.camKeys) + dragDelta_ * bindings_.dragSensitivity +
+                  ControllerAxes(SDL_CONTROLLER_AXIS_RIGHTX, SDL_CONTROLLER_AXIS_RIGHTY);
     dragDelta_ = {};
+    if (GameStopped()) {
+        move = cam = {};  // the sticks lie under the screen that stopped time: centred once, then left alone
+    }
     Push(bindings_.moveStick, move, moveActive_);
     Push(bindings_.camStick, cam, camActive_);
 }

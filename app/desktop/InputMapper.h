@@ -3,6 +3,13 @@
 // name ("w", "space", "escape", "left", "f11", ...); the mouse moves the pointer ("mouse0" left,
 // "mouse1" right, "mouse2" middle; the UI event system reads it from there); keys, right-button drags and a
 // game controller also drive the on-screen sticks, found by object name, through SetStickAxes.
+//
+// While the game's time stands still (the game stops it for every screen that covers play: its
+// pause menu, its dialogs, an ad card; the front end's own pause stops it too), keys and buttons
+// going down reach the game only when they act on such a screen: the pause key, and the pointer that
+// presses the screen's buttons. The sticks are centred and fire, jump, sprint, driving and the rest
+// wait, so nothing changes the world or the progress store behind the screen. Releases always pass,
+// so a key held when the screen opened is not left down.
 
 #include <array>
 #include <set>
@@ -76,10 +83,13 @@ class InputMapper {
   private:
     WindowAction HandleKey(const SDL_KeyboardEvent& key, engine::InputState& input);
     void HandleMouseButton(const SDL_MouseButtonEvent& button, engine::InputState& input);
-    void HandleController(const SDL_Event& event, engine::InputState& input);
+    WindowAction HandleController(const SDL_Event& event, engine::InputState& input);
     engine::Vector2 KeyAxes(const std::array<std::string, 4>& keys) const;
     engine::Vector2 ControllerAxes(SDL_GameControllerAxis x, SDL_GameControllerAxis y) const;
     void Push(const std::string& stick, engine::Vector2 axes, bool& wasActive);
+    static bool GameStopped();
+    /// Whether `gameKey` going down reaches the game now.
+    bool Forwards(const std::string& gameKey) const;
 
     InputBindings bindings_;
     int screenHeight_ = 720;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "app/desktop/Frustum.h"
 #include "app/desktop/Shaders.h"
@@ -169,7 +170,8 @@ void SceneRenderer::AddItem(const Matrix4x4& model, const std::shared_ptr<const 
                   centre,
                   half.magnitude() * scale,
                   centre.y - halfHeight,
-                  Vector3::Dot(centre - view.position, view.forward)};
+                  Vector3::Dot(centre - view.position, view.forward),
+                  false};
     floor_ = std::min(floor_, item.bottom);
     (m->color.a < 0.999f ? blended_ : opaque_).push_back(item);
 }
@@ -181,9 +183,24 @@ void SceneRenderer::Gather(const View& view) {
     for (const engine::MeshRenderer* r : engine::RenderWorld::Current().meshRenderers()) {
         AddItem(WorldMatrix(r->transform()), r->mesh(), r->activeMaterial(), r->castShadows, view);
     }
+    FindOccluders(view);
     GatherSkinned(view);
     std::sort(blended_.begin(), blended_.end(),
               [](const DrawItem& a, const DrawItem& b) { return a.viewDepth > b.viewDepth; });
+}
+
+void SceneRenderer::FindOccluders(const View& view) {
+    occluders_.Begin(view.viewProj, view.position);
+    // Only what the view pass draws with its depth: opaque closed boxes inside the view.
+    const GlMesh& box = meshes_.Get(Mesh::Primitive(PrimitiveType::Box));
+    const Frustum frustum(view.viewProj);
+    for (const DrawItem& item : opaque_) {
+        if (item.mesh == &box && item.radius >= settings_.occluderMinRadius &&
+            frustum.Overlaps(item.centre, item.radius)) {
+            occluders_.Offer(item.model, box.bounds());
+        }
+    }
+    occluders_.Finish();
 }
 
 SceneRenderer::BodyMeshes SceneRenderer::MakeBodyMeshes(int segments, int rings) {
@@ -208,6 +225,8 @@ void SceneRenderer::GatherSkinned(const View& view) {
         const GlMesh& shadowSphere = meshes_.Get(caster.sphere);
         const GlMesh& shadowCylinder = meshes_.Get(caster.cylinder);
         balls_.clear();
+        const std::size_t firstOpaque = opaque_.size(), firstBlended = blended_.size();
+        Vector3 lo = Vector3::one * std::numeric_limits<float>::max(), hi = lo * -1.0f;
         for (const auto& seg : r->segments) {
             if (!seg.start) {
                 continue;
@@ -217,6 +236,9 @@ void SceneRenderer::GatherSkinned(const View& view) {
             const float d = seg.radius * 2.0f;
             const Vector3 along = seg.end ? seg.end->position() - a : Vector3::zero;
             const float length = along.magnitude();
+            const Vector3 reach = Vector3::one * seg.radius;
+            lo = Vector3::Min(lo, Vector3::Min(a, a + along) - reach);
+            hi = Vector3::Max(hi, Vector3::Max(a, a + along) + reach);
             auto ball = [&](const engine::Transform* joint, const Vector3& at) {
                 balls_.push_back({joint, at, d, m});
             };
@@ -245,6 +267,15 @@ void SceneRenderer::GatherSkinned(const View& view) {
                 AddItem(Matrix4x4::TRS(b.at, Quaternion::identity, {b.diameter, b.diameter, b.diameter}),
                         lod.sphere, b.material, r->castShadows, view, &shadowSphere);
             }
+        }
+        if (opaque_.size() + blended_.size() > firstOpaque + firstBlended && occluders_.Hide(lo, hi)) {
+            for (auto [list, first] :
+                 {std::pair{&opaque_, firstOpaque}, std::pair{&blended_, firstBlended}}) {
+                for (std::size_t i = first; i < list->size(); ++i) {
+                    (*list)[i].hidden = true;
+                }
+            }
+            ++stats_.hiddenBodies;
         }
     }
 }
@@ -469,7 +500,7 @@ void SceneRenderer::DrawLit(const View& view) {
     auto gatherVisible = [&](const std::vector<DrawItem>& list) {
         visible_.clear();
         for (const DrawItem& item : list) {
-            if (frustum.Overlaps(item.centre, item.radius)) {
+            if (!item.hidden && frustum.Overlaps(item.centre, item.radius)) {
                 visible_.push_back(&item);
             }
         }

@@ -11,6 +11,8 @@
 // Cost: the city is thousands of boxes, and a software rasteriser pays dearly for every draw call, so
 // each pass culls bounding spheres against its frustum and draws every run of the same mesh as one
 // instanced call (colour, emission and matrices per instance): a frame is a few dozen draw calls.
+// Bodies are most of the vertex work: a body standing wholly behind a building is left out of the
+// view (see Occluders) and only casts its shadow.
 
 #include <memory>
 #include <string>
@@ -18,6 +20,7 @@
 
 #include "app/desktop/GlMesh.h"
 #include "app/desktop/GlShader.h"
+#include "app/desktop/Occluders.h"
 #include "app/desktop/ShadowMap.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Vector3.h"
@@ -40,12 +43,16 @@ struct RendererSettings {
     // Bodies farther than these (metres from the camera) take the next coarser shapes; beyond the
     // first, the shadow pass takes the coarsest.
     float bodyLodDistances[2] = {15.0f, 40.0f};
+    // Boxes at least this large (bounding radius, metres) may hide bodies behind them; smaller ones
+    // hide too little to be worth the test.
+    float occluderMinRadius = 2.0f;
 };
 
 struct RenderStats {
     int drawCalls = 0;
     int instances = 0;  // surfaces drawn, shadow pass included
     int particles = 0;
+    int hiddenBodies = 0;  // wholly behind an occluder: drawn in the shadow pass only
 };
 
 class SceneRenderer {
@@ -72,6 +79,7 @@ class SceneRenderer {
         float radius;
         float bottom;     // lowest point of the world bounding box
         float viewDepth;  // for sorting blended items
+        bool hidden;      // behind an occluder: casts a shadow but is not drawn in the view
     };
     enum class Pass { Shadow, Opaque, Blended };
     struct View {
@@ -81,6 +89,8 @@ class SceneRenderer {
 
     View MakeView(int width, int height) const;
     void Gather(const View& view);
+    /// The large opaque boxes gathered so far that may hide bodies from the view.
+    void FindOccluders(const View& view);
     void GatherSkinned(const View& view);
     void AddItem(const engine::Matrix4x4& model, const std::shared_ptr<const engine::Mesh>& mesh,
                  const engine::Material* material, bool castShadows, const View& view,
@@ -126,6 +136,7 @@ class SceneRenderer {
     float floor_ = 0.0f;  // the lowest `bottom` of this frame's items
     std::vector<const DrawItem*> visible_;
     std::vector<Ball> balls_;  // of the body being gathered
+    Occluders occluders_;
     std::vector<InstanceData> instances_;
     GLuint shadowInstanceVbo_ = 0, litInstanceVbo_ = 0, blendedInstanceVbo_ = 0;
     GLuint skyVao_ = 0, particleVao_ = 0, particleVbo_ = 0;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <ctime>
 #include <functional>
 #include <initializer_list>
@@ -61,19 +62,28 @@ bool IsEmptyLeftover(const std::filesystem::path& file) {
     return !std::filesystem::exists(log, ec) || std::filesystem::file_size(log, ec) == 0;
 }
 
+// SQLite's message, with the system's own words when the file layer failed (e.g. "unable to open
+// database file (Permission denied)"), so a player or maintainer sees what went wrong with the disk.
 std::string ErrorText(sqlite3* db, int rc) {
-    return db != nullptr ? std::string(sqlite3_errmsg(db)) : std::string(sqlite3_errstr(rc));
+    if (db == nullptr) {
+        return sqlite3_errstr(rc);
+    }
+    std::string text = sqlite3_errmsg(db);
+    const int code = sqlite3_extended_errcode(db) & 0xff;
+    const int osError = sqlite3_system_errno(db);
+    if ((code == SQLITE_CANTOPEN || code == SQLITE_IOERR) && osError != 0) {
+        text += " (" + std::string(std::strerror(osError)) + ")";
+    }
+    return text;
 }
 
 // Runs one statement that returns no rows of interest.
 std::optional<std::string> Exec(sqlite3* db, const char* sql) {
-    char* message = nullptr;
-    if (sqlite3_exec(db, sql, nullptr, nullptr, &message) == SQLITE_OK) {
+    const int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) {
         return std::nullopt;
     }
-    std::string text = message != nullptr ? message : "unknown error";
-    sqlite3_free(message);
-    return std::string(sql) + ": " + text;
+    return std::string(sql) + ": " + ErrorText(db, rc);
 }
 
 std::string ColumnText(sqlite3_stmt* statement, int column) {
@@ -275,6 +285,9 @@ std::optional<SaveDatabase::Failure> SaveDatabase::TryOpenFile(const std::filesy
     std::optional<std::string> problem;
     if (rc != SQLITE_OK) {
         problem = "cannot open: " + ErrorText(db_, rc);
+    } else if (sqlite3_db_readonly(db_, "main") == 1) {
+        // SQLite falls back to reading when it may not write the file (permission, read-only disk).
+        problem = "the file can only be read, not written (no permission or a read-only disk)";
     }
     if (!problem) {
         sqlite3_busy_timeout(db_, 100);
@@ -593,6 +606,7 @@ void SaveDatabase::Write(Table table, std::string_view key, T value) {
 
 bool SaveDatabase::Step(sqlite3_stmt* statement, Table table, std::string_view key, const char* what) {
     const int rc = sqlite3_step(statement);
+    const std::string error = rc == SQLITE_DONE ? std::string() : ErrorText(db_, rc);
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
     if (rc == SQLITE_DONE) {
@@ -601,7 +615,7 @@ bool SaveDatabase::Step(sqlite3_stmt* statement, Table table, std::string_view k
     }
     ++failedWrites_;
     SwitchToMemory(std::string(what) + " of '" + std::string(key) + "' in table " + TableName(table) + ": " +
-                   sqlite3_errmsg(db_));
+                   error);
     return false;
 }
 
@@ -610,10 +624,15 @@ void SaveDatabase::AfterWrite() {
         return;
     }
     checkpointer_->NoteWrite();
-    if (checkpointer_->hasError()) {
-        if (auto error = checkpointer_->TakeError()) {
-            Log::Warning("save database ", path_.string(), ": background checkpoint failed: ", *error);
-        }
+    if (!checkpointer_->hasError()) {
+        return;
+    }
+    // Said once: writes keep reaching the log, which the next checkpoint that succeeds (or the
+    // next start) folds in, so a disk that refuses the database file is not reported on every run.
+    if (auto error = checkpointer_->TakeError(); error && !checkpointWarned_) {
+        checkpointWarned_ = true;
+        Log::Warning("save database ", path_.string(), ": background checkpoint failed: ", *error,
+                     "; writes are kept in the log until it can be folded in");
     }
 }
 

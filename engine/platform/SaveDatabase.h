@@ -22,9 +22,10 @@
 // "<file>.damaged-<UTC time>" (with its -wal and -shm), reported with Log::Error naming both paths,
 // and a fresh database is started. A 0-byte file with no log (a save whose first write never
 // happened, or one emptied by a full disk) counts as damaged too, so losing it is never silent.
-// Any other failure (permission, I/O, a full disk, a folder where the file should be, another
-// process's lock) is reported as what it is and the file is left untouched; the store then runs in
-// memory for this session, persistent() is false and problem() says why.
+// Any other failure (permission, I/O, a full disk, a file that can only be read, a folder where the
+// file should be, another process's lock) is reported as what it is, with the system's error text
+// where SQLite has one, and the file is left untouched; the store then runs in memory for this
+// session, persistent() is false and problem() says why.
 //
 // Failing writes: when a write is refused during play (disk full, I/O error) the store switches to
 // memory once: one Log::Error, problem() set, and later writes go to the cache only without a log
@@ -203,6 +204,7 @@ class SaveDatabase {
     int failedWrites_ = 0;
     bool damaged_ = false;  // a check of the file being opened found it corrupt
     bool inUse_ = false;
+    bool checkpointWarned_ = false;
     std::string problem_;
     int lockFd_ = -1;
     int batchDepth_ = 0;

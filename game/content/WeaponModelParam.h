@@ -10,7 +10,9 @@
 //    "color": [0.2, 0.2, 0.2], "aimReach": 0.75, "supportGrip": [0, -0.05, -0.04]}
 //
 // Hand poses are local to the right hand bone, whose +z is the front of the hand: a gun lies along
-// +z (the aiming hand turns it onto the target, so the gun is held forward unposed too). "aimReach"
+// +z (the aiming hand turns it onto the target, so the gun is held forward unposed too); the bat's
+// hand pose turns its +z down, so it hangs from the hand by its handle and lies along the arm when the
+// swing raises the arm. "aimReach"
 // (0..1, default 0.92) is the share of the arm's length the right hand reaches out while aiming;
 // "supportGrip" (optional, local to the model) is where the left hand holds the aimed weapon.
 //

@@ -1,6 +1,7 @@
 // Weapons on the body as the runtime poses it (the skeleton posed from the animator, then the IK):
-// a carried gun sits in the hand or across the back, an aimed gun lies along the aim with the hands
-// on it, a rifle's stock at the shoulder.
+// a carried gun sits in the hand or across the back, the bat hangs from the hand by its handle, an
+// aimed gun lies along the aim with the hands on it, a rifle's stock at the shoulder, and the bat's
+// swing sweeps its striking end through the space in front of the chest.
 
 #include <gtest/gtest.h>
 
@@ -53,23 +54,37 @@ class WeaponPose : public WeaponFixture {
     }
 };
 
-TEST_F(WeaponPose, CarriedGunsSitInTheHandOrAcrossTheBack) {
+TEST_F(WeaponPose, CarriedWeaponsSitInTheHandOrAcrossTheBack) {
+    enum class Place { Hand, HangingFromHand, Back };
     struct Case {
         int id;
-        bool back;
+        Place place;
     };
+    const auto handOrBack = [](bool back) { return back ? Place::Back : Place::Hand; };
     for (bool backCarrier : {true, false}) {
         weapon().isPlayer = backCarrier;  // a figure that is neither the player nor a Walker
-        for (const Case c : {Case{WeaponId::Pistol, false}, Case{WeaponId::SMG, false},
-                             Case{WeaponId::Assault, backCarrier}, Case{WeaponId::Shotgun, backCarrier},
-                             Case{WeaponId::Sniper, true}, Case{WeaponId::RPG, backCarrier}}) {
+        for (const Case c :
+             {Case{WeaponId::Pistol, Place::Hand}, Case{WeaponId::SMG, Place::Hand},
+              Case{WeaponId::Assault, handOrBack(backCarrier)},
+              Case{WeaponId::Shotgun, handOrBack(backCarrier)}, Case{WeaponId::Sniper, Place::Back},
+              Case{WeaponId::RPG, handOrBack(backCarrier)}, Case{WeaponId::Bat, Place::HangingFromHand}}) {
             SCOPED_TRACE(std::to_string(c.id) + (backCarrier ? " player" : " other"));
             Equip(c.id, 5);
             PoseBody();
-            if (!c.back) {
+            const Vector3 front = player().transform().forward();
+            if (c.place == Place::Hand) {
                 EXPECT_LT(ToModel(ik().rightHandBone->position()), 0.03f) << "not in the hand";
-                EXPECT_GT(Vector3::Dot(Model().forward(), player().transform().forward()), 0.7f)
-                    << "the muzzle points to the front";
+                EXPECT_GT(Vector3::Dot(Model().forward(), front), 0.7f) << "the muzzle points to the front";
+                continue;
+            }
+            if (c.place == Place::HangingFromHand) {
+                // Held by the handle, its length down along the leg, the end a little to the front.
+                const Vector3 hand = ik().rightHandBone->position();
+                EXPECT_LT(ToModel(hand), 0.03f) << "not in the hand";
+                EXPECT_LT(Model().InverseTransformPoint(hand).z, -0.25f * Size().z)
+                    << "not held by the handle";
+                EXPECT_GT(Vector3::Dot(Model().forward(), Vector3::down), 0.7f) << "not hanging down";
+                EXPECT_GT(Vector3::Dot(Model().forward(), front), 0.1f) << "the end points back into the leg";
                 continue;
             }
             // Slung across the back: just behind the chest, against it, not in it.
@@ -109,6 +124,22 @@ TEST_F(WeaponPose, AimedGunsLieAlongTheAimWithTheHandsOnThem) {
         Click("AimBtn");
         runtime().Step(2);
     }
+}
+
+TEST_F(WeaponPose, TheBatsSwingSweepsItsStrikingEndThroughTheSpaceInFrontOfTheChest) {
+    Equip(WeaponId::Bat, -1);
+    const auto param = engine::Resources::Load<game::WeaponModelParam>("WeaponModel/Bat");
+    ASSERT_NE(param, nullptr);
+    engine::Transform& figure = *ik().spine->parent()->parent();
+    const engine::HumanoidSkeleton skeleton = engine::HumanoidSkeleton::Find(figure);
+    const Vector3 feet = player().transform().position();
+    const Vector3 front = player().transform().forward();
+    // The swing passes the front a third of the way through the motion.
+    engine::PoseSkeleton(skeleton, "Bat", 0.31f, 0.0f);
+    const Vector3 strike = Model().TransformPoint(param->hitBox) - feet;
+    EXPECT_GT(Vector3::Dot(strike, front), 0.6f) << "the striking end is not out in front";
+    EXPECT_GT(strike.y, 0.9f) << "below the chest";
+    EXPECT_LT(strike.y, 1.7f) << "above the head";
 }
 
 }  // namespace
