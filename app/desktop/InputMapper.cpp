@@ -78,8 +78,7 @@ WindowAction InputMapper::Handle(const SDL_Event& event, engine::InputState& inp
             input.AddScroll({static_cast<float>(event.wheel.x), static_cast<float>(event.wheel.y)});
             return WindowAction::None;
         default:
-            HandleController(event, input);
-            return WindowAction::None;
+            return HandleController(event, input);
     }
 }
 
@@ -146,26 +145,34 @@ void InputMapper::HandleMouseButton(const SDL_MouseButtonEvent& button, engine::
     }
 }
 
-void InputMapper::HandleController(const SDL_Event& event, engine::InputState& input) {
+WindowAction InputMapper::HandleController(const SDL_Event& event, engine::InputState& input) {
     if (event.type == SDL_CONTROLLERDEVICEADDED && !controller_) {
         controller_ = SDL_GameControllerOpen(event.cdevice.which);
-        return;
+        return WindowAction::None;
     }
     if (event.type == SDL_CONTROLLERDEVICEREMOVED && controller_ &&
         event.cdevice.which == SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller_))) {
         SDL_GameControllerClose(controller_);
         controller_ = nullptr;
-        return;
+        return WindowAction::None;
     }
     if (event.type != SDL_CONTROLLERBUTTONDOWN && event.type != SDL_CONTROLLERBUTTONUP) {
-        return;
+        return WindowAction::None;
     }
     const bool down = event.type == SDL_CONTROLLERBUTTONDOWN;
+    WindowAction action = WindowAction::None;
     for (const auto& [button, key] : bindings_.controllerButtons) {
-        if (event.cbutton.button == button && (!down || Forwards(key))) {
+        if (event.cbutton.button != button) {
+            continue;
+        }
+        if (!down || Forwards(key)) {
             input.SetKey(key, down);
         }
+        if (down && key == bindings_.pauseKey) {
+            action = WindowAction::TogglePause;  // the button pressing the pause key pauses, as the key does
+        }
     }
+    return action;
 }
 
 Vector2 InputMapper::KeyAxes(const std::array<std::string, 4>& keys) const {

@@ -83,7 +83,7 @@ class InputMapper {
   private:
     WindowAction HandleKey(const SDL_KeyboardEvent& key, engine::InputState& input);
     void HandleMouseButton(const SDL_MouseButtonEvent& button, engine::InputState& input);
-    void HandleController(const SDL_Event& event, engine::InputState& input);
+    WindowAction HandleController(const SDL_Event& event, engine::InputState& input);
     engine::Vector2 KeyAxes(const std::array<std::string, 4>& keys) const;
     engine::Vector2 ControllerAxes(SDL_GameControllerAxis x, SDL_GameControllerAxis y) const;
     void Push(const std::string& stick, engine::Vector2 axes, bool& wasActive);

@@ -13,18 +13,23 @@ namespace {
 
 using Bone = HumanoidSkeleton::Bone;
 
+// A pose worked out before it is set: every bone's local rotation and the hips' local position. Each
+// bone is then set once, so a bone that holds still between frames is not marked as changed (setting
+// the rest pose first and the pose over it marked every bone of every body every frame).
+struct Pose {
+    std::array<Quaternion, HumanoidSkeleton::kBoneCount> rotation;
+    Vector3 hips = HumanoidSkeleton::RestPosition(Bone::Hips);
+    Pose() { rotation.fill(Quaternion::identity); }
+};
+
 // Angles in degrees about the bone's local axes. In the rest pose limbs hang along -y, so a negative
 // x angle swings a limb forward and a positive one swings it back; z spreads arms sideways.
-void Rot(const HumanoidSkeleton& s, Bone b, float x, float y = 0.0f, float z = 0.0f) {
-    if (Transform* t = s[b]) {
-        t->SetLocalRotation(Quaternion::Euler(x, y, z));
-    }
+void Rot(Pose& s, Bone b, float x, float y = 0.0f, float z = 0.0f) {
+    s.rotation[static_cast<size_t>(b)] = Quaternion::Euler(x, y, z);
 }
 
-void HipsOffset(const HumanoidSkeleton& s, const Vector3& offset) {
-    if (Transform* t = s[Bone::Hips]) {
-        t->SetLocalPosition(HumanoidSkeleton::RestPosition(Bone::Hips) + offset);
-    }
+void HipsOffset(Pose& s, const Vector3& offset) {
+    s.hips = HumanoidSkeleton::RestPosition(Bone::Hips) + offset;
 }
 
 float Wave(float phase) {
@@ -34,7 +39,7 @@ float Bump(float phase) {
     return std::sin(Mathf::Clamp01(phase) * Mathf::PI);
 }
 
-void Locomotion(const HumanoidSkeleton& s, float t, float speed) {
+void Locomotion(Pose& s, float t, float speed) {
     const float moving = Mathf::Clamp01(speed / 0.3f);
     const float run = Mathf::Clamp01((speed - 0.3f) / 0.7f);
     const float swing = moving * (25.0f + 20.0f * run);
@@ -55,14 +60,14 @@ void Locomotion(const HumanoidSkeleton& s, float t, float speed) {
 }
 
 // A sprint is a full run with a deeper stride and lean, whatever speed the animator reports.
-void Sprint(const HumanoidSkeleton& s, float t, float speed) {
+void Sprint(Pose& s, float t, float speed) {
     Locomotion(s, t, Mathf::Max(speed, 1.0f));
     Rot(s, Bone::Spine, 22.0f);
     Rot(s, Bone::Head, -12.0f);
 }
 
 // The legs walk or run as in locomotion; the arms hold the weapon up.
-void Aim(const HumanoidSkeleton& s, float t, float speed) {
+void Aim(Pose& s, float t, float speed) {
     Locomotion(s, t, speed);
     Rot(s, Bone::RightUpperArm, -85.0f, 0.0f, 0.0f);
     Rot(s, Bone::RightLowerArm, -5.0f);
@@ -72,7 +77,7 @@ void Aim(const HumanoidSkeleton& s, float t, float speed) {
 }
 
 // Ready to throw: the right arm cocked back beside the head, the left arm pointing the way.
-void AimThrow(const HumanoidSkeleton& s, float t, float speed) {
+void AimThrow(Pose& s, float t, float speed) {
     Locomotion(s, t, speed);
     Rot(s, Bone::RightUpperArm, 30.0f, 0.0f, 100.0f);
     Rot(s, Bone::RightLowerArm, 0.0f, 0.0f, 100.0f);
@@ -81,7 +86,7 @@ void AimThrow(const HumanoidSkeleton& s, float t, float speed) {
     Rot(s, Bone::Chest, 0.0f, 20.0f);
 }
 
-void Punch(const HumanoidSkeleton& s, float t, float) {
+void Punch(Pose& s, float t, float) {
     const float jab = Bump(t * 1.4f);
     Rot(s, Bone::RightUpperArm, -20.0f - 65.0f * jab);
     Rot(s, Bone::RightLowerArm, -90.0f * (1.0f - jab));
@@ -90,7 +95,7 @@ void Punch(const HumanoidSkeleton& s, float t, float) {
     Rot(s, Bone::Chest, 0.0f, -25.0f * jab);
 }
 
-void Bat(const HumanoidSkeleton& s, float t, float) {
+void Bat(Pose& s, float t, float) {
     const float sweep = Mathf::Lerp(60.0f, -70.0f, Mathf::SmoothStep(0.0f, 1.0f, t * 1.5f));
     Rot(s, Bone::Chest, 0.0f, sweep * 0.5f);
     Rot(s, Bone::RightUpperArm, -80.0f, sweep, 0.0f);
@@ -99,7 +104,7 @@ void Bat(const HumanoidSkeleton& s, float t, float) {
     Rot(s, Bone::LeftLowerArm, -20.0f);
 }
 
-void Crouch(const HumanoidSkeleton& s, float t, float speed) {
+void Crouch(Pose& s, float t, float speed) {
     Locomotion(s, t, speed * 0.5f);
     Rot(s, Bone::LeftUpperLeg, -75.0f);
     Rot(s, Bone::RightUpperLeg, -75.0f);
@@ -109,7 +114,7 @@ void Crouch(const HumanoidSkeleton& s, float t, float speed) {
     HipsOffset(s, {0.0f, -0.38f, 0.0f});
 }
 
-void Jump(const HumanoidSkeleton& s, float t, float) {
+void Jump(Pose& s, float t, float) {
     const float tuck = Bump(t);
     Rot(s, Bone::LeftUpperLeg, -40.0f * tuck);
     Rot(s, Bone::RightUpperLeg, -20.0f * tuck);
@@ -119,7 +124,7 @@ void Jump(const HumanoidSkeleton& s, float t, float) {
     Rot(s, Bone::RightUpperArm, -30.0f * tuck, 0.0f, 60.0f * tuck);
 }
 
-void Damage(const HumanoidSkeleton& s, float t, float) {
+void Damage(Pose& s, float t, float) {
     const float hit = Bump(t);
     Rot(s, Bone::Spine, -20.0f * hit);
     Rot(s, Bone::Head, -25.0f * hit);
@@ -127,17 +132,15 @@ void Damage(const HumanoidSkeleton& s, float t, float) {
     Rot(s, Bone::RightUpperArm, 20.0f * hit, 0.0f, 30.0f * hit);
 }
 
-void Lie(const HumanoidSkeleton& s, float t, float) {
-    if (Transform* hips = s[Bone::Hips]) {
-        hips->SetLocalRotation(Quaternion::Euler(-90.0f, 0.0f, 0.0f));
-    }
+void Lie(Pose& s, float t, float) {
+    Rot(s, Bone::Hips, -90.0f);
     HipsOffset(s, {0.0f, -0.86f, 0.0f});
     Rot(s, Bone::Chest, 2.0f * Wave(t * 0.5f));
     Rot(s, Bone::LeftUpperArm, 0.0f, 0.0f, -15.0f);
     Rot(s, Bone::RightUpperArm, 0.0f, 0.0f, 15.0f);
 }
 
-void Sit(const HumanoidSkeleton& s, float t, float) {
+void Sit(Pose& s, float t, float) {
     Rot(s, Bone::LeftUpperLeg, -90.0f);
     Rot(s, Bone::RightUpperLeg, -90.0f);
     Rot(s, Bone::LeftLowerLeg, 90.0f);
@@ -148,14 +151,14 @@ void Sit(const HumanoidSkeleton& s, float t, float) {
     HipsOffset(s, {0.0f, -0.5f, 0.0f});
 }
 
-void Throw(const HumanoidSkeleton& s, float t, float) {
+void Throw(Pose& s, float t, float) {
     const float arc = Mathf::Lerp(40.0f, -160.0f, Mathf::SmoothStep(0.0f, 1.0f, t * 1.3f));
     Rot(s, Bone::RightUpperArm, arc);
     Rot(s, Bone::RightLowerArm, -30.0f);
     Rot(s, Bone::Chest, 0.0f, -20.0f * Bump(t));
 }
 
-void Bend(const HumanoidSkeleton& s, float t, float) {
+void Bend(Pose& s, float t, float) {
     const float bend = Bump(t);
     Rot(s, Bone::Spine, 40.0f * bend);
     Rot(s, Bone::Chest, 25.0f * bend);
@@ -167,21 +170,21 @@ void Bend(const HumanoidSkeleton& s, float t, float) {
     HipsOffset(s, {0.0f, -0.12f * bend, 0.0f});
 }
 
-void HandToMouth(const HumanoidSkeleton& s, float t, float) {
+void HandToMouth(Pose& s, float t, float) {
     const float lift = Bump(t);
     Rot(s, Bone::RightUpperArm, -35.0f * lift, 0.0f, 10.0f * lift);
     Rot(s, Bone::RightLowerArm, -130.0f * lift);
     Rot(s, Bone::Head, -15.0f * lift);
 }
 
-void Cheer(const HumanoidSkeleton& s, float t, float) {
+void Cheer(Pose& s, float t, float) {
     const float wave = 10.0f * Wave(t * 2.0f);
     Rot(s, Bone::LeftUpperArm, 0.0f, 0.0f, -150.0f + wave);
     Rot(s, Bone::RightUpperArm, 0.0f, 0.0f, 150.0f - wave);
     Rot(s, Bone::Head, -10.0f);
 }
 
-using PoseFn = void (*)(const HumanoidSkeleton&, float, float);
+using PoseFn = void (*)(Pose&, float, float);
 struct PoseFamily {
     std::string_view prefix;
     PoseFn pose;
@@ -224,12 +227,12 @@ PoseFn FamilyOf(std::string_view stateName) {
     return Locomotion;
 }
 
-void ResetToRest(const HumanoidSkeleton& s) {
+void SetPose(const HumanoidSkeleton& s, const Pose& pose) {
     for (int i = 0; i < HumanoidSkeleton::kBoneCount; ++i) {
         const Bone b = static_cast<Bone>(i);
         if (Transform* t = s[b]) {
-            t->SetLocalPosition(HumanoidSkeleton::RestPosition(b));
-            t->SetLocalRotation(Quaternion::identity);
+            t->SetLocalPosition(b == Bone::Hips ? pose.hips : HumanoidSkeleton::RestPosition(b));
+            t->SetLocalRotation(pose.rotation[static_cast<size_t>(i)]);
         }
     }
 }
@@ -262,10 +265,11 @@ void ReachHand(const FullBodyIK& ik, const IKPart& part, const Ref<Transform>& u
 
 void PoseSkeleton(const HumanoidSkeleton& skeleton, std::string_view stateName, float normalizedTime,
                   float speed) {
-    ResetToRest(skeleton);
     const float t = Mathf::IsFinite(normalizedTime) ? Mathf::Repeat(normalizedTime, 1.0f) : 0.0f;
     const float v = Mathf::IsFinite(speed) ? Mathf::Max(speed, 0.0f) : 0.0f;
-    FamilyOf(stateName)(skeleton, t, v);
+    Pose pose;
+    FamilyOf(stateName)(pose, t, v);
+    SetPose(skeleton, pose);
 }
 
 namespace {

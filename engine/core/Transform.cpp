@@ -49,16 +49,39 @@ void Transform::SetLocalScale(const Vector3& s) {
     MarkChanged();
 }
 
+void Transform::UpdateWorld() const {
+    if (worldValid_) {
+        return;
+    }
+    if (parent_) {
+        parent_->UpdateWorld();
+        worldRotation_ = parent_->worldRotation_ * localRotation_;
+        worldScale_ = Vector3::Scale(parent_->worldScale_, localScale_);
+    } else {
+        worldRotation_ = localRotation_;
+        worldScale_ = localScale_;
+    }
+    worldValid_ = true;
+}
+
 Vector3 Transform::position() const {
-    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+    UpdateWorld();
+    if (!worldPositionValid_) {
+        // The parent chain point by point: composing cached matrices would round differently.
+        worldPosition_ = parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+        worldPositionValid_ = true;
+    }
+    return worldPosition_;
 }
 
 Quaternion Transform::rotation() const {
-    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+    UpdateWorld();
+    return worldRotation_;
 }
 
 Vector3 Transform::lossyScale() const {
-    return parent_ ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
+    UpdateWorld();
+    return worldScale_;
 }
 
 void Transform::SetPosition(const Vector3& p) {
@@ -221,12 +244,17 @@ int Transform::GetSiblingIndex() const {
 }
 
 void Transform::MarkChanged() {
-    if (markedIn_ == markEpoch_) {
+    // A subtree marked in this count and with no world values kept has nothing left to do.
+    if (markedIn_ == markEpoch_ && !worldValid_) {
         return;
     }
-    markedIn_ = markEpoch_;
-    hasChanged = true;
-    NoteWatchedChange();
+    worldValid_ = false;
+    worldPositionValid_ = false;
+    if (markedIn_ != markEpoch_) {
+        markedIn_ = markEpoch_;
+        hasChanged = true;
+        NoteWatchedChange();
+    }
     for (Transform* child : children_) {
         child->MarkChanged();
     }
@@ -279,6 +307,7 @@ void Transform::DetachFromParent() {
     }
     std::erase(parent_->children_, this);
     parent_ = nullptr;
+    MarkChanged();
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 // Transform: position, rotation and scale of a GameObject relative to its parent, and the hierarchy.
-// World values are derived from the chain of parents on every read, so they are always current.
+// World values are derived from the chain of parents when first read after a change and kept until
+// this transform or an ancestor changes again, so reads are cheap and always current.
 // Space: left-handed, y up, z forward, x right; metres; rotations as quaternions, Euler in degrees.
 
 #include <cstdint>
@@ -100,6 +101,17 @@ class Transform final : public Component {
 
     void MarkChanged();
     void DetachFromParent();
+    /// Computes the world rotation and scale (and those of every ancestor) if a change dropped them.
+    void UpdateWorld() const;
+
+    // World values kept from the last read (computed exactly as a walk up the parents would, so a
+    // cached value and a fresh one agree to the bit). A transform whose world rotation is valid has
+    // valid ancestors, so a change stops at a subtree already invalid.
+    mutable Quaternion worldRotation_ = Quaternion::identity;
+    mutable Vector3 worldScale_ = Vector3::one;
+    mutable Vector3 worldPosition_ = Vector3::zero;
+    mutable bool worldValid_ = false;          // worldRotation_ and worldScale_
+    mutable bool worldPositionValid_ = false;  // only while worldValid_
 
     static inline std::vector<Transform*> changedWatched_;
     /// Counts the takes of the watched changes. A transform marked in the current count has its

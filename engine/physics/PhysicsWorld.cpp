@@ -271,6 +271,10 @@ void PhysicsWorld::Remove(Joint& joint) {
 void PhysicsWorldImpl::DestroyCollider(ColliderProxy& cp) {
     Unwatch(cp);
     DropPairsOf(cp);
+    if (cp.trigger) {
+        cp.trigger = false;
+        ListTrigger(cp);
+    }
     Detach(cp);
     if (cp.shape) {
         shapeGraveyard.push_back(std::move(cp.shape));
@@ -310,6 +314,21 @@ void PhysicsWorldImpl::MarkSubtreePending(Transform& root) {
         if (c->proxy_) {
             c->proxy_->pending = true;
         }
+    }
+}
+
+void PhysicsWorldImpl::ListTrigger(ColliderProxy& cp) {
+    auto bySerial = [](const ColliderProxy* a, const ColliderProxy* b) { return a->serial < b->serial; };
+    const auto at = std::lower_bound(triggerColliders.begin(), triggerColliders.end(), &cp, bySerial);
+    if (!cp.trigger) {
+        if (at != triggerColliders.end() && *at == &cp) {
+            triggerColliders.erase(at);
+        }
+        return;
+    }
+    triggerColliders.insert(at, &cp);
+    if (cp.resolvedOnce) {
+        cp.sweptFrom = FromBt(cp.world.getOrigin());  // a solid collider turned trigger: where it last was
     }
 }
 
@@ -404,7 +423,11 @@ void PhysicsWorldImpl::Resolve(ColliderProxy& cp) {
     if (cp.shape) {
         shapeGraveyard.push_back(std::move(cp.shape));
     }
+    const bool wasTrigger = cp.trigger;
     cp.trigger = c.isTrigger() && !cp.controller;
+    if (cp.trigger != wasTrigger) {
+        ListTrigger(cp);
+    }
     cp.layer = c.gameObject().layer();
     cp.shapeRevision = c.shapeRevision();
     cp.chain.Capture(c.transform());
@@ -596,15 +619,36 @@ void PhysicsWorldImpl::RebuildCompound(BodyProxy& bp) {
             ColliderProxy& cp = *bp.children[i];
             cp.childIndex = static_cast<int>(i);
             cp.local = inv * cp.world;
+            if (bp.children.size() == 1 && Near(cp.local, btTransform::getIdentity())) {
+                cp.local.setIdentity();
+            }
             bp.compound->addChildShape(cp.local, cp.shape.get());
         }
-        bp.rb->setCollisionShape(bp.compound.get());
+        bp.rb->setCollisionShape(BodyShape(bp));
     } else {
         bp.rb->setCollisionShape(&bp.empty);
     }
     bp.settingsRevision = ~0u;
     ApplySettings(bp);  // mass properties depend on the shape
     AddBodyToWorld(bp);
+}
+
+btCollisionShape* PhysicsWorldImpl::BodyShape(BodyProxy& bp) {
+    if (bp.children.size() == 1 && bp.children[0]->local == btTransform::getIdentity()) {
+        return bp.children[0]->shape.get();
+    }
+    return bp.compound.get();
+}
+
+void PhysicsWorldImpl::UseCompound(BodyProxy& bp) {
+    if (bp.rb->getCollisionShape() == bp.compound.get()) {
+        return;
+    }
+    bp.rb->setCollisionShape(bp.compound.get());
+    if (btBroadphaseProxy* proxy = bp.rb->getBroadphaseHandle()) {
+        // The pairs' algorithms were made for the part's own shape; the next step makes new ones.
+        broadphase.getOverlappingPairCache()->cleanProxyFromPairs(proxy, &dispatcher);
+    }
 }
 
 void PhysicsWorldImpl::AddBodyToWorld(BodyProxy& bp) {
@@ -893,6 +937,7 @@ void PhysicsWorldImpl::SyncCollider(ColliderProxy& cp) {
         if (bp.compound && !Near(rel, cp.local)) {
             cp.local = rel;
             bp.compound->updateChildTransform(cp.childIndex, rel, true);
+            UseCompound(bp);  // the part no longer sits at the body's origin
             if (bp.inWorld) {
                 UpdateMovedAabb(*bp.rb);
             }
@@ -909,11 +954,6 @@ void PhysicsWorldImpl::Step(float dt) {
     ApplyMoveTargets();
     SyncTransforms();
     ApplyDrag(dt);
-    for (auto& bp : bodies) {
-        if (bp->rb) {
-            bp->preStepVelocity = FromBt(bp->rb->getLinearVelocity());
-        }
-    }
     world.stepSimulation(dt, 0, dt);
     WriteBack();
     DeriveAndDispatchEvents();
@@ -940,21 +980,26 @@ void PhysicsWorldImpl::ApplyMoveTargets() {
 
 void PhysicsWorldImpl::ApplyDrag(float dt) {
     for (auto& bp : bodies) {
-        if (!bp->inWorld || bp->kinematic || !bp->rb->isActive()) {
+        if (!bp->rb) {
             continue;
         }
+        btRigidBody& rb = *bp->rb;
         const Rigidbody& b = *bp->body;
-        if (b.drag_ > 0.0f) {
-            bp->rb->setLinearVelocity(bp->rb->getLinearVelocity() / (1.0f + b.drag_ * dt));
+        if (bp->inWorld && !bp->kinematic && rb.isActive()) {
+            if (b.drag_ > 0.0f) {
+                rb.setLinearVelocity(rb.getLinearVelocity() / (1.0f + b.drag_ * dt));
+            }
+            if (b.angularDrag_ > 0.0f) {
+                rb.setAngularVelocity(rb.getAngularVelocity() / (1.0f + b.angularDrag_ * dt));
+            }
         }
-        if (b.angularDrag_ > 0.0f) {
-            bp->rb->setAngularVelocity(bp->rb->getAngularVelocity() / (1.0f + b.angularDrag_ * dt));
-        }
+        bp->preStepVelocity = FromBt(rb.getLinearVelocity());
     }
 }
 
 void PhysicsWorldImpl::WriteBack() {
-    std::vector<BodyProxy*> written;
+    std::vector<BodyProxy*>& written = syncBodies;
+    written.clear();
     for (BodyProxy* bp : bodiesByDepth) {
         if (!bp->inWorld || bp->kinematic || !bp->rb->isActive()) {
             continue;
@@ -980,7 +1025,7 @@ void PhysicsWorldImpl::WriteBack() {
 }
 
 void PhysicsWorldImpl::RecordSweptOrigins() {
-    for (auto& cp : colliders) {
+    for (ColliderProxy* cp : triggerColliders) {
         if (!cp->collider->sweptTrigger || cp->pending) {
             continue;
         }

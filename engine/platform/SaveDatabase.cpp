@@ -385,7 +385,7 @@ std::optional<std::string> SaveDatabase::Configure(bool wal) {
 std::optional<std::string> SaveDatabase::CheckIntegrity() {
     sqlite3_stmt* statement = nullptr;
     if (sqlite3_prepare_v2(db_, "PRAGMA integrity_check", -1, &statement, nullptr) != SQLITE_OK) {
-        return "integrity check failed to run: " + ErrorText(db_, SQLITE_ERROR);
+        return "cannot read the file: " + ErrorText(db_, SQLITE_ERROR);
     }
     std::string report;
     int rc = SQLITE_ROW;
@@ -397,7 +397,7 @@ std::optional<std::string> SaveDatabase::CheckIntegrity() {
     }
     sqlite3_finalize(statement);
     if (rc != SQLITE_DONE) {
-        return "integrity check failed: " + ErrorText(db_, rc);
+        return "cannot read the file: " + ErrorText(db_, rc);  // damage only if SQLite calls it corrupt
     }
     if (report != "ok") {
         damaged_ = true;
@@ -624,10 +624,15 @@ void SaveDatabase::AfterWrite() {
         return;
     }
     checkpointer_->NoteWrite();
-    if (checkpointer_->hasError()) {
-        if (auto error = checkpointer_->TakeError()) {
-            Log::Warning("save database ", path_.string(), ": background checkpoint failed: ", *error);
-        }
+    if (!checkpointer_->hasError()) {
+        return;
+    }
+    // Said once: writes keep reaching the log, which the next checkpoint that succeeds (or the
+    // next start) folds in, so a disk that refuses the database file is not reported on every run.
+    if (auto error = checkpointer_->TakeError(); error && !checkpointWarned_) {
+        checkpointWarned_ = true;
+        Log::Warning("save database ", path_.string(), ": background checkpoint failed: ", *error,
+                     "; writes are kept in the log until it can be folded in");
     }
 }
 

@@ -204,6 +204,7 @@ class SaveDatabase {
     int failedWrites_ = 0;
     bool damaged_ = false;  // a check of the file being opened found it corrupt
     bool inUse_ = false;
+    bool checkpointWarned_ = false;
     std::string problem_;
     int lockFd_ = -1;
     int batchDepth_ = 0;

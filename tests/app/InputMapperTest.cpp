@@ -58,6 +58,21 @@ TEST_F(InputMapperTest, KeysReachTheInputByLowerCaseNameAndTheWindowKeysAct) {
     EXPECT_EQ(InputMapper::KeyName(SDLK_LSHIFT), "left shift");
 }
 
+TEST_F(InputMapperTest, TheControllersStartButtonPausesAsEscDoes) {
+    auto button = [this](SDL_GameControllerButton which, bool down) {
+        SDL_Event e{};
+        e.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
+        e.cbutton.type = e.type;
+        e.cbutton.button = static_cast<Uint8>(which);
+        return mapper.Handle(e, input);
+    };
+    EXPECT_EQ(button(SDL_CONTROLLER_BUTTON_START, true), WindowAction::TogglePause);
+    EXPECT_EQ(button(SDL_CONTROLLER_BUTTON_START, false), WindowAction::None);
+    EXPECT_EQ(button(SDL_CONTROLLER_BUTTON_A, true), WindowAction::None);
+    input.Latch();
+    EXPECT_TRUE(input.GetKeyDown("space")) << "A jumps";
+}
+
 TEST_F(InputMapperTest, SprintAndAttackKeysSitBesideTheMovementKeys) {
     Key(SDLK_s, true);  // walking back
     Key(SDLK_a, true);  // walking left

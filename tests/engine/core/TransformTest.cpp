@@ -1,6 +1,7 @@
 // Hierarchy: world values through parents, keep-world reparenting, directions, paths.
 
 #include <gtest/gtest.h>
+#include <functional>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -111,4 +112,59 @@ TEST_F(TransformTest, WatchedTransformsAreQueuedOnceForEveryChangeAboveThemUntil
     EXPECT_EQ(Transform::TakeChangedWatched(), (std::vector<Transform*>{&grandchild, &child}));
     child.Unwatch();
     grandchild.Unwatch();
+}
+
+TEST_F(TransformTest, KeptWorldValuesFollowEveryChangeAboveThem) {
+    child.SetParent(&parent, false);
+    child.SetLocalPosition({0, 0, 1});
+    Transform& hand = GameObject::Create("hand", &child).transform();
+    hand.SetLocalPosition({0, 1, 0});
+    Transform& other = GameObject::Create("other").transform();
+    other.SetPosition({0, 5, 0});
+
+    // Each step changes something above the hand after its world values were read; the second and
+    // later moves of the same transform come before the changes are taken, when a change mark stops
+    // early.
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        Vector3 handPosition;
+        Vector3 handForward;
+    };
+    const Step steps[] = {
+        {"parent moves",
+         [&] {
+             parent.SetPosition({20, 0, 0});
+         },
+         {22, 2, 0},
+         Vector3::right},
+        {"parent moves again",
+         [&] {
+             parent.SetPosition({30, 0, 0});
+         },
+         {32, 2, 0},
+         Vector3::right},
+        {"parent turns", [&] { parent.SetRotation(Quaternion::identity); }, {30, 2, 2}, Vector3::forward},
+        {"parent grows",
+         [&] {
+             parent.SetLocalScale({1, 1, 1});
+         },
+         {30, 1, 1},
+         Vector3::forward},
+        {"child turns",
+         [&] { child.SetLocalRotation(Quaternion::Euler(0, 0, 90)); },
+         {29, 0, 1},
+         Vector3::forward},
+        {"child moves under another", [&] { child.SetParent(&other, false); }, {-1, 5, 1}, Vector3::forward},
+        {"child leaves its parent", [&] { child.SetParent(nullptr, false); }, {-1, 0, 1}, Vector3::forward},
+    };
+    for (const Step& step : steps) {
+        (void)hand.position();  // keeps the world values until the next change
+        (void)hand.rotation();
+        step.change();
+        EXPECT_TRUE(Near(hand.position(), step.handPosition)) << step.what;
+        EXPECT_TRUE(Near(hand.forward(), step.handForward)) << step.what;
+        EXPECT_TRUE(Near(hand.lossyScale(), child.lossyScale())) << step.what;
+    }
+    Transform::TakeChangedWatched();
 }

@@ -142,6 +142,56 @@ TEST_F(PhysicsTest, ChildOfADynamicBodyMovesWithItAndScriptMovesTeleport) {
     EXPECT_LT(crate.GetComponent<Rigidbody>()->velocity().y, vy);
 }
 
+TEST_F(PhysicsTest, BodyOfOnePartLandsWhereThePartIsWhereverItSitsInTheBody) {
+    // A narrow pillar (top at y = 1) with nothing around it: a part that is not where it should be
+    // misses it and falls on.
+    struct Case {
+        const char* what;
+        Vector3 pillarAt;
+        Vector3 partCenter;    // the collider's own centre offset
+        Vector3 partPosition;  // where the part's object sits in the body
+        Quaternion partRotation;
+        Vector3 partSize;
+        Vector3 movedTo;  // the part's object moved here within the body after the first step
+    };
+    const Quaternion none = Quaternion::identity;
+    const Quaternion quarter = Quaternion::Euler(0, 90, 0);
+    const Case cases[] = {
+        {"centred", {0, 0.5f, 0}, {0, 0, 0}, {0, 0, 0}, none, {1, 1, 1}, {0, 0, 0}},
+        {"collider centre offset", {2, 0.5f, 0}, {2, 0, 0}, {0, 0, 0}, none, {1, 1, 1}, {0, 0, 0}},
+        {"part object offset", {2, 0.5f, 0}, {0, 0, 0}, {2, 0, 0}, none, {1, 1, 1}, {2, 0, 0}},
+        {"part turned", {0, 0.5f, 1.2f}, {0, 0, 0}, {0, 0, 0}, quarter, {3, 1, 1}, {0, 0, 0}},
+        {"part moved after the start", {2, 0.5f, 0}, {0, 0, 0}, {0, 0, 0}, none, {1, 1, 1}, {2, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        Runtime rt;
+        StaticBox("pillar", c.pillarAt, {0.6f, 1, 0.6f});
+        GameObject& body = GameObject::Create("body");
+        body.transform().SetPosition({0, 3, 0});
+        const bool ownObject =
+            c.partPosition == Vector3::zero && c.partRotation == none && c.movedTo == Vector3::zero;
+        GameObject& part = ownObject ? body : GameObject::Create("part", &body.transform());
+        if (!ownObject) {
+            part.transform().SetLocalPosition(c.partPosition);
+            part.transform().SetLocalRotation(c.partRotation);
+        }
+        auto& box = part.AddComponent<BoxCollider>(c.partCenter, c.partSize);
+        auto& rb = body.AddComponent<Rigidbody>();
+        rb.SetConstraints(RigidbodyConstraints::FreezeRotation);  // the body's centre is its origin
+        rt.Frame(0.02f);
+        if (!ownObject) {
+            part.transform().SetLocalPosition(c.movedTo);
+        }
+        for (int i = 0; i < 100; ++i) {
+            rt.Frame(0.02f);
+        }
+        EXPECT_NEAR(box.WorldCenter().y, 1.5f, 0.02f) << c.what;
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast(c.pillarAt + Vector3(0, 5, 0), Vector3::down, hit)) << c.what;
+        EXPECT_EQ(hit.collider, &box) << c.what;
+    }
+}
+
 TEST_F(PhysicsTest, HingedChainHangsFromTheWorldAndStaysTogether) {
     // A door-like plank hinged to the world at its top edge, and a second plank hanging from it.
     GameObject& top = BodyBox("top", {0, 5, 0}, {0.2f, 1, 0.2f});

@@ -13,6 +13,7 @@ FaultVfs* g_active = nullptr;
 struct FaultVfs::File {
     sqlite3_file base;
     sqlite3_file* real;
+    bool mainDatabase;
 };
 
 sqlite3_file* FaultVfs::Real(sqlite3_file* file) {
@@ -66,11 +67,16 @@ void FaultVfs::FailWrites(int code, int osError) {
     writeCode_ = code;
 }
 
+void FaultVfs::FailDatabaseWrites(int code) {
+    databaseWriteCode_ = code;
+}
+
 void FaultVfs::Heal() {
     openCode_ = SQLITE_OK;
     readOnly_ = false;
     readCode_ = SQLITE_OK;
     writeCode_ = SQLITE_OK;
+    databaseWriteCode_ = SQLITE_OK;
     osError_ = 0;
     refusedWrites_ = 0;
 }
@@ -81,6 +87,7 @@ int FaultVfs::Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int 
     wrapped.base.pMethods = nullptr;
     wrapped.real = reinterpret_cast<sqlite3_file*>(&wrapped + 1);
     const bool mainDatabase = (flags & SQLITE_OPEN_MAIN_DB) != 0;
+    wrapped.mainDatabase = mainDatabase;
     if (mainDatabase && self.openCode_ != SQLITE_OK) {
         return self.openCode_;
     }
@@ -110,9 +117,13 @@ int FaultVfs::Read(sqlite3_file* file, void* data, int amount, sqlite3_int64 off
 }
 
 int FaultVfs::Write(sqlite3_file* file, const void* data, int amount, sqlite3_int64 offset) {
-    if (g_active->writeCode_ != SQLITE_OK) {
-        ++g_active->refusedWrites_;
-        return g_active->writeCode_;
+    FaultVfs& self = *g_active;
+    const int code = reinterpret_cast<File*>(file)->mainDatabase && self.databaseWriteCode_ != SQLITE_OK
+                         ? self.databaseWriteCode_.load()
+                         : self.writeCode_.load();
+    if (code != SQLITE_OK) {
+        ++self.refusedWrites_;
+        return code;
     }
     sqlite3_file* real = Real(file);
     return real->pMethods->xWrite(real, data, amount, offset);

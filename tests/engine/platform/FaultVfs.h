@@ -26,6 +26,8 @@ class FaultVfs {
     void FailReads(int code, int osError);
     /// Every write to any file fails with `code` (SQLITE_FULL, SQLITE_IOERR_WRITE, ...).
     void FailWrites(int code, int osError);
+    /// Writes to main database files fail with `code`; their logs still take writes.
+    void FailDatabaseWrites(int code);
     /// Back to passing every call on.
     void Heal();
 
@@ -47,6 +49,7 @@ class FaultVfs {
     std::atomic<bool> readOnly_{false};
     std::atomic<int> readCode_{SQLITE_OK};
     std::atomic<int> writeCode_{SQLITE_OK};
+    std::atomic<int> databaseWriteCode_{SQLITE_OK};
     std::atomic<int> osError_{0};
     std::atomic<int> refusedWrites_{0};
 };

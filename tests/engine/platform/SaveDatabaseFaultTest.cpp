@@ -8,10 +8,12 @@
 #include <sys/resource.h>
 
 #include <cerrno>
+#include <chrono>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <thread>
 
 #include "engine/platform/SaveDatabase.h"
 #include "tests/common/LogCapture.h"
@@ -53,6 +55,10 @@ struct KeptCase {
     const char* reported;                                         // in the error and problem()
 };
 
+void PrintTo(const KeptCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class SaveDatabaseKept : public ::testing::TestWithParam<KeptCase> {};
 
 TEST_P(SaveDatabaseKept, IsReportedAsWhatItIsAndTheFileIsLeftAlone) {
@@ -78,7 +84,9 @@ TEST_P(SaveDatabaseKept, IsReportedAsWhatItIsAndTheFileIsLeftAlone) {
         ASSERT_EQ(errors.size(), 1u);
         EXPECT_NE(errors[0].find(GetParam().reported), std::string::npos) << errors[0];
         EXPECT_NE(errors[0].find("memory"), std::string::npos) << errors[0];
-        EXPECT_EQ(errors[0].find("damaged"), std::string::npos) << errors[0];
+        for (const char* damage : {"damaged", "integrity", "corrupt", "malformed"}) {
+            EXPECT_EQ(errors[0].find(damage), std::string::npos) << "reads as damage: " << errors[0];
+        }
         db.SetInt(Table::Prefs, "MONEY", 5);
         EXPECT_EQ(db.GetInt(Table::Prefs, "MONEY", 0), 5) << "the session still works";
     }
@@ -174,6 +182,10 @@ struct FailingWritesCase {
     const char* reported;  // in problem()
 };
 
+void PrintTo(const FailingWritesCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class SaveDatabaseWrites : public ::testing::TestWithParam<FailingWritesCase> {};
 
 TEST_P(SaveDatabaseWrites, FailingWritesSwitchToMemoryOnceSaySoAndKeepTheSessionGoing) {
@@ -236,6 +248,42 @@ INSTANTIATE_TEST_SUITE_P(
                                         },
                                         false, "disk I/O error"}),
     [](const ::testing::TestParamInfo<FailingWritesCase>& param) { return std::string(param.param.name); });
+
+TEST(SaveDatabaseCheckpoints, ADatabaseFileThatRefusesCheckpointsIsReportedOnceAndLosesNothing) {
+    TempFolder folder;
+    FaultVfs disk;
+    SaveDatabase::Options options;
+    options.checkpointEveryWrites = 1;
+    options.checkpointIntervalMs = 1;
+    int written = 0;
+    {
+        SaveDatabase db(folder.path(), options);
+        disk.FailDatabaseWrites(SQLITE_IOERR_WRITE);
+        LogCapture log;
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        auto write = [&] {
+            db.SetInt(Table::Save, "Key" + std::to_string(written), written);
+            ++written;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        };
+        while (disk.refusedWrites() < 5 && std::chrono::steady_clock::now() < until) {
+            write();
+        }
+        for (int i = 0; i < 5; ++i) {
+            write();  // the writer hears of the last failures
+        }
+        EXPECT_GE(disk.refusedWrites(), 5) << "the checkpoints did not run";
+        EXPECT_TRUE(db.persistent()) << "the log still takes the writes";
+        EXPECT_TRUE(log.At(engine::Log::Level::Error).empty());
+        const auto warnings = log.At(engine::Log::Level::Warning);
+        ASSERT_EQ(warnings.size(), 1u) << "one report, not one per checkpoint";
+        EXPECT_NE(warnings[0].find("background checkpoint failed"), std::string::npos) << warnings[0];
+        disk.Heal();
+    }
+    SaveDatabase reopened(folder.path());
+    EXPECT_EQ(reopened.Count(Table::Save), static_cast<std::size_t>(written));
+    EXPECT_EQ(reopened.GetInt(Table::Save, "Key" + std::to_string(written - 1), -1), written - 1);
+}
 
 TEST(SaveDatabasePaths, AFolderNamedLikeASqliteUriIsAFolder) {
     TempFolder folder;
