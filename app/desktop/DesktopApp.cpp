@@ -334,8 +334,9 @@ bool DesktopApp::SaveScreenshot() {
     }
     std::cout << "saved " << options_.screenshot.string() << " (" << width_ << "x" << height_ << ", "
               << options_.frames << " frames, " << renderer_.stats().drawCalls << " draw calls, "
-              << renderer_.stats().instances << " surfaces, " << renderer_.stats().hiddenBodies
-              << " bodies hidden behind buildings)\n"
+              << renderer_.stats().instances << " surfaces; " << renderer_.stats().hiddenBodies
+              << " bodies and " << renderer_.stats().hiddenSurfaces
+              << " other surfaces hidden behind buildings)\n"
               << "frames: " << frameStats_.Describe(renderer_.stats().drawCalls) << "\n"
               << "cpu: median " << cpuStats_.Summarise().medianMs << " ms of processor time a frame, "
               << mainCpuStats_.Summarise().medianMs << " ms of it on the main thread\n";

@@ -187,6 +187,7 @@ void SceneRenderer::Gather(const View& view) {
         AddItem(WorldMatrix(r->transform()), r->mesh(), r->activeMaterial(), r->castShadows, view);
     }
     FindOccluders(view);
+    HideOccluded(view);
     GatherSkinned(view);
     std::sort(blended_.begin(), blended_.end(),
               [](const DrawItem& a, const DrawItem& b) { return a.viewDepth > b.viewDepth; });
@@ -198,12 +199,38 @@ void SceneRenderer::FindOccluders(const View& view) {
     const GlMesh& box = meshes_.Get(Mesh::Primitive(PrimitiveType::Box));
     const Frustum frustum(view.viewProj);
     for (const DrawItem& item : opaque_) {
-        if (item.mesh == &box && item.radius >= settings_.occluderMinRadius &&
-            frustum.Overlaps(item.centre, item.radius)) {
+        if (MayOcclude(item, box) && frustum.Overlaps(item.centre, item.radius)) {
             occluders_.Offer(item.model, box.bounds());
         }
     }
     occluders_.Finish();
+}
+
+bool SceneRenderer::MayOcclude(const DrawItem& item, const GlMesh& box) const {
+    return item.mesh == &box && item.radius >= settings_.occluderMinRadius &&
+           item.material->color.a >= 0.999f;
+}
+
+void SceneRenderer::HideOccluded(const View& view) {
+    const GlMesh& box = meshes_.Get(Mesh::Primitive(PrimitiveType::Box));
+    const Frustum frustum(view.viewProj);
+    for (auto* list : {&opaque_, &blended_}) {
+        for (DrawItem& item : *list) {
+            // A box that may occlude is left alone: its own surface would count as lying behind it.
+            if (MayOcclude(item, box) || !frustum.Overlaps(item.centre, item.radius)) {
+                continue;
+            }
+            // The world box around the mesh's bounds.
+            const Matrix4x4& m = item.model;
+            const Vector3& e = item.mesh->bounds().extents;
+            const Vector3 half(
+                std::fabs(m(0, 0)) * e.x + std::fabs(m(0, 1)) * e.y + std::fabs(m(0, 2)) * e.z,
+                std::fabs(m(1, 0)) * e.x + std::fabs(m(1, 1)) * e.y + std::fabs(m(1, 2)) * e.z,
+                std::fabs(m(2, 0)) * e.x + std::fabs(m(2, 1)) * e.y + std::fabs(m(2, 2)) * e.z);
+            item.hidden = occluders_.Hide(item.centre - half, item.centre + half);
+            stats_.hiddenSurfaces += item.hidden ? 1 : 0;
+        }
+    }
 }
 
 SceneRenderer::BodyMeshes SceneRenderer::MakeBodyMeshes(int segments, int rings) {

@@ -14,7 +14,7 @@
 // each pass culls bounding spheres against its frustum and draws every run of the same mesh as one
 // instanced call (colour, emission and matrices per instance): a frame is a few dozen draw calls.
 // Bodies are most of the vertex work: a body standing wholly behind a building is left out of the
-// view (see Occluders) and only casts its shadow.
+// view (see Occluders) and only casts its shadow, as is any other surface hidden that way.
 
 #include <memory>
 #include <string>
@@ -54,7 +54,8 @@ struct RenderStats {
     int drawCalls = 0;
     int instances = 0;  // surfaces drawn, shadow pass included
     int particles = 0;
-    int hiddenBodies = 0;  // wholly behind an occluder: drawn in the shadow pass only
+    int hiddenBodies = 0;    // wholly behind an occluder: drawn in the shadow pass only
+    int hiddenSurfaces = 0;  // other surfaces behind an occluder, likewise
 };
 
 class SceneRenderer {
@@ -97,6 +98,9 @@ class SceneRenderer {
     void Gather(const View& view);
     /// The large opaque boxes gathered so far that may hide bodies from the view.
     void FindOccluders(const View& view);
+    bool MayOcclude(const DrawItem& item, const GlMesh& box) const;
+    /// Marks the items gathered so far that lie wholly behind an occluder.
+    void HideOccluded(const View& view);
     void GatherSkinned(const View& view);
     void AddItem(const engine::Matrix4x4& model, const std::shared_ptr<const engine::Mesh>& mesh,
                  const engine::Material* material, bool castShadows, const View& view,
