@@ -103,25 +103,28 @@ bool SceneRenderer::Init() {
     return true;
 }
 
-void SceneRenderer::Render(int width, int height) {
+void SceneRenderer::Prepare(int width, int height) {
     stats_ = {};
+    width_ = width;
+    height_ = height;
     if (width <= 0 || height <= 0) {
         return;
     }
-    const View view = MakeView(width, height);
-
+    view_ = MakeView(width, height);
     const engine::Light* sun = engine::Light::main();
     sunDir_ = sun ? sun->transform().forward().normalized() : Vector3(0.3f, -1.0f, 0.4f).normalized();
     sunColor_ = sun ? sun->color * sun->intensity : Color::black;
+    Gather(view_);
+    DrawShadows(view_);
+}
 
-    GLint target = 0;  // the caller's framebuffer; the shadow pass binds its own
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
-    Gather(view);
-    DrawShadows(view);
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
-    glViewport(0, 0, width, height);
-    DrawLit(view);
-    DrawParticles(view);
+void SceneRenderer::Draw() {
+    if (width_ <= 0 || height_ <= 0) {
+        return;
+    }
+    glViewport(0, 0, width_, height_);
+    DrawLit(view_);
+    DrawParticles(view_);
     glBindVertexArray(0);
     glUseProgram(0);
 }
