@@ -4,7 +4,10 @@
 // on the same city in turns and reports both medians and their ratio (ours_us, raw_us, ratio).
 //
 //   BM_StepAwake     one fixed step (0.02 s) through PhysicsWorld, with its pose sync, write-back
-//                    and events; against raw Bullet stepping the same world
+//                    and events; against raw Bullet stepping the same world (same shapes and box
+//                    margins, same pair filtering) and then reading the touching pairs from its
+//                    manifolds against the last step's, which is what a raw Bullet game does for its
+//                    trigger and collision callbacks
 //   BM_RayMoving     one ray of 100 m, with the movers moved before each ray (our world must sync
 //                    their poses first); against a raw Bullet ray after the same move
 //   BM_OverlapOurs   one 9 m sphere overlap
@@ -14,8 +17,10 @@
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
 #include <memory>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "bench/BenchTiming.h"
@@ -142,6 +147,10 @@ struct OurCity {
 // --- Raw Bullet, the same city ---
 
 struct RawCity {
+    // The pairs touching after the last step (lower object first), sorted; the raw side's events.
+    using Touch = std::pair<const btCollisionObject*, const btCollisionObject*>;
+    std::vector<Touch> touching, previous;
+    int entered = 0, exited = 0;
     btDefaultCollisionConfiguration config;
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
@@ -157,8 +166,14 @@ struct RawCity {
         world.setGravity(btVector3(0, -9.81f, 0));
         world.setForceUpdateAllAabbs(false);
         const CityPlan& p = Plan();
+        // Boxes with the margin the game gives them (nearly sharp edges).
+        auto boxShape = [&](const Vector3& size) {
+            shapes.push_back(std::make_unique<btBoxShape>(btVector3(size.x, size.y, size.z) * 0.5f));
+            shapes.back()->setMargin(std::min(0.005f, shapes.back()->getMargin()));
+            return shapes.back().get();
+        };
         auto fixed = [&](const Box& b, bool trigger) {
-            shapes.push_back(std::make_unique<btBoxShape>(btVector3(b.size.x, b.size.y, b.size.z) * 0.5f));
+            boxShape(b.size);
             auto o = std::make_unique<btCollisionObject>();
             o->setCollisionShape(shapes.back().get());
             o->setWorldTransform(
@@ -177,8 +192,7 @@ struct RawCity {
         for (const Box& v : p.volumes) {
             fixed(v, true);
         }
-        shapes.push_back(std::make_unique<btBoxShape>(btVector3(0.5f, 0.5f, 0.5f)));
-        btCollisionShape* crate = shapes.back().get();
+        btCollisionShape* crate = boxShape({1, 1, 1});
         btVector3 inertia;
         crate->calculateLocalInertia(1.0f, inertia);
         for (const Vector3& c : p.bodies) {
@@ -237,6 +251,35 @@ struct RawCity {
             body->activate(true);
         }
         world.stepSimulation(0.02f, 0, 0.02f);
+        DeriveEvents();
+    }
+    /// Touching pairs (a contact point at or below zero distance) from the manifolds, against the last
+    /// step's: the enters and exits a game's trigger and collision callbacks need.
+    void DeriveEvents() {
+        std::swap(touching, previous);
+        touching.clear();
+        const int count = dispatcher.getNumManifolds();
+        for (int m = 0; m < count; ++m) {
+            const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(m);
+            for (int i = 0; i < manifold->getNumContacts(); ++i) {
+                if (manifold->getContactPoint(i).getDistance() <= 0.0f) {
+                    touching.push_back(std::minmax(manifold->getBody0(), manifold->getBody1()));
+                    break;
+                }
+            }
+        }
+        std::sort(touching.begin(), touching.end());
+        touching.erase(std::unique(touching.begin(), touching.end()), touching.end());
+        size_t i = 0, j = 0;
+        while (i < touching.size() || j < previous.size()) {
+            if (j == previous.size() || (i < touching.size() && touching[i] < previous[j])) {
+                ++entered, ++i;
+            } else if (i == touching.size() || previous[j] < touching[i]) {
+                ++exited, ++j;
+            } else {
+                ++i, ++j;
+            }
+        }
     }
     bool Ray(const Vector3& origin, const Vector3& direction) {
         const btVector3 from(origin.x, origin.y, origin.z);
@@ -264,6 +307,7 @@ void BM_StepAwake(benchmark::State& state) {
     }
     state.counters["awake"] = awake;
     state.counters["pairs"] = ours.runtime.Get<PhysicsWorld>().pairCount();
+    state.counters["raw_pairs"] = static_cast<double>(raw.touching.size());
     bench::ReportVersusRaw(state, oursUs, rawUs);
 }
 BENCHMARK(BM_StepAwake)->Unit(benchmark::kMicrosecond)->Iterations(1000);

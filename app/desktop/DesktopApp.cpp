@@ -54,6 +54,9 @@ DesktopApp::DesktopApp(DesktopOptions options) : options_(std::move(options)) {}
 DesktopApp::~DesktopApp() {
     // The sound device calls into the runtime's audio backend: stop it first.
     audio_.reset();
+    if (pendingDone_) {
+        glDeleteSync(pendingDone_);
+    }
     if (runtime_) {
         runtime_->onRender = nullptr;
     }
@@ -133,7 +136,9 @@ int DesktopApp::Run() {
     }
     const bool shot = !options_.screenshot.empty();
     Uint64 last = SDL_GetPerformanceCounter();
-    double lastCpu = CpuMs(CLOCK_PROCESS_CPUTIME_ID), lastMainCpu = CpuMs(CLOCK_THREAD_CPUTIME_ID);
+    shownAt_ = last;
+    cpuAtShow_ = CpuMs(CLOCK_PROCESS_CPUTIME_ID);
+    mainCpuAtShow_ = CpuMs(CLOCK_THREAD_CPUTIME_ID);
     for (int frame = 0; running_; ++frame) {
         PollEvents();
         input_.DriveSticks();
@@ -150,23 +155,8 @@ int DesktopApp::Run() {
         if (script_) {
             script_->AfterFrame();
         }
-        if (shot) {
-            glFinish();  // so that each picture frame's time includes the rasteriser's work
-            frameStats_.Record(static_cast<double>(SDL_GetPerformanceCounter() - now) * 1000.0 /
-                               static_cast<double>(SDL_GetPerformanceFrequency()));
-            const double cpu = CpuMs(CLOCK_PROCESS_CPUTIME_ID), mainCpu = CpuMs(CLOCK_THREAD_CPUTIME_ID);
-            cpuStats_.Record(cpu - lastCpu);
-            mainCpuStats_.Record(mainCpu - lastMainCpu);
-            lastCpu = cpu;
-            lastMainCpu = mainCpu;
-        } else {
-            frameStats_.Record(static_cast<double>(real) * 1000.0);
-        }
         if (shot && frame + 1 >= options_.frames) {
             return SaveScreenshot() ? kOk : kRunError;
-        }
-        if (!shot) {
-            window_.SwapBuffers();
         }
     }
     return kOk;
@@ -290,15 +280,48 @@ std::string DesktopApp::StoreWarning() const {
 }
 
 void DesktopApp::DrawFrame() {
+    renderer_.Prepare(width_, height_);
+    ShowLastFrame();
     if (offscreen_) {
         offscreen_->Bind();
     } else {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
-    renderer_.Render(width_, height_);
+    renderer_.Draw();
     ui_.Draw(engine::BuildDrawList(), PauseNotice(),
              showFrameStats_ ? frameStats_.Describe(renderer_.stats().drawCalls) : std::string(),
              StoreWarning());
+    if (offscreen_) {
+        pendingDone_ = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    }
+    glFlush();  // the rasteriser starts on this frame now, not when the next one is shown
+    framePending_ = true;
+}
+
+void DesktopApp::ShowLastFrame() {
+    if (!framePending_) {
+        return;
+    }
+    framePending_ = false;
+    if (pendingDone_) {
+        // A picture run's frame time includes the rasteriser's work.
+        glClientWaitSync(pendingDone_, GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED);
+        glDeleteSync(pendingDone_);
+        pendingDone_ = nullptr;
+    } else {
+        window_.SwapBuffers();
+    }
+    const Uint64 now = SDL_GetPerformanceCounter();
+    frameStats_.Record(static_cast<double>(now - shownAt_) * 1000.0 /
+                       static_cast<double>(SDL_GetPerformanceFrequency()));
+    shownAt_ = now;
+    if (offscreen_) {
+        const double cpu = CpuMs(CLOCK_PROCESS_CPUTIME_ID), mainCpu = CpuMs(CLOCK_THREAD_CPUTIME_ID);
+        cpuStats_.Record(cpu - cpuAtShow_);
+        mainCpuStats_.Record(mainCpu - mainCpuAtShow_);
+        cpuAtShow_ = cpu;
+        mainCpuAtShow_ = mainCpu;
+    }
 }
 
 bool DesktopApp::SaveScreenshot() {
@@ -311,8 +334,9 @@ bool DesktopApp::SaveScreenshot() {
     }
     std::cout << "saved " << options_.screenshot.string() << " (" << width_ << "x" << height_ << ", "
               << options_.frames << " frames, " << renderer_.stats().drawCalls << " draw calls, "
-              << renderer_.stats().instances << " surfaces, " << renderer_.stats().hiddenBodies
-              << " bodies hidden behind buildings)\n"
+              << renderer_.stats().instances << " surfaces; " << renderer_.stats().hiddenBodies
+              << " bodies and " << renderer_.stats().hiddenSurfaces
+              << " other surfaces hidden behind buildings)\n"
               << "frames: " << frameStats_.Describe(renderer_.stats().drawCalls) << "\n"
               << "cpu: median " << cpuStats_.Summarise().medianMs << " ms of processor time a frame, "
               << mainCpuStats_.Summarise().medianMs << " ms of it on the main thread\n";

@@ -103,25 +103,28 @@ bool SceneRenderer::Init() {
     return true;
 }
 
-void SceneRenderer::Render(int width, int height) {
+void SceneRenderer::Prepare(int width, int height) {
     stats_ = {};
+    width_ = width;
+    height_ = height;
     if (width <= 0 || height <= 0) {
         return;
     }
-    const View view = MakeView(width, height);
-
+    view_ = MakeView(width, height);
     const engine::Light* sun = engine::Light::main();
     sunDir_ = sun ? sun->transform().forward().normalized() : Vector3(0.3f, -1.0f, 0.4f).normalized();
     sunColor_ = sun ? sun->color * sun->intensity : Color::black;
+    Gather(view_);
+    DrawShadows(view_);
+}
 
-    GLint target = 0;  // the caller's framebuffer; the shadow pass binds its own
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
-    Gather(view);
-    DrawShadows(view);
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
-    glViewport(0, 0, width, height);
-    DrawLit(view);
-    DrawParticles(view);
+void SceneRenderer::Draw() {
+    if (width_ <= 0 || height_ <= 0) {
+        return;
+    }
+    glViewport(0, 0, width_, height_);
+    DrawLit(view_);
+    DrawParticles(view_);
     glBindVertexArray(0);
     glUseProgram(0);
 }
@@ -184,6 +187,7 @@ void SceneRenderer::Gather(const View& view) {
         AddItem(WorldMatrix(r->transform()), r->mesh(), r->activeMaterial(), r->castShadows, view);
     }
     FindOccluders(view);
+    HideOccluded(view);
     GatherSkinned(view);
     std::sort(blended_.begin(), blended_.end(),
               [](const DrawItem& a, const DrawItem& b) { return a.viewDepth > b.viewDepth; });
@@ -195,12 +199,38 @@ void SceneRenderer::FindOccluders(const View& view) {
     const GlMesh& box = meshes_.Get(Mesh::Primitive(PrimitiveType::Box));
     const Frustum frustum(view.viewProj);
     for (const DrawItem& item : opaque_) {
-        if (item.mesh == &box && item.radius >= settings_.occluderMinRadius &&
-            frustum.Overlaps(item.centre, item.radius)) {
+        if (MayOcclude(item, box) && frustum.Overlaps(item.centre, item.radius)) {
             occluders_.Offer(item.model, box.bounds());
         }
     }
     occluders_.Finish();
+}
+
+bool SceneRenderer::MayOcclude(const DrawItem& item, const GlMesh& box) const {
+    return item.mesh == &box && item.radius >= settings_.occluderMinRadius &&
+           item.material->color.a >= 0.999f;
+}
+
+void SceneRenderer::HideOccluded(const View& view) {
+    const GlMesh& box = meshes_.Get(Mesh::Primitive(PrimitiveType::Box));
+    const Frustum frustum(view.viewProj);
+    for (auto* list : {&opaque_, &blended_}) {
+        for (DrawItem& item : *list) {
+            // A box that may occlude is left alone: its own surface would count as lying behind it.
+            if (MayOcclude(item, box) || !frustum.Overlaps(item.centre, item.radius)) {
+                continue;
+            }
+            // The world box around the mesh's bounds.
+            const Matrix4x4& m = item.model;
+            const Vector3& e = item.mesh->bounds().extents;
+            const Vector3 half(
+                std::fabs(m(0, 0)) * e.x + std::fabs(m(0, 1)) * e.y + std::fabs(m(0, 2)) * e.z,
+                std::fabs(m(1, 0)) * e.x + std::fabs(m(1, 1)) * e.y + std::fabs(m(1, 2)) * e.z,
+                std::fabs(m(2, 0)) * e.x + std::fabs(m(2, 1)) * e.y + std::fabs(m(2, 2)) * e.z);
+            item.hidden = occluders_.Hide(item.centre - half, item.centre + half);
+            stats_.hiddenSurfaces += item.hidden ? 1 : 0;
+        }
+    }
 }
 
 SceneRenderer::BodyMeshes SceneRenderer::MakeBodyMeshes(int segments, int rings) {

@@ -6,13 +6,15 @@
 // shadow map's box whose shadow can reach the view, draw the opaque surfaces inside the view lit by the
 // main light, ambient light and the nearest point lights that reach the view (emission added, fog
 // applied), fill what they left uncovered with the sky gradient, then blended surfaces far to near,
-// then particles as camera-facing soft discs. Draws into whatever framebuffer is bound.
+// then particles as camera-facing soft discs. The frame comes in two calls (see Prepare and Draw) so
+// that the caller can show the previous frame in between; the view goes into whatever framebuffer
+// is bound.
 //
 // Cost: the city is thousands of boxes, and a software rasteriser pays dearly for every draw call, so
 // each pass culls bounding spheres against its frustum and draws every run of the same mesh as one
 // instanced call (colour, emission and matrices per instance): a frame is a few dozen draw calls.
 // Bodies are most of the vertex work: a body standing wholly behind a building is left out of the
-// view (see Occluders) and only casts its shadow.
+// view (see Occluders) and only casts its shadow, as is any other surface hidden that way.
 
 #include <memory>
 #include <string>
@@ -52,7 +54,8 @@ struct RenderStats {
     int drawCalls = 0;
     int instances = 0;  // surfaces drawn, shadow pass included
     int particles = 0;
-    int hiddenBodies = 0;  // wholly behind an occluder: drawn in the shadow pass only
+    int hiddenBodies = 0;    // wholly behind an occluder: drawn in the shadow pass only
+    int hiddenSurfaces = 0;  // other surfaces behind an occluder, likewise
 };
 
 class SceneRenderer {
@@ -62,8 +65,12 @@ class SceneRenderer {
 
     /// Builds the shaders and buffers; false with `error()` set when the driver refuses them.
     bool Init();
-    /// Draws the scene at `width` × `height` pixels.
-    void Render(int width, int height);
+    /// The first half of a frame at `width` × `height` pixels: gathers the draw list and renders the
+    /// shadow map into its own framebuffer. Needs nothing of the previous frame's pictures, so a
+    /// software rasteriser may still be drawing that one meanwhile.
+    void Prepare(int width, int height);
+    /// The second half: draws the view into the bound framebuffer.
+    void Draw();
     const RenderStats& stats() const { return stats_; }
     const std::string& error() const { return error_; }
 
@@ -91,6 +98,9 @@ class SceneRenderer {
     void Gather(const View& view);
     /// The large opaque boxes gathered so far that may hide bodies from the view.
     void FindOccluders(const View& view);
+    bool MayOcclude(const DrawItem& item, const GlMesh& box) const;
+    /// Marks the items gathered so far that lie wholly behind an occluder.
+    void HideOccluded(const View& view);
     void GatherSkinned(const View& view);
     void AddItem(const engine::Matrix4x4& model, const std::shared_ptr<const engine::Mesh>& mesh,
                  const engine::Material* material, bool castShadows, const View& view,
@@ -123,6 +133,8 @@ class SceneRenderer {
     void DrawParticles(const View& view);
 
     RendererSettings settings_;
+    View view_;  // of the frame being drawn
+    int width_ = 0, height_ = 0;
     GlShader lit_, litSunOnly_, shadow_, sky_, particle_;  // lit_ adds the point lights
     GlMeshCache meshes_;
     std::vector<BodyMeshes> bodyLods_;  // near to far; bodies are small, so they are tessellated coarsely

@@ -295,12 +295,17 @@ void Transform::Unwatch() {
 
 std::vector<Transform*> Transform::TakeChangedWatched() {
     std::vector<Transform*> taken;
+    TakeChangedWatched(taken);
+    return taken;
+}
+
+void Transform::TakeChangedWatched(std::vector<Transform*>& taken) {
+    taken.clear();
     taken.swap(changedWatched_);
     ++markEpoch_;
     for (Transform* t : taken) {
         t->queued_ = false;
     }
-    return taken;
 }
 
 Transform::~Transform() {

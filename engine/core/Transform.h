@@ -84,6 +84,9 @@ class Transform final : public Component {
     void Unwatch();
     /// The watched transforms changed since the last call, each once, in the order they changed.
     static std::vector<Transform*> TakeChangedWatched();
+    /// The same into `taken`, whose storage then holds the next changes (a mirror that takes them
+    /// every step allocates nothing).
+    static void TakeChangedWatched(std::vector<Transform*>& taken);
     /// Queues a watched transform for a change that is not of its pose (its object's layer).
     void NoteWatchedChange();
 

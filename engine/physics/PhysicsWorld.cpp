@@ -230,9 +230,13 @@ void PhysicsWorld::Add(Rigidbody& body) {
     }
     auto bp = std::make_unique<BodyProxy>();
     bp->body = &body;
+    bp->world = impl_.get();
     bp->serial = impl_->nextSerial++;
     body.proxy_ = bp.get();
     impl_->Watch(*bp);
+    if (body.hasMovePosition_ || body.hasMoveRotation_) {
+        impl_->QueueMoveTarget(*bp);  // asked for before it was switched on
+    }
     impl_->bodies.push_back(std::move(bp));
     impl_->bodyOrderDirty = true;
     impl_->MarkSubtreePending(body.transform());
@@ -271,6 +275,10 @@ void PhysicsWorld::Remove(Joint& joint) {
 void PhysicsWorldImpl::DestroyCollider(ColliderProxy& cp) {
     Unwatch(cp);
     DropPairsOf(cp);
+    if (cp.trigger) {
+        cp.trigger = false;
+        ListTrigger(cp);
+    }
     Detach(cp);
     if (cp.shape) {
         shapeGraveyard.push_back(std::move(cp.shape));
@@ -281,6 +289,9 @@ void PhysicsWorldImpl::DestroyCollider(ColliderProxy& cp) {
 
 void PhysicsWorldImpl::DestroyBody(BodyProxy& bp) {
     Unwatch(bp);
+    if (bp.moveQueued) {
+        EraseValue(moveTargets, &bp);
+    }
     // Joints wait for the body to come back; colliders fall back to static or a body further up.
     for (JointProxy* jp : std::vector<JointProxy*>(bp.joints)) {
         DestroyJoint(*jp);
@@ -310,6 +321,21 @@ void PhysicsWorldImpl::MarkSubtreePending(Transform& root) {
         if (c->proxy_) {
             c->proxy_->pending = true;
         }
+    }
+}
+
+void PhysicsWorldImpl::ListTrigger(ColliderProxy& cp) {
+    auto bySerial = [](const ColliderProxy* a, const ColliderProxy* b) { return a->serial < b->serial; };
+    const auto at = std::lower_bound(triggerColliders.begin(), triggerColliders.end(), &cp, bySerial);
+    if (!cp.trigger) {
+        if (at != triggerColliders.end() && *at == &cp) {
+            triggerColliders.erase(at);
+        }
+        return;
+    }
+    triggerColliders.insert(at, &cp);
+    if (cp.resolvedOnce) {
+        cp.sweptFrom = FromBt(cp.world.getOrigin());  // a solid collider turned trigger: where it last was
     }
 }
 
@@ -404,7 +430,11 @@ void PhysicsWorldImpl::Resolve(ColliderProxy& cp) {
     if (cp.shape) {
         shapeGraveyard.push_back(std::move(cp.shape));
     }
+    const bool wasTrigger = cp.trigger;
     cp.trigger = c.isTrigger() && !cp.controller;
+    if (cp.trigger != wasTrigger) {
+        ListTrigger(cp);
+    }
     cp.layer = c.gameObject().layer();
     cp.shapeRevision = c.shapeRevision();
     cp.chain.Capture(c.transform());
@@ -541,6 +571,8 @@ void PhysicsWorldImpl::ApplySettings(BodyProxy& bp) {
     btRigidBody& rb = *bp.rb;
     bp.settingsRevision = b.settingsRevision_;
     bp.kinematic = b.isKinematic_;
+    bp.drag = b.drag_;
+    bp.angularDrag = b.angularDrag_;
     int flags = rb.getCollisionFlags() &
                 ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
     if (bp.kinematic) {
@@ -596,15 +628,36 @@ void PhysicsWorldImpl::RebuildCompound(BodyProxy& bp) {
             ColliderProxy& cp = *bp.children[i];
             cp.childIndex = static_cast<int>(i);
             cp.local = inv * cp.world;
+            if (bp.children.size() == 1 && Near(cp.local, btTransform::getIdentity())) {
+                cp.local.setIdentity();
+            }
             bp.compound->addChildShape(cp.local, cp.shape.get());
         }
-        bp.rb->setCollisionShape(bp.compound.get());
+        bp.rb->setCollisionShape(BodyShape(bp));
     } else {
         bp.rb->setCollisionShape(&bp.empty);
     }
     bp.settingsRevision = ~0u;
     ApplySettings(bp);  // mass properties depend on the shape
     AddBodyToWorld(bp);
+}
+
+btCollisionShape* PhysicsWorldImpl::BodyShape(BodyProxy& bp) {
+    if (bp.children.size() == 1 && bp.children[0]->local == btTransform::getIdentity()) {
+        return bp.children[0]->shape.get();
+    }
+    return bp.compound.get();
+}
+
+void PhysicsWorldImpl::UseCompound(BodyProxy& bp) {
+    if (bp.rb->getCollisionShape() == bp.compound.get()) {
+        return;
+    }
+    bp.rb->setCollisionShape(bp.compound.get());
+    if (btBroadphaseProxy* proxy = bp.rb->getBroadphaseHandle()) {
+        // The pairs' algorithms were made for the part's own shape; the next step makes new ones.
+        broadphase.getOverlappingPairCache()->cleanProxyFromPairs(proxy, &dispatcher);
+    }
 }
 
 void PhysicsWorldImpl::AddBodyToWorld(BodyProxy& bp) {
@@ -664,13 +717,12 @@ void PhysicsWorldImpl::UpdateMovedAabb(btCollisionObject& object) {
                               gContactBreakingThreshold);
     min -= threshold;
     max += threshold;
-    if (!proxy->leaf->volume.Contain(btDbvtVolume::FromMM(min, max))) {
-        // Out of its box in the tree: a roomier box, so that a walk or a drive leaves it seldom.
-        const btVector3 room(kMoverAabbRoom, kMoverAabbRoom, kMoverAabbRoom);
-        min -= room;
-        max += room;
+    if (proxy->leaf->volume.Contain(btDbvtVolume::FromMM(min, max))) {
+        return;  // still inside its box in the tree: every pair it can have is there already
     }
-    broadphase.setAabb(proxy, min, max, &dispatcher);
+    // Out of its box in the tree: a roomier box, so that a walk or a drive leaves it seldom.
+    const btVector3 room(kMoverAabbRoom, kMoverAabbRoom, kMoverAabbRoom);
+    broadphase.setAabb(proxy, min - room, max + room, &dispatcher);
 }
 
 void PhysicsWorldImpl::TryCreateJoint(JointProxy& jp) {
@@ -808,7 +860,8 @@ void PhysicsWorldImpl::Unwatch(BodyProxy& bp) {
 
 void PhysicsWorldImpl::SyncTransforms() {
     FlushPending();
-    const std::vector<Transform*> changed = Transform::TakeChangedWatched();
+    std::vector<Transform*>& changed = changedScratch;
+    Transform::TakeChangedWatched(changed);
     if (changed.empty()) {
         return;
     }
@@ -893,6 +946,7 @@ void PhysicsWorldImpl::SyncCollider(ColliderProxy& cp) {
         if (bp.compound && !Near(rel, cp.local)) {
             cp.local = rel;
             bp.compound->updateChildTransform(cp.childIndex, rel, true);
+            UseCompound(bp);  // the part no longer sits at the body's origin
             if (bp.inWorld) {
                 UpdateMovedAabb(*bp.rb);
             }
@@ -909,23 +963,26 @@ void PhysicsWorldImpl::Step(float dt) {
     ApplyMoveTargets();
     SyncTransforms();
     ApplyDrag(dt);
-    for (auto& bp : bodies) {
-        if (bp->rb) {
-            bp->preStepVelocity = FromBt(bp->rb->getLinearVelocity());
-        }
-    }
     world.stepSimulation(dt, 0, dt);
     WriteBack();
     DeriveAndDispatchEvents();
     RecordSweptOrigins();
 }
 
+void PhysicsWorldImpl::QueueMoveTarget(BodyProxy& bp) {
+    if (!bp.moveQueued) {
+        bp.moveQueued = true;
+        moveTargets.push_back(&bp);
+    }
+}
+
 void PhysicsWorldImpl::ApplyMoveTargets() {
-    for (auto& bp : bodies) {
+    // In registration order, as a parent body's move carries a child body's.
+    std::sort(moveTargets.begin(), moveTargets.end(),
+              [](const BodyProxy* a, const BodyProxy* b) { return a->serial < b->serial; });
+    for (BodyProxy* bp : moveTargets) {
+        bp->moveQueued = false;
         Rigidbody& b = *bp->body;
-        if (!b.hasMovePosition_ && !b.hasMoveRotation_) {
-            continue;
-        }
         Transform& t = b.transform();
         if (b.hasMovePosition_ && b.hasMoveRotation_) {
             t.SetPositionAndRotation(b.movePosition_, b.moveRotation_);
@@ -936,25 +993,30 @@ void PhysicsWorldImpl::ApplyMoveTargets() {
         }
         b.hasMovePosition_ = b.hasMoveRotation_ = false;
     }
+    moveTargets.clear();
 }
 
 void PhysicsWorldImpl::ApplyDrag(float dt) {
     for (auto& bp : bodies) {
-        if (!bp->inWorld || bp->kinematic || !bp->rb->isActive()) {
+        if (!bp->rb) {
             continue;
         }
-        const Rigidbody& b = *bp->body;
-        if (b.drag_ > 0.0f) {
-            bp->rb->setLinearVelocity(bp->rb->getLinearVelocity() / (1.0f + b.drag_ * dt));
+        btRigidBody& rb = *bp->rb;
+        if (bp->inWorld && !bp->kinematic && rb.isActive()) {
+            if (bp->drag > 0.0f) {
+                rb.setLinearVelocity(rb.getLinearVelocity() / (1.0f + bp->drag * dt));
+            }
+            if (bp->angularDrag > 0.0f) {
+                rb.setAngularVelocity(rb.getAngularVelocity() / (1.0f + bp->angularDrag * dt));
+            }
         }
-        if (b.angularDrag_ > 0.0f) {
-            bp->rb->setAngularVelocity(bp->rb->getAngularVelocity() / (1.0f + b.angularDrag_ * dt));
-        }
+        bp->preStepVelocity = FromBt(rb.getLinearVelocity());
     }
 }
 
 void PhysicsWorldImpl::WriteBack() {
-    std::vector<BodyProxy*> written;
+    std::vector<BodyProxy*>& written = syncBodies;
+    written.clear();
     for (BodyProxy* bp : bodiesByDepth) {
         if (!bp->inWorld || bp->kinematic || !bp->rb->isActive()) {
             continue;
@@ -963,24 +1025,50 @@ void PhysicsWorldImpl::WriteBack() {
         bp->body->transform().SetPositionAndRotation(FromBt(pose.getOrigin()), FromBt(pose.getRotation()));
         written.push_back(bp);
     }
+    if (written.empty()) {
+        return;
+    }
+    std::vector<const Transform*>& mirrored = writtenScratch;
+    mirrored.clear();
     for (BodyProxy* bp : written) {
-        bp->chain.Capture(bp->body->transform());
+        const Transform& own = bp->body->transform();
+        bp->chain.Capture(own);
+        mirrored.push_back(&own);
+        auto note = [&](const Transform& t) {
+            if (&t != &own) {
+                mirrored.push_back(&t);
+            }
+        };
         const btTransform& pose = bp->rb->getWorldTransform();
         for (ColliderProxy* cp : bp->children) {
             cp->world = pose * cp->local;
             cp->chain.Capture(cp->collider->transform());
+            note(cp->collider->transform());
         }
         for (ColliderProxy* cp : bp->followers) {
             ComputeWorld(*cp);
             cp->object->setWorldTransform(cp->world);
             UpdateMovedAabb(*cp->object);
             cp->chain.Capture(cp->collider->transform());
+            note(cp->collider->transform());
+        }
+    }
+    KeepUnmirroredChanges(mirrored);
+}
+
+void PhysicsWorldImpl::KeepUnmirroredChanges(std::vector<const Transform*>& mirrored) {
+    std::sort(mirrored.begin(), mirrored.end());
+    std::vector<Transform*>& changed = changedScratch;
+    Transform::TakeChangedWatched(changed);
+    for (Transform* t : changed) {
+        if (!std::binary_search(mirrored.begin(), mirrored.end(), t)) {
+            t->NoteWatchedChange();
         }
     }
 }
 
 void PhysicsWorldImpl::RecordSweptOrigins() {
-    for (auto& cp : colliders) {
+    for (ColliderProxy* cp : triggerColliders) {
         if (!cp->collider->sweptTrigger || cp->pending) {
             continue;
         }

@@ -33,6 +33,16 @@ namespace {
 // Solid contacts closer than this count as touching (resting contacts hover around zero).
 constexpr float kContactSlop = 0.01f;
 
+/// Whether a contact point of a pair means the two touch after the step. A solid point also counts
+/// when the solver pushed on it: Bullet finds a contact a little ahead of a falling body and stops the
+/// body on the surface within the step, while the point keeps the gap measured before the solve.
+bool Touching(const btManifoldPoint& pt, bool trigger) {
+    if (trigger) {
+        return pt.getDistance() <= 0.0f;
+    }
+    return pt.getDistance() <= kContactSlop || pt.getAppliedImpulse() > 0.0f;
+}
+
 std::uint64_t PairKey(std::uint32_t a, std::uint32_t b) {
     return (static_cast<std::uint64_t>(a) << 32) | b;
 }
@@ -139,9 +149,9 @@ bool PhysicsWorldImpl::WantsTriggerStay(ColliderProxy& cp) {
 }
 
 void PhysicsWorldImpl::AddSweptTouches(std::vector<TouchPair>& current, std::vector<TouchPair>& swept) {
-    for (auto& owned : colliders) {
-        ColliderProxy& cp = *owned;
-        if (!cp.collider->sweptTrigger || !cp.trigger || cp.pending || !cp.sweptValid) {
+    for (ColliderProxy* listed : triggerColliders) {
+        ColliderProxy& cp = *listed;
+        if (!cp.collider->sweptTrigger || cp.pending || !cp.sweptValid) {
             continue;
         }
         const Vector3 to = FromBt(cp.world.getOrigin());
@@ -182,35 +192,39 @@ void PhysicsWorldImpl::AddSweptTouches(std::vector<TouchPair>& current, std::vec
 }
 
 void PhysicsWorldImpl::CollectTouches(std::vector<TouchPair>& current) {
-    for (auto& [key, list] : contactScratch) {
-        list.clear();
-    }
+    current.clear();
+    contactScratch.clear();
+    contactsSorted = false;
     const int count = dispatcher.getNumManifolds();
     for (int m = 0; m < count; ++m) {
         const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(m);
         const btCollisionObject* o0 = manifold->getBody0();
         const btCollisionObject* o1 = manifold->getBody1();
+        // A manifold's points nearly always name the same two parts: look them up once per change.
+        int index0 = -2, index1 = -2, kind = 0;
+        TouchPair pair;
+        bool swapped = false;
         for (int i = 0; i < manifold->getNumContacts(); ++i) {
             const btManifoldPoint& pt = manifold->getContactPoint(i);
-            ColliderProxy* c0 = ProxyOf(o0, pt.m_index0);
-            ColliderProxy* c1 = ProxyOf(o1, pt.m_index1);
-            if (!c0 || !c1 || c0 == c1) {
+            if (pt.m_index0 != index0 || pt.m_index1 != index1) {
+                index0 = pt.m_index0;
+                index1 = pt.m_index1;
+                ColliderProxy* c0 = ProxyOf(o0, index0);
+                ColliderProxy* c1 = ProxyOf(o1, index1);
+                kind = c0 && c1 && c0 != c1 ? PairKind(*c0, *c1) : 0;
+                if (kind != 0) {
+                    pair = MakePair(*c0, *c1, kind == 1);
+                    swapped = pair.a != c0;
+                }
+            }
+            if (kind == 0 || !Touching(pt, kind == 1)) {
                 continue;
             }
-            const int kind = PairKind(*c0, *c1);
-            if (kind == 0 || pt.getDistance() > (kind == 1 ? 0.0f : kContactSlop)) {
-                continue;
+            if (current.empty() || current.back().key != pair.key) {
+                current.push_back(pair);
             }
-            current.push_back(MakePair(*c0, *c1, kind == 1));
             if (kind == 2) {
-                const bool swap = current.back().a != c0;
-                RawContact rc;
-                rc.point = FromBt((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f);
-                const Vector3 normalOnB = FromBt(pt.m_normalWorldOnB);  // from body1 towards body0
-                rc.normalOnA = swap ? -normalOnB : normalOnB;
-                rc.separation = pt.getDistance();
-                rc.impulse = pt.getAppliedImpulse();
-                contactScratch[current.back().key].push_back(rc);
+                contactScratch.push_back({pair.key, &pt, swapped});
             }
         }
     }
@@ -273,17 +287,16 @@ void DeliverSide(const PendingEvent& e, ColliderProxy& selfProxy, Collider& self
 }  // namespace
 
 void PhysicsWorldImpl::DeriveAndDispatchEvents() {
-    std::vector<TouchPair> current;
-    CollectTouches(current);
-    std::vector<TouchPair> swept;
-    AddSweptTouches(current, swept);
+    CollectTouches(touchScratch);
+    sweptScratch.clear();
+    AddSweptTouches(touchScratch, sweptScratch);
     std::vector<PendingEvent> events;
-    DiffTouches(current, swept, events);
-    pairs = std::move(current);
+    DiffTouches(touchScratch, sweptScratch, events);
+    pairs.swap(touchScratch);
     DeliverEvents(events);
 }
 
-PendingEvent PhysicsWorldImpl::MakeEvent(EventType type, const TouchPair& p) const {
+PendingEvent PhysicsWorldImpl::MakeEvent(EventType type, const TouchPair& p) {
     PendingEvent e;
     e.type = type;
     e.a = Ref<Collider>(p.a->collider);
@@ -292,8 +305,22 @@ PendingEvent PhysicsWorldImpl::MakeEvent(EventType type, const TouchPair& p) con
     e.serialB = p.b->serial;
     e.relativeVelocity = BodyVelocity(p.a) - BodyVelocity(p.b);
     if (type == EventType::CollisionEnter) {
-        if (auto it = contactScratch.find(p.key); it != contactScratch.end()) {
-            e.contacts = it->second;
+        auto byKey = [](const TouchPoint& x, const TouchPoint& y) { return x.key < y.key; };
+        if (!contactsSorted) {
+            std::stable_sort(contactScratch.begin(), contactScratch.end(), byKey);
+            contactsSorted = true;
+        }
+        const auto [from, to] =
+            std::equal_range(contactScratch.begin(), contactScratch.end(), TouchPoint{p.key}, byKey);
+        for (auto it = from; it != to; ++it) {
+            const btManifoldPoint& pt = *it->point;
+            RawContact rc;
+            rc.point = FromBt((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f);
+            const Vector3 normalOnB = FromBt(pt.m_normalWorldOnB);  // from body1 towards body0
+            rc.normalOnA = it->swapped ? -normalOnB : normalOnB;
+            rc.separation = pt.getDistance();
+            rc.impulse = pt.getAppliedImpulse();
+            e.contacts.push_back(rc);
         }
     }
     return e;

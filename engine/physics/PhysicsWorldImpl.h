@@ -4,7 +4,8 @@
 //
 // Representation:
 //   - every Rigidbody is one btRigidBody whose shape is a compound of the solid colliders attached to
-//     it (child index = position in BodyProxy::children);
+//     it (child index = position in BodyProxy::children), or the one solid collider's own shape when
+//     it sits at the body's origin unrotated (Bullet then skips the compound's work per pair);
 //   - every other collider is a btCollisionObject of its own: static (no body), a "follower" (trigger
 //     or mesh of a body, kinematic, placed where the body puts it) or a character controller;
 //   - btCollisionObject user pointer/index name the proxy (kUserCollider or kUserBody).
@@ -34,6 +35,7 @@ class Joint;
 class CharacterController;
 class Behaviour;
 struct BodyProxy;
+struct PhysicsWorldImpl;
 
 // [SECTION] conversions
 
@@ -112,8 +114,18 @@ struct ColliderProxy {
 
 struct JointProxy;
 
+/// The shape of a body without solid parts. Such a body meets nothing, so its box in the broadphase
+/// is one fixed point whatever its pose: moving it never touches the broadphase's tree.
+struct NoPartsShape final : btEmptyShape {
+    void getAabb(const btTransform&, btVector3& min, btVector3& max) const override {
+        min.setZero();
+        max.setZero();
+    }
+};
+
 struct BodyProxy {
     Rigidbody* body = nullptr;
+    PhysicsWorldImpl* world = nullptr;  // the world it is registered in
     std::uint32_t serial = 0;
     bool pending = true;
     bool inWorld = false;
@@ -121,13 +133,15 @@ struct BodyProxy {
     std::unique_ptr<btDefaultMotionState> motion;
     std::unique_ptr<btRigidBody> rb;
     std::unique_ptr<btCompoundShape> compound;
-    btEmptyShape empty;
+    NoPartsShape empty;
     std::vector<ColliderProxy*> children;   // compound children, in child-index order
     std::vector<ColliderProxy*> followers;  // standalone colliders that move with this body
     std::vector<JointProxy*> joints;
     PoseChain chain;
     std::uint32_t settingsRevision = ~0u;
     bool kinematic = false;
+    float drag = 0.0f, angularDrag = 0.0f;  // the body's, as last applied
+    bool moveQueued = false;                // in the world's list of move targets
     int layer = 0;
     int depth = 0;
     Vector3 preStepVelocity;  // linear velocity before the last step (contact reports)
@@ -165,7 +179,6 @@ struct WatchedTransform {
     std::vector<ColliderProxy*> colliders;
 };
 
-struct PhysicsWorldImpl;
 class TriggerPairAlgorithm;
 
 /// Bullet's dispatcher, knowing its world: a pair with one of our triggers gets the trigger
@@ -207,8 +220,10 @@ struct PhysicsWorldImpl {
     OverlapFilter filter;
 
     std::vector<std::unique_ptr<ColliderProxy>> colliders;  // registration order
+    std::vector<ColliderProxy*> triggerColliders;           // the trigger colliders, in registration order
     std::vector<std::unique_ptr<BodyProxy>> bodies;
     std::vector<BodyProxy*> bodiesByDepth;  // parents before children (write-back)
+    std::vector<BodyProxy*> moveTargets;    // bodies with a MovePosition or MoveRotation to apply
     std::vector<std::unique_ptr<JointProxy>> joints;
     std::vector<std::unique_ptr<btCollisionShape>> shapeGraveyard;  // freed after a flush
     std::vector<std::unique_ptr<btCompoundShape>> compoundGraveyard;
@@ -218,13 +233,25 @@ struct PhysicsWorldImpl {
     std::uint32_t layerMatrix[32];
     Vector3 gravity{0.0f, -9.81f, 0.0f};
 
-    std::vector<TouchPair> pairs;  // after the last step, sorted by key
+    std::vector<TouchPair> pairs;                       // after the last step, sorted by key
+    std::vector<TouchPair> touchScratch, sweptScratch;  // this step's, while events are derived
     /// The transforms of every registered body and collider; the core queues those that change, so a
     /// sync visits only what moved.
     std::unordered_map<const Transform*, WatchedTransform> watched;
-    std::vector<BodyProxy*> syncBodies;  // scratch of SyncTransforms
+    std::vector<BodyProxy*> syncBodies;  // scratch of SyncTransforms and WriteBack
     std::vector<ColliderProxy*> syncColliders;
-    std::unordered_map<std::uint64_t, std::vector<RawContact>> contactScratch;
+    std::vector<Transform*> changedScratch;
+    std::vector<const Transform*> writtenScratch;
+    /// This step's touching solid contact points (in Bullet's manifolds, valid until the next step's
+    /// collision detection), in manifold order until a collision enter sorts them by key (stable) to
+    /// read its own.
+    struct TouchPoint {
+        std::uint64_t key = 0;
+        const btManifoldPoint* point = nullptr;
+        bool swapped = false;  // the manifold's first object is the pair's second collider
+    };
+    std::vector<TouchPoint> contactScratch;
+    bool contactsSorted = false;
 
     /// The collider still exists and is registered under this serial (not switched off since).
     static bool IsRegistered(const Collider* collider, std::uint32_t serial) {
@@ -242,12 +269,19 @@ struct PhysicsWorldImpl {
     void CreateStandalone(ColliderProxy& cp);
     void CreateBody(BodyProxy& bp);
     void RebuildCompound(BodyProxy& bp);
+    /// What Bullet collides for the body: its one part's shape when that part sits at the body's
+    /// origin unrotated, else the compound of its parts.
+    btCollisionShape* BodyShape(BodyProxy& bp);
+    /// Hands Bullet the compound instead of the part's own shape (the part moved within its body).
+    void UseCompound(BodyProxy& bp);
     void AddBodyToWorld(BodyProxy& bp);
     void RemoveBodyFromWorld(BodyProxy& bp);
     void ApplySettings(BodyProxy& bp);
     void TeleportBody(BodyProxy& bp);
     void TryCreateJoint(JointProxy& jp);
     void DestroyJoint(JointProxy& jp);
+    /// Puts the collider into the list of triggers or takes it out, as its trigger flag says.
+    void ListTrigger(ColliderProxy& cp);
     void DropPairsOf(const ColliderProxy& cp);
     void SortBodies();
     void DestroyCollider(ColliderProxy& cp);
@@ -271,16 +305,23 @@ struct PhysicsWorldImpl {
 
     // --- step ---
     void Step(float dt);
+    void QueueMoveTarget(BodyProxy& bp);
     void ApplyMoveTargets();
+    /// Drag on the awake dynamic bodies, then every body's velocity noted for this step's events.
     void ApplyDrag(float dt);
+    /// Writes the awake dynamic bodies' poses to their transforms and mirrors what that moved of
+    /// their parts, so that the next sync skips them.
     void WriteBack();
+    /// Takes the queued transform changes and queues again those not in `mirrored` (sorted here):
+    /// the write-back's own changes need no sync.
+    void KeepUnmirroredChanges(std::vector<const Transform*>& mirrored);
     /// After a step: this step's touching pairs, compared with the last step's, become enter, stay and
     /// exit events, delivered in pair order.
     void DeriveAndDispatchEvents();
     /// This step's pairs against the last step's (both sorted by key) as events, swept entries first.
     void DiffTouches(const std::vector<TouchPair>& current, const std::vector<TouchPair>& swept,
                      std::vector<PendingEvent>& events);
-    PendingEvent MakeEvent(EventType type, const TouchPair& p) const;
+    PendingEvent MakeEvent(EventType type, const TouchPair& p);
     /// Hands each event to both sides' receivers, skipping colliders a callback switched off.
     void DeliverEvents(const std::vector<PendingEvent>& events);
     void CollectTouches(std::vector<TouchPair>& current);

@@ -385,7 +385,7 @@ std::optional<std::string> SaveDatabase::Configure(bool wal) {
 std::optional<std::string> SaveDatabase::CheckIntegrity() {
     sqlite3_stmt* statement = nullptr;
     if (sqlite3_prepare_v2(db_, "PRAGMA integrity_check", -1, &statement, nullptr) != SQLITE_OK) {
-        return "integrity check failed to run: " + ErrorText(db_, SQLITE_ERROR);
+        return "cannot read the file: " + ErrorText(db_, SQLITE_ERROR);
     }
     std::string report;
     int rc = SQLITE_ROW;
@@ -397,7 +397,7 @@ std::optional<std::string> SaveDatabase::CheckIntegrity() {
     }
     sqlite3_finalize(statement);
     if (rc != SQLITE_DONE) {
-        return "integrity check failed: " + ErrorText(db_, rc);
+        return "cannot read the file: " + ErrorText(db_, rc);  // damage only if SQLite calls it corrupt
     }
     if (report != "ok") {
         damaged_ = true;

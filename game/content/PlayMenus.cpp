@@ -173,19 +173,19 @@ ControlsDialog& BuildControls() {
         "Jump: JUMP, Space, or A      Sprint: RUN, Left Shift, or B\n"
         "Crouch: DUCK      Aim: AIM      Attack: F, or X on the controller\n"
         "Drive: get in with the action button; C accelerates, X brakes, or the shoulders\n"
-        "Pause: the II button or Esc      Map: MAP      Full screen: F11",
+        "Pause: the II button, Esc, or Start      Map: MAP      Full screen: F11",
         "移動: 左スティック、W A S D、コントローラーの左スティック\n"
         "カメラ: 右スティック、矢印キー、右ドラッグ、右スティック\n"
         "ジャンプ: ジャンプボタン、スペース、A      ダッシュ: ダッシュボタン、左Shift、B\n"
         "しゃがむ: しゃがむボタン      構える: エイムボタン      攻撃: F、コントローラーのX\n"
         "運転: アクションボタンで乗る。C でアクセル、X でブレーキ、またはショルダー\n"
-        "ポーズ: II ボタンか Esc      マップ: マップボタン      全画面: F11",
+        "ポーズ: II ボタン、Esc、Start      マップ: マップボタン      全画面: F11",
         "Mover: stick izquierdo, W A S D o el stick izquierdo del mando\n"
         "Cámara: stick derecho, flechas, arrastrar con el botón derecho o el stick derecho\n"
         "Saltar: SALTAR, Espacio o A      Correr: CORRER, Mayús izquierda o B\n"
         "Agacharse: AGACHARSE      Apuntar: APUNTAR      Atacar: F, o X en el mando\n"
         "Conducir: sube con el botón de acción; C acelera, X frena, o los gatillos\n"
-        "Pausa: el botón II o Esc      Mapa: MAPA      Pantalla completa: F11"};
+        "Pausa: el botón II, Esc o Start      Mapa: MAPA      Pantalla completa: F11"};
     K::Label(w, "ControlsTxt", K::kTop, {0.0f, -150.0f}, {1400.0f, 560.0f}, lines, 36.0f,
              engine::TextAnchor::UpperLeft);
     Ref<ControlsDialog> c = dialog;

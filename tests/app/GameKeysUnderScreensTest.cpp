@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <ostream>
 
 #include "app/desktop/GamePauseKey.h"
 #include "app/desktop/HouseAds.h"
@@ -37,6 +38,10 @@ struct ScreenCase {
     std::function<std::shared_ptr<void>()> open;
     std::function<void()> close;
 };
+
+void PrintTo(const ScreenCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class GameKeysUnderScreens : public ::testing::TestWithParam<ScreenCase> {
   protected:

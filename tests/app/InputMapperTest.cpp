@@ -49,6 +49,7 @@ TEST_F(InputMapperTest, KeysReachTheInputByLowerCaseNameAndTheWindowKeysAct) {
     EXPECT_EQ(Key(SDLK_SPACE, true), WindowAction::None);
     EXPECT_EQ(Key(SDLK_ESCAPE, true), WindowAction::TogglePause);
     EXPECT_EQ(Key(SDLK_F11, true), WindowAction::ToggleFullscreen);
+    EXPECT_EQ(Key(SDLK_F3, true), WindowAction::ToggleFrameStats);
     Key(SDLK_LEFT, true);
     input.Latch();
     for (const char* name : {"space", "escape", "f11", "left"}) {

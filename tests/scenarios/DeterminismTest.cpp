@@ -27,7 +27,7 @@
 
 namespace {
 
-constexpr std::uint64_t kRecordedHash = 0xC35C2CB08A4BDFA3ULL;
+constexpr std::uint64_t kRecordedHash = 0x0DCC00273A5B0741ULL;
 constexpr std::uint32_t kSeed = 20240611u;
 
 struct Fnv1a {

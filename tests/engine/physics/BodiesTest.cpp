@@ -1,6 +1,8 @@
 // Rigid bodies: force modes, forces acting once per fixed step, gravity, explosion force direction and
 // fall-off, kinematic bodies pushing, write-back to transforms, settings switches and joints.
 
+#include <algorithm>
+
 #include "PhysicsFixture.h"
 #include "engine/physics/CharacterJoint.h"
 #include "engine/physics/FixedJoint.h"
@@ -129,8 +131,16 @@ TEST_F(PhysicsTest, ChildOfADynamicBodyMovesWithItAndScriptMovesTeleport) {
     GameObject& lid = GameObject::Create("lid", &crate.transform());
     lid.transform().SetLocalPosition({0, 1, 0});
     lid.AddComponent<BoxCollider>(Vector3::zero, Vector3(1, 0.2f, 1));
+    // A kinematic body of its own under the falling one is carried along too.
+    GameObject& sensor = GameObject::Create("sensor", &crate.transform());
+    sensor.transform().SetLocalPosition({0, -2, 0});
+    auto& sensorCol = sensor.AddComponent<SphereCollider>(Vector3::zero, 0.05f);
+    sensorCol.SetIsTrigger(true);
+    sensor.AddComponent<Rigidbody>().SetIsKinematic(true);
     Steps(10);
     EXPECT_NEAR(lid.transform().position().y - crate.transform().position().y, 1.0f, 1e-4f);
+    const std::vector<Collider*> near = Physics::OverlapSphere(sensor.transform().position(), 0.01f);
+    EXPECT_NE(std::find(near.begin(), near.end(), &sensorCol), near.end());
     RaycastHit hit;
     ASSERT_TRUE(Physics::Raycast({0, 20, 0}, Vector3::down, hit));
     EXPECT_EQ(hit.collider->gameObject().name, "lid");
@@ -140,6 +150,56 @@ TEST_F(PhysicsTest, ChildOfADynamicBodyMovesWithItAndScriptMovesTeleport) {
     Steps(1);
     EXPECT_NEAR(crate.transform().position().x, 10.0f, 1e-4f);
     EXPECT_LT(crate.GetComponent<Rigidbody>()->velocity().y, vy);
+}
+
+TEST_F(PhysicsTest, BodyOfOnePartLandsWhereThePartIsWhereverItSitsInTheBody) {
+    // A narrow pillar (top at y = 1) with nothing around it: a part that is not where it should be
+    // misses it and falls on.
+    struct Case {
+        const char* what;
+        Vector3 pillarAt;
+        Vector3 partCenter;    // the collider's own centre offset
+        Vector3 partPosition;  // where the part's object sits in the body
+        Quaternion partRotation;
+        Vector3 partSize;
+        Vector3 movedTo;  // the part's object moved here within the body after the first step
+    };
+    const Quaternion none = Quaternion::identity;
+    const Quaternion quarter = Quaternion::Euler(0, 90, 0);
+    const Case cases[] = {
+        {"centred", {0, 0.5f, 0}, {0, 0, 0}, {0, 0, 0}, none, {1, 1, 1}, {0, 0, 0}},
+        {"collider centre offset", {2, 0.5f, 0}, {2, 0, 0}, {0, 0, 0}, none, {1, 1, 1}, {0, 0, 0}},
+        {"part object offset", {2, 0.5f, 0}, {0, 0, 0}, {2, 0, 0}, none, {1, 1, 1}, {2, 0, 0}},
+        {"part turned", {0, 0.5f, 1.2f}, {0, 0, 0}, {0, 0, 0}, quarter, {3, 1, 1}, {0, 0, 0}},
+        {"part moved after the start", {2, 0.5f, 0}, {0, 0, 0}, {0, 0, 0}, none, {1, 1, 1}, {2, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        Runtime rt;
+        StaticBox("pillar", c.pillarAt, {0.6f, 1, 0.6f});
+        GameObject& body = GameObject::Create("body");
+        body.transform().SetPosition({0, 3, 0});
+        const bool ownObject =
+            c.partPosition == Vector3::zero && c.partRotation == none && c.movedTo == Vector3::zero;
+        GameObject& part = ownObject ? body : GameObject::Create("part", &body.transform());
+        if (!ownObject) {
+            part.transform().SetLocalPosition(c.partPosition);
+            part.transform().SetLocalRotation(c.partRotation);
+        }
+        auto& box = part.AddComponent<BoxCollider>(c.partCenter, c.partSize);
+        auto& rb = body.AddComponent<Rigidbody>();
+        rb.SetConstraints(RigidbodyConstraints::FreezeRotation);  // the body's centre is its origin
+        rt.Frame(0.02f);
+        if (!ownObject) {
+            part.transform().SetLocalPosition(c.movedTo);
+        }
+        for (int i = 0; i < 100; ++i) {
+            rt.Frame(0.02f);
+        }
+        EXPECT_NEAR(box.WorldCenter().y, 1.5f, 0.02f) << c.what;
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast(c.pillarAt + Vector3(0, 5, 0), Vector3::down, hit)) << c.what;
+        EXPECT_EQ(hit.collider, &box) << c.what;
+    }
 }
 
 TEST_F(PhysicsTest, HingedChainHangsFromTheWorldAndStaysTogether) {

@@ -55,6 +55,10 @@ struct KeptCase {
     const char* reported;                                         // in the error and problem()
 };
 
+void PrintTo(const KeptCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class SaveDatabaseKept : public ::testing::TestWithParam<KeptCase> {};
 
 TEST_P(SaveDatabaseKept, IsReportedAsWhatItIsAndTheFileIsLeftAlone) {
@@ -80,7 +84,9 @@ TEST_P(SaveDatabaseKept, IsReportedAsWhatItIsAndTheFileIsLeftAlone) {
         ASSERT_EQ(errors.size(), 1u);
         EXPECT_NE(errors[0].find(GetParam().reported), std::string::npos) << errors[0];
         EXPECT_NE(errors[0].find("memory"), std::string::npos) << errors[0];
-        EXPECT_EQ(errors[0].find("damaged"), std::string::npos) << errors[0];
+        for (const char* damage : {"damaged", "integrity", "corrupt", "malformed"}) {
+            EXPECT_EQ(errors[0].find(damage), std::string::npos) << "reads as damage: " << errors[0];
+        }
         db.SetInt(Table::Prefs, "MONEY", 5);
         EXPECT_EQ(db.GetInt(Table::Prefs, "MONEY", 0), 5) << "the session still works";
     }
@@ -175,6 +181,10 @@ struct FailingWritesCase {
     bool inBatch;          // the refused write is a batch's commit
     const char* reported;  // in problem()
 };
+
+void PrintTo(const FailingWritesCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class SaveDatabaseWrites : public ::testing::TestWithParam<FailingWritesCase> {};
 
