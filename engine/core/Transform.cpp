@@ -171,6 +171,7 @@ void Transform::SetParent(Transform* newParent, bool keepWorld) {
     parent_ = newParent;
     if (parent_) {
         parent_->children_.push_back(this);
+        CountWatchesAbove(watchedBelow_);
     }
     if (keepWorld) {
         localPosition_ = parent_ ? parent_->InverseTransformPoint(worldPos) : worldPos;
@@ -244,27 +245,32 @@ int Transform::GetSiblingIndex() const {
 }
 
 void Transform::MarkChanged() {
-    // A subtree marked in this count and with no world values kept has nothing left to do.
-    if (markedIn_ == markEpoch_ && !worldValid_) {
-        return;
-    }
     worldValid_ = false;
     worldPositionValid_ = false;
     if (markedIn_ != markEpoch_) {
         markedIn_ = markEpoch_;
-        hasChanged = true;
         NoteWatchedChange();
     }
     for (Transform* child : children_) {
-        child->MarkChanged();
+        if (child->worldValid_ || (child->watchedBelow_ > 0 && child->markedIn_ != markEpoch_)) {
+            child->MarkChanged();
+        }
     }
 }
 
 void Transform::Watch() {
     ++watchers_;
+    ++watchedBelow_;
+    CountWatchesAbove(1);
     // This subtree and those above it no longer count as wholly queued: the next mark must reach here.
     for (Transform* t = this; t; t = t->parent_) {
         t->markedIn_ = 0;
+    }
+}
+
+void Transform::CountWatchesAbove(std::int64_t count) const {
+    for (Transform* t = parent_; t; t = t->parent_) {
+        t->watchedBelow_ = static_cast<std::uint32_t>(t->watchedBelow_ + count);
     }
 }
 
@@ -278,6 +284,8 @@ void Transform::NoteWatchedChange() {
 void Transform::Unwatch() {
     if (watchers_ > 0) {
         --watchers_;
+        --watchedBelow_;
+        CountWatchesAbove(-1);
     }
     if (watchers_ == 0 && queued_) {
         queued_ = false;
@@ -287,12 +295,17 @@ void Transform::Unwatch() {
 
 std::vector<Transform*> Transform::TakeChangedWatched() {
     std::vector<Transform*> taken;
+    TakeChangedWatched(taken);
+    return taken;
+}
+
+void Transform::TakeChangedWatched(std::vector<Transform*>& taken) {
+    taken.clear();
     taken.swap(changedWatched_);
     ++markEpoch_;
     for (Transform* t : taken) {
         t->queued_ = false;
     }
-    return taken;
 }
 
 Transform::~Transform() {
@@ -306,6 +319,7 @@ void Transform::DetachFromParent() {
         return;
     }
     std::erase(parent_->children_, this);
+    CountWatchesAbove(-static_cast<std::int64_t>(watchedBelow_));
     parent_ = nullptr;
     MarkChanged();
 }

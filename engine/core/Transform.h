@@ -75,11 +75,6 @@ class Transform final : public Component {
     bool IsChildOf(const Transform& ancestor) const;
     int GetSiblingIndex() const;
 
-    /// Set whenever this transform or an ancestor changes; cleared by whoever reads it. (A transform
-    /// already marked since the physics world last took the changes is not marked again, so a flag
-    /// cleared in between stays clear until then.)
-    bool hasChanged = true;
-
     // --- Watching (for systems that mirror poses, such as the physics world) ---
     /// A watched transform that changes (its local values, its parent, an ancestor's pose, or its
     /// object's layer) is queued once until the next TakeChangedWatched, so a mirror touches only
@@ -89,6 +84,9 @@ class Transform final : public Component {
     void Unwatch();
     /// The watched transforms changed since the last call, each once, in the order they changed.
     static std::vector<Transform*> TakeChangedWatched();
+    /// The same into `taken`, whose storage then holds the next changes (a mirror that takes them
+    /// every step allocates nothing).
+    static void TakeChangedWatched(std::vector<Transform*>& taken);
     /// Queues a watched transform for a change that is not of its pose (its object's layer).
     void NoteWatchedChange();
 
@@ -99,8 +97,13 @@ class Transform final : public Component {
     friend class Runtime;
     Transform() = default;
 
+    /// Drops the kept world values here and below, and queues the watched transforms here and below.
+    /// The walk goes only where there is something to do: into a child that keeps world values, or
+    /// that holds watched transforms not yet queued since the last take.
     void MarkChanged();
     void DetachFromParent();
+    /// Adds `count` watches to the counts of this transform's ancestors.
+    void CountWatchesAbove(std::int64_t count) const;
     /// Computes the world rotation and scale (and those of every ancestor) if a change dropped them.
     void UpdateWorld() const;
 
@@ -114,12 +117,13 @@ class Transform final : public Component {
     mutable bool worldPositionValid_ = false;  // only while worldValid_
 
     static inline std::vector<Transform*> changedWatched_;
-    /// Counts the takes of the watched changes. A transform marked in the current count has its
-    /// whole subtree marked and queued, so marking it again (a move and then a turn, or every bone of
-    /// a body that already moved) stops there.
+    /// Counts the takes of the watched changes. A transform marked in the current count has every
+    /// watched transform of its subtree queued, so marking it again (a move and then a turn, or every
+    /// bone of a body that already moved) need not look for them.
     static inline std::uint64_t markEpoch_ = 1;
     std::uint64_t markedIn_ = 0;
     std::uint32_t watchers_ = 0;
+    std::uint32_t watchedBelow_ = 0;  // the watches of this transform and all its descendants
     bool queued_ = false;
 
     Vector3 localPosition_ = Vector3::zero;

@@ -230,9 +230,13 @@ void PhysicsWorld::Add(Rigidbody& body) {
     }
     auto bp = std::make_unique<BodyProxy>();
     bp->body = &body;
+    bp->world = impl_.get();
     bp->serial = impl_->nextSerial++;
     body.proxy_ = bp.get();
     impl_->Watch(*bp);
+    if (body.hasMovePosition_ || body.hasMoveRotation_) {
+        impl_->QueueMoveTarget(*bp);  // asked for before it was switched on
+    }
     impl_->bodies.push_back(std::move(bp));
     impl_->bodyOrderDirty = true;
     impl_->MarkSubtreePending(body.transform());
@@ -285,6 +289,9 @@ void PhysicsWorldImpl::DestroyCollider(ColliderProxy& cp) {
 
 void PhysicsWorldImpl::DestroyBody(BodyProxy& bp) {
     Unwatch(bp);
+    if (bp.moveQueued) {
+        EraseValue(moveTargets, &bp);
+    }
     // Joints wait for the body to come back; colliders fall back to static or a body further up.
     for (JointProxy* jp : std::vector<JointProxy*>(bp.joints)) {
         DestroyJoint(*jp);
@@ -564,6 +571,8 @@ void PhysicsWorldImpl::ApplySettings(BodyProxy& bp) {
     btRigidBody& rb = *bp.rb;
     bp.settingsRevision = b.settingsRevision_;
     bp.kinematic = b.isKinematic_;
+    bp.drag = b.drag_;
+    bp.angularDrag = b.angularDrag_;
     int flags = rb.getCollisionFlags() &
                 ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
     if (bp.kinematic) {
@@ -708,13 +717,28 @@ void PhysicsWorldImpl::UpdateMovedAabb(btCollisionObject& object) {
                               gContactBreakingThreshold);
     min -= threshold;
     max += threshold;
-    if (!proxy->leaf->volume.Contain(btDbvtVolume::FromMM(min, max))) {
-        // Out of its box in the tree: a roomier box, so that a walk or a drive leaves it seldom.
-        const btVector3 room(kMoverAabbRoom, kMoverAabbRoom, kMoverAabbRoom);
-        min -= room;
-        max += room;
+    if (proxy->leaf->volume.Contain(btDbvtVolume::FromMM(min, max))) {
+        return;  // still inside its box in the tree: every pair it can have is there already
     }
-    broadphase.setAabb(proxy, min, max, &dispatcher);
+    // Out of its box in the tree: a roomier box, so that a walk or a drive leaves it seldom, reaching
+    // further the way its body is going (a car leaves a box that is only roomy all round each frame).
+    const btVector3 room(kMoverAabbRoom, kMoverAabbRoom, kMoverAabbRoom);
+    btDbvtVolume box = btDbvtVolume::FromMM(min - room, max + room);
+    if (const btRigidBody* body = MovingBodyOf(object)) {
+        box.SignedExpand(body->getLinearVelocity() * kMoverAabbLead);
+    }
+    broadphase.setAabb(proxy, box.Mins(), box.Maxs(), &dispatcher);
+}
+
+const btRigidBody* PhysicsWorldImpl::MovingBodyOf(const btCollisionObject& object) {
+    if (object.getUserIndex() == kUserBody) {
+        return static_cast<const BodyProxy*>(object.getUserPointer())->rb.get();
+    }
+    if (object.getUserIndex() == kUserCollider) {
+        const BodyProxy* body = static_cast<const ColliderProxy*>(object.getUserPointer())->body;
+        return body ? body->rb.get() : nullptr;
+    }
+    return nullptr;
 }
 
 void PhysicsWorldImpl::TryCreateJoint(JointProxy& jp) {
@@ -852,7 +876,8 @@ void PhysicsWorldImpl::Unwatch(BodyProxy& bp) {
 
 void PhysicsWorldImpl::SyncTransforms() {
     FlushPending();
-    const std::vector<Transform*> changed = Transform::TakeChangedWatched();
+    std::vector<Transform*>& changed = changedScratch;
+    Transform::TakeChangedWatched(changed);
     if (changed.empty()) {
         return;
     }
@@ -960,12 +985,20 @@ void PhysicsWorldImpl::Step(float dt) {
     RecordSweptOrigins();
 }
 
+void PhysicsWorldImpl::QueueMoveTarget(BodyProxy& bp) {
+    if (!bp.moveQueued) {
+        bp.moveQueued = true;
+        moveTargets.push_back(&bp);
+    }
+}
+
 void PhysicsWorldImpl::ApplyMoveTargets() {
-    for (auto& bp : bodies) {
+    // In registration order, as a parent body's move carries a child body's.
+    std::sort(moveTargets.begin(), moveTargets.end(),
+              [](const BodyProxy* a, const BodyProxy* b) { return a->serial < b->serial; });
+    for (BodyProxy* bp : moveTargets) {
+        bp->moveQueued = false;
         Rigidbody& b = *bp->body;
-        if (!b.hasMovePosition_ && !b.hasMoveRotation_) {
-            continue;
-        }
         Transform& t = b.transform();
         if (b.hasMovePosition_ && b.hasMoveRotation_) {
             t.SetPositionAndRotation(b.movePosition_, b.moveRotation_);
@@ -976,6 +1009,7 @@ void PhysicsWorldImpl::ApplyMoveTargets() {
         }
         b.hasMovePosition_ = b.hasMoveRotation_ = false;
     }
+    moveTargets.clear();
 }
 
 void PhysicsWorldImpl::ApplyDrag(float dt) {
@@ -984,13 +1018,12 @@ void PhysicsWorldImpl::ApplyDrag(float dt) {
             continue;
         }
         btRigidBody& rb = *bp->rb;
-        const Rigidbody& b = *bp->body;
         if (bp->inWorld && !bp->kinematic && rb.isActive()) {
-            if (b.drag_ > 0.0f) {
-                rb.setLinearVelocity(rb.getLinearVelocity() / (1.0f + b.drag_ * dt));
+            if (bp->drag > 0.0f) {
+                rb.setLinearVelocity(rb.getLinearVelocity() / (1.0f + bp->drag * dt));
             }
-            if (b.angularDrag_ > 0.0f) {
-                rb.setAngularVelocity(rb.getAngularVelocity() / (1.0f + b.angularDrag_ * dt));
+            if (bp->angularDrag > 0.0f) {
+                rb.setAngularVelocity(rb.getAngularVelocity() / (1.0f + bp->angularDrag * dt));
             }
         }
         bp->preStepVelocity = FromBt(rb.getLinearVelocity());
@@ -1008,18 +1041,44 @@ void PhysicsWorldImpl::WriteBack() {
         bp->body->transform().SetPositionAndRotation(FromBt(pose.getOrigin()), FromBt(pose.getRotation()));
         written.push_back(bp);
     }
+    if (written.empty()) {
+        return;
+    }
+    std::vector<const Transform*>& mirrored = writtenScratch;
+    mirrored.clear();
     for (BodyProxy* bp : written) {
-        bp->chain.Capture(bp->body->transform());
+        const Transform& own = bp->body->transform();
+        bp->chain.Capture(own);
+        mirrored.push_back(&own);
+        auto note = [&](const Transform& t) {
+            if (&t != &own) {
+                mirrored.push_back(&t);
+            }
+        };
         const btTransform& pose = bp->rb->getWorldTransform();
         for (ColliderProxy* cp : bp->children) {
             cp->world = pose * cp->local;
             cp->chain.Capture(cp->collider->transform());
+            note(cp->collider->transform());
         }
         for (ColliderProxy* cp : bp->followers) {
             ComputeWorld(*cp);
             cp->object->setWorldTransform(cp->world);
             UpdateMovedAabb(*cp->object);
             cp->chain.Capture(cp->collider->transform());
+            note(cp->collider->transform());
+        }
+    }
+    KeepUnmirroredChanges(mirrored);
+}
+
+void PhysicsWorldImpl::KeepUnmirroredChanges(std::vector<const Transform*>& mirrored) {
+    std::sort(mirrored.begin(), mirrored.end());
+    std::vector<Transform*>& changed = changedScratch;
+    Transform::TakeChangedWatched(changed);
+    for (Transform* t : changed) {
+        if (!std::binary_search(mirrored.begin(), mirrored.end(), t)) {
+            t->NoteWatchedChange();
         }
     }
 }

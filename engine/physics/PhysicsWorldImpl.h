@@ -35,6 +35,7 @@ class Joint;
 class CharacterController;
 class Behaviour;
 struct BodyProxy;
+struct PhysicsWorldImpl;
 
 // [SECTION] conversions
 
@@ -124,6 +125,7 @@ struct NoPartsShape final : btEmptyShape {
 
 struct BodyProxy {
     Rigidbody* body = nullptr;
+    PhysicsWorldImpl* world = nullptr;  // the world it is registered in
     std::uint32_t serial = 0;
     bool pending = true;
     bool inWorld = false;
@@ -138,6 +140,8 @@ struct BodyProxy {
     PoseChain chain;
     std::uint32_t settingsRevision = ~0u;
     bool kinematic = false;
+    float drag = 0.0f, angularDrag = 0.0f;  // the body's, as last applied
+    bool moveQueued = false;                // in the world's list of move targets
     int layer = 0;
     int depth = 0;
     Vector3 preStepVelocity;  // linear velocity before the last step (contact reports)
@@ -175,7 +179,6 @@ struct WatchedTransform {
     std::vector<ColliderProxy*> colliders;
 };
 
-struct PhysicsWorldImpl;
 class TriggerPairAlgorithm;
 
 /// Bullet's dispatcher, knowing its world: a pair with one of our triggers gets the trigger
@@ -220,6 +223,7 @@ struct PhysicsWorldImpl {
     std::vector<ColliderProxy*> triggerColliders;           // the trigger colliders, in registration order
     std::vector<std::unique_ptr<BodyProxy>> bodies;
     std::vector<BodyProxy*> bodiesByDepth;  // parents before children (write-back)
+    std::vector<BodyProxy*> moveTargets;    // bodies with a MovePosition or MoveRotation to apply
     std::vector<std::unique_ptr<JointProxy>> joints;
     std::vector<std::unique_ptr<btCollisionShape>> shapeGraveyard;  // freed after a flush
     std::vector<std::unique_ptr<btCompoundShape>> compoundGraveyard;
@@ -236,6 +240,8 @@ struct PhysicsWorldImpl {
     std::unordered_map<const Transform*, WatchedTransform> watched;
     std::vector<BodyProxy*> syncBodies;  // scratch of SyncTransforms and WriteBack
     std::vector<ColliderProxy*> syncColliders;
+    std::vector<Transform*> changedScratch;
+    std::vector<const Transform*> writtenScratch;
     /// This step's touching solid contact points (in Bullet's manifolds, valid until the next step's
     /// collision detection), in manifold order until a collision enter sorts them by key (stable) to
     /// read its own.
@@ -294,15 +300,24 @@ struct PhysicsWorldImpl {
     /// in the broadphase's tree, so it is rebuilt (and searched for new pairs) only when they leave it.
     void UpdateMovedAabb(btCollisionObject& object);
     static constexpr float kMoverAabbRoom = 0.25f;  // metres
+    static constexpr float kMoverAabbLead = 0.25f;  // seconds of the body's speed, ahead of it
+    /// The body an object moves with (its own or the one it follows); null for static objects.
+    static const btRigidBody* MovingBodyOf(const btCollisionObject& object);
     void SyncCollider(ColliderProxy& cp);
     void ComputeWorld(ColliderProxy& cp);
 
     // --- step ---
     void Step(float dt);
+    void QueueMoveTarget(BodyProxy& bp);
     void ApplyMoveTargets();
     /// Drag on the awake dynamic bodies, then every body's velocity noted for this step's events.
     void ApplyDrag(float dt);
+    /// Writes the awake dynamic bodies' poses to their transforms and mirrors what that moved of
+    /// their parts, so that the next sync skips them.
     void WriteBack();
+    /// Takes the queued transform changes and queues again those not in `mirrored` (sorted here):
+    /// the write-back's own changes need no sync.
+    void KeepUnmirroredChanges(std::vector<const Transform*>& mirrored);
     /// After a step: this step's touching pairs, compared with the last step's, become enter, stay and
     /// exit events, delivered in pair order.
     void DeriveAndDispatchEvents();

@@ -16,16 +16,12 @@ namespace engine {
 
 namespace {
 
-PhysicsWorldImpl& WorldImpl() {
-    return Runtime::Current().Get<PhysicsWorld>().impl();
-}
-
 // The live Bullet body of a registered Rigidbody (pending registrations are resolved first).
 btRigidBody* Live(BodyProxy* proxy) {
     if (!proxy) {
         return nullptr;
     }
-    WorldImpl().FlushPending();
+    proxy->world->FlushPending();
     return proxy->rb.get();
 }
 
@@ -61,7 +57,7 @@ void Rigidbody::OnDisable() {
 void Rigidbody::SettingsChanged() {
     ++settingsRevision_;
     if (proxy_) {
-        WorldImpl().pendingWork = true;
+        proxy_->world->pendingWork = true;
     }
 }
 
@@ -221,7 +217,7 @@ void Rigidbody::AddExplosionForce(float force, const Vector3& position, float ra
     if (!rb || proxy_->kinematic || !std::isfinite(force) || !Finite(position)) {
         return;
     }
-    WorldImpl().SyncTransforms();  // the bounds below read the current colliders
+    proxy_->world->SyncTransforms();  // the bounds below read the current colliders
     const Vector3 com = FromBt(rb->getCenterOfMassPosition());
     Vector3 nearest = com;
     float distance = Vector3::Distance(position, com);
@@ -259,11 +255,17 @@ void Rigidbody::MovePosition(const Vector3& p) {
     }
     movePosition_ = p;
     hasMovePosition_ = true;
+    if (proxy_) {
+        proxy_->world->QueueMoveTarget(*proxy_);
+    }
 }
 
 void Rigidbody::MoveRotation(const Quaternion& q) {
     moveRotation_ = q.normalized();
     hasMoveRotation_ = true;
+    if (proxy_) {
+        proxy_->world->QueueMoveTarget(*proxy_);
+    }
 }
 
 // --- Sleep ---

@@ -111,7 +111,17 @@ TEST_F(TransformTest, WatchedTransformsAreQueuedOnceForEveryChangeAboveThemUntil
     parent.SetLocalPosition({7, 8, 9});
     EXPECT_EQ(Transform::TakeChangedWatched(), (std::vector<Transform*>{&grandchild, &child}));
     child.Unwatch();
+
+    // Moved under another parent: that parent's moves reach it, the old parent's no longer do.
+    Transform& other = GameObject::Create("other").transform();
+    grandchild.SetParent(&other);
+    Transform::TakeChangedWatched();
+    other.SetLocalPosition({1, 0, 0});
+    parent.SetLocalPosition({0, 0, 1});
+    EXPECT_EQ(Transform::TakeChangedWatched(), std::vector<Transform*>{&grandchild});
     grandchild.Unwatch();
+    other.SetLocalPosition({2, 0, 0});
+    EXPECT_TRUE(Transform::TakeChangedWatched().empty());
 }
 
 TEST_F(TransformTest, KeptWorldValuesFollowEveryChangeAboveThem) {

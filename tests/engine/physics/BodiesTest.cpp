@@ -1,6 +1,8 @@
 // Rigid bodies: force modes, forces acting once per fixed step, gravity, explosion force direction and
 // fall-off, kinematic bodies pushing, write-back to transforms, settings switches and joints.
 
+#include <algorithm>
+
 #include "PhysicsFixture.h"
 #include "engine/physics/CharacterJoint.h"
 #include "engine/physics/FixedJoint.h"
@@ -129,8 +131,16 @@ TEST_F(PhysicsTest, ChildOfADynamicBodyMovesWithItAndScriptMovesTeleport) {
     GameObject& lid = GameObject::Create("lid", &crate.transform());
     lid.transform().SetLocalPosition({0, 1, 0});
     lid.AddComponent<BoxCollider>(Vector3::zero, Vector3(1, 0.2f, 1));
+    // A kinematic body of its own under the falling one is carried along too.
+    GameObject& sensor = GameObject::Create("sensor", &crate.transform());
+    sensor.transform().SetLocalPosition({0, -2, 0});
+    auto& sensorCol = sensor.AddComponent<SphereCollider>(Vector3::zero, 0.05f);
+    sensorCol.SetIsTrigger(true);
+    sensor.AddComponent<Rigidbody>().SetIsKinematic(true);
     Steps(10);
     EXPECT_NEAR(lid.transform().position().y - crate.transform().position().y, 1.0f, 1e-4f);
+    const std::vector<Collider*> near = Physics::OverlapSphere(sensor.transform().position(), 0.01f);
+    EXPECT_NE(std::find(near.begin(), near.end(), &sensorCol), near.end());
     RaycastHit hit;
     ASSERT_TRUE(Physics::Raycast({0, 20, 0}, Vector3::down, hit));
     EXPECT_EQ(hit.collider->gameObject().name, "lid");
