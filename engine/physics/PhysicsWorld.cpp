@@ -720,9 +720,25 @@ void PhysicsWorldImpl::UpdateMovedAabb(btCollisionObject& object) {
     if (proxy->leaf->volume.Contain(btDbvtVolume::FromMM(min, max))) {
         return;  // still inside its box in the tree: every pair it can have is there already
     }
-    // Out of its box in the tree: a roomier box, so that a walk or a drive leaves it seldom.
+    // Out of its box in the tree: a roomier box, so that a walk or a drive leaves it seldom, reaching
+    // further the way its body is going (a car leaves a box that is only roomy all round each frame).
     const btVector3 room(kMoverAabbRoom, kMoverAabbRoom, kMoverAabbRoom);
-    broadphase.setAabb(proxy, min - room, max + room, &dispatcher);
+    btDbvtVolume box = btDbvtVolume::FromMM(min - room, max + room);
+    if (const btRigidBody* body = MovingBodyOf(object)) {
+        box.SignedExpand(body->getLinearVelocity() * kMoverAabbLead);
+    }
+    broadphase.setAabb(proxy, box.Mins(), box.Maxs(), &dispatcher);
+}
+
+const btRigidBody* PhysicsWorldImpl::MovingBodyOf(const btCollisionObject& object) {
+    if (object.getUserIndex() == kUserBody) {
+        return static_cast<const BodyProxy*>(object.getUserPointer())->rb.get();
+    }
+    if (object.getUserIndex() == kUserCollider) {
+        const BodyProxy* body = static_cast<const ColliderProxy*>(object.getUserPointer())->body;
+        return body ? body->rb.get() : nullptr;
+    }
+    return nullptr;
 }
 
 void PhysicsWorldImpl::TryCreateJoint(JointProxy& jp) {

@@ -300,6 +300,9 @@ struct PhysicsWorldImpl {
     /// in the broadphase's tree, so it is rebuilt (and searched for new pairs) only when they leave it.
     void UpdateMovedAabb(btCollisionObject& object);
     static constexpr float kMoverAabbRoom = 0.25f;  // metres
+    static constexpr float kMoverAabbLead = 0.25f;  // seconds of the body's speed, ahead of it
+    /// The body an object moves with (its own or the one it follows); null for static objects.
+    static const btRigidBody* MovingBodyOf(const btCollisionObject& object);
     void SyncCollider(ColliderProxy& cp);
     void ComputeWorld(ColliderProxy& cp);
 
