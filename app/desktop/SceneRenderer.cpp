@@ -241,7 +241,23 @@ SceneRenderer::BodyMeshes SceneRenderer::MakeBodyMeshes(int segments, int rings)
 void SceneRenderer::GatherSkinned(const View& view) {
     using Shape = engine::SkinnedMeshRenderer::Shape;
     const auto box = Mesh::Primitive(PrimitiveType::Box);
+    const Frustum frustum(view.viewProj);
     for (const engine::SkinnedMeshRenderer* r : engine::RenderWorld::Current().skinnedRenderers()) {
+        Vector3 lo, hi;
+        if (!BodyBounds(*r, lo, hi)) {
+            continue;
+        }
+        // A body neither in the view nor casting into it is not gathered at all; one behind a
+        // building only casts.
+        const Vector3 centre = (lo + hi) * 0.5f;
+        const float radius = (hi - lo).magnitude() * 0.5f;
+        floor_ = std::min(floor_, lo.y);
+        const bool inView = frustum.Overlaps(centre, radius);
+        const bool behind = inView && occluders_.Hide(lo, hi);
+        stats_.hiddenBodies += behind ? 1 : 0;
+        if ((!inView || behind) && !(r->castShadows && ShadowReachesView(centre, radius, frustum))) {
+            continue;
+        }
         const float distance = Vector3::Distance(r->transform().position(), view.position);
         std::size_t level = 0;
         while (level + 1 < bodyLods_.size() && distance > settings_.bodyLodDistances[level]) {
@@ -256,7 +272,6 @@ void SceneRenderer::GatherSkinned(const View& view) {
         const GlMesh& shadowCylinder = meshes_.Get(caster.cylinder);
         balls_.clear();
         const std::size_t firstOpaque = opaque_.size(), firstBlended = blended_.size();
-        Vector3 lo = Vector3::one * std::numeric_limits<float>::max(), hi = lo * -1.0f;
         for (const auto& seg : r->segments) {
             if (!seg.start) {
                 continue;
@@ -266,9 +281,6 @@ void SceneRenderer::GatherSkinned(const View& view) {
             const float d = seg.radius * 2.0f;
             const Vector3 along = seg.end ? seg.end->position() - a : Vector3::zero;
             const float length = along.magnitude();
-            const Vector3 reach = Vector3::one * seg.radius;
-            lo = Vector3::Min(lo, Vector3::Min(a, a + along) - reach);
-            hi = Vector3::Max(hi, Vector3::Max(a, a + along) + reach);
             auto ball = [&](const engine::Transform* joint, const Vector3& at) {
                 balls_.push_back({joint, at, d, m});
             };
@@ -298,16 +310,33 @@ void SceneRenderer::GatherSkinned(const View& view) {
                         lod.sphere, b.material, r->castShadows, view, &shadowSphere);
             }
         }
-        if (opaque_.size() + blended_.size() > firstOpaque + firstBlended && occluders_.Hide(lo, hi)) {
+        if (!inView || behind) {
             for (auto [list, first] :
                  {std::pair{&opaque_, firstOpaque}, std::pair{&blended_, firstBlended}}) {
                 for (std::size_t i = first; i < list->size(); ++i) {
                     (*list)[i].hidden = true;
                 }
             }
-            ++stats_.hiddenBodies;
         }
     }
+}
+
+bool SceneRenderer::BodyBounds(const engine::SkinnedMeshRenderer& body, Vector3& lo, Vector3& hi) {
+    lo = Vector3::one * std::numeric_limits<float>::max();
+    hi = lo * -1.0f;
+    bool any = false;
+    for (const auto& seg : body.segments) {
+        if (!seg.start) {
+            continue;
+        }
+        const Vector3 a = seg.start->position();
+        const Vector3 b = seg.end ? seg.end->position() : a;
+        const Vector3 reach = Vector3::one * seg.radius;
+        lo = Vector3::Min(lo, Vector3::Min(a, b) - reach);
+        hi = Vector3::Max(hi, Vector3::Max(a, b) + reach);
+        any = true;
+    }
+    return any;
 }
 
 bool SceneRenderer::HiddenInAnotherBall(std::size_t i) const {
@@ -344,7 +373,8 @@ void SceneRenderer::DrawShadows(const View& view) {
     visible_.clear();
     for (const auto* list : {&opaque_, &blended_}) {
         for (const DrawItem& item : *list) {
-            if (item.castShadows && box.Overlaps(item.centre, item.radius) && ShadowReachesView(item, seen)) {
+            if (item.castShadows && box.Overlaps(item.centre, item.radius) &&
+                ShadowReachesView(item.centre, item.radius, seen)) {
                 visible_.push_back(&item);
             }
         }
@@ -353,9 +383,9 @@ void SceneRenderer::DrawShadows(const View& view) {
     shadowMap_->End();
 }
 
-bool SceneRenderer::ShadowReachesView(const DrawItem& item, const Frustum& view) const {
-    const float drop = std::max(0.0f, item.centre.y + item.radius - floor_);
-    return view.OverlapsSwept(item.centre, item.radius, sunDir_ * (drop / -sunDir_.y));
+bool SceneRenderer::ShadowReachesView(const Vector3& centre, float radius, const Frustum& view) const {
+    const float drop = std::max(0.0f, centre.y + radius - floor_);
+    return view.OverlapsSwept(centre, radius, sunDir_ * (drop / -sunDir_.y));
 }
 
 void SceneRenderer::DrawSky(const View& view) {

@@ -30,8 +30,9 @@
 #include "engine/render/Mesh.h"
 
 namespace engine {
+class SkinnedMeshRenderer;
 class Transform;
-}
+}  // namespace engine
 
 namespace desktop {
 
@@ -118,9 +119,11 @@ class SceneRenderer {
         const engine::Material* material;
     };
     bool HiddenInAnotherBall(std::size_t i) const;
-    /// Whether the shadow of `item` can fall inside the view: its bounding sphere swept along the sun
-    /// down to the scene's lowest surface, below which nothing receives a shadow.
-    bool ShadowReachesView(const DrawItem& item, const Frustum& view) const;
+    /// Whether the shadow of what lies inside the sphere can fall inside the view: the sphere swept
+    /// along the sun down to the scene's lowest surface, below which nothing receives a shadow.
+    bool ShadowReachesView(const engine::Vector3& centre, float radius, const Frustum& view) const;
+    /// The world box around a body's shapes; false when it has none.
+    static bool BodyBounds(const engine::SkinnedMeshRenderer& body, engine::Vector3& lo, engine::Vector3& hi);
     void DrawShadows(const View& view);
     void DrawSky(const View& view);
     void DrawLit(const View& view);
