@@ -109,8 +109,12 @@ void Transform::SetForward(const Vector3& direction) {
 }
 
 Vector3 Transform::TransformPoint(const Vector3& local) const {
-    const Vector3 inParent = localPosition_ + localRotation_ * Vector3::Scale(localScale_, local);
-    return parent_ ? parent_->TransformPoint(inParent) : inParent;
+    // Level by level up the parents, in a loop rather than a call per level.
+    Vector3 point = local;
+    for (const Transform* t = this; t; t = t->parent_) {
+        point = t->localPosition_ + t->localRotation_ * Vector3::Scale(t->localScale_, point);
+    }
+    return point;
 }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& world) const {

@@ -962,6 +962,7 @@ void PhysicsWorldImpl::SyncCollider(ColliderProxy& cp) {
         if (bp.compound && !Near(rel, cp.local)) {
             cp.local = rel;
             bp.compound->updateChildTransform(cp.childIndex, rel, true);
+            ++bp.partsRevision;
             UseCompound(bp);  // the part no longer sits at the body's origin
             if (bp.inWorld) {
                 UpdateMovedAabb(*bp.rb);

@@ -142,6 +142,7 @@ struct BodyProxy {
     bool kinematic = false;
     float drag = 0.0f, angularDrag = 0.0f;  // the body's, as last applied
     bool moveQueued = false;                // in the world's list of move targets
+    std::uint32_t partsRevision = 0;        // counts moves of its parts within it
     int layer = 0;
     int depth = 0;
     Vector3 preStepVelocity;  // linear velocity before the last step (contact reports)

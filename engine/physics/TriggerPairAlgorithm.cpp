@@ -138,10 +138,10 @@ void TriggerPairAlgorithm::processCollision(const btCollisionObjectWrapper* body
 }
 
 bool TriggerPairAlgorithm::Changed(const btCollisionObject& a, const btCollisionObject& b) const {
-    // A body's parts can move within it while its pose stays, so a compound is always tested again.
-    return &a != objects_[0] || &b != objects_[1] || a.getCollisionShape()->isCompound() ||
-           b.getCollisionShape()->isCompound() || !(a.getWorldTransform() == poses_[0]) ||
-           !(b.getWorldTransform() == poses_[1]);
+    // A body's parts can also move within it while its pose stays.
+    return &a != objects_[0] || &b != objects_[1] || !(a.getWorldTransform() == poses_[0]) ||
+           !(b.getWorldTransform() == poses_[1]) || PartsRevision(a) != partsRevisions_[0] ||
+           PartsRevision(b) != partsRevisions_[1];
 }
 
 void TriggerPairAlgorithm::Remember(const btCollisionObject& a, const btCollisionObject& b) {
@@ -150,6 +150,13 @@ void TriggerPairAlgorithm::Remember(const btCollisionObject& a, const btCollisio
     objects_[1] = &b;
     poses_[0] = a.getWorldTransform();
     poses_[1] = b.getWorldTransform();
+    partsRevisions_[0] = PartsRevision(a);
+    partsRevisions_[1] = PartsRevision(b);
+}
+
+std::uint32_t TriggerPairAlgorithm::PartsRevision(const btCollisionObject& o) {
+    return o.getUserIndex() == kUserBody ? static_cast<const BodyProxy*>(o.getUserPointer())->partsRevision
+                                         : 0;
 }
 
 void TriggerPairAlgorithm::Test(const btCollisionObject& a, const btCollisionObject& b) {

@@ -3,7 +3,8 @@
 // A trigger only needs to know whether it overlaps the other side, so instead of contact points
 // (GJK plus EPA's penetration depth, and persistent manifolds) this asks GJK whether the two shapes,
 // margins included, meet; against a body it asks per child of the body's compound, so the events
-// name the child collider. While neither of two simple shapes moves the last answer stands.
+// name the child collider. While neither side moves (nor a body's parts within it) the last answer
+// stands.
 
 #include <btBulletCollisionCommon.h>
 
@@ -43,6 +44,8 @@ class TriggerPairAlgorithm final : public btCollisionAlgorithm {
     /// Whether either side moved or changed shape since the last test.
     bool Changed(const btCollisionObject& a, const btCollisionObject& b) const;
     void Remember(const btCollisionObject& a, const btCollisionObject& b);
+    /// Counts the moves of a body's parts within it (0 for an object that is not a body).
+    static std::uint32_t PartsRevision(const btCollisionObject& o);
     void Test(const btCollisionObject& a, const btCollisionObject& b);
 
     PhysicsWorldImpl& impl_;
@@ -50,6 +53,7 @@ class TriggerPairAlgorithm final : public btCollisionAlgorithm {
     const btCollisionObject* objects_[2];
     bool tested_ = false;
     btTransform poses_[2];
+    std::uint32_t partsRevisions_[2] = {0, 0};
     std::vector<std::pair<int, int>> overlaps_;
 };
 
