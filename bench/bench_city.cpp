@@ -2,7 +2,10 @@
 // fresh runtime, on every core and on 2 cores (the low end we aim at); the city's navigation mesh
 // alone, loaded from its bake or built from the layout; a frame of the running city with its
 // traffic, wild items and a mission started as the stage starts one; that frame with 1×, 2×, 5× and
-// 10× the people (ratio: its median over the 1× median); and, in the running city, a ray and the
+// 10× the people (ratio: its median over the 1× median; p25_ms and ratio_p25, the 25th percentile
+// and its ratio, are a floor that other work on a shared machine disturbs less, since the median
+// there can swing several times between runs; lower percentiles would fall on the one frame in six
+// that runs no physics step); and, in the running city, a ray and the
 // crowd's update against raw Bullet and raw DetourCrowd doing the same work (ours_us, raw_us,
 // ratio). Besides Google Benchmark's mean, each case reports the median, 90th and 99th percentile of
 // single runs (median_ms, p90_ms, p99_ms).
@@ -150,6 +153,7 @@ struct RunningCity {
 /// One frame of the running city (argument: times the scene's people).
 void BM_PlayFrameFull(benchmark::State& state) {
     static double oneTimesMedian = 0.0;
+    static double oneTimesQuarter = 0.0;
     RunningCity city(1000 + static_cast<int>(state.range(0)));
     if (!city.ok) {
         state.SkipWithError("the Play city did not start its mission");
@@ -166,10 +170,14 @@ void BM_PlayFrameFull(benchmark::State& state) {
     state.counters["on_mesh"] = city.fresh.runtime->Get<engine::NavigationWorld>().crowdAgentCount();
     ReportPercentiles(state, ms);
     const double median = bench::Rank(ms, 0.5);
+    const double quarter = bench::Rank(ms, 0.25);
     if (state.range(0) == 1) {
         oneTimesMedian = median;
+        oneTimesQuarter = quarter;
     }
     state.counters["ratio"] = oneTimesMedian > 0.0 ? median / oneTimesMedian : 0.0;
+    state.counters["p25_ms"] = quarter;
+    state.counters["ratio_p25"] = oneTimesQuarter > 0.0 ? quarter / oneTimesQuarter : 0.0;
 }
 BENCHMARK(BM_PlayFrameFull)->Arg(1)->Arg(2)->Arg(5)->Arg(10)->Unit(benchmark::kMicrosecond)->Iterations(600);
 
