@@ -9,7 +9,9 @@
 //                    manifolds against the last step's, which is what a raw Bullet game does for its
 //                    trigger and collision callbacks
 //   BM_RayMoving     one ray of 100 m, with the movers moved before each ray (our world must sync
-//                    their poses first); against a raw Bullet ray after the same move
+//                    their poses first); against a raw Bullet ray after the same move and the
+//                    movers' bounds updated (Bullet's tight boxes, which a move of 0.3 m always
+//                    leaves; our world's boxes reach ahead of a moving body and are left seldom)
 //   BM_OverlapOurs   one 9 m sphere overlap
 //
 // The same seed builds the same city for every benchmark.

@@ -127,6 +127,7 @@ const std::vector<Ref<Behaviour>>& PhysicsWorldImpl::Receivers(ColliderProxy& cp
         return cp.receivers;
     }
     cp.receivers.clear();
+    cp.noStayWanted = false;
     for (GameObject* object : objects) {
         if (!object) {
             continue;
@@ -142,10 +143,17 @@ const std::vector<Ref<Behaviour>>& PhysicsWorldImpl::Receivers(ColliderProxy& cp
 
 bool PhysicsWorldImpl::WantsTriggerStay(ColliderProxy& cp) {
     const auto& receivers = Receivers(cp);
-    return std::any_of(receivers.begin(), receivers.end(), [](const Ref<Behaviour>& r) {
+    if (cp.noStayWanted) {
+        return false;
+    }
+    const bool wanted = std::any_of(receivers.begin(), receivers.end(), [](const Ref<Behaviour>& r) {
         const Behaviour* b = r.get();
         return b && b->handlesTriggerStay();
     });
+    // A behaviour that turns out not to handle stays never handles them later: the answer holds
+    // until the receivers change.
+    cp.noStayWanted = !wanted;
+    return wanted;
 }
 
 void PhysicsWorldImpl::AddSweptTouches(std::vector<TouchPair>& current, std::vector<TouchPair>& swept) {

@@ -110,6 +110,7 @@ struct ColliderProxy {
     // rebuilt when either object's components change.
     std::vector<Ref<Behaviour>> receivers;
     std::uint64_t receiversOf[2] = {0, 0};  // componentsRevision of both objects when built
+    bool noStayWanted = false;              // none of the receivers handles trigger stays
 };
 
 struct JointProxy;
