@@ -173,6 +173,7 @@ void Transform::SetParent(Transform* newParent, bool keepWorld) {
     const Vector3 worldScale = lossyScale();
     DetachFromParent();
     parent_ = newParent;
+    ++parentChanges_;
     if (parent_) {
         parent_->children_.push_back(this);
         CountWatchesAbove(watchedBelow_);
@@ -325,6 +326,7 @@ void Transform::DetachFromParent() {
     std::erase(parent_->children_, this);
     CountWatchesAbove(-static_cast<std::int64_t>(watchedBelow_));
     parent_ = nullptr;
+    ++parentChanges_;
     MarkChanged();
 }
 

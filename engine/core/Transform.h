@@ -89,6 +89,9 @@ class Transform final : public Component {
     static void TakeChangedWatched(std::vector<Transform*>& taken);
     /// Queues a watched transform for a change that is not of its pose (its object's layer).
     void NoteWatchedChange();
+    /// Counts the parent changes of every transform: a mirror that reads the same count as before
+    /// knows that no chain of parents changed in between, without walking one.
+    static std::uint64_t parentChanges() { return parentChanges_; }
 
     ~Transform() override;
 
@@ -117,6 +120,7 @@ class Transform final : public Component {
     mutable bool worldPositionValid_ = false;  // only while worldValid_
 
     static inline std::vector<Transform*> changedWatched_;
+    static inline std::uint64_t parentChanges_ = 0;
     /// Counts the takes of the watched changes. A transform marked in the current count has every
     /// watched transform of its subtree queued, so marking it again (a move and then a turn, or every
     /// bone of a body that already moved) need not look for them.

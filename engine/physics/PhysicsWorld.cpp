@@ -940,23 +940,27 @@ void PhysicsWorldImpl::SyncCollider(ColliderProxy& cp) {
         return;
     }
     const PoseChain::Change change = cp.chain.Compare(c.transform());
-    if (change == PoseChain::Change::None) {
-        return;
-    }
     if (change == PoseChain::Change::Reparented) {
         cp.pending = true;
         pendingWork = true;
         return;
     }
-    const Vector3 oldScale = cp.scale;
-    ComputeWorld(cp);
-    if (cp.scale.x != oldScale.x || cp.scale.y != oldScale.y || cp.scale.z != oldScale.z) {
-        cp.pending = true;
-        pendingWork = true;
-        return;
+    if (change == PoseChain::Change::Moved) {
+        const Vector3 oldScale = cp.scale;
+        ComputeWorld(cp);
+        if (cp.scale.x != oldScale.x || cp.scale.y != oldScale.y || cp.scale.z != oldScale.z) {
+            cp.pending = true;
+            pendingWork = true;
+            return;
+        }
+        cp.chain.Capture(c.transform());
+        if (!cp.inCompound && cp.object) {
+            cp.object->setWorldTransform(cp.world);
+            UpdateMovedAabb(*cp.object);
+        }
     }
-    cp.chain.Capture(c.transform());
     if (cp.inCompound) {
+        // Also when only its body moved: a part held still in the world moves within its body.
         BodyProxy& bp = *cp.body;
         const btTransform rel = bp.rb->getWorldTransform().inverse() * cp.world;
         if (bp.compound && !Near(rel, cp.local)) {
@@ -968,9 +972,6 @@ void PhysicsWorldImpl::SyncCollider(ColliderProxy& cp) {
                 UpdateMovedAabb(*bp.rb);
             }
         }
-    } else if (cp.object) {
-        cp.object->setWorldTransform(cp.world);
-        UpdateMovedAabb(*cp.object);
     }
 }
 

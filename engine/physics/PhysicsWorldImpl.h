@@ -60,24 +60,26 @@ constexpr int kUserBody = 2;
 
 // [SECTION] pose change detection
 
-/// The local values of a transform and all its ancestors, to tell whether its world pose (or its place
-/// in the hierarchy) changed since the capture, without computing world values.
+/// The world pose of a transform and its chain of parents, to tell whether it moved or changed its
+/// place in the hierarchy since the capture. The pose is the transform's kept world position,
+/// rotation and scale, so a transform whose kept values are current is read without touching its
+/// ancestors, and the chain is walked only when some transform's parent changed since it was last
+/// checked. A change that leaves the world pose as it was to the bit (such as a change and its
+/// undoing between two steps) is no move.
 class PoseChain {
   public:
     enum class Change { None, Moved, Reparented };
-    Change Compare(const Transform& t) const;
+    Change Compare(const Transform& t);
     void Capture(const Transform& t);
-    size_t depth() const { return nodes_.size(); }
 
   private:
-    struct Node {
-        const Transform* node;
-        const Transform* parent;
-        Vector3 position;
-        Quaternion rotation;
-        Vector3 scale;
-    };
-    std::vector<Node> nodes_;
+    bool SameParents(const Transform& t) const;
+
+    std::vector<const Transform*> parents_;  // the transform's parent, its parent, ... the root
+    std::uint64_t parentChanges_ = ~0ull;    // Transform::parentChanges() when parents_ was last true
+    Vector3 position_;
+    Quaternion rotation_;
+    Vector3 scale_;
 };
 
 // [SECTION] proxies

@@ -12,28 +12,40 @@ bool Same(const Quaternion& a, const Quaternion& b) {
 }
 }  // namespace
 
-PoseChain::Change PoseChain::Compare(const Transform& t) const {
-    const Transform* current = &t;
-    Change change = Change::None;
-    for (const Node& n : nodes_) {
-        if (current != n.node || current->parent() != n.parent) {
+PoseChain::Change PoseChain::Compare(const Transform& t) {
+    if (parentChanges_ != Transform::parentChanges()) {
+        if (!SameParents(t)) {
             return Change::Reparented;
         }
-        if (change == Change::None &&
-            (!Same(current->localPosition(), n.position) || !Same(current->localRotation(), n.rotation) ||
-             !Same(current->localScale(), n.scale))) {
-            change = Change::Moved;
-        }
-        current = current->parent();
+        parentChanges_ = Transform::parentChanges();
     }
-    return current ? Change::Reparented : change;
+    const bool same =
+        Same(t.position(), position_) && Same(t.rotation(), rotation_) && Same(t.lossyScale(), scale_);
+    return same ? Change::None : Change::Moved;
 }
 
 void PoseChain::Capture(const Transform& t) {
-    nodes_.clear();
-    for (const Transform* n = &t; n; n = n->parent()) {
-        nodes_.push_back({n, n->parent(), n->localPosition(), n->localRotation(), n->localScale()});
+    if (parentChanges_ != Transform::parentChanges()) {
+        parents_.clear();
+        for (const Transform* p = t.parent(); p; p = p->parent()) {
+            parents_.push_back(p);
+        }
+        parentChanges_ = Transform::parentChanges();
     }
+    position_ = t.position();
+    rotation_ = t.rotation();
+    scale_ = t.lossyScale();
+}
+
+bool PoseChain::SameParents(const Transform& t) const {
+    const Transform* p = t.parent();
+    for (const Transform* kept : parents_) {
+        if (p != kept) {
+            return false;
+        }
+        p = p->parent();
+    }
+    return p == nullptr;
 }
 
 }  // namespace engine

@@ -85,6 +85,54 @@ TEST_F(PhysicsTest, QueriesSeeTransformsMovedSinceTheLastStep) {
     EXPECT_TRUE(Physics::Raycast({0, 10, 0}, {0, 0, 1}, 100.0f));
 }
 
+TEST_F(PhysicsTest, CollidersFollowEveryChangeAboveThemButNotAChangeUndoneBeforeTheStep) {
+    auto distance = [](const Vector3& from) {
+        RaycastHit hit;
+        return Physics::Raycast(from, {0, 0, 1}, hit, 100.0f) ? hit.distance : -1.0f;
+    };
+    // A wall two levels below objects without physics of their own.
+    GameObject& top = GameObject::Create("top");
+    GameObject& mid = GameObject::Create("mid", &top.transform());
+    GameObject& wall = GameObject::Create("wall", &mid.transform());
+    wall.transform().SetLocalPosition({0, 0, 10});
+    wall.AddComponent<BoxCollider>(Vector3::zero, Vector3(1, 1, 1));
+    Steps(1);
+    EXPECT_NEAR(distance({0, 0, 0}), 9.5f, 1e-3f);
+    top.transform().SetLocalScale({2, 2, 2});  // the wall 2 deep at 20
+    Steps(1);
+    EXPECT_NEAR(distance({0, 0, 0}), 19.0f, 1e-3f);
+    GameObject& other = GameObject::Create("other");
+    other.transform().SetPosition({5, 0, 0});
+    mid.transform().SetParent(&other.transform(), false);  // its local values kept, the scale lost
+    Steps(1);
+    EXPECT_LT(distance({0, 0, 0}), 0.0f);
+    EXPECT_NEAR(distance({5, 0, 0}), 9.5f, 1e-3f);
+
+    // A part of a body held still in the world while its body moves.
+    GameObject& car = BodyBox("car", {20, 0, 0}, {1, 1, 1}, true);
+    GameObject& part = GameObject::Create("part", &car.transform());
+    part.transform().SetLocalPosition({0, 0, 10});
+    part.AddComponent<BoxCollider>(Vector3::zero, Vector3(1, 1, 1));
+    Steps(1);
+    car.transform().SetPosition({20, 0, 5});
+    part.transform().SetPosition({20, 0, 10});
+    Steps(1);
+    EXPECT_NEAR(distance({20, 0, 6}), 3.5f, 1e-3f);
+
+    // A sleeping body moved and put back before the step stays asleep; a move wakes it.
+    GameObject& crate = BodyBox("crate", {40, 0, 10}, {1, 1, 1});
+    auto& rb = *crate.GetComponent<Rigidbody>();
+    rb.Sleep();
+    Steps(1);
+    crate.transform().SetPosition({40, 5, 10});
+    crate.transform().SetPosition({40, 0, 10});
+    Steps(1);
+    EXPECT_TRUE(rb.IsSleeping());
+    crate.transform().SetPosition({40, 0, 12});
+    Steps(1);
+    EXPECT_FALSE(rb.IsSleeping());
+}
+
 TEST_F(PhysicsTest, HitOnAChildColliderOfABodyNamesColliderBodyAndBodyTransform) {
     GameObject& car = GameObject::Create("car");
     car.transform().SetPosition({0, 0, 10});
