@@ -264,15 +264,13 @@ void ReachHand(const FullBodyIK& ik, const IKPart& part, const Ref<Transform>& u
     if (!part.active() || !upper || !lower || !hand) {
         return;
     }
-    ReachMemo::Inputs inputs;
-    const bool remembered = memo && inputs.Take(part, *upper, *lower, *hand, ik.chest.get());
-    if (remembered && memo->Matches(inputs)) {
+    if (memo && memo->Recall(part, *upper, *lower, *hand, ik.chest.get())) {
         memo->Replay(*upper, *lower, *hand);
         return;
     }
     SolveReach(ik, part, *upper, *lower, *hand);
-    if (remembered) {
-        memo->Keep(inputs, *upper, *lower, *hand);
+    if (memo) {
+        memo->Keep(*upper, *lower, *hand);
     }
 }
 

@@ -1,66 +1,84 @@
 #include "engine/anim/ReachMemo.h"
 
+#include <cstring>
+
 #include "engine/anim/FullBodyIK.h"
 
 namespace engine {
 
 namespace {
-bool Same(const Vector3& a, const Vector3& b) {
-    return a.x == b.x && a.y == b.y && a.z == b.z;
+void Put(float* to, const Vector3& v) {
+    to[0] = v.x;
+    to[1] = v.y;
+    to[2] = v.z;
 }
-bool Same(const Quaternion& a, const Quaternion& b) {
-    return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
+void Put(float* to, const Quaternion& q) {
+    to[0] = q.x;
+    to[1] = q.y;
+    to[2] = q.z;
+    to[3] = q.w;
 }
 }  // namespace
 
-bool ReachMemo::Inputs::Take(const IKPart& part, const Transform& upper, const Transform& lower,
-                             const Transform& hand, const Transform* chestBone) {
-    if (hand.parent() != &lower || lower.parent() != &upper) {
-        return false;
-    }
+bool ReachMemo::Inputs::Take(const IKPart& part, const Transform& hand, const Transform* chest) {
     depth = 0;
     for (const Transform* t = &hand; t; t = t->parent()) {
         if (depth == kMaxDepth) {
             return false;
         }
-        chain[depth++] = {t, t->localPosition(), t->localRotation(), t->localScale()};
+        Link& link = chain[depth++];
+        link.transform = t;
+        Put(link.local, t->localPosition());
+        Put(link.local + 3, t->localRotation());
+        Put(link.local + 7, t->localScale());
     }
-    hasChest = chestBone != nullptr;
-    chest = hasChest ? chestBone->rotation() : Quaternion::identity;
+    chestBone = chest;
     target = part.target.get();
-    targetPosition = part.TargetPosition();
-    positionWeight = part.positionWeight;
-    rotationWeight = part.rotationWeight;
-    targetRotation = target && rotationWeight > 0.0f ? target->rotation() : Quaternion::identity;
+    Put(values, chest ? chest->rotation() : Quaternion::identity);
+    Put(values + 4, part.TargetPosition());
+    values[7] = part.positionWeight;
+    values[8] = part.rotationWeight;
+    targetRotation = target && part.rotationWeight > 0.0f ? target->rotation() : Quaternion::identity;
     return true;
 }
 
 bool ReachMemo::Inputs::operator==(const Inputs& other) const {
-    if (depth != other.depth || hasChest != other.hasChest || target != other.target ||
-        positionWeight != other.positionWeight || rotationWeight != other.rotationWeight ||
-        !Same(targetPosition, other.targetPosition) || !Same(targetRotation, other.targetRotation) ||
-        !Same(chest, other.chest)) {
-        return false;
-    }
-    // From the root down: a moving vehicle or body differs high up, so a miss is found early.
-    for (std::size_t i = depth; i-- > 0;) {
-        const Link& a = chain[i];
-        const Link& b = other.chain[i];
-        if (a.transform != b.transform || !Same(a.position, b.position) || !Same(a.rotation, b.rotation) ||
-            !Same(a.scale, b.scale)) {
-            return false;
-        }
-    }
-    return true;
+    return depth == other.depth && chestBone == other.chestBone && target == other.target &&
+           std::memcmp(values, other.values, sizeof values) == 0 &&
+           std::memcmp(&targetRotation, &other.targetRotation, sizeof targetRotation) == 0 &&
+           std::memcmp(chain.data(), other.chain.data(), depth * sizeof(Link)) == 0;
 }
 
-void ReachMemo::Keep(const Inputs& inputs, const Transform& upper, const Transform& lower,
-                     const Transform& hand) {
-    inputs_ = inputs;
+ReachMemo::Inputs& ReachMemo::Inputs::operator=(const Inputs& other) {
+    // Only the links in use.
+    depth = other.depth;
+    chestBone = other.chestBone;
+    target = other.target;
+    std::memcpy(values, other.values, sizeof values);
+    targetRotation = other.targetRotation;
+    std::memcpy(chain.data(), other.chain.data(), depth * sizeof(Link));
+    return *this;
+}
+
+bool ReachMemo::Recall(const IKPart& part, const Transform& upper, const Transform& lower,
+                       const Transform& hand, const Transform* chest) {
+    Inputs now;
+    takeable_ = hand.parent() == &lower && lower.parent() == &upper && now.Take(part, hand, chest);
+    const bool same = takeable_ && kept_ && now == inputs_;
+    if (!same) {
+        kept_ = false;  // the inputs now held are not those of the kept rotations
+        if (takeable_) {
+            inputs_ = now;
+        }
+    }
+    return same;
+}
+
+void ReachMemo::Keep(const Transform& upper, const Transform& lower, const Transform& hand) {
+    kept_ = takeable_;
     upper_ = upper.localRotation();
     lower_ = lower.localRotation();
     hand_ = hand.localRotation();
-    valid_ = true;
 }
 
 void ReachMemo::Replay(Transform& upper, Transform& lower, Transform& hand) const {

@@ -20,46 +20,44 @@ struct IKPart;
 
 class ReachMemo {
   public:
-    /// What the reach reads, taken just before it runs. False when the hand does not hang under its
-    /// lower arm and that under its upper arm, or hangs deeper than the memo holds: such a reach is
-    /// always solved.
-    struct Inputs {
-        struct Link {
-            const Transform* transform;
-            Vector3 position;
-            Quaternion rotation;
-            Vector3 scale;
-        };
-        static constexpr std::size_t kMaxDepth = 16;
-        std::array<Link, kMaxDepth> chain;  // the hand, then its ancestors up to the root
-        std::size_t depth = 0;
-        Quaternion chest;
-        bool hasChest = false;
-        const Transform* target = nullptr;
-        Vector3 targetPosition;
-        Quaternion targetRotation;
-        float positionWeight = 0.0f;
-        float rotationWeight = 0.0f;
-
-        bool Take(const IKPart& part, const Transform& upper, const Transform& lower, const Transform& hand,
-                  const Transform* chestBone);
-        bool operator==(const Inputs& other) const;
-    };
-
-    /// Whether `inputs` are those of the last reach kept.
-    bool Matches(const Inputs& inputs) const { return valid_ && inputs == inputs_; }
-    /// Keeps `inputs` and the local rotations the reach then set.
-    void Keep(const Inputs& inputs, const Transform& upper, const Transform& lower, const Transform& hand);
+    /// Takes what the reach reads now, just before it runs; true when it is to the bit what the last
+    /// kept reach read, so that Replay gives its result. A hand that does not hang under its lower
+    /// arm and that under its upper arm, or hangs deeper than the memo holds, is never recalled.
+    bool Recall(const IKPart& part, const Transform& upper, const Transform& lower, const Transform& hand,
+                const Transform* chest);
+    /// After a solve: keeps the local rotations it set, for the inputs the last Recall took.
+    void Keep(const Transform& upper, const Transform& lower, const Transform& hand);
     /// Sets the kept local rotations, in the order the reach sets them (the lower arm, the upper arm,
     /// the hand), so the transforms are marked changed exactly as a solve marks them.
     void Replay(Transform& upper, Transform& lower, Transform& hand) const;
 
   private:
+    // Everything the reach reads, compared bit for bit (plain floats, so that a copy or a comparison
+    // is a block of memory).
+    struct Link {
+        const Transform* transform;
+        float local[10];  // position, rotation, scale
+    };
+    struct Inputs {
+        static constexpr std::size_t kMaxDepth = 16;
+        std::size_t depth = 0;
+        const Transform* chestBone = nullptr;
+        const Transform* target = nullptr;
+        float values[9] = {};  // the chest's world rotation, the target's world position, the weights
+        Quaternion targetRotation;
+        std::array<Link, kMaxDepth> chain;  // the hand, then its ancestors up to the root
+
+        bool Take(const IKPart& part, const Transform& hand, const Transform* chest);
+        bool operator==(const Inputs& other) const;
+        Inputs& operator=(const Inputs& other);
+    };
+
     Inputs inputs_;
+    bool takeable_ = false;  // the last Recall took every input
+    bool kept_ = false;      // the rotations below belong to inputs_
     Quaternion upper_;
     Quaternion lower_;
     Quaternion hand_;
-    bool valid_ = false;
 };
 
 }  // namespace engine

@@ -149,7 +149,8 @@ TEST_F(SkeletonTest, HandPartsReachTheirTargetsByWeightAndLookAtTurnsTheHead) {
 }
 
 // A driver's hand on the wheel keeps its reach while nothing it reads moves and follows at once when
-// the wheel, the car or the driver moves: each frame the arm is, to the bit, what a fresh solve gives.
+// the wheel, the car or the driver moves, or it reaches for a point in the world instead: each frame the arm
+// is, to the bit, what a fresh solve gives.
 TEST_F(SkeletonTest, ARememberedReachFollowsTheWheelTheCarAndTheDriver) {
     auto& ik = figure.AddComponent<FullBodyIK>();
     skeleton.ConnectIK(ik);
@@ -172,7 +173,7 @@ TEST_F(SkeletonTest, ARememberedReachFollowsTheWheelTheCarAndTheDriver) {
     struct Step {
         const char* what;
         std::function<void()> change;
-        float distanceToWheel;  // metres
+        float distanceToGoal;  // metres; negative: not checked
     };
     const Step steps[] = {
         {"nothing moves", [] {}, 0.0f},
@@ -194,13 +195,25 @@ TEST_F(SkeletonTest, ARememberedReachFollowsTheWheelTheCarAndTheDriver) {
         {"the wheel turns", [&] { wheel.transform().SetLocalRotation(Quaternion::Euler(0.0f, 0.0f, 40.0f)); },
          0.0f},
         {"the hand lets go by half", [&] { ik.rightHand.SetWeight(0.5f); }, -1.0f},
+        {"the hand reaches for a point in the world",
+         [&] {
+             ik.rightHand.SetWeight(1.0f);
+             ik.rightHand.position = wheel.transform().position();
+             ik.rightHand.target = nullptr;
+         },
+         0.0f},
+        {"the car rolls on a little",
+         [&] {
+             car.transform().SetPosition({5.02f, 0.0f, 2.0f});
+         },
+         0.0f},
     };
     for (const Step& step : steps) {
         step.change();
         PoseSkeleton(skeleton, "Sit", 0.25f, 0.0f);
-        ReachMemo::Inputs inputs;
-        ASSERT_TRUE(inputs.Take(ik.rightHand, *arm[0], *arm[1], *arm[2], ik.chest.get())) << step.what;
-        EXPECT_EQ(memo.Matches(inputs), std::string_view(step.what) == "nothing moves") << step.what;
+        EXPECT_EQ(memo.Recall(ik.rightHand, *arm[0], *arm[1], *arm[2], ik.chest.get()),
+                  std::string_view(step.what) == "nothing moves")
+            << step.what;
         poseFrame(&memo);
         Quaternion remembered[3];
         for (int i = 0; i < 3; ++i) {
@@ -214,9 +227,11 @@ TEST_F(SkeletonTest, ARememberedReachFollowsTheWheelTheCarAndTheDriver) {
                         remembered[i].z == fresh.z && remembered[i].w == fresh.w)
                 << step.what << ", bone " << i;
         }
-        if (step.distanceToWheel >= 0.0f) {
-            EXPECT_NEAR(Vector3::Distance(hand, wheel.transform().position()), step.distanceToWheel, 0.02f)
+        if (step.distanceToGoal >= 0.0f) {
+            EXPECT_NEAR(Vector3::Distance(hand, ik.rightHand.TargetPosition()), step.distanceToGoal, 0.02f)
                 << step.what;
+        }
+        if (ik.rightHand.target && ik.rightHand.rotationWeight == 1.0f) {
             EXPECT_LT(Quaternion::Angle(arm[2]->rotation(), wheel.transform().rotation()), 0.5f) << step.what;
         }
     }
