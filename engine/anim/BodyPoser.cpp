@@ -32,7 +32,7 @@ BodyPoser::Known& BodyPoser::KnownOf(SkinnedMeshRenderer& body) {
     return known;
 }
 
-bool BodyPoser::Pose(const Known& known) {
+bool BodyPoser::Pose(Known& known) {
     const Animator* animator = known.animator.get();
     if (known.hasAnimator && (!animator || !animator->isActiveAndEnabled())) {
         return false;
@@ -44,7 +44,7 @@ bool BodyPoser::Pose(const Known& known) {
         PoseSkeleton(known.skeleton, "", 0.0f, 0.0f);
     }
     if (const FullBodyIK* ik = known.ik.get()) {
-        ApplyIK(*ik);
+        ApplyIK(*ik, &known.leftHand, &known.rightHand);
     }
     return true;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/anim/FullBodyIK.h"
+#include "engine/anim/ReachMemo.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 
@@ -249,15 +250,27 @@ void TurnToward(Transform& bone, const Vector3& pointer, const Vector3& to, floa
     Turn(bone, Quaternion::Slerp(Quaternion::identity, Quaternion::FromToRotation(pointer, to), weight));
 }
 
+void SolveReach(const FullBodyIK& ik, const IKPart& part, Transform& upper, Transform& lower,
+                Transform& hand) {
+    const Vector3 hint = ik.chest ? ik.chest->forward() : Vector3::forward;
+    SolveTwoBone(upper, lower, hand, part.TargetPosition(), hint, Mathf::Clamp01(part.positionWeight));
+    if (part.target && part.rotationWeight > 0.0f) {
+        hand.SetRotation(Quaternion::Slerp(hand.rotation(), part.target->rotation(), part.rotationWeight));
+    }
+}
+
 void ReachHand(const FullBodyIK& ik, const IKPart& part, const Ref<Transform>& upper,
-               const Ref<Transform>& lower, const Ref<Transform>& hand) {
+               const Ref<Transform>& lower, const Ref<Transform>& hand, ReachMemo* memo) {
     if (!part.active() || !upper || !lower || !hand) {
         return;
     }
-    const Vector3 hint = ik.chest ? ik.chest->forward() : Vector3::forward;
-    SolveTwoBone(*upper, *lower, *hand, part.TargetPosition(), hint, Mathf::Clamp01(part.positionWeight));
-    if (part.target && part.rotationWeight > 0.0f) {
-        hand->SetRotation(Quaternion::Slerp(hand->rotation(), part.target->rotation(), part.rotationWeight));
+    if (memo && memo->Recall(part, *upper, *lower, *hand, ik.chest.get())) {
+        memo->Replay(*upper, *lower, *hand);
+        return;
+    }
+    SolveReach(ik, part, *upper, *lower, *hand);
+    if (memo) {
+        memo->Keep(*upper, *lower, *hand);
     }
 }
 
@@ -315,7 +328,7 @@ void AimArm(const FullBodyIK& ik) {
 
 }  // namespace
 
-void ApplyIK(const FullBodyIK& ik) {
+void ApplyIK(const FullBodyIK& ik, ReachMemo* leftHandMemo, ReachMemo* rightHandMemo) {
     if (ik.aim.active() && ik.chest) {
         AimArm(ik);
     }
@@ -323,8 +336,8 @@ void ApplyIK(const FullBodyIK& ik) {
         const Vector3 to = ik.lookAt.TargetPosition() - ik.head->position();
         TurnToward(*ik.head, ik.head->forward(), to, Mathf::Clamp01(ik.lookAt.positionWeight));
     }
-    ReachHand(ik, ik.leftHand, ik.leftUpperArm, ik.leftLowerArm, ik.leftHandBone);
-    ReachHand(ik, ik.rightHand, ik.rightUpperArm, ik.rightLowerArm, ik.rightHandBone);
+    ReachHand(ik, ik.leftHand, ik.leftUpperArm, ik.leftLowerArm, ik.leftHandBone, leftHandMemo);
+    ReachHand(ik, ik.rightHand, ik.rightUpperArm, ik.rightLowerArm, ik.rightHandBone, rightHandMemo);
 }
 
 void SolveTwoBone(Transform& upper, Transform& lower, Transform& end, const Vector3& target,

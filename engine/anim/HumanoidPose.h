@@ -12,6 +12,7 @@
 namespace engine {
 
 class FullBodyIK;
+class ReachMemo;
 
 /// Resets every bone to its rest placement, then applies the pose family of `stateName` (matched by
 /// prefix: "AimGrenade" (ready to throw), "Aim", "Punch", "Bat", "Crouch", "Jump", "Damage", "Lie", "Sit",
@@ -23,8 +24,10 @@ void PoseSkeleton(const HumanoidSkeleton& skeleton, std::string_view stateName, 
 
 /// Applies the IK parts of `ik` to its bones (missing bones are skipped): aim turns the chest so the
 /// aim transform points at the aim target, look-at turns the head, the hand parts reach with a
-/// two-bone solve of upper arm, lower arm and hand. Weights 0 leave the pose as it is.
-void ApplyIK(const FullBodyIK& ik);
+/// two-bone solve of upper arm, lower arm and hand. Weights 0 leave the pose as it is. A hand whose
+/// memo (kept between frames by whoever poses the body) holds the very inputs of its reach gets the
+/// memo's rotations instead of a solve (ReachMemo).
+void ApplyIK(const FullBodyIK& ik, ReachMemo* leftHandMemo = nullptr, ReachMemo* rightHandMemo = nullptr);
 
 /// Bends `upper`-`lower`-`end` so that `end` reaches toward `target` by `weight` (0..1). The elbow
 /// (or knee) bends toward `bendHint` (a world direction) when the chain is straight.

@@ -41,6 +41,14 @@ void Transform::SetLocalRotation(const Quaternion& q) {
     MarkChanged();
 }
 
+void Transform::RestoreLocalRotation(const Quaternion& q) {
+    if (Same(q, localRotation_)) {
+        return;
+    }
+    localRotation_ = q;
+    MarkChanged();
+}
+
 void Transform::SetLocalScale(const Vector3& s) {
     if (Same(s, localScale_)) {
         return;

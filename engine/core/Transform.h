@@ -24,6 +24,9 @@ class Transform final : public Component {
     const Vector3& localScale() const { return localScale_; }
     void SetLocalPosition(const Vector3& p);
     void SetLocalRotation(const Quaternion& q);
+    /// Sets a local rotation read back from localRotation() as it stands, without normalizing it
+    /// again (that can move its last bit), for a cache that puts back a pose it kept.
+    void RestoreLocalRotation(const Quaternion& q);
     void SetLocalScale(const Vector3& s);
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
     void SetLocalEulerAngles(const Vector3& euler) { SetLocalRotation(Quaternion::Euler(euler)); }

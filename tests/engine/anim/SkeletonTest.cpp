@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/anim/FullBodyIK.h"
 #include "engine/anim/HumanoidPose.h"
 #include "engine/anim/HumanoidSkeleton.h"
+#include "engine/anim/ReachMemo.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 
@@ -143,4 +146,93 @@ TEST_F(SkeletonTest, HandPartsReachTheirTargetsByWeightAndLookAtTurnsTheHead) {
     PoseSkeleton(skeleton, "Idle", 0.0f, 0.0f);
     ApplyIK(ik);
     EXPECT_GT(Vector3::Dot(skeleton[Bone::Head]->forward(), Vector3::right), 0.99f);
+}
+
+// A driver's hand on the wheel keeps its reach while nothing it reads moves and follows at once when
+// the wheel, the car or the driver moves, or it reaches for a point in the world instead: each frame the arm
+// is, to the bit, what a fresh solve gives.
+TEST_F(SkeletonTest, ARememberedReachFollowsTheWheelTheCarAndTheDriver) {
+    auto& ik = figure.AddComponent<FullBodyIK>();
+    skeleton.ConnectIK(ik);
+    GameObject& car = GameObject::Create("Car");
+    GameObject& wheel = GameObject::Create("Wheel");
+    figure.transform().SetParent(&car.transform(), false);
+    wheel.transform().SetParent(&car.transform(), false);
+    wheel.transform().SetLocalPosition({0.25f, 1.0f, 0.4f});
+    ik.rightHand.target = &wheel.transform();
+    ik.rightHand.SetWeight(1.0f);
+    Transform* arm[] = {skeleton[Bone::RightUpperArm], skeleton[Bone::RightLowerArm],
+                        skeleton[Bone::RightHand]};
+    ReachMemo memo;
+    auto poseFrame = [&](ReachMemo* m) {
+        PoseSkeleton(skeleton, "Sit", 0.25f, 0.0f);
+        ApplyIK(ik, nullptr, m);
+    };
+    poseFrame(&memo);
+
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        float distanceToGoal;  // metres; negative: not checked
+    };
+    const Step steps[] = {
+        {"nothing moves", [] {}, 0.0f},
+        {"the wheel moves in the car",
+         [&] {
+             wheel.transform().SetLocalPosition({0.3f, 0.95f, 0.35f});
+         },
+         0.0f},
+        {"the car drives and turns",
+         [&] {
+             car.transform().SetPositionAndRotation({5.0f, 0.0f, 2.0f}, Quaternion::Euler(0.0f, 30.0f, 0.0f));
+         },
+         0.0f},
+        {"the driver shifts in the seat",
+         [&] {
+             figure.transform().SetLocalPosition({0.04f, 0.02f, -0.05f});
+         },
+         0.0f},
+        {"the wheel turns", [&] { wheel.transform().SetLocalRotation(Quaternion::Euler(0.0f, 0.0f, 40.0f)); },
+         0.0f},
+        {"the hand lets go by half", [&] { ik.rightHand.SetWeight(0.5f); }, -1.0f},
+        {"the hand reaches for a point in the world",
+         [&] {
+             ik.rightHand.SetWeight(1.0f);
+             ik.rightHand.position = wheel.transform().position();
+             ik.rightHand.target = nullptr;
+         },
+         0.0f},
+        {"the car rolls on a little",
+         [&] {
+             car.transform().SetPosition({5.02f, 0.0f, 2.0f});
+         },
+         0.0f},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        PoseSkeleton(skeleton, "Sit", 0.25f, 0.0f);
+        EXPECT_EQ(memo.Recall(ik.rightHand, *arm[0], *arm[1], *arm[2], ik.chest.get()),
+                  std::string_view(step.what) == "nothing moves")
+            << step.what;
+        poseFrame(&memo);
+        Quaternion remembered[3];
+        for (int i = 0; i < 3; ++i) {
+            remembered[i] = arm[i]->localRotation();
+        }
+        const Vector3 hand = arm[2]->position();
+        poseFrame(nullptr);
+        for (int i = 0; i < 3; ++i) {
+            const Quaternion fresh = arm[i]->localRotation();
+            EXPECT_TRUE(remembered[i].x == fresh.x && remembered[i].y == fresh.y &&
+                        remembered[i].z == fresh.z && remembered[i].w == fresh.w)
+                << step.what << ", bone " << i;
+        }
+        if (step.distanceToGoal >= 0.0f) {
+            EXPECT_NEAR(Vector3::Distance(hand, ik.rightHand.TargetPosition()), step.distanceToGoal, 0.02f)
+                << step.what;
+        }
+        if (ik.rightHand.target && ik.rightHand.rotationWeight == 1.0f) {
+            EXPECT_LT(Quaternion::Angle(arm[2]->rotation(), wheel.transform().rotation()), 0.5f) << step.what;
+        }
+    }
 }

@@ -1,0 +1,90 @@
+#include "engine/anim/ReachMemo.h"
+
+#include <cstring>
+
+#include "engine/anim/FullBodyIK.h"
+
+namespace engine {
+
+namespace {
+void Put(float* to, const Vector3& v) {
+    to[0] = v.x;
+    to[1] = v.y;
+    to[2] = v.z;
+}
+void Put(float* to, const Quaternion& q) {
+    to[0] = q.x;
+    to[1] = q.y;
+    to[2] = q.z;
+    to[3] = q.w;
+}
+}  // namespace
+
+bool ReachMemo::Inputs::Take(const IKPart& part, const Transform& hand, const Transform* chest) {
+    depth = 0;
+    for (const Transform* t = &hand; t; t = t->parent()) {
+        if (depth == kMaxDepth) {
+            return false;
+        }
+        Link& link = chain[depth++];
+        link.transform = t;
+        Put(link.local, t->localPosition());
+        Put(link.local + 3, t->localRotation());
+        Put(link.local + 7, t->localScale());
+    }
+    chestBone = chest;
+    target = part.target.get();
+    Put(values, chest ? chest->rotation() : Quaternion::identity);
+    Put(values + 4, part.TargetPosition());
+    values[7] = part.positionWeight;
+    values[8] = part.rotationWeight;
+    targetRotation = target && part.rotationWeight > 0.0f ? target->rotation() : Quaternion::identity;
+    return true;
+}
+
+bool ReachMemo::Inputs::operator==(const Inputs& other) const {
+    return depth == other.depth && chestBone == other.chestBone && target == other.target &&
+           std::memcmp(values, other.values, sizeof values) == 0 &&
+           std::memcmp(&targetRotation, &other.targetRotation, sizeof targetRotation) == 0 &&
+           std::memcmp(chain.data(), other.chain.data(), depth * sizeof(Link)) == 0;
+}
+
+ReachMemo::Inputs& ReachMemo::Inputs::operator=(const Inputs& other) {
+    // Only the links in use.
+    depth = other.depth;
+    chestBone = other.chestBone;
+    target = other.target;
+    std::memcpy(values, other.values, sizeof values);
+    targetRotation = other.targetRotation;
+    std::memcpy(chain.data(), other.chain.data(), depth * sizeof(Link));
+    return *this;
+}
+
+bool ReachMemo::Recall(const IKPart& part, const Transform& upper, const Transform& lower,
+                       const Transform& hand, const Transform* chest) {
+    Inputs now;
+    takeable_ = hand.parent() == &lower && lower.parent() == &upper && now.Take(part, hand, chest);
+    const bool same = takeable_ && kept_ && now == inputs_;
+    if (!same) {
+        kept_ = false;  // the inputs now held are not those of the kept rotations
+        if (takeable_) {
+            inputs_ = now;
+        }
+    }
+    return same;
+}
+
+void ReachMemo::Keep(const Transform& upper, const Transform& lower, const Transform& hand) {
+    kept_ = takeable_;
+    upper_ = upper.localRotation();
+    lower_ = lower.localRotation();
+    hand_ = hand.localRotation();
+}
+
+void ReachMemo::Replay(Transform& upper, Transform& lower, Transform& hand) const {
+    lower.RestoreLocalRotation(lower_);
+    upper.RestoreLocalRotation(upper_);
+    hand.RestoreLocalRotation(hand_);
+}
+
+}  // namespace engine
