@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "engine/anim/ChainSpace.h"
 #include "engine/anim/FullBodyIK.h"
 #include "engine/anim/ReachMemo.h"
 #include "engine/math/Mathf.h"
@@ -238,6 +239,45 @@ void SetPose(const HumanoidSkeleton& s, const Pose& pose) {
     }
 }
 
+// The two-bone solve (see SolveTwoBone) with every position and rotation it reads and sets in `space`.
+void SolveTwoBoneIn(const ChainSpace& space, Transform& upper, Transform& lower, Transform& end,
+                    const Vector3& target, const Vector3& bendHint, float weight) {
+    const float w = Mathf::Clamp01(weight);
+    if (w <= 0.0f) {
+        return;
+    }
+    const Vector3 a = space.Position(upper);
+    const Vector3 b = space.Position(lower);
+    const Vector3 c = space.Position(end);
+    const float l1 = (b - a).magnitude();
+    const float l2 = (c - b).magnitude();
+    if (l1 < 1e-5f || l2 < 1e-5f) {
+        return;
+    }
+    const Vector3 goal = Vector3::Lerp(c, target, w);
+    const float reach = Mathf::Clamp((goal - a).magnitude(), Mathf::Abs(l1 - l2) + 1e-4f, l1 + l2 - 1e-4f);
+
+    // Elbow: set the inner angle between the bones from the law of cosines, bending in the plane of
+    // the chain (or toward the hint when the chain is straight).
+    const Vector3 toUpper = (a - b) / l1;
+    const Vector3 toEnd = c - b;
+    Vector3 side = Vector3::ProjectOnPlane(toEnd, toUpper);
+    if (side.sqrMagnitude() < 1e-6f * l2 * l2) {
+        side = Vector3::ProjectOnPlane(bendHint, toUpper);
+    }
+    if (side.sqrMagnitude() < 1e-10f) {
+        return;
+    }
+    side = side.normalized();
+    const float inner =
+        std::acos(Mathf::Clamp((l1 * l1 + l2 * l2 - reach * reach) / (2.0f * l1 * l2), -1.0f, 1.0f));
+    const Vector3 wanted = (toUpper * std::cos(inner) + side * std::sin(inner)) * l2;
+    space.Turn(lower, Quaternion::FromToRotation(toEnd, wanted));
+
+    // Shoulder: swing the whole chain so the end points at the goal.
+    space.Turn(upper, Quaternion::FromToRotation(space.Position(end) - a, goal - a));
+}
+
 void Turn(Transform& bone, const Quaternion& worldDelta) {
     bone.SetRotation(worldDelta * bone.rotation());
 }
@@ -250,12 +290,33 @@ void TurnToward(Transform& bone, const Vector3& pointer, const Vector3& to, floa
     Turn(bone, Quaternion::Slerp(Quaternion::identity, Quaternion::FromToRotation(pointer, to), weight));
 }
 
-void SolveReach(const FullBodyIK& ik, const IKPart& part, Transform& upper, Transform& lower,
-                Transform& hand) {
-    const Vector3 hint = ik.chest ? ik.chest->forward() : Vector3::forward;
-    SolveTwoBone(upper, lower, hand, part.TargetPosition(), hint, Mathf::Clamp01(part.positionWeight));
+// A hand whose target hangs in the same thing as the body (a driver's hands on the wheel of its car)
+// reaches in the frame of the nearest transform above its chest and its target, so that the reach
+// reads nothing of where that thing is in the world; otherwise it reaches in the world.
+ChainSpace ReachSpace(const FullBodyIK& ik, const IKPart& part, const Transform& upper,
+                      const Transform& lower, const Transform& hand) {
+    const Transform* target = part.target.get();
+    const Transform* chest = ik.chest.get();
+    if (!target || hand.parent() != &lower || lower.parent() != &upper ||
+        (chest && !upper.IsChildOf(*chest))) {
+        return ChainSpace{};
+    }
+    for (const Transform* t = (chest ? chest : &upper)->parent(); t; t = t->parent()) {
+        if (target->IsChildOf(*t)) {
+            return ChainSpace{t};
+        }
+    }
+    return ChainSpace{};
+}
+
+void SolveReach(const ChainSpace& space, const FullBodyIK& ik, const IKPart& part, Transform& upper,
+                Transform& lower, Transform& hand) {
+    const Vector3 hint = ik.chest ? space.Forward(*ik.chest) : Vector3::forward;
+    const Vector3 target = part.target ? space.Position(*part.target) : part.position;
+    SolveTwoBoneIn(space, upper, lower, hand, target, hint, Mathf::Clamp01(part.positionWeight));
     if (part.target && part.rotationWeight > 0.0f) {
-        hand.SetRotation(Quaternion::Slerp(hand.rotation(), part.target->rotation(), part.rotationWeight));
+        space.SetRotation(
+            hand, Quaternion::Slerp(space.Rotation(hand), space.Rotation(*part.target), part.rotationWeight));
     }
 }
 
@@ -264,11 +325,12 @@ void ReachHand(const FullBodyIK& ik, const IKPart& part, const Ref<Transform>& u
     if (!part.active() || !upper || !lower || !hand) {
         return;
     }
-    if (memo && memo->Recall(part, *upper, *lower, *hand, ik.chest.get())) {
+    const ChainSpace space = ReachSpace(ik, part, *upper, *lower, *hand);
+    if (memo && memo->Recall(space.frame(), part, *upper, *lower, *hand, ik.chest.get())) {
         memo->Replay(*upper, *lower, *hand);
         return;
     }
-    SolveReach(ik, part, *upper, *lower, *hand);
+    SolveReach(space, ik, part, *upper, *lower, *hand);
     if (memo) {
         memo->Keep(*upper, *lower, *hand);
     }
@@ -342,40 +404,7 @@ void ApplyIK(const FullBodyIK& ik, ReachMemo* leftHandMemo, ReachMemo* rightHand
 
 void SolveTwoBone(Transform& upper, Transform& lower, Transform& end, const Vector3& target,
                   const Vector3& bendHint, float weight) {
-    const float w = Mathf::Clamp01(weight);
-    if (w <= 0.0f) {
-        return;
-    }
-    const Vector3 a = upper.position();
-    const Vector3 b = lower.position();
-    const Vector3 c = end.position();
-    const float l1 = (b - a).magnitude();
-    const float l2 = (c - b).magnitude();
-    if (l1 < 1e-5f || l2 < 1e-5f) {
-        return;
-    }
-    const Vector3 goal = Vector3::Lerp(c, target, w);
-    const float reach = Mathf::Clamp((goal - a).magnitude(), Mathf::Abs(l1 - l2) + 1e-4f, l1 + l2 - 1e-4f);
-
-    // Elbow: set the inner angle between the bones from the law of cosines, bending in the plane of
-    // the chain (or toward the hint when the chain is straight).
-    const Vector3 toUpper = (a - b) / l1;
-    const Vector3 toEnd = c - b;
-    Vector3 side = Vector3::ProjectOnPlane(toEnd, toUpper);
-    if (side.sqrMagnitude() < 1e-6f * l2 * l2) {
-        side = Vector3::ProjectOnPlane(bendHint, toUpper);
-    }
-    if (side.sqrMagnitude() < 1e-10f) {
-        return;
-    }
-    side = side.normalized();
-    const float inner =
-        std::acos(Mathf::Clamp((l1 * l1 + l2 * l2 - reach * reach) / (2.0f * l1 * l2), -1.0f, 1.0f));
-    const Vector3 wanted = (toUpper * std::cos(inner) + side * std::sin(inner)) * l2;
-    Turn(lower, Quaternion::FromToRotation(toEnd, wanted));
-
-    // Shoulder: swing the whole chain so the end points at the goal.
-    Turn(upper, Quaternion::FromToRotation(end.position() - a, goal - a));
+    SolveTwoBoneIn(ChainSpace{}, upper, lower, end, target, bendHint, weight);
 }
 
 }  // namespace engine

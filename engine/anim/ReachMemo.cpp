@@ -20,9 +20,8 @@ void Put(float* to, const Quaternion& q) {
 }
 }  // namespace
 
-bool ReachMemo::Inputs::Take(const IKPart& part, const Transform& hand, const Transform* chest) {
-    depth = 0;
-    for (const Transform* t = &hand; t; t = t->parent()) {
+bool ReachMemo::Inputs::TakeChain(const Transform* from, const Transform* above) {
+    for (const Transform* t = from; t != above; t = t->parent()) {
         if (depth == kMaxDepth) {
             return false;
         }
@@ -32,18 +31,37 @@ bool ReachMemo::Inputs::Take(const IKPart& part, const Transform& hand, const Tr
         Put(link.local + 3, t->localRotation());
         Put(link.local + 7, t->localScale());
     }
+    return true;
+}
+
+bool ReachMemo::Inputs::Take(const Transform* space, const IKPart& part, const Transform& hand,
+                             const Transform* chest) {
+    depth = 0;
+    frame = space;
     chestBone = chest;
     target = part.target.get();
-    Put(values, chest ? chest->rotation() : Quaternion::identity);
-    Put(values + 4, part.TargetPosition());
+    if (!TakeChain(&hand, frame)) {
+        return false;
+    }
+    handDepth = depth;
     values[7] = part.positionWeight;
     values[8] = part.rotationWeight;
+    if (frame) {
+        // Everything else the reach reads is below the frame.
+        Put(values, Quaternion::identity);
+        Put(values + 4, Vector3::zero);
+        targetRotation = Quaternion::identity;
+        return TakeChain(target, frame);
+    }
+    Put(values, chest ? chest->rotation() : Quaternion::identity);
+    Put(values + 4, part.TargetPosition());
     targetRotation = target && part.rotationWeight > 0.0f ? target->rotation() : Quaternion::identity;
     return true;
 }
 
 bool ReachMemo::Inputs::operator==(const Inputs& other) const {
-    return depth == other.depth && chestBone == other.chestBone && target == other.target &&
+    return depth == other.depth && handDepth == other.handDepth && frame == other.frame &&
+           chestBone == other.chestBone && target == other.target &&
            std::memcmp(values, other.values, sizeof values) == 0 &&
            std::memcmp(&targetRotation, &other.targetRotation, sizeof targetRotation) == 0 &&
            std::memcmp(chain.data(), other.chain.data(), depth * sizeof(Link)) == 0;
@@ -52,6 +70,8 @@ bool ReachMemo::Inputs::operator==(const Inputs& other) const {
 ReachMemo::Inputs& ReachMemo::Inputs::operator=(const Inputs& other) {
     // Only the links in use.
     depth = other.depth;
+    handDepth = other.handDepth;
+    frame = other.frame;
     chestBone = other.chestBone;
     target = other.target;
     std::memcpy(values, other.values, sizeof values);
@@ -60,10 +80,10 @@ ReachMemo::Inputs& ReachMemo::Inputs::operator=(const Inputs& other) {
     return *this;
 }
 
-bool ReachMemo::Recall(const IKPart& part, const Transform& upper, const Transform& lower,
-                       const Transform& hand, const Transform* chest) {
+bool ReachMemo::Recall(const Transform* frame, const IKPart& part, const Transform& upper,
+                       const Transform& lower, const Transform& hand, const Transform* chest) {
     Inputs now;
-    takeable_ = hand.parent() == &lower && lower.parent() == &upper && now.Take(part, hand, chest);
+    takeable_ = hand.parent() == &lower && lower.parent() == &upper && now.Take(frame, part, hand, chest);
     const bool same = takeable_ && kept_ && now == inputs_;
     if (!same) {
         kept_ = false;  // the inputs now held are not those of the kept rotations

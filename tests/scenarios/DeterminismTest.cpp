@@ -27,7 +27,7 @@
 
 namespace {
 
-constexpr std::uint64_t kRecordedHash = 0x94416B9D23A31AF2ULL;
+constexpr std::uint64_t kRecordedHash = 0x9F5CB1DAB254C916ULL;
 constexpr std::uint32_t kSeed = 20240611u;
 
 struct Fnv1a {

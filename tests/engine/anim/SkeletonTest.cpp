@@ -149,7 +149,8 @@ TEST_F(SkeletonTest, HandPartsReachTheirTargetsByWeightAndLookAtTurnsTheHead) {
 }
 
 // A driver's hand on the wheel keeps its reach while nothing it reads moves and follows at once when
-// the wheel, the car or the driver moves, or it reaches for a point in the world instead: each frame the arm
+// the wheel or the driver moves, or it reaches for a point in the world instead; it reaches in the
+// frame of the car, so the car may drive on: each frame the arm
 // is, to the bit, what a fresh solve gives.
 TEST_F(SkeletonTest, ARememberedReachFollowsTheWheelTheCarAndTheDriver) {
     auto& ik = figure.AddComponent<FullBodyIK>();
@@ -174,45 +175,46 @@ TEST_F(SkeletonTest, ARememberedReachFollowsTheWheelTheCarAndTheDriver) {
         const char* what;
         std::function<void()> change;
         float distanceToGoal;  // metres; negative: not checked
+        bool replayed;         // the reach in the car is replayed, not solved again
     };
     const Step steps[] = {
-        {"nothing moves", [] {}, 0.0f},
+        {"nothing moves", [] {}, 0.0f, true},
         {"the wheel moves in the car",
          [&] {
              wheel.transform().SetLocalPosition({0.3f, 0.95f, 0.35f});
          },
-         0.0f},
+         0.0f, false},
         {"the car drives and turns",
          [&] {
              car.transform().SetPositionAndRotation({5.0f, 0.0f, 2.0f}, Quaternion::Euler(0.0f, 30.0f, 0.0f));
          },
-         0.0f},
+         0.0f, true},
         {"the driver shifts in the seat",
          [&] {
              figure.transform().SetLocalPosition({0.04f, 0.02f, -0.05f});
          },
-         0.0f},
+         0.0f, false},
         {"the wheel turns", [&] { wheel.transform().SetLocalRotation(Quaternion::Euler(0.0f, 0.0f, 40.0f)); },
-         0.0f},
-        {"the hand lets go by half", [&] { ik.rightHand.SetWeight(0.5f); }, -1.0f},
+         0.0f, false},
+        {"the hand lets go by half", [&] { ik.rightHand.SetWeight(0.5f); }, -1.0f, false},
         {"the hand reaches for a point in the world",
          [&] {
              ik.rightHand.SetWeight(1.0f);
              ik.rightHand.position = wheel.transform().position();
              ik.rightHand.target = nullptr;
          },
-         0.0f},
+         0.0f, false},
         {"the car rolls on a little",
          [&] {
              car.transform().SetPosition({5.02f, 0.0f, 2.0f});
          },
-         0.0f},
+         0.0f, false},
     };
     for (const Step& step : steps) {
         step.change();
         PoseSkeleton(skeleton, "Sit", 0.25f, 0.0f);
-        EXPECT_EQ(memo.Recall(ik.rightHand, *arm[0], *arm[1], *arm[2], ik.chest.get()),
-                  std::string_view(step.what) == "nothing moves")
+        const Transform* frame = ik.rightHand.target ? &car.transform() : nullptr;
+        EXPECT_EQ(memo.Recall(frame, ik.rightHand, *arm[0], *arm[1], *arm[2], ik.chest.get()), step.replayed)
             << step.what;
         poseFrame(&memo);
         Quaternion remembered[3];
