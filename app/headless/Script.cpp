@@ -34,7 +34,7 @@ Words SplitWords(const std::string& line) {
 
 std::string ParseWait(const Words& w, ScriptCommand& cmd) {
     auto s = ParseFloat(w[1]);
-    if (!s || *s < 0.0f || *s > kMaxRunSeconds) {
+    if (!s || *s < 0.0f || static_cast<double>(*s) > kMaxRunSeconds) {
         return "wait needs a number of seconds from 0 to 1000000, got " + Quoted(w[1]);
     }
     cmd.kind = Kind::Wait;
