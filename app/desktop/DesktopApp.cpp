@@ -1,11 +1,14 @@
 #include "app/desktop/DesktopApp.h"
 
+#include <cstring>
 #include <ctime>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include "app/common/AppSetup.h"
 #include "app/desktop/AudioOut.h"
@@ -47,6 +50,20 @@ double CpuMs(clockid_t clock) {
     return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
+/// Marks the loaded GL drivers ("*_dri.so") as never unloaded. Only builds with the leak checker call
+/// it: that check runs at exit, after SDL_Quit has unloaded the driver, and allocations the driver
+/// still held would then come from an unknown module that no suppression can name.
+void KeepGlDriversLoaded() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            if (info->dlpi_name != nullptr && std::strstr(info->dlpi_name, "_dri.so") != nullptr) {
+                dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);  // a reference kept forever
+            }
+            return 0;
+        },
+        nullptr);
+}
+
 }  // namespace
 
 DesktopApp::DesktopApp(DesktopOptions options) : options_(std::move(options)) {}
@@ -62,6 +79,9 @@ DesktopApp::~DesktopApp() {
     }
     runtime_.reset();
     offscreen_.reset();
+#if defined(__SANITIZE_ADDRESS__)
+    KeepGlDriversLoaded();
+#endif
     SDL_Quit();
 }
 
