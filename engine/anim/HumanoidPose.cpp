@@ -5,6 +5,7 @@
 
 #include "engine/anim/ChainSpace.h"
 #include "engine/anim/FullBodyIK.h"
+#include "engine/anim/PoseMemo.h"
 #include "engine/anim/ReachMemo.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
@@ -15,19 +16,21 @@ namespace {
 
 using Bone = HumanoidSkeleton::Bone;
 
-// A pose worked out before it is set: every bone's local rotation and the hips' local position. Each
-// bone is then set once, so a bone that holds still between frames is not marked as changed (setting
-// the rest pose first and the pose over it marked every bone of every body every frame).
+// A pose worked out before it is set: the Euler angles of every turned bone (the others keep the rest
+// rotation) and the hips' local position. Each bone is then set once, so a bone that holds still
+// between frames is not marked as changed (setting the rest pose first and the pose over it marked
+// every bone of every body every frame).
 struct Pose {
-    std::array<Quaternion, HumanoidSkeleton::kBoneCount> rotation;
+    std::array<Vector3, HumanoidSkeleton::kBoneCount> degrees{};
+    std::array<bool, HumanoidSkeleton::kBoneCount> turned{};
     Vector3 hips = HumanoidSkeleton::RestPosition(Bone::Hips);
-    Pose() { rotation.fill(Quaternion::identity); }
 };
 
 // Angles in degrees about the bone's local axes. In the rest pose limbs hang along -y, so a negative
 // x angle swings a limb forward and a positive one swings it back; z spreads arms sideways.
 void Rot(Pose& s, Bone b, float x, float y = 0.0f, float z = 0.0f) {
-    s.rotation[static_cast<size_t>(b)] = Quaternion::Euler(x, y, z);
+    s.degrees[static_cast<size_t>(b)] = {x, y, z};
+    s.turned[static_cast<size_t>(b)] = true;
 }
 
 void HipsOffset(Pose& s, const Vector3& offset) {
@@ -229,12 +232,25 @@ PoseFn FamilyOf(std::string_view stateName) {
     return Locomotion;
 }
 
-void SetPose(const HumanoidSkeleton& s, const Pose& pose) {
+// The local rotation SetLocalRotation would store for the bone's angles (identity for a bone at rest).
+Quaternion LocalRotation(const Pose& pose, Bone b, PoseMemo* memo) {
+    const size_t i = static_cast<size_t>(b);
+    if (!pose.turned[i]) {
+        return Quaternion::identity;
+    }
+    if (memo) {
+        return memo->Rotation(b, pose.degrees[i]);
+    }
+    const Vector3& d = pose.degrees[i];
+    return Quaternion::Euler(d.x, d.y, d.z).normalized();
+}
+
+void SetPose(const HumanoidSkeleton& s, const Pose& pose, PoseMemo* memo) {
     for (int i = 0; i < HumanoidSkeleton::kBoneCount; ++i) {
         const Bone b = static_cast<Bone>(i);
         if (Transform* t = s[b]) {
             t->SetLocalPosition(b == Bone::Hips ? pose.hips : HumanoidSkeleton::RestPosition(b));
-            t->SetLocalRotation(pose.rotation[static_cast<size_t>(i)]);
+            t->RestoreLocalRotation(LocalRotation(pose, b, memo));
         }
     }
 }
@@ -339,12 +355,12 @@ void ReachHand(const FullBodyIK& ik, const IKPart& part, const Ref<Transform>& u
 }  // namespace
 
 void PoseSkeleton(const HumanoidSkeleton& skeleton, std::string_view stateName, float normalizedTime,
-                  float speed) {
+                  float speed, PoseMemo* memo) {
     const float t = Mathf::IsFinite(normalizedTime) ? Mathf::Repeat(normalizedTime, 1.0f) : 0.0f;
     const float v = Mathf::IsFinite(speed) ? Mathf::Max(speed, 0.0f) : 0.0f;
     Pose pose;
     FamilyOf(stateName)(pose, t, v);
-    SetPose(skeleton, pose);
+    SetPose(skeleton, pose, memo);
 }
 
 namespace {
