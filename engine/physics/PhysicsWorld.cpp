@@ -414,10 +414,16 @@ void PhysicsWorldImpl::FlushPending() {
 }
 
 void PhysicsWorldImpl::ComputeWorld(ColliderProxy& cp) {
-    const Collider& c = *cp.collider;
-    const Quaternion rot = cp.controller ? Quaternion::identity : c.WorldRotation();
-    cp.world = ToBt(c.WorldCenter(), rot.normalized());
-    cp.scale = c.transform().lossyScale();
+    // From the shape as built (its revision is checked before every sync) rather than the collider's
+    // virtual shape(): the same values as Collider::WorldCenter and WorldRotation.
+    const ColliderShape& s = cp.scaled;
+    const Transform& t = cp.collider->transform();
+    cp.scale = t.lossyScale();
+    const bool upright = s.upright || cp.controller;
+    const Vector3 center =
+        s.upright ? t.position() + Vector3::Scale(s.center, cp.scale) : t.TransformPoint(s.center);
+    cp.world = ToBt(center, (upright ? Quaternion::identity : t.rotation()).normalized());
+    cp.worldKept = false;
 }
 
 void PhysicsWorldImpl::Resolve(ColliderProxy& cp) {
@@ -437,9 +443,9 @@ void PhysicsWorldImpl::Resolve(ColliderProxy& cp) {
     }
     cp.layer = c.gameObject().layer();
     cp.shapeRevision = c.shapeRevision();
-    cp.chain.Capture(c.transform());
-    ComputeWorld(cp);
+    cp.chain.CaptureParents(c.transform());
     BuildShape(cp);
+    ComputeWorld(cp);
     BodyProxy* body = cp.controller ? nullptr : FindBodyFor(c);
     cp.body = body;
     if (body && !cp.trigger && cp.scaled.kind != ColliderShape::Kind::Mesh) {
@@ -934,18 +940,18 @@ void PhysicsWorldImpl::SyncCollider(ColliderProxy& cp) {
         return;
     }
     const Collider& c = *cp.collider;
-    if (c.gameObject().layer() != cp.layer || c.shapeRevision() != cp.shapeRevision) {
+    const Transform& t = c.transform();
+    if (t.gameObject().layer() != cp.layer || c.shapeRevision() != cp.shapeRevision ||
+        cp.chain.Reparented(t)) {
         cp.pending = true;
         pendingWork = true;
         return;
     }
-    const PoseChain::Change change = cp.chain.Compare(c.transform());
-    if (change == PoseChain::Change::Reparented) {
-        cp.pending = true;
-        pendingWork = true;
-        return;
-    }
-    if (change == PoseChain::Change::Moved) {
+    // Only changed transforms come here, so the pose is worked out again without comparing the old
+    // one first (that would work out the transform's world position, which the pose may not need); an
+    // unchanged pose gives the same world to the bit and moves nothing. A world kept from elsewhere
+    // stays while the transform's pose is the one it was kept at.
+    if (!cp.worldKept || cp.chain.Compare(t) != PoseChain::Change::None) {
         const Vector3 oldScale = cp.scale;
         ComputeWorld(cp);
         if (cp.scale.x != oldScale.x || cp.scale.y != oldScale.y || cp.scale.z != oldScale.z) {
@@ -953,7 +959,6 @@ void PhysicsWorldImpl::SyncCollider(ColliderProxy& cp) {
             pendingWork = true;
             return;
         }
-        cp.chain.Capture(c.transform());
         if (!cp.inCompound && cp.object) {
             cp.object->setWorldTransform(cp.world);
             UpdateMovedAabb(*cp.object);
@@ -1061,13 +1066,13 @@ void PhysicsWorldImpl::WriteBack() {
         for (ColliderProxy* cp : bp->children) {
             cp->world = pose * cp->local;
             cp->chain.Capture(cp->collider->transform());
+            cp->worldKept = true;
             note(cp->collider->transform());
         }
         for (ColliderProxy* cp : bp->followers) {
             ComputeWorld(*cp);
             cp->object->setWorldTransform(cp->world);
             UpdateMovedAabb(*cp->object);
-            cp->chain.Capture(cp->collider->transform());
             note(cp->collider->transform());
         }
     }

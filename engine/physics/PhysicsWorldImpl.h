@@ -71,6 +71,9 @@ class PoseChain {
     enum class Change { None, Moved, Reparented };
     Change Compare(const Transform& t);
     void Capture(const Transform& t);
+    /// The chain of parents alone, for a mirror that works its pose out again on every change.
+    bool Reparented(const Transform& t);
+    void CaptureParents(const Transform& t);
 
   private:
     bool SameParents(const Transform& t) const;
@@ -100,6 +103,9 @@ struct ColliderProxy {
     std::vector<int> meshIndices;
     ColliderShape scaled;  // the shape with scale applied, as built
     PoseChain chain;
+    // `world` was set from elsewhere than the transform (a body's write-back, a controller's move) and
+    // the pose it was set at is in `chain`: a change of the transform that leaves that pose keeps it.
+    bool worldKept = false;
     std::uint32_t shapeRevision = 0;
     bool trigger = false;
     int layer = 0;
