@@ -12,10 +12,10 @@ void BodyPoser::OnFrameLate(float /*deltaTime*/) {
     PoseAll();
 }
 
-BodyPoser::Known& BodyPoser::KnownOf(SkinnedMeshRenderer& body) {
+BodyPoser::Known* BodyPoser::KnownOf(SkinnedMeshRenderer& body) {
     Known& known = known_[&body];
     if (known.body.get() == &body && known.skeleton.complete()) {
-        return known;
+        return &known;
     }
     known = {};
     known.body = body;
@@ -29,7 +29,7 @@ BodyPoser::Known& BodyPoser::KnownOf(SkinnedMeshRenderer& body) {
     known.animator = owner->GetComponentInParent<Animator>();
     known.hasAnimator = known.animator != nullptr;
     known.ik = owner->GetComponentInParent<FullBodyIK>();
-    return known;
+    return known.skeleton.complete() ? &known : nullptr;
 }
 
 bool BodyPoser::Pose(Known& known) {
@@ -39,9 +39,9 @@ bool BodyPoser::Pose(Known& known) {
     }
     if (animator && animator->hasController()) {
         PoseSkeleton(known.skeleton, animator->currentStateName(), animator->normalizedTime(),
-                     animator->GetFloat("Speed"));
+                     animator->GetFloat("Speed"), &known.pose);
     } else {
-        PoseSkeleton(known.skeleton, "", 0.0f, 0.0f);
+        PoseSkeleton(known.skeleton, "", 0.0f, 0.0f, &known.pose);
     }
     if (const FullBodyIK* ik = known.ik.get()) {
         ApplyIK(*ik, &known.leftHand, &known.rightHand);
@@ -60,8 +60,8 @@ int BodyPoser::PoseAll() {
     }
     int posed = 0;
     for (SkinnedMeshRenderer* body : bodies) {
-        Known& known = KnownOf(*body);
-        if (known.skeleton.complete() && Pose(known)) {
+        Known* known = KnownOf(*body);
+        if (known && Pose(*known)) {
             ++posed;
         }
     }

@@ -10,12 +10,14 @@
 // Animator and FullBodyIK are found on that object or above it. A body whose animator is switched
 // off (a ragdoll gone limp) is left to whatever moves its bones. Each body's bones, animator and IK
 // are looked up once and kept while the body and its bones live (a search per body per frame cost
-// more than the posing). A hand reach whose inputs are the same to the bit as the last frame's sets
-// the rotations it set then (ReachMemo).
+// more than the posing). A bone whose angles are the same to the bit as the last frame's takes the
+// rotation they gave then (PoseMemo); a hand reach whose inputs are the same to the bit as the last
+// frame's sets the rotations it set then (ReachMemo).
 
 #include <unordered_map>
 
 #include "engine/anim/HumanoidSkeleton.h"
+#include "engine/anim/PoseMemo.h"
 #include "engine/anim/ReachMemo.h"
 #include "engine/core/Ref.h"
 #include "engine/core/RuntimeService.h"
@@ -42,10 +44,12 @@ class BodyPoser : public RuntimeService {
         Ref<Animator> animator;
         Ref<FullBodyIK> ik;
         bool hasAnimator = false;  // tells an animator that was destroyed from none at all
+        PoseMemo pose;             // the bones' last rotations from their angles
         ReachMemo leftHand;        // the last reach of each hand, replayed while its inputs hold
         ReachMemo rightHand;
     };
-    Known& KnownOf(SkinnedMeshRenderer& body);
+    /// The body's bones, animator and IK; null while its skeleton is not complete.
+    Known* KnownOf(SkinnedMeshRenderer& body);
     /// Poses one body; false when it is left as it is.
     static bool Pose(Known& known);
 

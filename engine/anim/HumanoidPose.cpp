@@ -5,6 +5,7 @@
 
 #include "engine/anim/ChainSpace.h"
 #include "engine/anim/FullBodyIK.h"
+#include "engine/anim/PoseMemo.h"
 #include "engine/anim/ReachMemo.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
@@ -15,19 +16,21 @@ namespace {
 
 using Bone = HumanoidSkeleton::Bone;
 
-// A pose worked out before it is set: every bone's local rotation and the hips' local position. Each
-// bone is then set once, so a bone that holds still between frames is not marked as changed (setting
-// the rest pose first and the pose over it marked every bone of every body every frame).
+// A pose worked out before it is set: the Euler angles of every turned bone (the others keep the rest
+// rotation) and the hips' local position. Each bone is then set once, so a bone that holds still
+// between frames is not marked as changed (setting the rest pose first and the pose over it marked
+// every bone of every body every frame).
 struct Pose {
-    std::array<Quaternion, HumanoidSkeleton::kBoneCount> rotation;
+    std::array<Vector3, HumanoidSkeleton::kBoneCount> degrees{};
+    std::array<bool, HumanoidSkeleton::kBoneCount> turned{};
     Vector3 hips = HumanoidSkeleton::RestPosition(Bone::Hips);
-    Pose() { rotation.fill(Quaternion::identity); }
 };
 
 // Angles in degrees about the bone's local axes. In the rest pose limbs hang along -y, so a negative
 // x angle swings a limb forward and a positive one swings it back; z spreads arms sideways.
 void Rot(Pose& s, Bone b, float x, float y = 0.0f, float z = 0.0f) {
-    s.rotation[static_cast<size_t>(b)] = Quaternion::Euler(x, y, z);
+    s.degrees[static_cast<size_t>(b)] = {x, y, z};
+    s.turned[static_cast<size_t>(b)] = true;
 }
 
 void HipsOffset(Pose& s, const Vector3& offset) {
@@ -193,48 +196,83 @@ struct PoseFamily {
 };
 
 // First match wins; the empty prefix at the end catches locomotion, idle and unknown states.
-constexpr std::array<PoseFamily, 18> kFamilies{{
-    {"Sprint", Sprint},
-    {"AimGrenade", AimThrow},
-    {"Aim", Aim},
-    {"UnAim", Locomotion},
-    {"Punch", Punch},
-    {"Kick", Punch},
-    {"Bat", Bat},
-    {"Crouch", Crouch},
-    {"Jump", Jump},
-    {"Damage", Damage},
-    {"Lie", Lie},
-    {"Down", Lie},
-    {"Sit", Sit},
-    {"Throw", Throw},
-    {"PickUp", Bend},
-    {"PutDown", Bend},
-    {"Eat", HandToMouth},
+constexpr std::array<PoseFamily, 21> kFamilies{{
+    {"Drink", HandToMouth},   {"Pose", Cheer},  {"Recover", Cheer},    {"Sprint", Sprint},
+    {"AimGrenade", AimThrow}, {"Aim", Aim},     {"UnAim", Locomotion}, {"Punch", Punch},
+    {"Kick", Punch},          {"Bat", Bat},     {"Crouch", Crouch},    {"Jump", Jump},
+    {"Damage", Damage},       {"Lie", Lie},     {"Down", Lie},         {"Sit", Sit},
+    {"Throw", Throw},         {"PickUp", Bend}, {"PutDown", Bend},     {"Eat", HandToMouth},
     {"", Locomotion},
 }};
 
-PoseFn FamilyOf(std::string_view stateName) {
-    if (stateName.starts_with("Drink")) {
-        return HandToMouth;
-    }
-    if (stateName.starts_with("Pose") || stateName.starts_with("Recover")) {
-        return Cheer;
-    }
-    for (const PoseFamily& f : kFamilies) {
-        if (stateName.starts_with(f.prefix)) {
-            return f.pose;
+int FamilyOf(std::string_view stateName) {
+    for (size_t i = 0; i < kFamilies.size(); ++i) {
+        if (stateName.starts_with(kFamilies[i].prefix)) {
+            return static_cast<int>(i);
         }
     }
-    return Locomotion;
+    return static_cast<int>(kFamilies.size() - 1);
 }
 
-void SetPose(const HumanoidSkeleton& s, const Pose& pose) {
-    for (int i = 0; i < HumanoidSkeleton::kBoneCount; ++i) {
-        const Bone b = static_cast<Bone>(i);
-        if (Transform* t = s[b]) {
-            t->SetLocalPosition(b == Bone::Hips ? pose.hips : HumanoidSkeleton::RestPosition(b));
-            t->SetLocalRotation(pose.rotation[static_cast<size_t>(i)]);
+// The family of the state, kept in the memo while the body stays in that state.
+PoseFn PoseFnOf(std::string_view stateName, PoseMemo* memo) {
+    int family = memo ? memo->Family(stateName) : PoseMemo::kNoFamily;
+    if (family == PoseMemo::kNoFamily) {
+        family = FamilyOf(stateName);
+        if (memo) {
+            memo->KeepFamily(stateName, family);
+        }
+    }
+    return kFamilies[static_cast<size_t>(family)].pose;
+}
+
+// The local rotation SetLocalRotation would store for the bone's angles (identity for a bone at rest).
+Quaternion LocalRotation(const Pose& pose, Bone b, PoseMemo* memo) {
+    const size_t i = static_cast<size_t>(b);
+    if (!pose.turned[i]) {
+        return Quaternion::identity;
+    }
+    if (memo) {
+        return memo->Rotation(b, pose.degrees[i]);
+    }
+    const Vector3& d = pose.degrees[i];
+    return Quaternion::Euler(d.x, d.y, d.z).normalized();
+}
+
+bool Same(const Vector3& a, const Vector3& b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z;
+}
+bool Same(const Quaternion& a, const Quaternion& b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
+}
+
+const std::array<Vector3, HumanoidSkeleton::kBoneCount>& RestPositions() {
+    static const auto rest = [] {
+        std::array<Vector3, HumanoidSkeleton::kBoneCount> p;
+        for (size_t i = 0; i < p.size(); ++i) {
+            p[i] = HumanoidSkeleton::RestPosition(static_cast<Bone>(i));
+        }
+        return p;
+    }();
+    return rest;
+}
+
+// Sets each bone's local position and rotation. A bone that already holds them (most bones of most
+// bodies from one frame to the next) is only compared, here, without a call into the transform.
+void SetPose(const HumanoidSkeleton& s, const Pose& pose, PoseMemo* memo) {
+    const auto& rest = RestPositions();
+    for (size_t i = 0; i < s.bones.size(); ++i) {
+        Transform* t = s.bones[i].get();
+        if (!t) {
+            continue;
+        }
+        const Vector3& position = i == static_cast<size_t>(Bone::Hips) ? pose.hips : rest[i];
+        if (!Same(t->localPosition(), position)) {
+            t->SetLocalPosition(position);
+        }
+        const Quaternion rotation = LocalRotation(pose, static_cast<Bone>(i), memo);
+        if (!Same(t->localRotation(), rotation)) {
+            t->RestoreLocalRotation(rotation);
         }
     }
 }
@@ -339,12 +377,12 @@ void ReachHand(const FullBodyIK& ik, const IKPart& part, const Ref<Transform>& u
 }  // namespace
 
 void PoseSkeleton(const HumanoidSkeleton& skeleton, std::string_view stateName, float normalizedTime,
-                  float speed) {
+                  float speed, PoseMemo* memo) {
     const float t = Mathf::IsFinite(normalizedTime) ? Mathf::Repeat(normalizedTime, 1.0f) : 0.0f;
     const float v = Mathf::IsFinite(speed) ? Mathf::Max(speed, 0.0f) : 0.0f;
     Pose pose;
-    FamilyOf(stateName)(pose, t, v);
-    SetPose(skeleton, pose);
+    PoseFnOf(stateName, memo)(pose, t, v);
+    SetPose(skeleton, pose, memo);
 }
 
 namespace {

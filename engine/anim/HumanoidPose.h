@@ -12,15 +12,17 @@
 namespace engine {
 
 class FullBodyIK;
+class PoseMemo;
 class ReachMemo;
 
 /// Resets every bone to its rest placement, then applies the pose family of `stateName` (matched by
 /// prefix: "AimGrenade" (ready to throw), "Aim", "Punch", "Bat", "Crouch", "Jump", "Damage", "Lie", "Sit",
 /// "Throw", "PickUp", "PutDown", "Eat", "Drink", "Pose"/"Posing"/"Recover"; anything else is locomotion) at
 /// `normalizedTime` (0..1 of the cycle). `speed` is the locomotion parameter: 0 stands, about 0.3 walks, 1
-/// runs.
+/// runs. A bone whose angles are those its memo (kept between frames by whoever poses the body) holds
+/// takes the memo's rotation (PoseMemo).
 void PoseSkeleton(const HumanoidSkeleton& skeleton, std::string_view stateName, float normalizedTime,
-                  float speed);
+                  float speed, PoseMemo* memo = nullptr);
 
 /// Applies the IK parts of `ik` to its bones (missing bones are skipped): aim turns the chest so the
 /// aim transform points at the aim target, look-at turns the head, the hand parts reach with a

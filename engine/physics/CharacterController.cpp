@@ -327,6 +327,7 @@ CollisionFlags PhysicsWorld::MoveController(CharacterController& controller, con
     self->object->setWorldTransform(self->world);
     impl.UpdateMovedAabb(*self->object);
     self->chain.Capture(t);
+    self->worldKept = true;
     controller.collisionFlags_ = flags;
     controller.velocity_ = Time::deltaTime > 0.0f ? delta / Time::deltaTime : Vector3::zero;
 

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -414,10 +415,16 @@ void PhysicsWorldImpl::FlushPending() {
 }
 
 void PhysicsWorldImpl::ComputeWorld(ColliderProxy& cp) {
-    const Collider& c = *cp.collider;
-    const Quaternion rot = cp.controller ? Quaternion::identity : c.WorldRotation();
-    cp.world = ToBt(c.WorldCenter(), rot.normalized());
-    cp.scale = c.transform().lossyScale();
+    // From the shape as built (its revision is checked before every sync) rather than the collider's
+    // virtual shape(): the same values as Collider::WorldCenter and WorldRotation.
+    const ColliderShape& s = cp.scaled;
+    const Transform& t = cp.collider->transform();
+    cp.scale = t.lossyScale();
+    const bool upright = s.upright || cp.controller;
+    const Vector3 center =
+        s.upright ? t.position() + Vector3::Scale(s.center, cp.scale) : t.TransformPoint(s.center);
+    cp.world = ToBt(center, (upright ? Quaternion::identity : t.rotation()).normalized());
+    cp.worldKept = false;
 }
 
 void PhysicsWorldImpl::Resolve(ColliderProxy& cp) {
@@ -437,9 +444,9 @@ void PhysicsWorldImpl::Resolve(ColliderProxy& cp) {
     }
     cp.layer = c.gameObject().layer();
     cp.shapeRevision = c.shapeRevision();
-    cp.chain.Capture(c.transform());
-    ComputeWorld(cp);
+    cp.chain.CaptureParents(c.transform());
     BuildShape(cp);
+    ComputeWorld(cp);
     BodyProxy* body = cp.controller ? nullptr : FindBodyFor(c);
     cp.body = body;
     if (body && !cp.trigger && cp.scaled.kind != ColliderShape::Kind::Mesh) {
@@ -563,6 +570,7 @@ void PhysicsWorldImpl::ApplySettings(BodyProxy& bp) {
     if (!bp.rb) {
         return;
     }
+    bp.rest.valid = false;
     const bool wasIn = bp.inWorld;
     if (wasIn) {
         RemoveBodyFromWorld(bp);
@@ -692,6 +700,7 @@ void PhysicsWorldImpl::RemoveBodyFromWorld(BodyProxy& bp) {
 }
 
 void PhysicsWorldImpl::TeleportBody(BodyProxy& bp) {
+    bp.rest.valid = false;
     const Transform& t = bp.body->transform();
     const btTransform pose = ToBt(t.position(), t.rotation().normalized());
     bp.motion->setWorldTransform(pose);
@@ -934,18 +943,18 @@ void PhysicsWorldImpl::SyncCollider(ColliderProxy& cp) {
         return;
     }
     const Collider& c = *cp.collider;
-    if (c.gameObject().layer() != cp.layer || c.shapeRevision() != cp.shapeRevision) {
+    const Transform& t = c.transform();
+    if (t.gameObject().layer() != cp.layer || c.shapeRevision() != cp.shapeRevision ||
+        cp.chain.Reparented(t)) {
         cp.pending = true;
         pendingWork = true;
         return;
     }
-    const PoseChain::Change change = cp.chain.Compare(c.transform());
-    if (change == PoseChain::Change::Reparented) {
-        cp.pending = true;
-        pendingWork = true;
-        return;
-    }
-    if (change == PoseChain::Change::Moved) {
+    // Only changed transforms come here, so the pose is worked out again without comparing the old
+    // one first (that would work out the transform's world position, which the pose may not need); an
+    // unchanged pose gives the same world to the bit and moves nothing. A world kept from elsewhere
+    // stays while the transform's pose is the one it was kept at.
+    if (!cp.worldKept || cp.chain.Compare(t) != PoseChain::Change::None) {
         const Vector3 oldScale = cp.scale;
         ComputeWorld(cp);
         if (cp.scale.x != oldScale.x || cp.scale.y != oldScale.y || cp.scale.z != oldScale.z) {
@@ -953,7 +962,6 @@ void PhysicsWorldImpl::SyncCollider(ColliderProxy& cp) {
             pendingWork = true;
             return;
         }
-        cp.chain.Capture(c.transform());
         if (!cp.inCompound && cp.object) {
             cp.object->setWorldTransform(cp.world);
             UpdateMovedAabb(*cp.object);
@@ -985,6 +993,46 @@ void PhysicsWorldImpl::Step(float dt) {
     WriteBack();
     DeriveAndDispatchEvents();
     RecordSweptOrigins();
+}
+
+void DynamicsWorld::saveKinematicState(btScalar timeStep) {
+    // Bullet's own note walks every object of the world (the static city too) and works out every
+    // kinematic body's velocities from its last and current pose, moved or not. The note of a body
+    // writes nothing but its pose (read from its motion state, which only TeleportBody sets), its
+    // velocities and their copies for interpolation, so one whose values are all those of its last
+    // note at rest needs none.
+    auto sameBits = [](const btVector3& a, const btVector3& b) {
+        return std::memcmp(&a, &b, 3 * sizeof(btScalar)) == 0;
+    };
+    auto same = [&](const btTransform& a, const btTransform& b) {
+        return sameBits(a.getOrigin(), b.getOrigin()) && sameBits(a.getBasis()[0], b.getBasis()[0]) &&
+               sameBits(a.getBasis()[1], b.getBasis()[1]) && sameBits(a.getBasis()[2], b.getBasis()[2]);
+    };
+    for (const auto& bp : impl.bodies) {
+        if (!bp->inWorld) {
+            continue;
+        }
+        btRigidBody& rb = *bp->rb;
+        if (rb.getActivationState() == ISLAND_SLEEPING || !rb.isKinematicObject()) {
+            continue;
+        }
+        BodyProxy::KinematicRest& rest = bp->rest;
+        if (rest.valid && rest.dt == timeStep && same(rb.getWorldTransform(), rest.pose) &&
+            same(rb.getInterpolationWorldTransform(), rest.pose) &&
+            sameBits(rb.getLinearVelocity(), rest.linear) &&
+            sameBits(rb.getAngularVelocity(), rest.angular) &&
+            sameBits(rb.getInterpolationLinearVelocity(), rest.linear) &&
+            sameBits(rb.getInterpolationAngularVelocity(), rest.angular)) {
+            continue;
+        }
+        const btTransform before = rb.getInterpolationWorldTransform();
+        rb.saveKinematicState(timeStep);
+        rest.valid = timeStep != 0.0f && same(before, rb.getWorldTransform());
+        rest.dt = timeStep;
+        rest.pose = rb.getWorldTransform();
+        rest.linear = rb.getLinearVelocity();
+        rest.angular = rb.getAngularVelocity();
+    }
 }
 
 void PhysicsWorldImpl::QueueMoveTarget(BodyProxy& bp) {
@@ -1061,13 +1109,13 @@ void PhysicsWorldImpl::WriteBack() {
         for (ColliderProxy* cp : bp->children) {
             cp->world = pose * cp->local;
             cp->chain.Capture(cp->collider->transform());
+            cp->worldKept = true;
             note(cp->collider->transform());
         }
         for (ColliderProxy* cp : bp->followers) {
             ComputeWorld(*cp);
             cp->object->setWorldTransform(cp->world);
             UpdateMovedAabb(*cp->object);
-            cp->chain.Capture(cp->collider->transform());
             note(cp->collider->transform());
         }
     }

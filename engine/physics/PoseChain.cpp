@@ -13,18 +13,25 @@ bool Same(const Quaternion& a, const Quaternion& b) {
 }  // namespace
 
 PoseChain::Change PoseChain::Compare(const Transform& t) {
-    if (parentChanges_ != Transform::parentChanges()) {
-        if (!SameParents(t)) {
-            return Change::Reparented;
-        }
-        parentChanges_ = Transform::parentChanges();
+    if (Reparented(t)) {
+        return Change::Reparented;
     }
     const bool same =
         Same(t.position(), position_) && Same(t.rotation(), rotation_) && Same(t.lossyScale(), scale_);
     return same ? Change::None : Change::Moved;
 }
 
-void PoseChain::Capture(const Transform& t) {
+bool PoseChain::Reparented(const Transform& t) {
+    if (parentChanges_ != Transform::parentChanges()) {
+        if (!SameParents(t)) {
+            return true;
+        }
+        parentChanges_ = Transform::parentChanges();
+    }
+    return false;
+}
+
+void PoseChain::CaptureParents(const Transform& t) {
     if (parentChanges_ != Transform::parentChanges()) {
         parents_.clear();
         for (const Transform* p = t.parent(); p; p = p->parent()) {
@@ -32,6 +39,10 @@ void PoseChain::Capture(const Transform& t) {
         }
         parentChanges_ = Transform::parentChanges();
     }
+}
+
+void PoseChain::Capture(const Transform& t) {
+    CaptureParents(t);
     position_ = t.position();
     rotation_ = t.rotation();
     scale_ = t.lossyScale();

@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <functional>
+#include <string_view>
+#include <vector>
 
 #include "engine/anim/FullBodyIK.h"
 #include "engine/anim/HumanoidPose.h"
 #include "engine/anim/HumanoidSkeleton.h"
+#include "engine/anim/PoseMemo.h"
 #include "engine/anim/ReachMemo.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -23,6 +28,13 @@ struct SkeletonTest : ::testing::Test {
 
     Vector3 At(Bone b) const { return skeleton[b]->position(); }
 };
+
+bool SameBits(const Quaternion& a, const Quaternion& b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
+}
+bool SameBits(const Vector3& a, const Vector3& b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z;
+}
 
 }  // namespace
 
@@ -80,6 +92,73 @@ TEST_F(SkeletonTest, PosesMoveHandsAndFeetAsTheStateSays) {
     EXPECT_LT(At(Bone::Head).y, 0.4f);
     PoseSkeleton(skeleton, "Idle", 0.0f, 0.0f);
     EXPECT_NEAR(At(Bone::Head).y, 1.65f, 0.1f) << "each pose starts from the rest pose";
+}
+
+// A body posed with its memo gets, to the bit, the pose of one posed afresh, whatever changed (the
+// phase, the speed, the state at the same phase, a bone turned by something else), and a bone is
+// marked changed exactly when its values change: a pose that holds still marks nothing.
+TEST_F(SkeletonTest, AKeptPoseIsTheFreshPoseAndMarksOnlyTheBonesThatMove) {
+    GameObject& reference = GameObject::Create("Reference");
+    const HumanoidSkeleton fresh = HumanoidSkeleton::Build(reference.transform());
+    for (const Ref<Transform>& bone : skeleton.bones) {
+        bone->Watch();
+    }
+    PoseMemo memo;
+    struct Step {
+        const char* what;
+        const char* state;
+        float phase;
+        float speed;
+        std::function<void()> before;  // what else happens to the body first
+    };
+    const Step steps[] = {
+        {"sits down", "SitChair", 0.25f, 0.0f, [] {}},
+        {"sits still", "SitChair", 0.25f, 0.0f, [] {}},
+        {"sits on, nodding", "SitChair", 0.5f, 0.0f, [] {}},
+        {"stands up", "Idle", 0.5f, 0.0f, [] {}},
+        {"cheers", "Pose00", 0.1f, 0.0f, [] {}},
+        {"waves its arms about their other axes", "Pose00", 0.2f, 0.0f, [] {}},
+        {"walks off at the same phase", "Locomotion", 0.5f, 0.3f, [] {}},
+        {"walks on", "Locomotion", 0.6f, 0.3f, [] {}},
+        {"runs at the same phase", "Locomotion", 0.6f, 1.0f, [] {}},
+        {"falls down at the same phase", "Lie", 0.6f, 1.0f, [] {}},
+        {"lies still", "Lie", 0.6f, 1.0f, [] {}},
+        {"lies still, the chest turned by another hand", "Lie", 0.6f, 1.0f,
+         [&] { skeleton[Bone::Chest]->SetLocalRotation(Quaternion::Euler(0.0f, 30.0f, 0.0f)); }},
+        {"lies still, the hips moved by another hand", "Lie", 0.6f, 1.0f,
+         [&] {
+             skeleton[Bone::Hips]->SetLocalPosition({0.0f, 1.0f, 0.0f});
+         }},
+    };
+    for (const Step& step : steps) {
+        step.before();
+        Transform::TakeChangedWatched();
+        std::array<Quaternion, HumanoidSkeleton::kBoneCount> before;
+        for (int i = 0; i < HumanoidSkeleton::kBoneCount; ++i) {
+            before[i] = skeleton.bones[i]->localRotation();
+        }
+        PoseSkeleton(skeleton, step.state, step.phase, step.speed, &memo);
+        PoseSkeleton(fresh, step.state, step.phase, step.speed);
+        const std::vector<Transform*> marked = Transform::TakeChangedWatched();
+        for (int i = 0; i < HumanoidSkeleton::kBoneCount; ++i) {
+            const Transform& bone = *skeleton.bones[i];
+            EXPECT_TRUE(SameBits(bone.localRotation(), fresh.bones[i]->localRotation()))
+                << step.what << ", " << i;
+            EXPECT_TRUE(SameBits(bone.localPosition(), fresh.bones[i]->localPosition()))
+                << step.what << ", " << i;
+            const bool turned = !SameBits(bone.localRotation(), before[i]);
+            const bool wasMarked = std::find(marked.begin(), marked.end(), &bone) != marked.end();
+            if (turned) {
+                EXPECT_TRUE(wasMarked) << step.what << ": bone " << i << " turned unmarked";
+            }
+        }
+        if (std::string_view(step.what).ends_with("still")) {
+            EXPECT_TRUE(marked.empty()) << step.what << ": " << marked.size() << " bones marked";
+        }
+    }
+    for (const Ref<Transform>& bone : skeleton.bones) {
+        bone->Unwatch();
+    }
 }
 
 TEST_F(SkeletonTest, AimingHoldsTheHandAtTheShoulderAlongTheAimWithTheBodyUpright) {

@@ -2,6 +2,7 @@
 // transforms moved since the last step.
 
 #include <algorithm>
+#include <functional>
 
 #include "PhysicsFixture.h"
 #include "engine/physics/MeshCollider.h"
@@ -131,6 +132,115 @@ TEST_F(PhysicsTest, CollidersFollowEveryChangeAboveThemButNotAChangeUndoneBefore
     crate.transform().SetPosition({40, 0, 12});
     Steps(1);
     EXPECT_FALSE(rb.IsSleeping());
+}
+
+TEST_F(PhysicsTest, QueriesAndStepsRightAfterAChangeFindTheColliderWhereItIsNow) {
+    // Each case builds a small scene, steps once, makes its change and then looks for the target
+    // with a ray through the target's centre as its transform now puts it, on the target's layer
+    // only: at once (no step in between), after other queries, and after a step.
+    struct Case {
+        const char* what;
+        std::function<Collider*()> build;
+        std::function<void(Collider&)> change;
+    };
+    auto bone = [](GameObject& parent, const Vector3& at) -> GameObject& {
+        GameObject& b = GameObject::Create("bone", &parent.transform());
+        b.transform().SetLocalPosition(at);
+        return b;
+    };
+    const Case cases[] = {
+        {"a bone turned under a moving parent body",
+         [&]() -> Collider* {
+             GameObject& root = BodyBox("root", {0, 0, 0}, {0.2f, 0.2f, 0.2f}, true);
+             GameObject& arm = bone(root, {0, 1, 0});
+             return &bone(arm, {0, 1, 0}).AddComponent<SphereCollider>(Vector3(0, 0.5f, 0), 0.2f);
+         },
+         [](Collider& c) {
+             Transform& arm = *c.transform().parent();
+             arm.parent()->SetPosition({3, 0, 1});
+             arm.SetLocalRotation(Quaternion::Euler(0, 0, 90));
+         }},
+        {"a trigger following a bone of a body",
+         [&]() -> Collider* {
+             GameObject& root = BodyBox("root", {0, 0, 0}, {0.2f, 0.2f, 0.2f}, true);
+             auto& s = bone(root, {0, 2, 0}).AddComponent<SphereCollider>(Vector3::zero, 0.3f);
+             s.SetIsTrigger(true);
+             return &s;
+         },
+         [](Collider& c) {
+             c.transform().parent()->SetPositionAndRotation({-2, 0, 4}, Quaternion::Euler(0, 45, 0));
+             c.transform().SetLocalPosition({1, 2, 0});
+         }},
+        {"a part of a body given a new centre",
+         [&]() -> Collider* {
+             GameObject& root = BodyBox("root", {0, 0, 0}, {0.2f, 0.2f, 0.2f}, true);
+             return &bone(root, {0, 1, 0}).AddComponent<SphereCollider>(Vector3::zero, 0.2f);
+         },
+         [](Collider& c) {
+             static_cast<SphereCollider&>(c).SetCenter({2, 0, 0});
+         }},
+        {"a static collider moved to another layer",
+         [&]() -> Collider* {
+             return StaticBox("box", {0, 0, 0}, {0.5f, 0.5f, 0.5f}).GetComponent<BoxCollider>();
+         },
+         [](Collider& c) {
+             c.gameObject().SetLayer(9);
+             c.transform().SetPosition({0, 3, 0});
+         }},
+        {"a part of a falling body moved within it after the step wrote the body back",
+         [&]() -> Collider* {
+             GameObject& body = BodyBox("body", {0, 10, 0}, {0.2f, 0.2f, 0.2f});
+             return &bone(body, {1, 0, 0}).AddComponent<SphereCollider>(Vector3::zero, 0.2f);
+         },
+         [](Collider& c) {
+             c.transform().SetLocalPosition({1, 0, 2});
+         }},
+        {"a character controller moved and then placed by hand",
+         [&]() -> Collider* {
+             GameObject& player = GameObject::Create("player");
+             auto& cc = player.AddComponent<CharacterController>();
+             cc.SetCenter({0, 1, 0});
+             return &cc;
+         },
+         [](Collider& c) {
+             static_cast<CharacterController&>(c).Move({0.5f, 0, 0});
+             c.transform().SetPosition({0, 0, 3});
+         }},
+        {"a character controller moved by its move alone",
+         [&]() -> Collider* {
+             GameObject& player = GameObject::Create("player");
+             auto& cc = player.AddComponent<CharacterController>();
+             cc.SetCenter({0, 1, 0});
+             return &cc;
+         },
+         [](Collider& c) {
+             static_cast<CharacterController&>(c).Move({2, 0, 0});
+         }},
+    };
+    for (const Case& c : cases) {
+        Runtime rt;
+        Collider* target = c.build();
+        rt.Frame(0.02f);
+        const Vector3 before = target->WorldCenter();
+        c.change(*target);
+        auto expectFound = [&](const char* when) {
+            const Vector3 center = target->WorldCenter();
+            const std::uint32_t mask = 1u << target->gameObject().layer();
+            RaycastHit hit;
+            ASSERT_TRUE(Physics::Raycast(center + Vector3(0, 0, -10), Vector3::forward, hit, 20.0f, mask,
+                                         QueryTriggerInteraction::Collide))
+                << c.what << ", " << when;
+            EXPECT_EQ(hit.collider, target) << c.what << ", " << when;
+            EXPECT_GT(hit.distance, 9.0f) << c.what << ", " << when;
+            EXPECT_TRUE(Physics::CheckSphere(center, 0.05f, mask, QueryTriggerInteraction::Collide))
+                << c.what << ", " << when;
+        };
+        ASSERT_GT((target->WorldCenter() - before).magnitude(), 1.0f) << c.what;
+        expectFound("at once");
+        expectFound("again");
+        rt.Frame(0.02f);
+        expectFound("after a step");
+    }
 }
 
 TEST_F(PhysicsTest, HitOnAChildColliderOfABodyNamesColliderBodyAndBodyTransform) {
