@@ -8,7 +8,8 @@
 // that runs no physics step); and, in the running city, a ray and the
 // crowd's update against raw Bullet and raw DetourCrowd doing the same work (ours_us, raw_us,
 // ratio). Besides Google Benchmark's mean, each case reports the median, 90th and 99th percentile of
-// single runs (median_ms, p90_ms, p99_ms).
+// single runs (median_ms, p90_ms, p99_ms); the frame cases also count the physics world's
+// broadphase pairs and, of them, the pairs with a trigger (pairs, trigger_pairs).
 
 #include <DetourCrowd.h>
 #include <benchmark/benchmark.h>
@@ -168,6 +169,9 @@ void BM_PlayFrameFull(benchmark::State& state) {
     }
     city.CountThings(state);
     state.counters["on_mesh"] = city.fresh.runtime->Get<engine::NavigationWorld>().crowdAgentCount();
+    engine::PhysicsWorldImpl& physics = city.fresh.runtime->Get<engine::PhysicsWorld>().impl();
+    state.counters["pairs"] = physics.world.getPairCache()->getNumOverlappingPairs();
+    state.counters["trigger_pairs"] = static_cast<double>(physics.triggerPairs.size());
     ReportPercentiles(state, ms);
     const double median = bench::Rank(ms, 0.5);
     const double quarter = bench::Rank(ms, 0.25);

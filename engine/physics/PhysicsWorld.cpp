@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -569,6 +570,7 @@ void PhysicsWorldImpl::ApplySettings(BodyProxy& bp) {
     if (!bp.rb) {
         return;
     }
+    bp.rest.valid = false;
     const bool wasIn = bp.inWorld;
     if (wasIn) {
         RemoveBodyFromWorld(bp);
@@ -698,6 +700,7 @@ void PhysicsWorldImpl::RemoveBodyFromWorld(BodyProxy& bp) {
 }
 
 void PhysicsWorldImpl::TeleportBody(BodyProxy& bp) {
+    bp.rest.valid = false;
     const Transform& t = bp.body->transform();
     const btTransform pose = ToBt(t.position(), t.rotation().normalized());
     bp.motion->setWorldTransform(pose);
@@ -990,6 +993,46 @@ void PhysicsWorldImpl::Step(float dt) {
     WriteBack();
     DeriveAndDispatchEvents();
     RecordSweptOrigins();
+}
+
+void DynamicsWorld::saveKinematicState(btScalar timeStep) {
+    // Bullet's own note walks every object of the world (the static city too) and works out every
+    // kinematic body's velocities from its last and current pose, moved or not. The note of a body
+    // writes nothing but its pose (read from its motion state, which only TeleportBody sets), its
+    // velocities and their copies for interpolation, so one whose values are all those of its last
+    // note at rest needs none.
+    auto sameBits = [](const btVector3& a, const btVector3& b) {
+        return std::memcmp(&a, &b, 3 * sizeof(btScalar)) == 0;
+    };
+    auto same = [&](const btTransform& a, const btTransform& b) {
+        return sameBits(a.getOrigin(), b.getOrigin()) && sameBits(a.getBasis()[0], b.getBasis()[0]) &&
+               sameBits(a.getBasis()[1], b.getBasis()[1]) && sameBits(a.getBasis()[2], b.getBasis()[2]);
+    };
+    for (const auto& bp : impl.bodies) {
+        if (!bp->inWorld) {
+            continue;
+        }
+        btRigidBody& rb = *bp->rb;
+        if (rb.getActivationState() == ISLAND_SLEEPING || !rb.isKinematicObject()) {
+            continue;
+        }
+        BodyProxy::KinematicRest& rest = bp->rest;
+        if (rest.valid && rest.dt == timeStep && same(rb.getWorldTransform(), rest.pose) &&
+            same(rb.getInterpolationWorldTransform(), rest.pose) &&
+            sameBits(rb.getLinearVelocity(), rest.linear) &&
+            sameBits(rb.getAngularVelocity(), rest.angular) &&
+            sameBits(rb.getInterpolationLinearVelocity(), rest.linear) &&
+            sameBits(rb.getInterpolationAngularVelocity(), rest.angular)) {
+            continue;
+        }
+        const btTransform before = rb.getInterpolationWorldTransform();
+        rb.saveKinematicState(timeStep);
+        rest.valid = timeStep != 0.0f && same(before, rb.getWorldTransform());
+        rest.dt = timeStep;
+        rest.pose = rb.getWorldTransform();
+        rest.linear = rb.getLinearVelocity();
+        rest.angular = rb.getAngularVelocity();
+    }
 }
 
 void PhysicsWorldImpl::QueueMoveTarget(BodyProxy& bp) {

@@ -155,6 +155,15 @@ struct BodyProxy {
     int layer = 0;
     int depth = 0;
     Vector3 preStepVelocity;  // linear velocity before the last step (contact reports)
+    /// What Bullet noted of a kinematic body's motion at a step where it stood still since the step
+    /// before (its velocities worked out from a pose to the same pose). Until the body is placed
+    /// again, noting its motion gives these same values, so the note is skipped.
+    struct KinematicRest {
+        bool valid = false;
+        btScalar dt = 0.0f;
+        btTransform pose;
+        btVector3 linear, angular;
+    } rest;
 };
 
 struct JointProxy {
@@ -200,6 +209,18 @@ struct PairDispatcher final : btCollisionDispatcher {
                              const btDispatcherInfo& info);
 };
 
+/// Bullet's dynamics world, noting the motion of only those kinematic bodies whose motion can have
+/// changed since their last note.
+struct DynamicsWorld final : btDiscreteDynamicsWorld {
+    DynamicsWorld(PhysicsWorldImpl& impl, btDispatcher* dispatcher, btBroadphaseInterface* broadphase,
+                  btConstraintSolver* solver, btCollisionConfiguration* config)
+        : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, config), impl(impl) {}
+    PhysicsWorldImpl& impl;
+
+  protected:
+    void saveKinematicState(btScalar timeStep) override;
+};
+
 /// Lets Bullet's broadphase ask us which pairs may exist.
 struct OverlapFilter final : btOverlapFilterCallback {
     PhysicsWorldImpl* impl = nullptr;
@@ -226,7 +247,7 @@ struct PhysicsWorldImpl {
     PairDispatcher dispatcher{&config, *this};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    DynamicsWorld world{*this, &dispatcher, &broadphase, &solver, &config};
     OverlapFilter filter;
 
     std::vector<std::unique_ptr<ColliderProxy>> colliders;  // registration order

@@ -2,8 +2,11 @@
 // fall-off, kinematic bodies pushing, write-back to transforms, settings switches and joints.
 
 #include <algorithm>
+#include <functional>
 
 #include "PhysicsFixture.h"
+#include "engine/core/Time.h"
+#include "engine/math/Mathf.h"
 #include "engine/physics/CharacterJoint.h"
 #include "engine/physics/FixedJoint.h"
 #include "engine/physics/HingeJoint.h"
@@ -124,6 +127,76 @@ TEST_F(PhysicsTest, KinematicBodyPushesDynamicOnesAndNeverSleeps) {
     }
     EXPECT_NEAR(pusher.transform().position().x, 0.5f, 1e-4f);
     EXPECT_GT(crate.transform().position().x, 0.9f);  // shoved ahead of the pusher
+}
+
+TEST_F(PhysicsTest, KinematicVelocityFollowsEachMoveAndFallsToZeroWhenItStands) {
+    // A kinematic body's velocity is worked out at each step from its move since the step before,
+    // standing or not, at the step's length.
+    GameObject& mover = BodyBox("mover", {0, 0, 0}, {1, 1, 1}, true);
+    Rigidbody& rb = *mover.GetComponent<Rigidbody>();
+    Transform& t = mover.transform();
+    Steps(5);
+    struct Step {
+        const char* what;
+        std::function<void()> move;
+        float length;  // of the step, seconds
+        Vector3 linear, angular;
+    };
+    const float turn = 2.0f * Mathf::Deg2Rad;
+    const Step steps[] = {
+        {"standing", nullptr, 0.02f, {0, 0, 0}, {0, 0, 0}},
+        {"moved 0.1 m along x",
+         [&] {
+             t.SetPosition({0.1f, 0, 0});
+         },
+         0.02f,
+         {5, 0, 0},
+         {0, 0, 0}},
+        {"standing after the move", nullptr, 0.02f, {0, 0, 0}, {0, 0, 0}},
+        {"standing on", nullptr, 0.02f, {0, 0, 0}, {0, 0, 0}},
+        {"moved back where it stood before",
+         [&] {
+             t.SetPosition({0, 0, 0});
+         },
+         0.02f,
+         {-5, 0, 0},
+         {0, 0, 0}},
+        {"turned about y",
+         [&] { t.SetRotation(Quaternion::Euler(0, 2, 0)); },
+         0.02f,
+         {0, 0, 0},
+         {0, turn / 0.02f, 0}},
+        {"standing turned", nullptr, 0.02f, {0, 0, 0}, {0, 0, 0}},
+        {"moved by MovePosition",
+         [&] {
+             rb.MovePosition({0, 0.2f, 0});
+         },
+         0.02f,
+         {0, 10, 0},
+         {0, 0, 0}},
+        {"standing, steps of half the length", nullptr, 0.01f, {0, 0, 0}, {0, 0, 0}},
+        {"moved at steps of half the length",
+         [&] {
+             t.SetPosition({0, 0.3f, 0});
+         },
+         0.01f,
+         {0, 10, 0},
+         {0, 0, 0}},
+        {"standing again", nullptr, 0.01f, {0, 0, 0}, {0, 0, 0}},
+    };
+    for (const Step& s : steps) {
+        if (s.move) {
+            s.move();
+        }
+        Time::fixedDeltaTime = s.length;
+        runtime.Frame(s.length);
+        const Vector3 v = rb.velocity(), w = rb.angularVelocity();
+        EXPECT_NEAR((v - s.linear).magnitude(), 0.0f, 1e-3f)
+            << s.what << ": " << v.x << " " << v.y << " " << v.z;
+        EXPECT_NEAR((w - s.angular).magnitude(), 0.0f, 1e-3f)
+            << s.what << ": " << w.x << " " << w.y << " " << w.z;
+    }
+    Time::fixedDeltaTime = 0.02f;
 }
 
 TEST_F(PhysicsTest, ChildOfADynamicBodyMovesWithItAndScriptMovesTeleport) {
