@@ -257,6 +257,7 @@ void DefineLayers() {
     engine::Layers::Define(VEHICLE_LAYER, VEHICLE_LAYER_NAME);
     engine::Layers::Define(VEHICLE_TRIGGER_LAYER, VEHICLE_TRIGGER_LAYER_NAME);
     engine::Layers::Define(VEHICLE_DAMAGER_LAYER, VEHICLE_DAMAGER_LAYER_NAME);
+    engine::Layers::Define(VEHICLE_REACH_LAYER, VEHICLE_REACH_LAYER_NAME);
 }
 
 /// The collision rules of the car layers, in the current runtime's physics world.
@@ -269,6 +270,11 @@ void IgnoreWaypoints() {
     engine::Physics::IgnoreLayerCollision(VEHICLE_TRIGGER_LAYER, VEHICLE_TRIGGER_LAYER);
     for (int layer : {WP::WP_LAYER, VEHICLE_LAYER, VEHICLE_TRIGGER_LAYER, VEHICLE_DAMAGER_LAYER}) {
         engine::Physics::IgnoreLayerCollision(VEHICLE_DAMAGER_LAYER, layer);
+    }
+    for (int layer = 0; layer < 32; ++layer) {
+        if (layer != WP::WP_LAYER) {
+            engine::Physics::IgnoreLayerCollision(VEHICLE_REACH_LAYER, layer);
+        }
     }
 }
 
@@ -517,7 +523,9 @@ GameObject& BuildHolder(const CarTunables& t) {
     auto& rb = holder.AddComponent<engine::Rigidbody>();
     rb.SetIsKinematic(true);
     rb.SetUseGravity(false);
+    IgnoreWaypoints();
     GameObject& reach = Point("WaypointReach", holder.transform(), {0.0f, 0.5f, 0.0f});
+    reach.SetLayer(VEHICLE_REACH_LAYER);
     reach.AddComponent<engine::SphereCollider>(Vector3::zero, t.holderTriggerRadius).SetIsTrigger(true);
     auto& controller = holder.AddComponent<NPCarController>();
     controller.speed_rot = t.driving.speed_rot;

@@ -12,8 +12,8 @@
 //   "Cars/DeadBody_CarMedium", "Cars/DeadBody_Truck"   the wrecks (tag "DeadVehicle"): a dark body
 //                                       with its loose parts and fire, VehicleBody_Dead
 //   "Cars/NPCarHolder" (layer "Vehicle")   the traffic holder: kinematic Rigidbody, NPCarGenerator
-//   +- WaypointReach                    (Random), NPCarController; a small trigger sphere that reaches
-//                                       the waypoints
+//   +- WaypointReach                    (Random), NPCarController; a small trigger sphere (layer
+//                                       "VehicleReach") that reaches the waypoints
 //   "CharaVehicle/CharaVehicle_City"    the driver figure: CharaInVehicle over a "City" body whose
 //                                       colliders are off
 //   "Effect/CarSmoke", "Effect/DyingFire"   a hit's smoke puff and the fire of a badly damaged car
@@ -21,8 +21,11 @@
 // Layers: the car bodies' solid colliders are on VEHICLE_LAYER, their sensors and roofs on
 // VEHICLE_TRIGGER_LAYER and their damagers on VEHICLE_DAMAGER_LAYER, none of which meets the waypoint
 // volumes: only the holder's WaypointReach sphere reaches a waypoint, so traffic turns at the waypoint
-// itself, not at its bumper. A damager never meets the bodies of parked and traffic cars (traffic
-// crossing at a junction does not wreck itself); it hurts people and the car the player drives.
+// itself, not at its bumper. The sphere's layer VEHICLE_REACH_LAYER meets nothing but the waypoints,
+// so it is not tested against the streets it rolls over, and no damager, punch, thrown item or sense
+// volume takes it for something solid. A damager never meets the bodies of parked and traffic cars
+// (traffic crossing at a junction does not wreck itself); it hurts people and the car the player
+// drives.
 
 #include "engine/core/JsonReader.h"
 #include "engine/math/Vector3.h"
@@ -35,6 +38,8 @@ inline constexpr int VEHICLE_TRIGGER_LAYER = 14;
 inline constexpr const char* VEHICLE_TRIGGER_LAYER_NAME = "VehicleTrigger";
 inline constexpr int VEHICLE_DAMAGER_LAYER = 17;
 inline constexpr const char* VEHICLE_DAMAGER_LAYER_NAME = "VehicleDamager";
+inline constexpr int VEHICLE_REACH_LAYER = 18;
+inline constexpr const char* VEHICLE_REACH_LAYER_NAME = "VehicleReach";
 
 /// Path of the traffic holder template.
 inline constexpr const char* NPCAR_HOLDER_TEMPLATE = "Cars/NPCarHolder";

@@ -1,5 +1,6 @@
 #include "game/content/NpcTemplates.h"
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/audio/AudioSource.h"
@@ -24,6 +25,8 @@
 #include "game/combat/AttackCtrlFighter.h"
 #include "game/combat/EquipWeapon.h"
 #include "game/content/BodyTemplates.h"
+#include "game/content/PlayerTemplate.h"
+#include "game/content/RagdollTemplates.h"
 #include "game/foundation/AssetContainer.h"
 #include "game/mission/ParamEnemy.h"
 #include "game/npc/CivilCtrl.h"
@@ -40,6 +43,7 @@
 #include "game/player/ActionObj_Talk.h"
 #include "game/ui/UIinChara.h"
 #include "game/ui/WorldSpaceCanvas.h"
+#include "game/vehicle/PlayerCarController.h"
 
 namespace game {
 
@@ -111,16 +115,22 @@ void AddBodyAndAgent(GameObject& root, const NpcTunables& t) {
     agent.stoppingDistance = t.agentStoppingDistance;
 }
 
+/// What the sight volumes look for: the player's figure (tag "Player"), the driving rig's capsule
+/// (tag "PlayerVehicleHolder") and the dead bodies (tag "Ragdoll"), each on a layer of its own.
+constexpr std::uint32_t kSensedLayers =
+    (1u << PLAYER_LAYER) | (1u << PlayerCarController::DRIVEN_LAYER) | (1u << RAGDOLL_LAYER);
+
 /// The front and bottom sight volumes; returns the front one.
 SightColFront& AddSenses(GameObject& root, const NpcTunables& t) {
     GameObject& front = GameObject::Create("SightFront", &root.transform());
     front.SetLayer(SightCol::SIGHT_LAYER);
     front.AddComponent<engine::BoxCollider>(t.frontSightCenter, t.frontSightSize).SetIsTrigger(true);
     auto& sightFront = front.AddComponent<SightColFront>();
+    sightFront.lm_Sensed = kSensedLayers;
     GameObject& bottom = GameObject::Create("SightBottom", &root.transform());
     bottom.SetLayer(SightCol::SIGHT_LAYER);
     bottom.AddComponent<engine::SphereCollider>(t.bottomSightCenter, t.bottomSightRadius).SetIsTrigger(true);
-    bottom.AddComponent<SightColBottom>();
+    bottom.AddComponent<SightColBottom>().lm_Sensed = kSensedLayers;
     return sightFront;
 }
 

@@ -19,7 +19,8 @@
 //   +- SightFront, SightBottom, CharaBody_*
 //
 // The escape ray of civilians stops at the layer ESCAPE_LAYER, which the city's buildings and outer
-// walls are put on (CityStillPeople).
+// walls are put on (CityStillPeople). The sight volumes meet only the layers of what they look for:
+// the player's, the driving rig's and the ragdolls'.
 
 #include <string>
 #include <vector>

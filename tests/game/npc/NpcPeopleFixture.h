@@ -2,7 +2,7 @@
 // A runtime with a fresh progress store, the real content (bodies, weapons, bullets, drops, items and
 // the people templates), a scene AssetContainer with the weapon list and the world managers, and a
 // flat 120 m × 120 m navigation floor (top at y = 0) with optional walls. The player is a kinematic
-// "Player" capsule with an EquipWeapon whose `aiming` the tests set.
+// "Player" capsule on the player's layer with an EquipWeapon whose `aiming` the tests set.
 
 #include <gtest/gtest.h>
 
@@ -25,6 +25,7 @@
 #include "game/content/BodyTemplates.h"
 #include "game/content/Content.h"
 #include "game/content/NpcTemplates.h"
+#include "game/content/PlayerTemplate.h"
 #include "game/content/WeaponWiring.h"
 #include "game/content/WorldTemplates.h"
 #include "game/foundation/AssetContainer.h"
@@ -101,6 +102,7 @@ class NpcPeopleFixture : public ::testing::Test {
         runtime_->BeginBuild();
         GameObject& p = GameObject::Create("Player");
         p.SetTag("Player");
+        p.SetLayer(game::PLAYER_LAYER);  // the layer the people's sight volumes look at
         p.transform().SetPosition(pos);
         p.AddComponent<engine::CapsuleCollider>(Vector3(0.0f, 0.9f, 0.0f), 0.3f, 1.8f);
         p.AddComponent<engine::Rigidbody>().SetIsKinematic(true);

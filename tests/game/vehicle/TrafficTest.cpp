@@ -1,6 +1,6 @@
 // Parked-car spots and traffic: the Random spot's remembered choice, slowing behind a traffic car
-// and the fresh speed 20 s later, stopping for a parked car, never yielding to the player's car, and
-// a car at speed 0 that neither sounds nor hurts.
+// and the fresh speed 20 s later, stopping for a parked car, never yielding to the player's car, a
+// car at speed 0 that neither sounds nor hurts, and turning at the car waypoint it reaches.
 
 #include <array>
 
@@ -9,6 +9,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/combat/ObjStatus.h"
+#include "game/npc/WP.h"
 #include "game/vehicle/FreeCarGenerator.h"
 #include "tests/game/vehicle/VehicleFixture.h"
 
@@ -133,6 +134,29 @@ TEST_F(TrafficTest, ACarAtSpeedZeroIsSilentAndHarmlessAndAMovingOneSoundsAndHurt
         runtime().Step();
     }
     EXPECT_FLOAT_EQ(parked.GetComponent<engine::AudioSource>()->volume, 0.0f) << "a parked car is silent";
+}
+
+TEST_F(TrafficTest, ACarReachingItsCarWaypointHeadsForTheLinkedOneButAPeoplesWaypointLeavesItBe) {
+    auto waypoint = [](const char* tag, float z) -> game::WP& {
+        GameObject& go = GameObject::Create(tag);
+        go.SetTag(tag);
+        go.transform().SetPosition({20.0f, 0.0f, z});
+        go.AddComponent<engine::BoxCollider>(Vector3(0.0f, 1.0f, 0.0f), Vector3(4.0f, 2.0f, 4.0f))
+            .SetIsTrigger(true);
+        return go.AddComponent<game::WP>();
+    };
+    game::WP& next = waypoint(game::WP::CAR_TAG, 80.0f);
+    game::WP& people = waypoint(game::WP::CHARA_TAG, 15.0f);
+    people.nextWPs.emplace_back(&GameObject::Create("Sidewalk").transform());
+    game::WP& reached = waypoint(game::WP::CAR_TAG, 30.0f);
+    reached.nextWPs.emplace_back(&next.transform());
+    game::NPCarController& car = Traffic(1, {20.0f, 0.0f, 0.0f});
+    car.target = reached.transform();
+    car.currentSpeed = 8.0f;
+    runtime().Advance(3.0f);  // past the people's waypoint, short of the car's
+    EXPECT_EQ(car.target.get(), &reached.transform());
+    runtime().Advance(2.0f);
+    EXPECT_EQ(car.target.get(), &next.transform());
 }
 
 }  // namespace
