@@ -28,6 +28,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
+#include "engine/nav/CrowdSteering.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshImpl.h"
 #include "engine/nav/NavigationWorld.h"
@@ -220,12 +221,16 @@ void BM_PlayRay(benchmark::State& state) {
 BENCHMARK(BM_PlayRay)->Unit(benchmark::kMicrosecond)->Iterations(600);
 
 /// A raw DetourCrowd on the city's own Detour mesh holding the same agents (place, size, speed,
-/// destination) as the game's crowd.
+/// destination) as the game's crowd, set up and updated as the game's crowd is (the same avoidance
+/// qualities and update flags; agents standing with no destination set aside). Unlike the game's
+/// agents, these do not brake for their destination or drop it on arrival, and none is stopped.
 struct RawCrowd {
     dtCrowd* crowd = dtAllocCrowd();
+    engine::CrowdSteering steering;
     explicit RawCrowd(const engine::NavMesh& mesh, const std::vector<engine::NavMeshAgent*>& agents) {
         crowd->init(static_cast<int>(agents.size()) + 1, engine::NavigationWorld::kMaxAgentRadius,
                     mesh.impl().mesh.get());
+        engine::CrowdSteering::SetAvoidanceQualities(*crowd);
         dtNavMeshQuery* query = mesh.impl().query.get();
         const dtQueryFilter* filter = crowd->getFilter(0);
         for (engine::NavMeshAgent* agent : agents) {
@@ -237,8 +242,7 @@ struct RawCrowd {
             params.collisionQueryRange = params.radius * 12.0f;
             params.pathOptimizationRange = params.radius * 30.0f;
             params.separationWeight = 2.0f;
-            params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
-                                 DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
+            params.obstacleAvoidanceType = engine::CrowdSteering::kAvoidanceQuality;
             const engine::Vector3 at = agent->nextPosition();
             const float pos[3] = {at.x, at.y, at.z};
             const int index = crowd->addAgent(pos, &params);
@@ -252,6 +256,12 @@ struct RawCrowd {
             query->findNearestPoly(target, crowd->getQueryHalfExtents(), filter, &ref, nearest);
             if (ref) {
                 crowd->requestMoveTarget(index, ref, nearest);
+            }
+        }
+        for (int i = 0; i < crowd->getAgentCount(); ++i) {
+            dtCrowdAgent& ag = *crowd->getEditableAgent(i);
+            if (ag.active) {
+                ag.params.updateFlags = engine::CrowdSteering::UpdateFlags(ag, ag.params.maxSpeed);
             }
         }
     }
@@ -280,7 +290,8 @@ void BM_PlayCrowd(benchmark::State& state) {
         city.fresh.runtime->Frame();
         state.ResumeTiming();
         oursUs.push_back(bench::TimeUs([&] { nav.OnFrameLate(engine::Runtime::kFixedRealStep); }));
-        rawUs.push_back(bench::TimeUs([&] { raw.crowd->update(engine::Runtime::kFixedRealStep, nullptr); }));
+        rawUs.push_back(
+            bench::TimeUs([&] { raw.steering.Update(*raw.crowd, engine::Runtime::kFixedRealStep); }));
     }
     state.counters["agents"] = static_cast<double>(agents.size());
     bench::ReportVersusRaw(state, oursUs, rawUs);

@@ -71,20 +71,28 @@ void Animator::SetFloat(std::string_view parameter, float value) {
                      " set to a non-finite value; ignored");
         return;
     }
-    floats_[std::string(parameter)] = value;
+    if (auto it = floats_.find(parameter); it != floats_.end()) {
+        it->second = value;
+    } else {
+        floats_.emplace(parameter, value);
+    }
 }
 
 float Animator::GetFloat(std::string_view parameter) const {
     if (!Active()) {
         return 0.0f;
     }
-    auto it = floats_.find(std::string(parameter));
+    auto it = floats_.find(parameter);
     return it == floats_.end() ? 0.0f : it->second;
 }
 
 void Animator::SetBool(std::string_view parameter, bool value) {
     if (Active()) {
-        bools_[std::string(parameter)] = value;
+        if (auto it = bools_.find(parameter); it != bools_.end()) {
+            it->second = value;
+        } else {
+            bools_.emplace(parameter, value);
+        }
     }
 }
 
@@ -92,7 +100,7 @@ bool Animator::GetBool(std::string_view parameter) const {
     if (!Active()) {
         return false;
     }
-    auto it = bools_.find(std::string(parameter));
+    auto it = bools_.find(parameter);
     return it != bools_.end() && it->second;
 }
 
@@ -178,7 +186,8 @@ float Animator::CycleLength(const AnimatorState& state) const {
     if (!state.isBlend()) {
         return state.length;
     }
-    const std::vector<float> w = BlendWeights(state.motions, GetFloat(state.blendParameter));
+    std::vector<float>& w = weights_;
+    BlendWeights(state.motions, GetFloat(state.blendParameter), w);
     float length = 0.0f;
     for (size_t i = 0; i < w.size(); ++i) {
         length += w[i] * state.motions[i].length;
@@ -230,7 +239,8 @@ void Animator::CollectEvents(const AnimatorState& state, float from, float to, b
         collect(state.events, state.length);
         return;
     }
-    const std::vector<float> w = BlendWeights(state.motions, GetFloat(state.blendParameter));
+    std::vector<float>& w = weights_;
+    BlendWeights(state.motions, GetFloat(state.blendParameter), w);
     for (size_t i = 0; i < w.size(); ++i) {
         if (w[i] > 0.0f) {
             collect(state.motions[i].events, state.motions[i].length);

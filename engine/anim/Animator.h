@@ -12,6 +12,7 @@
 // Without a controller (or with an invalid one, which is logged) the animator ignores every call and
 // reads as having no state. A disabled animator neither advances nor fires nor takes triggers.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -90,8 +91,18 @@ class Animator : public Behaviour {
     mutable bool valid_ = false;
     mutable std::vector<Playback> playback_;
     std::vector<std::string> pendingTriggers_;
-    std::unordered_map<std::string, float> floats_;
-    std::unordered_map<std::string, bool> bools_;
+    // Looked up by any string view, without making a string of it.
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view name) const noexcept {
+            return std::hash<std::string_view>{}(name);
+        }
+    };
+    template <class T>
+    using ByName = std::unordered_map<std::string, T, NameHash, std::equal_to<>>;
+    ByName<float> floats_;
+    ByName<bool> bools_;
+    mutable std::vector<float> weights_;  // the blend's weights, kept so a frame allocates nothing
 };
 
 }  // namespace engine

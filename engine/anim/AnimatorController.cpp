@@ -185,14 +185,14 @@ std::string AnimatorController::Validate() const {
     return {};
 }
 
-std::vector<float> BlendWeights(const std::vector<BlendMotion>& motions, float value) {
-    std::vector<float> weights(motions.size(), 0.0f);
+void BlendWeights(const std::vector<BlendMotion>& motions, float value, std::vector<float>& weights) {
+    weights.assign(motions.size(), 0.0f);
     if (motions.empty()) {
-        return weights;
+        return;
     }
     if (!(value > motions.front().threshold)) {
         weights.front() = 1.0f;
-        return weights;
+        return;
     }
     for (size_t i = 1; i < motions.size(); ++i) {
         if (value < motions[i].threshold) {
@@ -200,11 +200,10 @@ std::vector<float> BlendWeights(const std::vector<BlendMotion>& motions, float v
                 (value - motions[i - 1].threshold) / (motions[i].threshold - motions[i - 1].threshold);
             weights[i - 1] = 1.0f - t;
             weights[i] = t;
-            return weights;
+            return;
         }
     }
     weights.back() = 1.0f;
-    return weights;
 }
 
 }  // namespace engine

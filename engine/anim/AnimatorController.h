@@ -90,8 +90,9 @@ class AnimatorController {
     std::string Validate() const;
 };
 
-/// Weights of a 1D blend at parameter `value`: at most two neighbouring motions are non-zero; below
-/// the first threshold the first has weight 1, above the last the last does.
-std::vector<float> BlendWeights(const std::vector<BlendMotion>& motions, float value);
+/// Weights of a 1D blend at parameter `value`, one per motion, into `weights` (whose storage is reused):
+/// at most two neighbouring motions are non-zero; below the first threshold the first has weight 1,
+/// above the last the last does.
+void BlendWeights(const std::vector<BlendMotion>& motions, float value, std::vector<float>& weights);
 
 }  // namespace engine

@@ -328,6 +328,31 @@ void TurnToward(Transform& bone, const Vector3& pointer, const Vector3& to, floa
     Turn(bone, Quaternion::Slerp(Quaternion::identity, Quaternion::FromToRotation(pointer, to), weight));
 }
 
+int Depth(const Transform* t) {
+    int depth = 0;
+    for (; t; t = t->parent()) {
+        ++depth;
+    }
+    return depth;
+}
+
+// The nearest transform that is `a` or above it and `b` or above it; null when they share none.
+const Transform* NearestCommonAncestor(const Transform* a, const Transform* b) {
+    int depthA = Depth(a);
+    int depthB = Depth(b);
+    for (; depthA > depthB; --depthA) {
+        a = a->parent();
+    }
+    for (; depthB > depthA; --depthB) {
+        b = b->parent();
+    }
+    while (a != b) {
+        a = a->parent();
+        b = b->parent();
+    }
+    return a;
+}
+
 // A hand whose target hangs in the same thing as the body (a driver's hands on the wheel of its car)
 // reaches in the frame of the nearest transform above its chest and its target, so that the reach
 // reads nothing of where that thing is in the world; otherwise it reaches in the world.
@@ -339,12 +364,7 @@ ChainSpace ReachSpace(const FullBodyIK& ik, const IKPart& part, const Transform&
         (chest && !upper.IsChildOf(*chest))) {
         return ChainSpace{};
     }
-    for (const Transform* t = (chest ? chest : &upper)->parent(); t; t = t->parent()) {
-        if (target->IsChildOf(*t)) {
-            return ChainSpace{t};
-        }
-    }
-    return ChainSpace{};
+    return ChainSpace{NearestCommonAncestor((chest ? chest : &upper)->parent(), target)};
 }
 
 void SolveReach(const ChainSpace& space, const FullBodyIK& ik, const IKPart& part, Transform& upper,

@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/nav/CrowdSteering.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshImpl.h"
 
@@ -39,7 +40,6 @@ dtCrowdAgentAnimation& CrowdAnimation(dtCrowd& crowd, int index) {
 
 constexpr float kArriveTolerance = 0.05f;  // metres beyond stoppingDistance that count as arrived
 constexpr float kTurnMinSpeed = 0.1f;      // m/s below which the facing is left alone
-constexpr int kAvoidanceQuality = 1;       // index of the avoidance parameter set agents use
 
 void ToArray(const Vector3& v, float out[3]) {
     out[0] = v.x;
@@ -53,19 +53,6 @@ Vector3 FromArray(const float* a) {
 struct CrowdDeleter {
     void operator()(dtCrowd* crowd) const { dtFreeCrowd(crowd); }
 };
-
-/// Four avoidance qualities, from cheap to thorough (sampling divisions, rings, depth).
-void SetAvoidanceQualities(dtCrowd& crowd) {
-    dtObstacleAvoidanceParams params = *crowd.getObstacleAvoidanceParams(0);
-    const unsigned char levels[4][3] = {{5, 2, 1}, {5, 2, 2}, {7, 2, 3}, {7, 3, 3}};
-    for (int i = 0; i < 4; ++i) {
-        params.velBias = 0.5f;
-        params.adaptiveDivs = levels[i][0];
-        params.adaptiveRings = levels[i][1];
-        params.adaptiveDepth = levels[i][2];
-        crowd.setObstacleAvoidanceParams(i, &params);
-    }
-}
 
 /// Path length from the agent through its steering corners; beyond the last computed corner the
 /// straight line to the path's end stands in for the rest.
@@ -91,6 +78,7 @@ float DistanceAlongCorners(const dtCrowdAgent& ag) {
 struct NavigationWorld::Crowd {
     std::unique_ptr<dtCrowd, CrowdDeleter> crowd;
     int capacity = 0;
+    CrowdSteering steering;
 };
 
 // [SECTION] Mesh and crowd lifetime
@@ -146,7 +134,7 @@ bool NavigationWorld::MakeCrowd(int capacity) {
         return false;
     }
     made->capacity = capacity;
-    SetAvoidanceQualities(*made->crowd);
+    CrowdSteering::SetAvoidanceQualities(*made->crowd);
     crowd_ = std::move(made);
     return true;
 }
@@ -337,7 +325,7 @@ void NavigationWorld::OnFrameLate(float dt) {
             PushParameters(*agent);
         }
     }
-    crowd_->crowd->update(dt, nullptr);
+    crowd_->steering.Update(*crowd_->crowd, dt);
     for (NavMeshAgent* agent : agents_) {
         if (agent->crowdIndex_ >= 0) {
             ReadBack(*agent, dt);
@@ -346,7 +334,8 @@ void NavigationWorld::OnFrameLate(float dt) {
 }
 
 void NavigationWorld::PushParameters(NavMeshAgent& agent) {
-    dtCrowdAgentParams params = crowd_->crowd->getAgent(agent.crowdIndex_)->params;
+    const dtCrowdAgent& ag = *crowd_->crowd->getAgent(agent.crowdIndex_);
+    dtCrowdAgentParams params = ag.params;
     params.radius = Mathf::Clamp(agent.radius, 0.01f, kMaxAgentRadius);
     params.height = Mathf::Max(agent.height, 0.01f);
     params.maxAcceleration = Mathf::Max(agent.acceleration, 0.0f);
@@ -362,9 +351,8 @@ void NavigationWorld::PushParameters(NavMeshAgent& agent) {
     params.collisionQueryRange = params.radius * 12.0f;
     params.pathOptimizationRange = params.radius * 30.0f;
     params.separationWeight = 2.0f;
-    params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
-                         DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
-    params.obstacleAvoidanceType = kAvoidanceQuality;
+    params.updateFlags = CrowdSteering::UpdateFlags(ag, maxSpeed);
+    params.obstacleAvoidanceType = CrowdSteering::kAvoidanceQuality;
     params.queryFilterType = 0;
     crowd_->crowd->updateAgentParameters(agent.crowdIndex_, &params);
 }

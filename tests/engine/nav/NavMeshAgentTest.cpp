@@ -135,6 +135,66 @@ TEST_F(NavAgentTest, ComesToRestAtTheStoppingDistance) {
     }
 }
 
+TEST_F(NavAgentTest, WalkersHeadingAtEachOtherPassWithoutOverlapping) {
+    Use(nav_test::WallWorld());
+    struct Case {
+        float offset;  // sideways shift of the second walker's line, metres
+        float speed;
+    };
+    for (const Case c : {Case{0.0f, 1.0f}, Case{0.2f, 1.0f}, Case{0.0f, 3.5f}, Case{0.5f, 3.5f}}) {
+        NavMeshAgent& a = MakeAgent({-8.0f, 0.0f, -8.0f}, "a");
+        NavMeshAgent& b = MakeAgent({-8.0f + c.offset, 0.0f, 8.0f}, "b");
+        a.speed = b.speed = c.speed;
+        const Vector3 goalA{-8.0f, 0.0f, 8.0f};  // both along the passage beside the wall
+        const Vector3 goalB{-8.0f + c.offset, 0.0f, -8.0f};
+        ASSERT_TRUE(a.SetDestination(goalA));
+        ASSERT_TRUE(b.SetDestination(goalB));
+        float closest = 100.0f;
+        const bool arrived = StepUntil(
+            [&] {
+                closest =
+                    Mathf::Min(closest, FlatDistance(a.transform().position(), b.transform().position()));
+                return !a.hasPath() && !b.hasPath();
+            },
+            40.0f / c.speed);
+        EXPECT_TRUE(arrived) << c.offset << " at " << c.speed << " m/s";
+        EXPECT_GT(closest, 0.7f) << c.offset << " at " << c.speed << " m/s (radii add up to 0.8 m)";
+        EXPECT_LT(FlatDistance(a.transform().position(), goalA), 0.3f);
+        EXPECT_LT(FlatDistance(b.transform().position(), goalB), 0.3f);
+        Destroy(a.gameObject());
+        Destroy(b.gameObject());
+        runtime.Step();
+    }
+}
+
+TEST_F(NavAgentTest, WalkerStepsRoundAStandingAgentThatStaysPutUntilItIsSentOff) {
+    Use(nav_test::WallWorld());
+    NavMeshAgent& standing = MakeAgent({-4.0f, 0.0f, -6.5f}, "standing");
+    runtime.Step(60);  // long enough to count as standing
+    const Vector3 stood = standing.transform().position();
+    NavMeshAgent& walker = MakeAgent({-4.0f, 0.0f, -9.3f}, "walker");
+    const Vector3 goal{-4.0f, 0.0f, -1.5f};  // straight through the standing agent
+    ASSERT_TRUE(walker.SetDestination(goal));
+    float closest = 100.0f;
+    EXPECT_TRUE(StepUntil(
+        [&] {
+            closest = Mathf::Min(closest, FlatDistance(walker.transform().position(), stood));
+            return !walker.hasPath();
+        },
+        10.0f));
+    EXPECT_GT(closest, 0.7f) << "walked into the standing agent";
+    EXPECT_LT(FlatDistance(walker.transform().position(), goal), 0.2f);
+    EXPECT_LT(Vector3::Distance(standing.transform().position(), stood), 0.01f);
+    EXPECT_EQ(standing.velocity(), Vector3::zero);
+
+    const Vector3 sent{8.0f, 0.0f, -8.0f};
+    ASSERT_TRUE(standing.SetDestination(sent));
+    runtime.Step(30);
+    EXPECT_GT(standing.velocity().magnitude(), 1.0f);
+    EXPECT_TRUE(StepUntil([&] { return !standing.hasPath(); }, 10.0f));
+    EXPECT_LT(FlatDistance(standing.transform().position(), sent), 0.2f);
+}
+
 TEST_F(NavAgentTest, WarpPlacesTheAgentAndGameMovesOfTheTransformAreNotFedBack) {
     Use(nav_test::WallWorld());
     NavMeshAgent& agent = MakeAgent({-8.0f, 0.0f, -8.0f});
