@@ -8,12 +8,13 @@ namespace engine {
 
 void AnimationSystem::OnFrameLate(float deltaTime) {
     // Event handlers may switch animators on or off; walk a snapshot and skip any that went away.
-    std::vector<Ref<Animator>> snapshot(animators_.begin(), animators_.end());
-    for (const Ref<Animator>& animator : snapshot) {
+    snapshot_.assign(animators_.begin(), animators_.end());
+    for (const Ref<Animator>& animator : snapshot_) {
         if (animator && animator->isActiveAndEnabled()) {
             animator->Advance(deltaTime);
         }
     }
+    snapshot_.clear();
 }
 
 void AnimationSystem::Register(Animator& animator) {

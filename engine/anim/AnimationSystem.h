@@ -24,7 +24,8 @@ class AnimationSystem : public RuntimeService {
     int count() const { return static_cast<int>(animators_.size()); }
 
   private:
-    std::vector<Animator*> animators_;  // registration order; removed in OnDisable
+    std::vector<Animator*> animators_;     // registration order; removed in OnDisable
+    std::vector<Ref<Animator>> snapshot_;  // the frame's walk, kept so its storage is reused
 };
 
 }  // namespace engine

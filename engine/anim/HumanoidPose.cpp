@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstring>
 
 #include "engine/anim/ChainSpace.h"
 #include "engine/anim/FullBodyIK.h"
@@ -239,11 +240,11 @@ Quaternion LocalRotation(const Pose& pose, Bone b, PoseMemo* memo) {
     return Quaternion::Euler(d.x, d.y, d.z).normalized();
 }
 
-bool Same(const Vector3& a, const Vector3& b) {
-    return a.x == b.x && a.y == b.y && a.z == b.z;
-}
-bool Same(const Quaternion& a, const Quaternion& b) {
-    return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
+// Bit for bit, as a block of memory. Values that differ only so (+0 and -0) are handed to the transform,
+// which compares them as it always does.
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
 const std::array<Vector3, HumanoidSkeleton::kBoneCount>& RestPositions() {
@@ -267,11 +268,11 @@ void SetPose(const HumanoidSkeleton& s, const Pose& pose, PoseMemo* memo) {
             continue;
         }
         const Vector3& position = i == static_cast<size_t>(Bone::Hips) ? pose.hips : rest[i];
-        if (!Same(t->localPosition(), position)) {
+        if (!SameBits(t->localPosition(), position)) {
             t->SetLocalPosition(position);
         }
         const Quaternion rotation = LocalRotation(pose, static_cast<Bone>(i), memo);
-        if (!Same(t->localRotation(), rotation)) {
+        if (!SameBits(t->localRotation(), rotation)) {
             t->RestoreLocalRotation(rotation);
         }
     }
@@ -328,6 +329,31 @@ void TurnToward(Transform& bone, const Vector3& pointer, const Vector3& to, floa
     Turn(bone, Quaternion::Slerp(Quaternion::identity, Quaternion::FromToRotation(pointer, to), weight));
 }
 
+int Depth(const Transform* t) {
+    int depth = 0;
+    for (; t; t = t->parent()) {
+        ++depth;
+    }
+    return depth;
+}
+
+// The nearest transform that is `a` or above it and `b` or above it; null when they share none.
+const Transform* NearestCommonAncestor(const Transform* a, const Transform* b) {
+    int depthA = Depth(a);
+    int depthB = Depth(b);
+    for (; depthA > depthB; --depthA) {
+        a = a->parent();
+    }
+    for (; depthB > depthA; --depthB) {
+        b = b->parent();
+    }
+    while (a != b) {
+        a = a->parent();
+        b = b->parent();
+    }
+    return a;
+}
+
 // A hand whose target hangs in the same thing as the body (a driver's hands on the wheel of its car)
 // reaches in the frame of the nearest transform above its chest and its target, so that the reach
 // reads nothing of where that thing is in the world; otherwise it reaches in the world.
@@ -339,12 +365,7 @@ ChainSpace ReachSpace(const FullBodyIK& ik, const IKPart& part, const Transform&
         (chest && !upper.IsChildOf(*chest))) {
         return ChainSpace{};
     }
-    for (const Transform* t = (chest ? chest : &upper)->parent(); t; t = t->parent()) {
-        if (target->IsChildOf(*t)) {
-            return ChainSpace{t};
-        }
-    }
-    return ChainSpace{};
+    return ChainSpace{NearestCommonAncestor((chest ? chest : &upper)->parent(), target)};
 }
 
 void SolveReach(const ChainSpace& space, const FullBodyIK& ik, const IKPart& part, Transform& upper,

@@ -31,6 +31,15 @@ namespace engine {
 
 namespace {
 
+bool SameBits(const btVector3& a, const btVector3& b) {
+    return std::memcmp(&a, &b, 3 * sizeof(btScalar)) == 0;
+}
+
+bool SameBits(const btTransform& a, const btTransform& b) {
+    return SameBits(a.getOrigin(), b.getOrigin()) && SameBits(a.getBasis()[0], b.getBasis()[0]) &&
+           SameBits(a.getBasis()[1], b.getBasis()[1]) && SameBits(a.getBasis()[2], b.getBasis()[2]);
+}
+
 bool Near(const btTransform& a, const btTransform& b) {
     constexpr float kTol = 1e-5f;
     if ((a.getOrigin() - b.getOrigin()).length2() > kTol * kTol) {
@@ -530,6 +539,7 @@ void PhysicsWorldImpl::BuildShape(ColliderProxy& cp) {
 }
 
 void PhysicsWorldImpl::CreateStandalone(ColliderProxy& cp) {
+    cp.aabb.valid = false;
     cp.object = std::make_unique<btCollisionObject>();
     btCollisionObject& o = *cp.object;
     o.setCollisionShape(cp.shape.get());
@@ -571,6 +581,7 @@ void PhysicsWorldImpl::ApplySettings(BodyProxy& bp) {
         return;
     }
     bp.rest.valid = false;
+    bp.aabb.valid = false;
     const bool wasIn = bp.inWorld;
     if (wasIn) {
         RemoveBodyFromWorld(bp);
@@ -620,6 +631,7 @@ void PhysicsWorldImpl::ApplySettings(BodyProxy& bp) {
 
 void PhysicsWorldImpl::RebuildCompound(BodyProxy& bp) {
     bp.compoundDirty = false;
+    bp.aabb.valid = false;
     if (!bp.rb) {
         return;
     }
@@ -661,6 +673,7 @@ void PhysicsWorldImpl::UseCompound(BodyProxy& bp) {
     if (bp.rb->getCollisionShape() == bp.compound.get()) {
         return;
     }
+    bp.aabb.valid = false;
     bp.rb->setCollisionShape(bp.compound.get());
     if (btBroadphaseProxy* proxy = bp.rb->getBroadphaseHandle()) {
         // The pairs' algorithms were made for the part's own shape; the next step makes new ones.
@@ -674,6 +687,7 @@ void PhysicsWorldImpl::AddBodyToWorld(BodyProxy& bp) {
     }
     world.addRigidBody(bp.rb.get(), -1, -1);
     bp.inWorld = true;
+    bp.aabb.valid = false;
     if (bp.kinematic) {
         bp.rb->forceActivationState(DISABLE_DEACTIVATION);
     } else {
@@ -721,11 +735,10 @@ void PhysicsWorldImpl::UpdateMovedAabb(btCollisionObject& object) {
         return;
     }
     btVector3 min, max;
-    object.getCollisionShape()->getAabb(object.getWorldTransform(), min, max);
-    const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold,
-                              gContactBreakingThreshold);
-    min -= threshold;
-    max += threshold;
+    DynamicsWorld::TightAabb(object, min, max);
+    if (AabbNote* note = DynamicsWorld::NoteOf(object)) {
+        note->Take(object, min, max);  // the step hands this box again
+    }
     if (proxy->leaf->volume.Contain(btDbvtVolume::FromMM(min, max))) {
         return;  // still inside its box in the tree: every pair it can have is there already
     }
@@ -1001,13 +1014,6 @@ void DynamicsWorld::saveKinematicState(btScalar timeStep) {
     // writes nothing but its pose (read from its motion state, which only TeleportBody sets), its
     // velocities and their copies for interpolation, so one whose values are all those of its last
     // note at rest needs none.
-    auto sameBits = [](const btVector3& a, const btVector3& b) {
-        return std::memcmp(&a, &b, 3 * sizeof(btScalar)) == 0;
-    };
-    auto same = [&](const btTransform& a, const btTransform& b) {
-        return sameBits(a.getOrigin(), b.getOrigin()) && sameBits(a.getBasis()[0], b.getBasis()[0]) &&
-               sameBits(a.getBasis()[1], b.getBasis()[1]) && sameBits(a.getBasis()[2], b.getBasis()[2]);
-    };
     for (const auto& bp : impl.bodies) {
         if (!bp->inWorld) {
             continue;
@@ -1017,21 +1023,81 @@ void DynamicsWorld::saveKinematicState(btScalar timeStep) {
             continue;
         }
         BodyProxy::KinematicRest& rest = bp->rest;
-        if (rest.valid && rest.dt == timeStep && same(rb.getWorldTransform(), rest.pose) &&
-            same(rb.getInterpolationWorldTransform(), rest.pose) &&
-            sameBits(rb.getLinearVelocity(), rest.linear) &&
-            sameBits(rb.getAngularVelocity(), rest.angular) &&
-            sameBits(rb.getInterpolationLinearVelocity(), rest.linear) &&
-            sameBits(rb.getInterpolationAngularVelocity(), rest.angular)) {
+        if (rest.valid && rest.dt == timeStep && SameBits(rb.getWorldTransform(), rest.pose) &&
+            SameBits(rb.getInterpolationWorldTransform(), rest.pose) &&
+            SameBits(rb.getLinearVelocity(), rest.linear) &&
+            SameBits(rb.getAngularVelocity(), rest.angular) &&
+            SameBits(rb.getInterpolationLinearVelocity(), rest.linear) &&
+            SameBits(rb.getInterpolationAngularVelocity(), rest.angular)) {
             continue;
         }
         const btTransform before = rb.getInterpolationWorldTransform();
         rb.saveKinematicState(timeStep);
-        rest.valid = timeStep != 0.0f && same(before, rb.getWorldTransform());
+        rest.valid = timeStep != 0.0f && SameBits(before, rb.getWorldTransform());
         rest.dt = timeStep;
         rest.pose = rb.getWorldTransform();
         rest.linear = rb.getLinearVelocity();
         rest.angular = rb.getAngularVelocity();
+    }
+}
+
+bool AabbNote::Holds(const btCollisionObject& object) const {
+    return valid && object.getCollisionShape() == shape && SameBits(object.getWorldTransform(), pose);
+}
+
+void AabbNote::Take(const btCollisionObject& object, const btVector3& boxMin, const btVector3& boxMax) {
+    valid = true;
+    shape = object.getCollisionShape();
+    pose = object.getWorldTransform();
+    min = boxMin;
+    max = boxMax;
+}
+
+void DynamicsWorld::TightAabb(const btCollisionObject& object, btVector3& min, btVector3& max) {
+    object.getCollisionShape()->getAabb(object.getWorldTransform(), min, max);
+    const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold,
+                              gContactBreakingThreshold);
+    min -= threshold;
+    max += threshold;
+}
+
+AabbNote* DynamicsWorld::NoteOf(const btCollisionObject& object) {
+    if (!object.isStaticOrKinematicObject()) {
+        return nullptr;  // a dynamic body's box also covers its predicted motion: Bullet's own
+    }
+    if (object.getUserIndex() == kUserCollider) {
+        return &static_cast<ColliderProxy*>(object.getUserPointer())->aabb;
+    }
+    if (object.getUserIndex() == kUserBody) {
+        return &static_cast<BodyProxy*>(object.getUserPointer())->aabb;
+    }
+    return nullptr;
+}
+
+void DynamicsWorld::updateAabbs() {
+    // The same boxes in the same order as Bullet's pass (the broadphase's state depends on both);
+    // only the shapes' bounds of objects that did not move since their box was noted are not
+    // worked out again.
+    for (int i = 0; i < m_collisionObjects.size(); ++i) {
+        btCollisionObject& object = *m_collisionObjects[i];
+        if (!m_forceUpdateAllAabbs && !object.isActive()) {
+            continue;
+        }
+        AabbNote* note = NoteOf(object);
+        if (!note) {
+            updateSingleAabb(&object);
+            continue;
+        }
+        if (!note->Holds(object)) {
+            btVector3 min, max;
+            TightAabb(object, min, max);
+            note->Take(object, min, max);
+        }
+        if (!object.isStaticObject() && (note->max - note->min).length2() >= btScalar(1e12)) {
+            updateSingleAabb(&object);  // Bullet switches such an object off, with a warning
+            continue;
+        }
+        m_broadphasePairCache->setAabb(object.getBroadphaseHandle(), note->min, note->max, m_dispatcher1);
     }
 }
 

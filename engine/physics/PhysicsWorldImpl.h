@@ -87,6 +87,18 @@ class PoseChain {
 
 // [SECTION] proxies
 
+/// The box a moving object last handed the broadphase as Bullet works it out each step (the shape's
+/// bounds at the object's pose, widened by the contact threshold), with the pose and shape it is of:
+/// while both hold to the bit, the step hands the same box again without working it out.
+struct AabbNote {
+    bool valid = false;
+    const btCollisionShape* shape = nullptr;
+    btTransform pose;
+    btVector3 min, max;
+    bool Holds(const btCollisionObject& object) const;
+    void Take(const btCollisionObject& object, const btVector3& boxMin, const btVector3& boxMax);
+};
+
 struct ColliderProxy {
     Collider* collider = nullptr;
     CharacterController* controller = nullptr;  // set when the collider is one
@@ -112,6 +124,7 @@ struct ColliderProxy {
     Vector3 scale = Vector3::one;
     btTransform world = btTransform::getIdentity();  // shape pose in the world
     btTransform local = btTransform::getIdentity();  // shape pose in its body's frame (compound child)
+    AabbNote aabb;                                   // of `object`
     Vector3 sweptFrom;                               // centre at the previous step (swept triggers)
     bool sweptValid = false;
     // The behaviours that receive this collider's events (its object's and its body's object's),
@@ -164,6 +177,7 @@ struct BodyProxy {
         btTransform pose;
         btVector3 linear, angular;
     } rest;
+    AabbNote aabb;  // of `rb` while kinematic
 };
 
 struct JointProxy {
@@ -217,8 +231,15 @@ struct DynamicsWorld final : btDiscreteDynamicsWorld {
         : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, config), impl(impl) {}
     PhysicsWorldImpl& impl;
 
+    /// Bullet's box of a static or kinematic object (see AabbNote).
+    static void TightAabb(const btCollisionObject& object, btVector3& min, btVector3& max);
+    /// Where a static or kinematic object of ours keeps its note; null for others.
+    static AabbNote* NoteOf(const btCollisionObject& object);
+
   protected:
     void saveKinematicState(btScalar timeStep) override;
+    /// Bullet's own pass over every active object, handing noted boxes that still hold as they are.
+    void updateAabbs() override;
 };
 
 /// Lets Bullet's broadphase ask us which pairs may exist.

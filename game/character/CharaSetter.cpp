@@ -14,6 +14,7 @@
 #include "game/character/CharaAnim.h"
 #include "game/character/CharaAppear.h"
 #include "game/character/CharaBody.h"
+#include "game/character/HeadCol.h"
 #include "game/character/TempAppearParam.h"
 #include "game/combat/EquipWeapon.h"
 #include "game/foundation/AssetContainer.h"
@@ -23,9 +24,11 @@ namespace game {
 
 namespace {
 
-/// Puts every object of the subtree on `layer`.
+/// Puts every object of the subtree on `layer`, but the head volume, which keeps the head layer.
 void SetLayerRecursively(engine::GameObject& root, int layer) {
-    root.SetLayer(layer);
+    if (!root.GetComponent<HeadCol>()) {
+        root.SetLayer(layer);
+    }
     for (engine::Transform* child : root.transform().children()) {
         SetLayerRecursively(child->gameObject(), layer);
     }

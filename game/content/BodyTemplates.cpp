@@ -1,5 +1,7 @@
 #include "game/content/BodyTemplates.h"
 
+#include <cstdint>
+
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/FullBodyIK.h"
@@ -7,6 +9,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
@@ -19,10 +22,13 @@
 #include "game/character/CharaBody.h"
 #include "game/character/FootStep.h"
 #include "game/character/HeadCol.h"
+#include "game/combat/Bullet.h"
 #include "game/combat/MeleeCol.h"
+#include "game/content/CarTemplates.h"
 #include "game/content/FigureBuilder.h"
 #include "game/content/FigureHeadMasks.h"
 #include "game/content/FigureLooks.h"
+#include "game/content/PlayerTemplate.h"
 #include "game/content/RagdollTemplates.h"
 
 namespace game {
@@ -62,6 +68,11 @@ Transform& Point(const char* name, Transform& parent, const Vector3& local,
     return go.transform();
 }
 
+// What can hit a head: the default layer's thrown items and bombs, the player's fist, shots and the
+// damagers of cars. The people's bodies, waypoints, sight volumes and the streets never meet it.
+constexpr std::uint32_t kHitsHeads = (1u << engine::Layers::kDefault) | (1u << PLAYER_LAYER) |
+                                     (1u << Bullet::BULLET_LAYER) | (1u << VEHICLE_DAMAGER_LAYER);
+
 // [SECTION] body parts
 
 void AddHead(GameObject& body, const engine::HumanoidSkeleton& skeleton, CharaAppear& appear) {
@@ -70,7 +81,9 @@ void AddHead(GameObject& body, const engine::HumanoidSkeleton& skeleton, CharaAp
     headCol.SetTag("Head");
     headCol.transform().SetLocalPosition(kHeadCentre);
     headCol.AddComponent<engine::SphereCollider>(Vector3::zero, kHeadColRadius).SetIsTrigger(true);
-    headCol.AddComponent<HeadCol>().selfRoot = body.transform();
+    auto& head = headCol.AddComponent<HeadCol>();
+    head.selfRoot = body.transform();
+    head.lm_HitBy = kHitsHeads;
     appear.head = Point("HeadPoint", headBone, kHeadCentre);
 }
 

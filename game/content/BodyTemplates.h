@@ -7,7 +7,7 @@
 //   |                         AudioSource, BodySE (+ FootStep on bodies that sound their own steps)
 //   +- Hips ... (humanoid skeleton; it hangs under the shown figure once one is chosen)
 //   |  +- Chest: IK hand targets, rocket-launcher hand placements, PunchCol (fist volume, off)
-//   |  +- Head:  HeadCol (trigger tagged "Head"), HeadPoint (where masks go)
+//   |  +- Head:  HeadCol (trigger tagged "Head", layer "Head"), HeadPoint (where masks go)
 //   +- Figure_0 .. Figure_n   one SkinnedMeshRenderer each, inactive as authored
 //
 // Also the small templates a figure uses: "Chara/AimTarget" (the invisible aim and look-at point)

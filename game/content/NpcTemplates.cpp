@@ -104,6 +104,7 @@ const NpcTunables& Tunables() {
 /// The capsule, the kinematic body that lets trigger volumes report the figure, and the agent.
 void AddBodyAndAgent(GameObject& root, const NpcTunables& t) {
     root.SetTag("NPC");
+    root.SetLayer(PEOPLE_LAYER);  // CharaSetter puts the body on it too
     root.AddComponent<engine::CapsuleCollider>(Vector3(0.0f, t.capsuleHeight * 0.5f, 0.0f), t.capsuleRadius,
                                                t.capsuleHeight);
     root.AddComponent<engine::Rigidbody>().SetIsKinematic(true);
@@ -235,6 +236,7 @@ GameObject& BuildFighter() {
 
 void RegisterNpcTemplates() {
     engine::Layers::Define(ESCAPE_LAYER, ESCAPE_LAYER_NAME);
+    engine::Layers::Define(PEOPLE_LAYER, PEOPLE_LAYER_NAME);
     RegisterBodyTemplates();
     static bool registered = false;
     if (registered) {

@@ -19,8 +19,10 @@
 //   +- SightFront, SightBottom, CharaBody_*
 //
 // The escape ray of civilians stops at the layer ESCAPE_LAYER, which the city's buildings and outer
-// walls are put on (CityStillPeople). The sight volumes meet only the layers of what they look for:
-// the player's, the driving rig's and the ragdolls'.
+// walls are put on (CityStillPeople). The figures (root and body, the head volume excepted) are on
+// PEOPLE_LAYER, which meets everything the default layer meets but the heads: no head volume is
+// tested against the bodies of the crowd around it. The sight volumes meet only the layers of what
+// they look for: the player's, the driving rig's and the ragdolls'.
 
 #include <string>
 #include <vector>
@@ -35,6 +37,9 @@ class AssetContainer;
 /// Layer of the surfaces fleeing civilians run to, and its name.
 inline constexpr int ESCAPE_LAYER = 13;
 inline constexpr const char* ESCAPE_LAYER_NAME = "EscapeDir";
+/// Layer of the people's figures, and its name.
+inline constexpr int PEOPLE_LAYER = 21;
+inline constexpr const char* PEOPLE_LAYER_NAME = "People";
 
 inline constexpr const char* CIVIL_TEMPLATE = "NPC/Civil";
 inline constexpr const char* FIGHTER_TEMPLATE = "NPC/Fighter";

@@ -27,7 +27,7 @@
 
 namespace {
 
-constexpr std::uint64_t kRecordedHash = 0x9F5CB1DAB254C916ULL;
+constexpr std::uint64_t kRecordedHash = 0x6E4476798EFCC9EFULL;
 constexpr std::uint32_t kSeed = 20240611u;
 
 struct Fnv1a {

@@ -2,6 +2,8 @@
 // objects, who receives them, silence on deactivation and destruction, safety of callbacks that
 // change the world, and the swept test of fast triggers.
 
+#include <functional>
+
 #include "PhysicsFixture.h"
 
 namespace physics_test {
@@ -208,6 +210,78 @@ TEST_F(PhysicsTest, TriggerNamesThePartOfABodyAndSeesPartsMoveWithinIt) {
     arm.transform().SetLocalPosition({3, 0, 0});
     Steps(2);
     EXPECT_EQ(zoneLog.log, (Log{"enter:arm", "exit:arm"}));
+}
+
+TEST_F(PhysicsTest, ShapesThatGrowOrMoveWithoutTheirObjectMovingMeetWhatTheyNowReach) {
+    // Nothing moves in the world here but a part within its still body or a shape's size: the steps
+    // after the change see the shape where it now reaches, and so does a ray for the part alone.
+    struct Case {
+        const char* what;
+        bool partTrigger;  // the changed collider is a trigger (the zone is then solid)
+        Vector3 partSize;
+        Vector3 zoneAt;
+        std::function<void(GameObject& part)> change;
+    };
+    const Vector3 small(0.5f, 0.5f, 0.5f), upright(0.5f, 12, 0.5f);
+    const Case cases[] = {
+        {"a part moved within its still body",
+         false,
+         small,
+         {6, 0, 0},
+         [](GameObject& part) {
+             part.transform().SetLocalPosition({6, 0, 0});
+         }},
+        {"a part turned within its still body",
+         false,
+         upright,
+         {-6, 0, 0},
+         [](GameObject& part) { part.transform().SetLocalRotation(Quaternion::Euler(0, 0, 90)); }},
+        {"a part given a new centre",
+         false,
+         small,
+         {6, 0, 0},
+         [](GameObject& part) {
+             part.GetComponent<BoxCollider>()->SetCenter({6, 0, 0});
+         }},
+        {"a part grown",
+         false,
+         small,
+         {6, 0, 0},
+         [](GameObject& part) {
+             part.GetComponent<BoxCollider>()->SetSize({12, 0.5f, 0.5f});
+         }},
+        {"a trigger of a still body grown",
+         true,
+         small,
+         {6, 0, 0},
+         [](GameObject& part) {
+             part.GetComponent<BoxCollider>()->SetSize({12, 0.5f, 0.5f});
+         }},
+    };
+    for (const Case& c : cases) {
+        Runtime rt;
+        GameObject& zone = StaticBox("zone", c.zoneAt, {1, 1, 1}, !c.partTrigger);
+        auto& zoneLog = zone.AddComponent<Recorder>();
+        GameObject& holder = GameObject::Create("holder");
+        holder.AddComponent<Rigidbody>().SetIsKinematic(true);
+        holder.AddComponent<BoxCollider>(Vector3::zero, small);
+        GameObject& part = GameObject::Create("part", &holder.transform());
+        part.SetLayer(9);
+        part.AddComponent<BoxCollider>(Vector3::zero, c.partSize).SetIsTrigger(c.partTrigger);
+        for (int i = 0; i < 4; ++i) {
+            rt.Frame(0.02f);
+        }
+        ASSERT_TRUE(zoneLog.log.empty()) << c.what;
+        c.change(part);
+        for (int i = 0; i < 4; ++i) {
+            rt.Frame(0.02f);
+        }
+        EXPECT_EQ(zoneLog.log, (Log{"enter:part"})) << c.what;
+        RaycastHit hit;
+        EXPECT_TRUE(Physics::Raycast(c.zoneAt + Vector3(0, 0, -5), Vector3::forward, hit, 10.0f, 1u << 9,
+                                     QueryTriggerInteraction::Collide))
+            << c.what;
+    }
 }
 
 TEST_F(PhysicsTest, BodySleepingInsideATriggerStaysInside) {

@@ -5,6 +5,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/physics/BoxCollider.h"
 #include "game/combat/AttackedData.h"
 #include "game/combat/Damager.h"
 #include "game/foundation/TransMethod.h"
@@ -12,6 +13,7 @@
 #include "game/npc/ClerkPlace.h"
 #include "game/npc/NPCItem.h"
 #include "game/npc/NPCStatus.h"
+#include "game/npc/WP.h"
 #include "game/world/ItemHolder.h"
 #include "game/world/StageManager.h"
 #include "tests/game/npc/NpcPeopleFixture.h"
@@ -204,6 +206,35 @@ TEST_F(Civil, CarriesAnOwnedItemAboutHalfTheTime) {
     }
     EXPECT_GT(having, 8);
     EXPECT_LT(having, 32);
+}
+
+TEST_F(Civil, AWalkerEnteringAWaypointDrawsItsNextPointOnce) {
+    BuildNavMesh();
+    CivilCtrl& walker = MakeCivil(Vector3::zero);
+    runtime_->Step(3);
+    walker.ChangeState(State::PatrolWP);
+    GameObject& point = GameObject::Create("WPC");
+    point.SetTag(game::WP::CHARA_TAG);
+    point.transform().SetPosition(Vector3(10.0f, 0.0f, 0.0f));
+    point.AddComponent<engine::BoxCollider>(Vector3(0.0f, 1.0f, 0.0f), Vector3(2.0f, 2.0f, 2.0f))
+        .SetIsTrigger(true);
+    auto& wp = point.AddComponent<game::WP>();
+    for (float z : {20.0f, -20.0f}) {
+        GameObject& next = GameObject::Create("Next");
+        next.transform().SetPosition(Vector3(10.0f, 0.0f, z));
+        wp.nextWPs.emplace_back(&next.transform());
+    }
+    runtime_->Step(1);
+    // The draws of one entry: the second link, no idling. A second draw (the figure's head entering
+    // after its body) would turn it to the first link and idle.
+    for (int draw : {1, 2, 0, 0}) {
+        engine::Random::QueueInt(draw);
+    }
+    walker.transform().SetPosition(point.transform().position());
+    runtime_->Step(3);
+    runtime_->random().ClearQueues();
+    EXPECT_EQ(walker.state, State::PatrolWP);
+    EXPECT_FLOAT_EQ(walker.agent->destination().z, -20.0f);
 }
 
 }  // namespace npc_people_test

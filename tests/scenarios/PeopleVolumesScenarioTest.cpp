@@ -1,5 +1,6 @@
-// The people's sight volumes in the running city: a fighter sees the player on foot and at the wheel,
-// and a person notices the dead body of its neighbour.
+// The people's volumes in the running city: a fighter's sight sees the player on foot and at the
+// wheel, a person notices the dead body of its neighbour, and a shot at a person's head hurts twice
+// what one at its body does.
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,11 @@
 #include "engine/core/Transform.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/platform/SaveStore.h"
+#include "game/character/HeadCol.h"
+#include "game/combat/AttackCtrlPlayer.h"
 #include "game/combat/AttackedData.h"
+#include "game/combat/WeaponId.h"
+#include "game/content/PlayerTemplate.h"
 #include "game/foundation/AssetContainer.h"
 #include "game/foundation/SaveKey.h"
 #include "game/mission/ParamEnemy.h"
@@ -17,8 +22,12 @@
 #include "game/npc/FighterCtrl.h"
 #include "game/npc/InitFighter.h"
 #include "game/npc/NPCStatus.h"
+#include "game/player/CamParent_Player.h"
+#include "game/ui/WeaponSelectDialog.h"
 #include "game/vehicle/ControlSwitch.h"
+#include "game/vehicle/NPCarController.h"
 #include "game/vehicle/VehicleBody.h"
+#include "tests/common/AimCrosshair.h"
 #include "tests/common/GameRuntime.h"
 
 namespace {
@@ -29,9 +38,9 @@ using engine::Vector3;
 using State = game::NPCCtrl::State;
 
 /// The Play city, loaded and settled, mission 0 cleared (fighters notice only then).
-class SenseVolumesScenario : public ::testing::Test {
+class PeopleVolumesScenario : public ::testing::Test {
   protected:
-    SenseVolumesScenario() {
+    PeopleVolumesScenario() {
         engine::SaveStore::Save(game::SaveKey::MissionKey(0, game::SaveKey::ClearCount), 1);
         EXPECT_TRUE(runtime().LoadNow("Play"));
         runtime().Advance(1.0f);
@@ -77,12 +86,12 @@ class SenseVolumesScenario : public ::testing::Test {
         return best;
     }
 
-    testing_support::GameRuntime session_{"brakvale-senses"};
+    testing_support::GameRuntime session_{"brakvale-people-volumes"};
     GameObject* player_ = nullptr;
     game::AssetContainer* container_ = nullptr;
 };
 
-TEST_F(SenseVolumesScenario, AFighterSeesThePlayerOnFootAndAtTheWheel) {
+TEST_F(PeopleVolumesScenario, AFighterSeesThePlayerOnFootAndAtTheWheel) {
     ASSERT_NE(player_, nullptr);
     ASSERT_NE(container_, nullptr);
     for (bool driving : {false, true}) {
@@ -110,7 +119,7 @@ TEST_F(SenseVolumesScenario, AFighterSeesThePlayerOnFootAndAtTheWheel) {
     }
 }
 
-TEST_F(SenseVolumesScenario, APersonNoticesTheDeadBodyOfItsNeighbour) {
+TEST_F(PeopleVolumesScenario, APersonNoticesTheDeadBodyOfItsNeighbour) {
     ASSERT_NE(container_, nullptr);
     // Along the sidewalk, 30 m off: the player stays out of sight.
     const Vector3 side = player().right();
@@ -125,6 +134,45 @@ TEST_F(SenseVolumesScenario, APersonNoticesTheDeadBodyOfItsNeighbour) {
     ASSERT_FALSE(GameObject::FindGameObjectsWithTag("Ragdoll").empty());
     runtime().Advance(0.5f);
     EXPECT_TRUE(witness.IsNoticePlayer());
+}
+
+TEST_F(PeopleVolumesScenario, AShotAtAPersonsHeadHurtsTwiceOneAtItsBody) {
+    float lost[2] = {0.0f, 0.0f};
+    for (int head : {1, 0}) {
+        SCOPED_TRACE(head ? "head" : "body");
+        ASSERT_TRUE(runtime().LoadNow("Play"));
+        // Traffic passing along the street would take the shots.
+        for (game::NPCarController* car : engine::FindObjectsOfType<game::NPCarController>()) {
+            engine::Destroy(car->gameObject());
+        }
+        runtime().Advance(0.5f);
+        player_ = GameObject::Find("Player");
+        ASSERT_NE(player_, nullptr);
+        container_ = engine::FindObjectOfType<game::AssetContainer>();
+        auto& attack = *player_->GetComponent<game::AttackCtrlPlayer>();
+        game::CamParent_Player* rig = game::FindPlayerRig(*player_);
+        ASSERT_NE(rig, nullptr);
+        // A person 6 m along the sidewalk, facing the player.
+        const Vector3 side = player().right();
+        game::CivilCtrl& person = Civilian(player().position() + side * 6.0f, -side);
+        auto& status = *person.GetComponent<game::NPCStatus>();
+        const float before = status.life;
+        engine::SaveStore::Save(game::SaveKey::WithId(game::SaveKey::Ammo, game::WeaponId::Pistol), 10);
+        engine::FindObjectOfType<game::WeaponSelectDialog>(true)->Select(game::WeaponId::Pistol);
+        runtime().Step();
+        attack.AimBtn();
+        runtime().Advance(0.5f);
+        const Vector3 target = head ? person.GetComponentInChildren<game::HeadCol>()->transform().position()
+                                    : person.transform().position() + Vector3(0.0f, 1.1f, 0.0f);
+        testing_support::PutCrosshairOn(runtime(), attack, *rig, target, 12);
+        attack.AttackBtn_Down();
+        runtime().Step();
+        attack.AttackBtn_Up();
+        runtime().Advance(0.6f);
+        lost[head] = before - status.life;
+    }
+    EXPECT_GT(lost[0], 0.0f) << "the body shot missed";
+    EXPECT_FLOAT_EQ(lost[1], 2.0f * lost[0]);
 }
 
 }  // namespace
