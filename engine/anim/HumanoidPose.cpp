@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstring>
 
 #include "engine/anim/ChainSpace.h"
 #include "engine/anim/FullBodyIK.h"
@@ -239,11 +240,11 @@ Quaternion LocalRotation(const Pose& pose, Bone b, PoseMemo* memo) {
     return Quaternion::Euler(d.x, d.y, d.z).normalized();
 }
 
-bool Same(const Vector3& a, const Vector3& b) {
-    return a.x == b.x && a.y == b.y && a.z == b.z;
-}
-bool Same(const Quaternion& a, const Quaternion& b) {
-    return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
+// Bit for bit, as a block of memory. Values that differ only so (+0 and -0) are handed to the transform,
+// which compares them as it always does.
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
 const std::array<Vector3, HumanoidSkeleton::kBoneCount>& RestPositions() {
@@ -267,11 +268,11 @@ void SetPose(const HumanoidSkeleton& s, const Pose& pose, PoseMemo* memo) {
             continue;
         }
         const Vector3& position = i == static_cast<size_t>(Bone::Hips) ? pose.hips : rest[i];
-        if (!Same(t->localPosition(), position)) {
+        if (!SameBits(t->localPosition(), position)) {
             t->SetLocalPosition(position);
         }
         const Quaternion rotation = LocalRotation(pose, static_cast<Bone>(i), memo);
-        if (!Same(t->localRotation(), rotation)) {
+        if (!SameBits(t->localRotation(), rotation)) {
             t->RestoreLocalRotation(rotation);
         }
     }

@@ -7,16 +7,13 @@
 namespace engine {
 
 namespace {
+// The floats of a value as a block (a value is its floats and nothing else).
+static_assert(sizeof(Vector3) == 3 * sizeof(float) && sizeof(Quaternion) == 4 * sizeof(float));
 void Put(float* to, const Vector3& v) {
-    to[0] = v.x;
-    to[1] = v.y;
-    to[2] = v.z;
+    std::memcpy(to, &v, sizeof v);
 }
 void Put(float* to, const Quaternion& q) {
-    to[0] = q.x;
-    to[1] = q.y;
-    to[2] = q.z;
-    to[3] = q.w;
+    std::memcpy(to, &q, sizeof q);
 }
 }  // namespace
 
