@@ -17,6 +17,7 @@
 #include "game/character/HeadCol.h"
 #include "game/character/TempAppearParam.h"
 #include "game/combat/EquipWeapon.h"
+#include "game/combat/MeleeCol.h"
 #include "game/foundation/AssetContainer.h"
 #include "game/foundation/TransMethod.h"
 
@@ -24,9 +25,9 @@ namespace game {
 
 namespace {
 
-/// Puts every object of the subtree on `layer`, but the head volume, which keeps the head layer.
+/// Puts every object of the subtree on `layer`, but the head and fist volumes, which keep their own.
 void SetLayerRecursively(engine::GameObject& root, int layer) {
-    if (!root.GetComponent<HeadCol>()) {
+    if (!root.GetComponent<HeadCol>() && !root.GetComponent<MeleeCol>()) {
         root.SetLayer(layer);
     }
     for (engine::Transform* child : root.transform().children()) {

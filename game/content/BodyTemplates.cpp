@@ -28,7 +28,7 @@
 #include "game/content/FigureBuilder.h"
 #include "game/content/FigureHeadMasks.h"
 #include "game/content/FigureLooks.h"
-#include "game/content/PlayerTemplate.h"
+#include "game/content/ProjectileTemplates.h"
 #include "game/content/RagdollTemplates.h"
 
 namespace game {
@@ -68,9 +68,9 @@ Transform& Point(const char* name, Transform& parent, const Vector3& local,
     return go.transform();
 }
 
-// What can hit a head: the default layer's thrown items and bombs, the player's fist, shots and the
+// What can hit a head: the default layer's thrown items and bombs, fists and bats, shots and the
 // damagers of cars. The people's bodies, waypoints, sight volumes and the streets never meet it.
-constexpr std::uint32_t kHitsHeads = (1u << engine::Layers::kDefault) | (1u << PLAYER_LAYER) |
+constexpr std::uint32_t kHitsHeads = (1u << engine::Layers::kDefault) | (1u << MeleeCol::MELEE_LAYER) |
                                      (1u << Bullet::BULLET_LAYER) | (1u << VEHICLE_DAMAGER_LAYER);
 
 // [SECTION] body parts
@@ -100,6 +100,7 @@ engine::Collider& AddPunchCol(Transform& chest) {
     fist.AddComponent<engine::AudioSource>();
     auto& melee = fist.AddComponent<MeleeCol>();
     melee.type = MeleeCol::Type::Punch;
+    melee.lm_Hits = MeleeHits();
     melee.clip = engine::Resources::Load<engine::AudioClip>(kPunchHitClip);
     return col;
 }

@@ -29,9 +29,12 @@
 #include "game/combat/Explosion.h"
 #include "game/combat/GrenadeExplode.h"
 #include "game/combat/GrenadeThrow.h"
+#include "game/content/CarTemplates.h"
 #include "game/content/EffectTemplates.h"
 #include "game/content/ProjectileParams.h"
 #include "game/content/WeaponModelParam.h"
+#include "game/npc/SightCol.h"
+#include "game/npc/WP.h"
 
 namespace game {
 
@@ -228,11 +231,19 @@ float BatDamage() {
 
 }  // namespace
 
+std::uint32_t MeleeHits() {
+    std::uint32_t hits = engine::Layers::kAllMask;
+    for (int layer : {SightCol::SIGHT_LAYER, WP::WP_LAYER, Bullet::BULLET_LAYER, VEHICLE_TRIGGER_LAYER,
+                      VEHICLE_DAMAGER_LAYER, VEHICLE_REACH_LAYER, MeleeCol::MELEE_LAYER}) {
+        hits &= ~(1u << layer);
+    }
+    return hits;
+}
+
 MeleeCol& AddMeleeCol(GameObject& holder, MeleeCol::Type type) {
     const bool punch = type == MeleeCol::Type::Punch;
     const ProjectileParams::Melee& p = punch ? ProjectileParams::Get().punch : ProjectileParams::Get().bat;
     GameObject& go = GameObject::Create(punch ? "PunchCol" : "BatCol", &holder.transform());
-    go.SetLayer(holder.layer());
     auto& col = go.AddComponent<engine::SphereCollider>(Vector3::zero, p.radius);
     col.SetIsTrigger(true);
     col.SetEnabled(false);
@@ -243,6 +254,7 @@ MeleeCol& AddMeleeCol(GameObject& holder, MeleeCol::Type type) {
     aud.spatial = true;
     auto& melee = go.AddComponent<MeleeCol>();
     melee.type = type;
+    melee.lm_Hits = MeleeHits();
     melee.damage = punch ? MeleeCol::damage_punch : BatDamage();
     melee.vol_punch = p.vol;
     melee.clip = engine::Resources::Load<engine::AudioClip>(punch ? "Audio/punch_hit" : "Audio/bat_hit");

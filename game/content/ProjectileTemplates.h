@@ -4,6 +4,8 @@
 // values of Tunables/Projectiles. Weapon models name them in their `bullet` field by these paths.
 // Also the melee volumes that bodies (the fist) and the bat model carry.
 
+#include <cstdint>
+
 #include "engine/core/GameObject.h"
 #include "game/combat/MeleeCol.h"
 
@@ -23,6 +25,10 @@ inline constexpr const char* Ketchup = "Bullet/Ketchup";
 
 /// Names the bullet layer and registers the templates above. Called by RegisterContent.
 void RegisterProjectileTemplates();
+
+/// The layers a melee volume meets: all but sense volumes, waypoints, shots, cars' sensors and
+/// damagers, the traffic's waypoint sphere and other melee volumes.
+std::uint32_t MeleeHits();
 
 /// Adds a melee volume under `holder` (the body's right hand for a punch, the bat model for a bat):
 /// a child object with a trigger sphere (switched off until the swing's animation event), a

@@ -19,6 +19,7 @@
 #include "game/combat/MeleeCol.h"
 #include "game/combat/RPGModel.h"
 #include "game/combat/WeaponModel.h"
+#include "game/content/ProjectileTemplates.h"
 #include "game/content/WeaponModelParam.h"
 
 namespace game {
@@ -97,6 +98,7 @@ void BuildHitBox(GameObject& root, const WeaponModelParam& p) {
     hit.AddComponent<engine::AudioSource>();
     auto& melee = hit.AddComponent<MeleeCol>();
     melee.type = MeleeCol::Type::Bat;
+    melee.lm_Hits = MeleeHits();
     melee.damage = p.meleeDamage;
     melee.clip = engine::Resources::Load<engine::AudioClip>(kBatHitClip);
 }

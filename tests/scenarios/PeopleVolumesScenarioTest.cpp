@@ -1,6 +1,6 @@
 // The people's volumes in the running city: a fighter's sight sees the player on foot and at the
-// wheel, a person notices the dead body of its neighbour, and a shot at a person's head hurts twice
-// what one at its body does.
+// wheel, a person notices the dead body of its neighbour, a shot at a person's head hurts twice what
+// one at its body does, and the player's punch lands on a person standing in the view of others.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +13,7 @@
 #include "game/character/HeadCol.h"
 #include "game/combat/AttackCtrlPlayer.h"
 #include "game/combat/AttackedData.h"
+#include "game/combat/MeleeCol.h"
 #include "game/combat/WeaponId.h"
 #include "game/content/PlayerTemplate.h"
 #include "game/foundation/AssetContainer.h"
@@ -173,6 +174,24 @@ TEST_F(PeopleVolumesScenario, AShotAtAPersonsHeadHurtsTwiceOneAtItsBody) {
     }
     EXPECT_GT(lost[0], 0.0f) << "the body shot missed";
     EXPECT_FLOAT_EQ(lost[1], 2.0f * lost[0]);
+}
+
+TEST_F(PeopleVolumesScenario, ThePlayersPunchLandsOnAPersonStandingInTheViewOfOthers) {
+    ASSERT_NE(player_, nullptr);
+    // An arm's length ahead of the player, facing it: the fist is inside that person's sight volumes
+    // (and, by the start, a waypoint volume and another walker's view) when it lands.
+    const Vector3 ahead = player().forward();
+    game::CivilCtrl& person = Civilian(player().position() + ahead * 0.8f, -ahead);
+    auto& status = *person.GetComponent<game::NPCStatus>();
+    const float before = status.life;
+    engine::FindObjectOfType<game::WeaponSelectDialog>(true)->Select(game::WeaponId::BareHands);
+    runtime().Step();
+    auto& attack = *player_->GetComponent<game::AttackCtrlPlayer>();
+    attack.AttackBtn_Down();
+    runtime().Step();
+    attack.AttackBtn_Up();
+    runtime().Advance(0.6f);
+    EXPECT_FLOAT_EQ(before - status.life, game::MeleeCol::damage_punch);
 }
 
 }  // namespace
