@@ -14,7 +14,7 @@ void BodyPoser::OnFrameLate(float /*deltaTime*/) {
 
 BodyPoser::Known* BodyPoser::KnownOf(SkinnedMeshRenderer& body) {
     Known& known = known_[&body];
-    if (known.body.get() == &body && known.skeleton.complete()) {
+    if (known.body.get() == &body && known.skeleton.Resolve(known.bones)) {
         return &known;
     }
     known = {};
@@ -29,7 +29,7 @@ BodyPoser::Known* BodyPoser::KnownOf(SkinnedMeshRenderer& body) {
     known.animator = owner->GetComponentInParent<Animator>();
     known.hasAnimator = known.animator != nullptr;
     known.ik = owner->GetComponentInParent<FullBodyIK>();
-    return known.skeleton.complete() ? &known : nullptr;
+    return known.skeleton.Resolve(known.bones) ? &known : nullptr;
 }
 
 bool BodyPoser::Pose(Known& known) {
@@ -38,10 +38,10 @@ bool BodyPoser::Pose(Known& known) {
         return false;
     }
     if (animator && animator->hasController()) {
-        PoseSkeleton(known.skeleton, animator->currentStateName(), animator->normalizedTime(),
+        PoseSkeleton(known.bones, animator->currentStateName(), animator->normalizedTime(),
                      animator->GetFloat("Speed"), &known.pose);
     } else {
-        PoseSkeleton(known.skeleton, "", 0.0f, 0.0f, &known.pose);
+        PoseSkeleton(known.bones, "", 0.0f, 0.0f, &known.pose);
     }
     if (const FullBodyIK* ik = known.ik.get()) {
         ApplyIK(*ik, &known.leftHand, &known.rightHand);

@@ -41,6 +41,7 @@ class BodyPoser : public RuntimeService {
     struct Known {
         Ref<SkinnedMeshRenderer> body;  // tells a dead body from a new one at its address
         HumanoidSkeleton skeleton;
+        HumanoidSkeleton::Resolved bones{};  // the skeleton read at the start of this frame's posing
         Ref<Animator> animator;
         Ref<FullBodyIK> ik;
         bool hasAnimator = false;  // tells an animator that was destroyed from none at all

@@ -260,10 +260,10 @@ const std::array<Vector3, HumanoidSkeleton::kBoneCount>& RestPositions() {
 
 // Sets each bone's local position and rotation. A bone that already holds them (most bones of most
 // bodies from one frame to the next) is only compared, here, without a call into the transform.
-void SetPose(const HumanoidSkeleton& s, const Pose& pose, PoseMemo* memo) {
+void SetPose(const HumanoidSkeleton::Resolved& bones, const Pose& pose, PoseMemo* memo) {
     const auto& rest = RestPositions();
-    for (size_t i = 0; i < s.bones.size(); ++i) {
-        Transform* t = s.bones[i].get();
+    for (size_t i = 0; i < bones.size(); ++i) {
+        Transform* t = bones[i];
         if (!t) {
             continue;
         }
@@ -399,11 +399,18 @@ void ReachHand(const FullBodyIK& ik, const IKPart& part, const Ref<Transform>& u
 
 void PoseSkeleton(const HumanoidSkeleton& skeleton, std::string_view stateName, float normalizedTime,
                   float speed, PoseMemo* memo) {
+    HumanoidSkeleton::Resolved bones;
+    skeleton.Resolve(bones);
+    PoseSkeleton(bones, stateName, normalizedTime, speed, memo);
+}
+
+void PoseSkeleton(const HumanoidSkeleton::Resolved& bones, std::string_view stateName, float normalizedTime,
+                  float speed, PoseMemo* memo) {
     const float t = Mathf::IsFinite(normalizedTime) ? Mathf::Repeat(normalizedTime, 1.0f) : 0.0f;
     const float v = Mathf::IsFinite(speed) ? Mathf::Max(speed, 0.0f) : 0.0f;
     Pose pose;
     PoseFnOf(stateName, memo)(pose, t, v);
-    SetPose(skeleton, pose, memo);
+    SetPose(bones, pose, memo);
 }
 
 namespace {

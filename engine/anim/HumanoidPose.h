@@ -23,6 +23,9 @@ class ReachMemo;
 /// takes the memo's rotation (PoseMemo).
 void PoseSkeleton(const HumanoidSkeleton& skeleton, std::string_view stateName, float normalizedTime,
                   float speed, PoseMemo* memo = nullptr);
+/// The same for bones read just before (HumanoidSkeleton::Resolve; null ones are skipped).
+void PoseSkeleton(const HumanoidSkeleton::Resolved& bones, std::string_view stateName, float normalizedTime,
+                  float speed, PoseMemo* memo = nullptr);
 
 /// Applies the IK parts of `ik` to its bones (missing bones are skipped): aim turns the chest so the
 /// aim transform points at the aim target, look-at turns the head, the hand parts reach with a

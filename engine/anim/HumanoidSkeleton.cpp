@@ -59,12 +59,17 @@ Vector3 HumanoidSkeleton::RestPosition(Bone b) {
 }
 
 bool HumanoidSkeleton::complete() const {
-    for (const Ref<Transform>& bone : bones) {
-        if (!bone) {
-            return false;
-        }
+    Resolved resolved;
+    return Resolve(resolved);
+}
+
+bool HumanoidSkeleton::Resolve(Resolved& out) const {
+    bool all = true;
+    for (size_t i = 0; i < bones.size(); ++i) {
+        out[i] = bones[i].get();
+        all = all && out[i];
     }
-    return true;
+    return all;
 }
 
 HumanoidSkeleton HumanoidSkeleton::Build(Transform& root) {

@@ -43,10 +43,14 @@ struct HumanoidSkeleton {
     static constexpr int kBoneCount = static_cast<int>(Bone::Count);
 
     std::array<Ref<Transform>, kBoneCount> bones;
+    /// The bones as they stand at one moment (a destroyed one reads null).
+    using Resolved = std::array<Transform*, kBoneCount>;
 
     Transform* operator[](Bone b) const { return bones[static_cast<size_t>(b)].get(); }
     /// Whether every bone exists.
     bool complete() const;
+    /// Reads every bone into `out`; true when every one exists.
+    bool Resolve(Resolved& out) const;
 
     /// Creates the bone objects under `root` in the rest pose and returns their refs; the runtime
     /// poses them every frame from then on (BodyPoser).

@@ -21,12 +21,18 @@ bool AudioClip::valid() const {
     if (!IsSupportedRate(sampleRate) || samples.empty()) {
         return false;
     }
+    if (checked_.data == samples.data() && checked_.count == samples.size() && checked_.rate == sampleRate) {
+        return checked_.valid;
+    }
+    bool inRange = true;
     for (const float s : samples) {
         if (!std::isfinite(s) || s < -1.0f || s > 1.0f) {
-            return false;
+            inRange = false;
+            break;
         }
     }
-    return true;
+    checked_ = {samples.data(), samples.size(), sampleRate, inRange};
+    return inRange;
 }
 
 }  // namespace engine

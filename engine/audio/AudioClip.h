@@ -2,7 +2,9 @@
 // AudioClip: a mono sound in memory — float samples in -1..1 at 22050 or 44100 Hz. Clips are shared
 // and immutable once made (sources and voices hold shared_ptr<const AudioClip>); the game's clips
 // come from SynthRecipes and are loaded by path: Resources::Load<AudioClip>("Audio/pistol").
+// Main thread only.
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -29,8 +31,19 @@ class AudioClip {
     /// Seconds at pitch 1.
     float length() const;
     /// Playable: a supported rate, at least one sample, every sample finite and within -1..1.
+    /// The samples are checked once and the answer kept while the rate and sample buffer stay the
+    /// same (every play asks; a clip is seconds of samples).
     bool valid() const;
     static bool IsSupportedRate(int rate) { return rate == 22050 || rate == 44100; }
+
+  private:
+    struct Checked {
+        const float* data = nullptr;
+        std::size_t count = 0;
+        int rate = 0;
+        bool valid = false;
+    };
+    mutable Checked checked_;
 };
 
 }  // namespace engine

@@ -47,6 +47,7 @@ void AudioSource::Play() {
         backend.Stop(main_);
     }
     main_ = backend.Play(Describe(clip, 1.0f, false));
+    started_ = true;
     if (paused_) {
         UnPause();
     }
@@ -94,6 +95,7 @@ void AudioSource::PlayOneShot(const std::shared_ptr<const AudioClip>& oneShot, f
     const float scale = Mathf::IsFinite(volumeScale) ? Mathf::Clamp01(volumeScale) : 0.0f;
     if (const VoiceId id = Backend().Play(Describe(oneShot, scale, true))) {
         shots_.push_back({id, scale});
+        started_ = true;
     }
 }
 
@@ -120,7 +122,7 @@ void AudioSource::SetTime(float seconds) {
     }
 }
 
-void AudioSource::Sync(AudioBackend& backend) {
+void AudioSource::Sync(AudioBackend& backend, float group) {
     if (main_ && !backend.Exists(main_)) {
         main_ = 0;
     }
@@ -128,13 +130,28 @@ void AudioSource::Sync(AudioBackend& backend) {
     if (!main_ && shots_.empty()) {
         return;  // nothing sounding: no volume, pitch or place to pass on
     }
-    const float group = AudioSystem::Current().mixVolume(mix);
+    // A voice starts with the source's values and keeps what it is given, so only changes need
+    // passing on (a parked car's engine hum changes nothing).
     const float v = (Mathf::IsFinite(volume) ? Mathf::Clamp01(volume) : 0.0f) * group;
-    const Vector3 at = transform().position();
+    const Vector3 at = spatial ? transform().position() : pushed_.at;
+    const bool all = started_ || spatial != pushed_.spatial;
+    const bool newVolume = all || v != pushed_.volume;
+    const bool newPitch = all || !(pitch == pushed_.pitch);
+    const bool moved = at.x != pushed_.at.x || at.y != pushed_.at.y || at.z != pushed_.at.z;
+    const bool newPlace = spatial && (all || moved);
+    if (!newVolume && !newPitch && !newPlace) {
+        return;
+    }
+    pushed_ = {v, pitch, at, spatial};
+    started_ = false;
     auto push = [&](VoiceId id, float scale) {
-        backend.SetVolume(id, v * scale);
-        backend.SetPitch(id, pitch);
-        if (spatial) {
+        if (newVolume) {
+            backend.SetVolume(id, v * scale);
+        }
+        if (newPitch) {
+            backend.SetPitch(id, pitch);
+        }
+        if (newPlace) {
             backend.SetPosition(id, at);
         }
     };

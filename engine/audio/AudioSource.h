@@ -1,8 +1,9 @@
 #pragma once
 // AudioSource: plays clips from its object. One main clip (Play/Stop/Pause, optionally looping: music,
 // engine hum) and any number of overlapping one-shots (PlayOneShot: effects, steps, shots). Fields are
-// plain values read when a voice starts and pushed to the backend every frame, so a fade is written as
-// `source.volume -= speed * Time::deltaTime`; the volume applies to the one-shots still sounding too.
+// plain values read when a voice starts and pushed to the backend in the frame they change, so a fade
+// is written as `source.volume -= speed * Time::deltaTime`; the volume applies to the one-shots still
+// sounding too.
 // Switching the source or its object off stops everything it plays.
 
 #include <memory>
@@ -66,15 +67,25 @@ class AudioSource : public Component {
         VoiceId voice;
         float scale;
     };
+    /// What the voices were last given: volume (before a one-shot's scale), pitch, place, spatial.
+    struct Pushed {
+        float volume = 0.0f;
+        float pitch = 0.0f;
+        Vector3 at;
+        bool spatial = false;
+    };
 
     VoiceDesc Describe(const std::shared_ptr<const AudioClip>& c, float scale, bool oneShot) const;
-    /// Pushes fields to the backend's voices and forgets voices that have ended.
-    void Sync(AudioBackend& backend);
+    /// Pushes the fields that changed since the last push to the backend's voices (all of them after
+    /// a voice started) and forgets voices that have ended. `group` is the volume of the source's mix.
+    void Sync(AudioBackend& backend, float group);
     void ForgetVoices();
 
     VoiceId main_ = 0;
     std::vector<Shot> shots_;
     bool paused_ = false;
+    bool started_ = false;  // a voice started since the last push
+    Pushed pushed_;
 };
 
 }  // namespace engine

@@ -35,7 +35,7 @@ void AudioSystem::Sync() {
         backend_->SetListener(false, Vector3::zero, Quaternion::identity);
     }
     for (AudioSource* source : sources_) {
-        source->Sync(*backend_);
+        source->Sync(*backend_, mixVolume(source->mix));
     }
 }
 

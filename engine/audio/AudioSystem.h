@@ -1,8 +1,8 @@
 #pragma once
 // AudioSystem: the runtime service that owns the audio backend and keeps it in step with the scene.
 // At the start of each frame it lets the backend advance (the recording backend moves its voices by
-// the frame's time); after Update it pushes every enabled source's volume, pitch and position and the
-// listener's placement, so changes made in Update (fades) are heard that frame.
+// the frame's time); after Update it pushes the volume, pitch and position of every enabled source
+// that changed and the listener's placement, so changes made in Update (fades) are heard that frame.
 // The default backend is the recording NullAudioBackend; the desktop replaces it with SetBackend.
 
 #include <memory>

@@ -49,6 +49,9 @@ void ToArray(const Vector3& v, float out[3]) {
 Vector3 FromArray(const float* a) {
     return {a[0], a[1], a[2]};
 }
+bool SameBits(const Vector3& a, const Vector3& b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z;
+}
 
 struct CrowdDeleter {
     void operator()(dtCrowd* crowd) const { dtFreeCrowd(crowd); }
@@ -410,18 +413,23 @@ void NavigationWorld::UpdatePathState(NavMeshAgent& agent) {
 
 void NavigationWorld::WriteTransform(NavMeshAgent& agent, float dt) {
     Transform& transform = agent.transform();
-    if (agent.updatePosition) {
+    const Vector3 flat{agent.velocity_.x, 0.0f, agent.velocity_.z};
+    const bool turns = agent.updateRotation && flat.sqrMagnitude() >= kTurnMinSpeed * kTurnMinSpeed;
+    if (turns) {
+        const Quaternion facing = Quaternion::LookRotation(flat);
+        const Quaternion turned =
+            Quaternion::RotateTowards(transform.rotation(), facing, agent.angularSpeed * dt);
+        if (agent.updatePosition) {
+            transform.SetPositionAndRotation(agent.nextPosition_, turned);  // one change mark for both
+        } else {
+            transform.SetRotation(turned);
+        }
+        return;
+    }
+    // A standing agent's transform is usually where the crowd has it already.
+    if (agent.updatePosition && !SameBits(transform.position(), agent.nextPosition_)) {
         transform.SetPosition(agent.nextPosition_);
     }
-    if (!agent.updateRotation) {
-        return;
-    }
-    const Vector3 flat{agent.velocity_.x, 0.0f, agent.velocity_.z};
-    if (flat.sqrMagnitude() < kTurnMinSpeed * kTurnMinSpeed) {
-        return;
-    }
-    const Quaternion facing = Quaternion::LookRotation(flat);
-    transform.SetRotation(Quaternion::RotateTowards(transform.rotation(), facing, agent.angularSpeed * dt));
 }
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/Transform.h"
+#include "engine/math/Quaternion.h"
 #include "game/combat/DamagerVehicle.h"
 
 namespace game {
@@ -31,8 +33,10 @@ void CarBody::SetVolumes(bool getIn, bool ceiling) {
 }
 
 void CarBody::SpinWheels(float degrees) {
+    // Every wheel turns by the same amount about its own axle: work the turn out once.
+    const engine::Quaternion turn = engine::Quaternion::Euler(degrees, 0.0f, 0.0f);
     for (const engine::Ref<engine::Transform>& wheel : wheels) {
-        wheel->Rotate({degrees, 0.0f, 0.0f});
+        wheel->SetLocalRotation(wheel->localRotation() * turn);
     }
 }
 

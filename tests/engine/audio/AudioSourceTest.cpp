@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
+#include <utility>
+
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
@@ -192,6 +196,103 @@ TEST_F(AudioTest, MixerAppliesVolumeFadesDistanceAndSide) {
     }
     EXPECT_GT(at10, 0.05f);
     EXPECT_LT(at10, 0.5f * 0.2f + 1e-4f) << "about minDistance / distance";
+}
+
+TEST_F(AudioTest, AChangeAfterQuietFramesReachesEveryVoiceOfTheSource) {
+    auto& system = AudioSystem::Current();
+    system.SetBackend(std::make_unique<MixerAudioBackend>(MixerDef{22050, 2, 16}));
+    auto& mixer = static_cast<MixerAudioBackend&>(system.backend());
+    GameObject& ear = GameObject::Create("Ear");
+    ear.AddComponent<AudioListener>();
+    float out[2 * 64];
+    // Left and right level of the mix now; each voice plays a flat 0.5.
+    auto levels = [&] {
+        mixer.Mix(out, 64);
+        return std::pair{out[64], out[65]};
+    };
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+    };
+    const Case cases[] = {
+        {"volume", [&] { source.volume = 0.3f; }},
+        {"mix volume", [&] { system.SetMixVolume(AudioMix::Effects, 0.5f); }},
+        {"moved to the right",
+         [&] {
+             speaker.transform().SetPosition({6.0f, 0.0f, 0.0f});
+         }},
+        {"moved away",
+         [&] {
+             speaker.transform().SetPosition({0.0f, 0.0f, 20.0f});
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        source.Stop();
+        system.SetMixVolume(AudioMix::Effects, 1.0f);
+        speaker.transform().SetPosition({0.0f, 0.0f, 1.0f});
+        source.spatial = true;
+        source.volume = 1.0f;
+        source.clip = Flat(2.0f, 0.5f);
+        source.loop = true;
+        source.Play();
+        source.PlayOneShot(Flat(2.0f, 0.5f), 0.5f);
+        runtime.Step(5);  // frames in which nothing changes
+        const auto before = levels();
+        EXPECT_NEAR(before.first, 0.75f, 1e-3f);
+        c.apply();
+        runtime.Step();
+        // What a voice started now with the changed source sounds like, for comparison.
+        AudioMixer fresh(MixerDef{22050, 2, 16});
+        fresh.SetListener(true, ear.transform().position(), ear.transform().rotation());
+        const float v = source.volume * system.mixVolume(AudioMix::Effects);
+        for (const float scale : {1.0f, 0.5f}) {
+            VoiceDesc voice;
+            voice.clip = source.clip;
+            voice.volume = v * scale;
+            voice.spatial = source.spatial;
+            voice.position = speaker.transform().position();
+            voice.minDistance = source.minDistance;
+            voice.maxDistance = source.maxDistance;
+            fresh.Play(voice);
+        }
+        float expected[2 * 64];
+        fresh.Mix(expected, 64);
+        const auto after = levels();
+        EXPECT_NE(after, before);
+        EXPECT_NEAR(after.first, expected[64], 1e-4f);
+        EXPECT_NEAR(after.second, expected[65], 1e-4f);
+    }
+
+    // Pitch: the voice's clock runs at the new rate.
+    source.Stop();
+    source.pitch = 1.0f;
+    source.Play();
+    runtime.Step(5);
+    source.pitch = 2.0f;
+    runtime.Step();
+    const float t0 = source.time();
+    mixer.Mix(out, 64);
+    EXPECT_NEAR(source.time() - t0, 2.0f * 64.0f / 22050.0f, 1e-5f);
+}
+
+TEST(AudioClipCheck, AClipIsCheckedAgainAfterItsSamplesOrRateAreReplaced) {
+    AudioClip clip;
+    EXPECT_FALSE(clip.valid()) << "no samples";
+    clip.samples = std::vector<float>(100, 0.5f);
+    EXPECT_TRUE(clip.valid());
+    clip.samples = std::vector<float>(100, 2.0f);
+    EXPECT_FALSE(clip.valid()) << "samples beyond full scale";
+    clip.samples = std::vector<float>(50, -0.5f);
+    EXPECT_TRUE(clip.valid());
+    clip.sampleRate = 8000;
+    EXPECT_FALSE(clip.valid()) << "an unsupported rate";
+    clip.sampleRate = 44100;
+    EXPECT_TRUE(clip.valid());
+    AudioClip copy = clip;
+    copy.samples.push_back(std::numeric_limits<float>::quiet_NaN());
+    EXPECT_FALSE(copy.valid());
+    EXPECT_TRUE(clip.valid());
 }
 
 TEST(AudioMixer, VoicesLastTheirClipAtAnyRateAndPitch) {
