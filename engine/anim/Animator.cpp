@@ -23,10 +23,7 @@ const AnimatorController* Animator::Active() const {
     return valid_ ? synced_.get() : nullptr;
 }
 
-void Animator::Sync() const {
-    if (synced_ == controller) {
-        return;
-    }
+void Animator::Resync() const {
     synced_ = controller;
     playback_.clear();
     valid_ = false;

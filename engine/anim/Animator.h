@@ -77,7 +77,13 @@ class Animator : public Behaviour {
     };
 
     const AnimatorController* Active() const;
-    void Sync() const;
+    /// Catches up with a replaced controller (read on every call, so the common case stays inline).
+    void Sync() const {
+        if (synced_ != controller) {
+            Resync();
+        }
+    }
+    void Resync() const;
     void Enter(size_t layer, int state);
     void ApplyTriggers();
     void AdvanceLayer(size_t layer, float deltaTime, std::vector<FiredEvent>& fired);

@@ -105,6 +105,16 @@ struct PenetrationCollector final : btCollisionWorld::ContactResultCallback {
         m_collisionFilterGroup = -1;
         m_collisionFilterMask = -1;
     }
+    // What addSingleResult would refuse is refused before the pair's narrowphase is run; a body is
+    // decided part by part there.
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (o->getUserIndex() != kUserCollider) {
+            return true;
+        }
+        const auto* cp = static_cast<const ColliderProxy*>(o->getUserPointer());
+        return cp != self && !cp->trigger && ((mask >> (cp->layer & 31)) & 1u);
+    }
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
                              const btCollisionObjectWrapper* w1, int, int index1) override {
         const bool selfIs0 = w0->getCollisionObject() == self->object.get();

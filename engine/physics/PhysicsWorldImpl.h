@@ -351,8 +351,11 @@ struct PhysicsWorldImpl {
     /// Tells the broadphase where a moved object now is. Objects moved by hand get room around them
     /// in the broadphase's tree, so it is rebuilt (and searched for new pairs) only when they leave it.
     void UpdateMovedAabb(btCollisionObject& object);
-    static constexpr float kMoverAabbRoom = 0.25f;  // metres
-    static constexpr float kMoverAabbLead = 0.25f;  // seconds of the body's speed, ahead of it
+    /// Room all round and a second of the body's speed ahead: a moved box re-entering the tree
+    /// searches both trees for new pairs (thousands of instructions), which a lead this long makes rare
+    /// for walks and drives, while room all round adds pairs to every step.
+    static constexpr float kMoverAabbRoom = 0.15f;  // metres
+    static constexpr float kMoverAabbLead = 1.0f;   // seconds of the body's speed, ahead of it
     /// The body an object moves with (its own or the one it follows); null for static objects.
     static const btRigidBody* MovingBodyOf(const btCollisionObject& object);
     void SyncCollider(ColliderProxy& cp);

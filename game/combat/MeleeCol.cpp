@@ -5,20 +5,15 @@
 #include "engine/core/Inspector.h"
 #include "engine/core/ProgrammerError.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/Physics.h"
 #include "game/combat/ObjStatus.h"
+#include "game/foundation/LayerRules.h"
 
 namespace game {
 
 void MeleeCol::Awake() {
     gameObject().SetLayer(MELEE_LAYER);
     engine::Layers::Define(MELEE_LAYER, MELEE_LAYER_NAME);
-    for (int layer = 0; layer < 32; ++layer) {
-        // Asked first: every change of the matrix rebuilds the pairs of both layers.
-        if (!((lm_Hits >> layer) & 1u) && !engine::Physics::GetIgnoreLayerCollision(MELEE_LAYER, layer)) {
-            engine::Physics::IgnoreLayerCollision(MELEE_LAYER, layer);
-        }
-    }
+    LayerRules::MeetOnly(MELEE_LAYER, lm_Hits);
     if (!aud) {
         aud = GetComponent<engine::AudioSource>();
     }

@@ -30,6 +30,7 @@
 #include "game/content/BodyTemplates.h"
 #include "game/content/EffectTemplates.h"
 #include "game/content/PlayerTemplate.h"
+#include "game/foundation/LayerRules.h"
 #include "game/npc/WP.h"
 #include "game/player/ActionObj_GetIn.h"
 #include "game/vehicle/CarBody.h"
@@ -271,11 +272,7 @@ void IgnoreWaypoints() {
     for (int layer : {WP::WP_LAYER, VEHICLE_LAYER, VEHICLE_TRIGGER_LAYER, VEHICLE_DAMAGER_LAYER}) {
         engine::Physics::IgnoreLayerCollision(VEHICLE_DAMAGER_LAYER, layer);
     }
-    for (int layer = 0; layer < 32; ++layer) {
-        if (layer != WP::WP_LAYER) {
-            engine::Physics::IgnoreLayerCollision(VEHICLE_REACH_LAYER, layer);
-        }
-    }
+    LayerRules::MeetOnly(VEHICLE_REACH_LAYER, 1u << WP::WP_LAYER);
 }
 
 // [SECTION] pieces

@@ -1,5 +1,6 @@
 #include "game/content/CityPeople.h"
 
+#include <cstdint>
 #include <type_traits>
 #include <vector>
 
@@ -9,6 +10,8 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/BoxCollider.h"
+#include "game/content/CarTemplates.h"
+#include "game/content/NpcTemplates.h"
 #include "game/foundation/AssetContainer.h"
 #include "game/npc/WP_Car.h"
 #include "game/npc/WP_Chara.h"
@@ -23,6 +26,9 @@ void CheckSize(const engine::JsonReader& r, const char* field, const engine::Vec
     }
 }
 
+/// What follows the waypoints: the people's figures and the traffic's waypoint sphere.
+constexpr std::uint32_t kFollowsWaypoints = (1u << PEOPLE_LAYER) | (1u << VEHICLE_REACH_LAYER);
+
 /// One waypoint object of the network of kind W under `root`, not yet linked.
 template <class W>
 W& MakeWaypoint(const CityLayout::Waypoint& data, engine::Transform& root, const char* tag,
@@ -33,7 +39,9 @@ W& MakeWaypoint(const CityLayout::Waypoint& data, engine::Transform& root, const
     go.transform().SetLocalRotation(engine::Quaternion::Euler(0.0f, data.yaw, 0.0f));
     auto& box = go.AddComponent<engine::BoxCollider>(engine::Vector3(0.0f, size.y * 0.5f, 0.0f), size);
     box.SetIsTrigger(true);
-    return go.AddComponent<W>();
+    W& waypoint = go.AddComponent<W>();
+    waypoint.lm_Reached = kFollowsWaypoints;
+    return waypoint;
 }
 
 /// The network of kind W under a new root named `rootName`, links resolved by index.

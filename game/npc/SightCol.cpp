@@ -2,46 +2,26 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
-#include "engine/physics/Physics.h"
 #include "game/combat/Bullet.h"
+#include "game/foundation/LayerRules.h"
 #include "game/npc/NPCCtrl.h"
 #include "game/npc/WP.h"
 
 namespace game {
 
-namespace {
-
-/// Layers a and b stop meeting. Asked first, since every change of the matrix rebuilds the pairs of
-/// both layers, and every volume and waypoint asks again when it wakes.
-void Ignore(int a, int b) {
-    if (!engine::Physics::GetIgnoreLayerCollision(a, b)) {
-        engine::Physics::IgnoreLayerCollision(a, b);
-    }
-}
-
-}  // namespace
-
 void SightCol::SetUpLayers() {
     engine::Layers::Define(SIGHT_LAYER, SIGHT_LAYER_NAME);
     engine::Layers::Define(WP::WP_LAYER, WP::WP_LAYER_NAME);
-    Ignore(SIGHT_LAYER, SIGHT_LAYER);
-    Ignore(SIGHT_LAYER, WP::WP_LAYER);
-    Ignore(SIGHT_LAYER, Bullet::BULLET_LAYER);
-    Ignore(WP::WP_LAYER, Bullet::BULLET_LAYER);
-}
-
-void SightCol::IgnoreUnsensedLayers() const {
-    for (int layer = 0; layer < 32; ++layer) {
-        if (!((lm_Sensed >> layer) & 1u)) {
-            Ignore(SIGHT_LAYER, layer);
-        }
-    }
+    LayerRules::Ignore(SIGHT_LAYER, SIGHT_LAYER);
+    LayerRules::Ignore(SIGHT_LAYER, WP::WP_LAYER);
+    LayerRules::Ignore(SIGHT_LAYER, Bullet::BULLET_LAYER);
+    LayerRules::Ignore(WP::WP_LAYER, Bullet::BULLET_LAYER);
 }
 
 void SightCol::Awake() {
     gameObject().SetLayer(SIGHT_LAYER);
     SetUpLayers();
-    IgnoreUnsensedLayers();
+    LayerRules::MeetOnly(SIGHT_LAYER, lm_Sensed);
     if (!npcCtrl) {
         npcCtrl = GetComponentInParent<NPCCtrl>();
     }

@@ -38,10 +38,6 @@ class SightCol : public engine::Behaviour {
   protected:
     /// Moves the object to SIGHT_LAYER, sets the layers up and finds npcCtrl.
     void Awake() override;
-
-  private:
-    /// Keeps SIGHT_LAYER apart from every layer outside lm_Sensed.
-    void IgnoreUnsensedLayers() const;
 };
 
 }  // namespace game

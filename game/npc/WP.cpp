@@ -4,6 +4,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "game/foundation/AssetContainer.h"
+#include "game/foundation/LayerRules.h"
 #include "game/npc/SightCol.h"
 
 namespace game {
@@ -11,6 +12,7 @@ namespace game {
 void WP::Awake() {
     gameObject().SetLayer(WP_LAYER);
     SightCol::SetUpLayers();
+    LayerRules::MeetOnly(WP_LAYER, lm_Reached);
 }
 
 engine::Transform* WP::GetNextWP_Constant() const {

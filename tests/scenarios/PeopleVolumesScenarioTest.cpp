@@ -1,14 +1,17 @@
 // The people's volumes in the running city: a fighter's sight sees the player on foot and at the
 // wheel, a person notices the dead body of its neighbour, a shot at a person's head hurts twice what
-// one at its body does, and the player's punch lands on a person standing in the view of others.
+// one at its body does, the player's punch lands on a person standing in the view of others, and an
+// item thrown along the sidewalk flies through the waypoint volumes there to the person.
 
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Template.h"
 #include "engine/core/Transform.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/platform/SaveStore.h"
 #include "game/character/HeadCol.h"
 #include "game/combat/AttackCtrlPlayer.h"
@@ -28,6 +31,9 @@
 #include "game/vehicle/ControlSwitch.h"
 #include "game/vehicle/NPCarController.h"
 #include "game/vehicle/VehicleBody.h"
+#include "game/world/ItemGenerator.h"
+#include "game/world/ItemHolder.h"
+#include "game/world/ItemParam.h"
 #include "tests/common/AimCrosshair.h"
 #include "tests/common/GameRuntime.h"
 
@@ -192,6 +198,36 @@ TEST_F(PeopleVolumesScenario, ThePlayersPunchLandsOnAPersonStandingInTheViewOfOt
     attack.AttackBtn_Up();
     runtime().Advance(0.6f);
     EXPECT_FLOAT_EQ(before - status.life, game::MeleeCol::damage_punch);
+}
+
+TEST_F(PeopleVolumesScenario, AnItemThrownAlongTheSidewalkFliesThroughItsWaypointsToThePerson) {
+    ASSERT_NE(player_, nullptr);
+    // 60 m along the sidewalk, facing back; the item starts 14 m before the person (beyond its sight)
+    // and crosses a waypoint volume on its way.
+    const Vector3 side = player().right();
+    const Vector3 spot = player().position() + side * 60.0f;
+    game::CivilCtrl& person = Civilian(spot, -side);
+    for (game::NPCCtrl* walker : engine::FindObjectsOfType<game::NPCCtrl>()) {
+        if (walker != &person && (walker->transform().position() - spot).magnitude() < 40.0f) {
+            engine::Destroy(walker->gameObject());  // nobody else to step into the throw
+        }
+    }
+    auto& status = *person.GetComponent<game::NPCStatus>();
+    const float before = status.life;
+    GameObject& item =
+        engine::Instantiate(*engine::Resources::Load<engine::Template>("Items/ItemHolder"),
+                            spot - side * 14.0f + Vector3(0.0f, 1.2f, 0.0f), Quaternion::identity);
+    item.GetComponent<game::ItemGenerator>()->SetItem(game::ItemGenerator::Item::Burger);
+    auto& holder = *item.GetComponent<game::ItemHolder>();
+    auto& body = *item.GetComponent<engine::Rigidbody>();
+    body.SetUseGravity(false);
+    runtime().Step();
+    holder.PreAddDamager();
+    runtime().Advance(0.3f);
+    ASSERT_TRUE(holder.haveDamager);
+    body.SetVelocity(side * 15.0f);
+    runtime().Advance(1.5f);
+    EXPECT_FLOAT_EQ(before - status.life, holder.Param()->damage);
 }
 
 }  // namespace

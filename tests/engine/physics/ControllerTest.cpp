@@ -211,6 +211,53 @@ TEST_F(ControllerTest, SwitchingOffAndOnAllowsADirectPlacement) {
     EXPECT_EQ(hit.collider, cc);
 }
 
+TEST_F(ControllerTest, IsPushedOutOfWhatItMeetsAndOnlyThat) {
+    // A box dropped where the controller stands, just ahead of its capsule's axis: a solid one the
+    // controller meets pushes it back out, whatever else overlaps it too.
+    struct Case {
+        const char* what;
+        bool trigger;
+        bool ignoredLayer;
+        bool bodyPart;
+        bool pushed;
+    };
+    const Case cases[] = {
+        {"a solid box", false, false, false, true},
+        {"a part of a kinematic body", false, false, true, true},
+        {"a trigger box", true, false, false, false},
+        {"a solid box on a layer it ignores", false, true, false, false},
+    };
+    for (const Case& c : cases) {
+        Runtime rt;
+        StaticBox("ground", {0, -0.5f, 0}, {100, 1, 100});
+        StaticBox("zone", {0, 1, 0}, {3, 3, 3}, true);  // a trigger round it all the while
+        GameObject& who = GameObject::Create("who");
+        who.transform().SetPosition({0, 0.1f, 0});
+        auto& controller = who.AddComponent<CharacterController>();
+        controller.SetHeight(2.0f);
+        controller.SetRadius(0.5f);
+        controller.SetCenter({0, 1, 0});
+        for (int i = 0; i < 10; ++i) {
+            controller.Move({0, -0.2f, 0});
+        }
+        const Vector3 before = who.transform().position();
+        if (c.bodyPart) {
+            BodyBox("box", {0, 1, 0.6f}, {2, 1, 0.5f}, true);
+        } else {
+            StaticBox("box", {0, 1, 0.6f}, {2, 1, 0.5f}, c.trigger, c.ignoredLayer ? 9 : 0);
+        }
+        Physics::IgnoreLayerCollision(0, 9, true);
+        controller.Move({0, -0.01f, 0});
+        const float pushedBack = before.z - who.transform().position().z;
+        if (c.pushed) {
+            EXPECT_GT(pushedBack, 0.1f) << c.what;  // out of 0.15 m of overlap
+        } else {
+            EXPECT_NEAR(pushedBack, 0.0f, 1e-4f) << c.what;
+        }
+        Physics::IgnoreLayerCollision(0, 9, false);
+    }
+}
+
 TEST_F(ControllerTest, ControllerEntersTriggerVolumes) {
     GameObject& zone = StaticBox("zone", {0, 1, 3}, {2, 2, 2}, true);
     auto& zoneLog = zone.AddComponent<Recorder>();
