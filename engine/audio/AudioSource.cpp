@@ -48,6 +48,7 @@ void AudioSource::Play() {
     }
     main_ = backend.Play(Describe(clip, 1.0f, false));
     started_ = true;
+    AudioSystem::Current().NoteSounding(*this);
     if (paused_) {
         UnPause();
     }
@@ -96,6 +97,7 @@ void AudioSource::PlayOneShot(const std::shared_ptr<const AudioClip>& oneShot, f
     if (const VoiceId id = Backend().Play(Describe(oneShot, scale, true))) {
         shots_.push_back({id, scale});
         started_ = true;
+        AudioSystem::Current().NoteSounding(*this);
     }
 }
 

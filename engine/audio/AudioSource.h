@@ -84,7 +84,8 @@ class AudioSource : public Component {
     VoiceId main_ = 0;
     std::vector<Shot> shots_;
     bool paused_ = false;
-    bool started_ = false;  // a voice started since the last push
+    bool started_ = false;   // a voice started since the last push
+    bool sounding_ = false;  // in the audio system's list of sources to sync
     Pushed pushed_;
 };
 

@@ -34,8 +34,17 @@ void AudioSystem::Sync() {
     } else {
         backend_->SetListener(false, Vector3::zero, Quaternion::identity);
     }
-    for (AudioSource* source : sources_) {
+    std::erase_if(sounding_, [&](AudioSource* source) {
         source->Sync(*backend_, mixVolume(source->mix));
+        source->sounding_ = source->main_ || !source->shots_.empty();
+        return !source->sounding_;
+    });
+}
+
+void AudioSystem::NoteSounding(AudioSource& source) {
+    if (!source.sounding_) {
+        source.sounding_ = true;
+        sounding_.push_back(&source);
     }
 }
 
@@ -72,6 +81,10 @@ void AudioSystem::Register(AudioSource& source) {
 
 void AudioSystem::Unregister(AudioSource& source) {
     std::erase(sources_, &source);
+    if (source.sounding_) {
+        std::erase(sounding_, &source);
+        source.sounding_ = false;
+    }
 }
 
 void AudioSystem::Register(AudioListener& ear) {

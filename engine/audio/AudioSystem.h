@@ -51,12 +51,15 @@ class AudioSystem : public RuntimeService {
     // Called by AudioSource / AudioListener in OnEnable and OnDisable.
     void Register(AudioSource& source);
     void Unregister(AudioSource& source);
+    /// Called by an AudioSource that started a voice: it is synced until its voices have ended.
+    void NoteSounding(AudioSource& source);
     void Register(AudioListener& listener);
     void Unregister(AudioListener& listener);
 
   private:
     std::unique_ptr<AudioBackend> backend_;
     std::vector<AudioSource*> sources_;
+    std::vector<AudioSource*> sounding_;  // enabled sources with voices (most sources are silent)
     std::vector<AudioListener*> listeners_;
     float master_ = 1.0f;
     float music_ = 1.0f;

@@ -274,6 +274,16 @@ TEST_F(AudioTest, AChangeAfterQuietFramesReachesEveryVoiceOfTheSource) {
     const float t0 = source.time();
     mixer.Mix(out, 64);
     EXPECT_NEAR(source.time() - t0, 2.0f * 64.0f / 22050.0f, 1e-5f);
+
+    // Silent for a while, then heard again: a change after quiet frames reaches the new voice too.
+    source.Stop();
+    runtime.Step(3);
+    source.spatial = false;
+    source.Play();
+    runtime.Step(3);
+    source.volume = 0.2f;
+    runtime.Step();
+    EXPECT_NEAR(levels().first, 0.5f * 0.2f * system.mixVolume(AudioMix::Effects), 1e-4f);
 }
 
 TEST(AudioClipCheck, AClipIsCheckedAgainAfterItsSamplesOrRateAreReplaced) {
