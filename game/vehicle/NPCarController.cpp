@@ -49,13 +49,17 @@ void NPCarController::FixedUpdate() {
 void NPCarController::Drive(float dt) {
     engine::Transform& self = transform();
     const Vector3 goal = target->position();
-    self.SetPosition(Vector3::MoveTowards(self.position(), goal, currentSpeed * dt));
-    const Vector3 d = goal - self.position();
+    const Vector3 next = Vector3::MoveTowards(self.position(), goal, currentSpeed * dt);
+    const Vector3 d = goal - next;
     const float a = Vector3::SignedAngle(d, self.forward(), Vector3::up);
     const bool turning = !Mathf::Approximately(a, 0.0f) && d != Vector3::zero;
     if (turning) {
-        self.SetRotation(
+        // Place and turn together: one change of the car (and everything in it) instead of two.
+        self.SetPositionAndRotation(
+            next,
             engine::Quaternion::Slerp(self.rotation(), engine::Quaternion::LookRotation(d), speed_rot * dt));
+    } else {
+        self.SetPosition(next);
     }
     if (Mathf::Approximately(currentSpeed, 0.0f)) {
         return;
