@@ -197,13 +197,13 @@ struct PoseFamily {
 };
 
 // First match wins; the empty prefix at the end catches locomotion, idle and unknown states.
-constexpr std::array<PoseFamily, 21> kFamilies{{
-    {"Drink", HandToMouth},   {"Pose", Cheer},  {"Recover", Cheer},    {"Sprint", Sprint},
-    {"AimGrenade", AimThrow}, {"Aim", Aim},     {"UnAim", Locomotion}, {"Punch", Punch},
-    {"Kick", Punch},          {"Bat", Bat},     {"Crouch", Crouch},    {"Jump", Jump},
-    {"Damage", Damage},       {"Lie", Lie},     {"Down", Lie},         {"Sit", Sit},
-    {"Throw", Throw},         {"PickUp", Bend}, {"PutDown", Bend},     {"Eat", HandToMouth},
-    {"", Locomotion},
+constexpr std::array<PoseFamily, 22> kFamilies{{
+    {"Drink", HandToMouth}, {"Pose", Cheer},          {"Posing", Cheer}, {"Recover", Cheer},
+    {"Sprint", Sprint},     {"AimGrenade", AimThrow}, {"Aim", Aim},      {"UnAim", Locomotion},
+    {"Punch", Punch},       {"Kick", Punch},          {"Bat", Bat},      {"Crouch", Crouch},
+    {"Jump", Jump},         {"Damage", Damage},       {"Lie", Lie},      {"Down", Lie},
+    {"Sit", Sit},           {"Throw", Throw},         {"PickUp", Bend},  {"PutDown", Bend},
+    {"Eat", HandToMouth},   {"", Locomotion},
 }};
 
 int FamilyOf(std::string_view stateName) {

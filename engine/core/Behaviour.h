@@ -54,9 +54,12 @@ class Behaviour : public Component {
     Behaviour* AsBehaviour() override { return this; }
 
     // --- Hooks called by the runtime and by the physics world ---
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    /// The per-frame hooks. A behaviour that leaves one as it is here (empty) is found out on the first
+    /// call and not called for it again (most behaviours have one hook or none, and thousands are
+    /// started), so an override never calls these base versions itself.
+    virtual void FixedUpdate() { emptyHooks_ |= kFixedUpdateHook; }
+    virtual void Update() { emptyHooks_ |= kUpdateHook; }
+    virtual void LateUpdate() { emptyHooks_ |= kLateUpdateHook; }
     virtual void OnTriggerEnter(Collider& /*other*/) {}
     /// Behaviours that do not override this are told so once and then skipped (most pairs touch for
     /// many steps, and almost nothing handles the stay).
@@ -71,8 +74,14 @@ class Behaviour : public Component {
     Behaviour() = default;
 
   private:
+    friend class Runtime;
+    static constexpr unsigned char kFixedUpdateHook = 1;
+    static constexpr unsigned char kUpdateHook = 2;
+    static constexpr unsigned char kLateUpdateHook = 4;
+
     std::unordered_map<std::string, MessageHandler> messages_;
     bool handlesTriggerStay_ = true;
+    unsigned char emptyHooks_ = 0;  // per-frame hooks found to be the empty base ones
 };
 
 }  // namespace engine

@@ -26,6 +26,11 @@ namespace engine {
 namespace {
 Runtime* g_current = nullptr;
 
+// Indices of Runtime::hooked_.
+constexpr std::size_t kFixedUpdate = 0;
+constexpr std::size_t kUpdate = 1;
+constexpr std::size_t kLateUpdate = 2;
+
 // Frames a held background load takes to reach 0.9.
 constexpr int kAsyncLoadFrames = 6;
 
@@ -108,12 +113,14 @@ void Runtime::Frame(float realDelta) {
     BeginFrame(realDelta);
     RunPendingStarts();
     RunFixedSteps();
-    ForEachUpdating([](Behaviour& b) { Guarded(b, "Update", [&] { b.Update(); }); });
+    ForEachHooked(kUpdate, Behaviour::kUpdateHook,
+                  [](Behaviour& b) { Guarded(b, "Update", [&] { b.Update(); }); });
     scheduler_.RunDue();
     for (size_t i = 0; i < serviceOrder_.size(); ++i) {
         serviceOrder_[i]->OnFrameLate(Time::deltaTime);
     }
-    ForEachUpdating([](Behaviour& b) { Guarded(b, "LateUpdate", [&] { b.LateUpdate(); }); });
+    ForEachHooked(kLateUpdate, Behaviour::kLateUpdateHook,
+                  [](Behaviour& b) { Guarded(b, "LateUpdate", [&] { b.LateUpdate(); }); });
     if (onRender) {
         onRender();
     }
@@ -167,7 +174,9 @@ void Runtime::RunPendingStarts() {
             c->started_ = true;
             Guarded(*c, "Start", [&] { c->Start(); });
             if (auto* b = c->AsBehaviour()) {
-                updating_.push_back(b);
+                for (std::vector<Behaviour*>& list : hooked_) {
+                    list.push_back(b);
+                }
             }
         }
     }
@@ -183,7 +192,8 @@ void Runtime::RunFixedSteps() {
         Time::fixedTime += static_cast<float>(step);
         Time::inFixedTimeStep = true;
         Time::deltaTime = static_cast<float>(step);
-        ForEachUpdating([](Behaviour& b) { Guarded(b, "FixedUpdate", [&] { b.FixedUpdate(); }); });
+        ForEachHooked(kFixedUpdate, Behaviour::kFixedUpdateHook,
+                      [](Behaviour& b) { Guarded(b, "FixedUpdate", [&] { b.FixedUpdate(); }); });
         for (size_t i = 0; i < serviceOrder_.size(); ++i) {
             serviceOrder_[i]->OnFixedStep(static_cast<float>(step));
         }
@@ -194,13 +204,19 @@ void Runtime::RunFixedSteps() {
 }
 
 template <class F>
-void Runtime::ForEachUpdating(F&& call) {
+void Runtime::ForEachHooked(std::size_t hook, unsigned char emptyBit, F&& call) {
     // Starts only happen outside these loops and removals wait for the end of the frame, so indices
-    // are stable; still, read the size each time in case a test steps the runtime re-entrantly.
-    for (size_t i = 0; i < updating_.size(); ++i) {
-        Behaviour* b = updating_[i];
-        if (b && b->enableDelivered_) {
-            call(*b);
+    // are stable; still, read the list each time in case a test steps the runtime re-entrantly.
+    std::vector<Behaviour*>& list = hooked_[hook];
+    for (size_t i = 0; i < list.size(); ++i) {
+        Behaviour* b = list[i];
+        if (!b || !b->enableDelivered_) {
+            continue;
+        }
+        call(*b);
+        if (list[i] == b && (b->emptyHooks_ & emptyBit)) {  // still there: not destroyed by the call
+            list[i] = nullptr;
+            deadBehaviours_ = true;
         }
     }
 }
@@ -426,17 +442,21 @@ void Runtime::DestroyNow(Component& c) {
 void Runtime::ForgetComponent(Component& c) {
     if (auto* b = c.AsBehaviour()) {
         scheduler_.Forget(*b);
-        auto it = std::find(updating_.begin(), updating_.end(), b);
-        if (it != updating_.end()) {
-            *it = nullptr;
-            deadBehaviours_ = true;
+        for (std::vector<Behaviour*>& list : hooked_) {
+            auto it = std::find(list.begin(), list.end(), b);
+            if (it != list.end()) {
+                *it = nullptr;
+                deadBehaviours_ = true;
+            }
         }
     }
 }
 
 void Runtime::PurgeDeadObjects() {
     if (deadBehaviours_) {
-        std::erase(updating_, nullptr);
+        for (std::vector<Behaviour*>& list : hooked_) {
+            std::erase(list, nullptr);
+        }
         deadBehaviours_ = false;
     }
     if (!deadObjects_) {

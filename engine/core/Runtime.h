@@ -4,6 +4,7 @@
 // alive); the static facades (Time, Random, SceneManager, Resources, Destroy, FindObjectOfType, ...)
 // act on it. Each test builds its own runtime, which starts from the program's initial values.
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -127,8 +128,10 @@ class Runtime {
     void BeginFrame(float realDelta);
     void RunPendingStarts();
     void RunFixedSteps();
+    /// Calls `call` on every enabled behaviour in hooked_[hook] and drops those whose hook (bit
+    /// `emptyBit` of Behaviour::emptyHooks_) turned out to be the empty base one.
     template <class F>
-    void ForEachUpdating(F&& call);
+    void ForEachHooked(std::size_t hook, unsigned char emptyBit, F&& call);
     void EndFrame();
     void ProcessDestroys();
     void DestroyNow(GameObject& object);
@@ -143,7 +146,9 @@ class Runtime {
     RuntimeDef def_;
     Runtime* previous_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<Behaviour*> updating_;  // started behaviours, in Start order
+    /// Started behaviours, in Start order, for each per-frame hook (FixedUpdate, Update, LateUpdate)
+    /// less those found to leave that hook empty; destroyed ones are null until the end of the frame.
+    std::array<std::vector<Behaviour*>, 3> hooked_;
     std::vector<Ref<Component>> pendingAwake_;
     std::vector<Ref<Component>> pendingStart_;
     std::vector<Ref<Object>> destroyQueue_;

@@ -57,10 +57,7 @@ void Transform::SetLocalScale(const Vector3& s) {
     MarkChanged();
 }
 
-void Transform::UpdateWorld() const {
-    if (worldValid_) {
-        return;
-    }
+void Transform::WorkOutWorld() const {
     if (parent_) {
         parent_->UpdateWorld();
         worldRotation_ = parent_->worldRotation_ * localRotation_;
@@ -72,7 +69,7 @@ void Transform::UpdateWorld() const {
     worldValid_ = true;
 }
 
-Vector3 Transform::position() const {
+Vector3 Transform::WorkOutPosition() const {
     UpdateWorld();
     if (!worldPositionValid_) {
         // The parent chain point by point: composing cached matrices would round differently.
@@ -80,16 +77,6 @@ Vector3 Transform::position() const {
         worldPositionValid_ = true;
     }
     return worldPosition_;
-}
-
-Quaternion Transform::rotation() const {
-    UpdateWorld();
-    return worldRotation_;
-}
-
-Vector3 Transform::lossyScale() const {
-    UpdateWorld();
-    return worldScale_;
 }
 
 void Transform::SetPosition(const Vector3& p) {

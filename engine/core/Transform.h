@@ -32,9 +32,18 @@ class Transform final : public Component {
     void SetLocalEulerAngles(const Vector3& euler) { SetLocalRotation(Quaternion::Euler(euler)); }
 
     // --- World values ---
-    Vector3 position() const;
-    Quaternion rotation() const;
-    Vector3 lossyScale() const;
+    // Kept values are returned inline; the rest is worked out on the first read after a change.
+    Vector3 position() const {
+        return worldValid_ && worldPositionValid_ ? worldPosition_ : WorkOutPosition();
+    }
+    Quaternion rotation() const {
+        UpdateWorld();
+        return worldRotation_;
+    }
+    Vector3 lossyScale() const {
+        UpdateWorld();
+        return worldScale_;
+    }
     void SetPosition(const Vector3& p);
     void SetRotation(const Quaternion& q);
     void SetPositionAndRotation(const Vector3& p, const Quaternion& q);
@@ -111,7 +120,13 @@ class Transform final : public Component {
     /// Adds `count` watches to the counts of this transform's ancestors.
     void CountWatchesAbove(std::int64_t count) const;
     /// Computes the world rotation and scale (and those of every ancestor) if a change dropped them.
-    void UpdateWorld() const;
+    void UpdateWorld() const {
+        if (!worldValid_) {
+            WorkOutWorld();
+        }
+    }
+    void WorkOutWorld() const;
+    Vector3 WorkOutPosition() const;
 
     // World values kept from the last read (computed exactly as a walk up the parents would, so a
     // cached value and a fresh one agree to the bit). A transform whose world rotation is valid has

@@ -11,7 +11,6 @@
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
@@ -38,7 +37,6 @@
 #include "game/foundation/AssetContainer.h"
 #include "game/foundation/TransData.h"
 #include "game/foundation/UnderDevelop.h"
-#include "game/npc/SightCol.h"
 #include "game/player/CamParent_Player.h"
 #include "game/player/PlayerCam.h"
 #include "game/sound/SoundRestrict.h"
@@ -72,15 +70,14 @@ class MaterialSet {
     std::map<std::uint32_t, std::shared_ptr<const engine::Material>> materials_;
 };
 
-// The city's static boxes (ground, streets, walkways, buildings) on a layer of their own: people's
-// sight volumes, which look only for the player, the player's car and ragdolls, skip them, so the
-// thousands of volume-against-street pairs are never tested.
+// The city's static boxes (ground, streets, walkways, buildings) on a layer of their own, which the
+// people's sight volumes do not sense (they meet only the layers of the player, the player's car and
+// ragdolls), so the thousands of volume-against-street pairs are never tested.
 constexpr int CITY_LAYER = 20;
 constexpr const char* CITY_LAYER_NAME = "City";
 
 void BuildBoxes(const CityLayout& city, engine::Transform& root) {
     engine::Layers::Define(CITY_LAYER, CITY_LAYER_NAME);
-    engine::Physics::IgnoreLayerCollision(CITY_LAYER, SightCol::SIGHT_LAYER);
     MaterialSet materials;
     for (const CityLayout::Box& box : city.boxes) {
         GameObject& go = GameObject::Create(box.name, &root);

@@ -90,6 +90,10 @@ TEST_F(SkeletonTest, PosesMoveHandsAndFeetAsTheStateSays) {
     EXPECT_LT(At(Bone::Head).y, 1.4f);
     PoseSkeleton(skeleton, "Lie", 0.0f, 0.0f);
     EXPECT_LT(At(Bone::Head).y, 0.4f);
+    // The posing figures' and mission requestors' state: both arms raised above the head.
+    PoseSkeleton(skeleton, "Posing0", 0.0f, 0.0f);
+    EXPECT_GT(At(Bone::LeftHand).y, At(Bone::Head).y);
+    EXPECT_GT(At(Bone::RightHand).y, At(Bone::Head).y);
     PoseSkeleton(skeleton, "Idle", 0.0f, 0.0f);
     EXPECT_NEAR(At(Bone::Head).y, 1.65f, 0.1f) << "each pose starts from the rest pose";
 }

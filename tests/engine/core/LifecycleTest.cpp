@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -183,6 +185,54 @@ TEST_F(LifecycleTest, UpdateStopsWhileDisabledAndObjectsAreFoundOnlyWhenActive) 
     EXPECT_EQ(FindObjectOfType<Recorder>(true), &r);
     runtime.Step(3);
     EXPECT_EQ(g_calls, (std::vector<std::string>{"u.OnDisable"}));
+}
+
+namespace {
+// Behaviours with some of the per-frame hooks: the others are the empty base ones.
+class OnlyUpdate : public Behaviour {
+  public:
+    void Update() override { g_calls.push_back(gameObject().name + ".Update"); }
+};
+class OnlyLateAndFixed : public Behaviour {
+  public:
+    void FixedUpdate() override { g_calls.push_back(gameObject().name + ".FixedUpdate"); }
+    void LateUpdate() override { g_calls.push_back(gameObject().name + ".LateUpdate"); }
+};
+class UpdateOnTop : public OnlyUpdate {
+  public:
+    void Update() override {
+        OnlyUpdate::Update();
+        g_calls.push_back(gameObject().name + ".more");
+    }
+};
+}  // namespace
+
+TEST_F(LifecycleTest, EachHookReachesTheBehavioursThatHaveItEveryFrameInStartOrder) {
+    GameObject::Create("u").AddComponent<OnlyUpdate>();
+    GameObject::Create("lf").AddComponent<OnlyLateAndFixed>();
+    auto& top = GameObject::Create("top").AddComponent<UpdateOnTop>();
+    GameObject::Create("none").AddComponent<Recorder>("none").recordFrames = false;
+    runtime.Step(1);
+    const std::vector<std::string> frame{"u.Update", "top.Update", "top.more", "lf.LateUpdate"};
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        g_calls.clear();
+        const float fixedBefore = Time::fixedTime;
+        runtime.Step(3);
+        const int fixedSteps =
+            static_cast<int>(std::lround((Time::fixedTime - fixedBefore) / Time::fixedDeltaTime));
+        EXPECT_GE(fixedSteps, 1);
+        EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "lf.FixedUpdate"), fixedSteps);
+        std::erase(g_calls, "lf.FixedUpdate");
+        std::vector<std::string> expected;
+        for (int f = 0; f < 3; ++f) {
+            expected.insert(expected.end(), frame.begin(), frame.end());
+        }
+        EXPECT_EQ(g_calls, expected);
+        top.SetEnabled(false);  // switched off for a frame and on again: its hooks come back
+        runtime.Step(1);
+        top.SetEnabled(true);
+    }
 }
 
 #ifdef NDEBUG
