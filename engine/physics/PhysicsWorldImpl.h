@@ -224,11 +224,12 @@ struct PairDispatcher final : btCollisionDispatcher {
 };
 
 /// Bullet's dynamics world, noting the motion of only those kinematic bodies whose motion can have
-/// changed since their last note.
+/// changed since their last note, and handing the broadphase the noted boxes of objects that did not
+/// move since (see AabbNote).
 struct DynamicsWorld final : btDiscreteDynamicsWorld {
-    DynamicsWorld(PhysicsWorldImpl& impl, btDispatcher* dispatcher, btBroadphaseInterface* broadphase,
+    DynamicsWorld(PhysicsWorldImpl& owner, btDispatcher* dispatcher, btBroadphaseInterface* broadphase,
                   btConstraintSolver* solver, btCollisionConfiguration* config)
-        : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, config), impl(impl) {}
+        : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, config), impl(owner) {}
     PhysicsWorldImpl& impl;
 
     /// Bullet's box of a static or kinematic object (see AabbNote).
