@@ -285,13 +285,27 @@ void BM_PlayCrowd(benchmark::State& state) {
     }
     RawCrowd raw(nav.navMesh(), agents);
     std::vector<double> oursUs, rawUs;
+    const auto ours = [&] {
+        oursUs.push_back(bench::TimeUs([&] { nav.OnFrameLate(engine::Runtime::kFixedRealStep); }));
+    };
+    const auto plain = [&] {
+        rawUs.push_back(
+            bench::TimeUs([&] { raw.steering.Update(*raw.crowd, engine::Runtime::kFixedRealStep); }));
+    };
+    bool oursFirst = true;
     for (auto _ : state) {
         state.PauseTiming();
         city.fresh.runtime->Frame();
         state.ResumeTiming();
-        oursUs.push_back(bench::TimeUs([&] { nav.OnFrameLate(engine::Runtime::kFixedRealStep); }));
-        rawUs.push_back(
-            bench::TimeUs([&] { raw.steering.Update(*raw.crowd, engine::Runtime::kFixedRealStep); }));
+        // The first update after a frame finds the mesh out of the cache: each side goes first in turn.
+        if (oursFirst) {
+            ours();
+            plain();
+        } else {
+            plain();
+            ours();
+        }
+        oursFirst = !oursFirst;
     }
     state.counters["agents"] = static_cast<double>(agents.size());
     bench::ReportVersusRaw(state, oursUs, rawUs);
