@@ -198,22 +198,37 @@ void BM_PlayRay(benchmark::State& state) {
     btCollisionWorld& raw = city.fresh.runtime->Get<engine::PhysicsWorld>().impl().world;
     std::vector<double> oursUs, rawUs;
     int hits = 0;
+    bool oursFirst = true;
     for (auto _ : state) {
         state.PauseTiming();
         city.fresh.runtime->Frame();
         const engine::Vector3 from = player.transform().position() + engine::Vector3(0.0f, 1.4f, 0.0f);
         const engine::Vector3 dir = player.transform().forward();
         state.ResumeTiming();
-        oursUs.push_back(bench::TimeUs([&] {
-            engine::RaycastHit hit;
-            hits += engine::Physics::Raycast(from, dir, hit, 30.0f);
-        }));
-        rawUs.push_back(bench::TimeUs([&] {
-            const engine::Vector3 end = from + dir * 30.0f;
-            btCollisionWorld::ClosestRayResultCallback cb({from.x, from.y, from.z}, {end.x, end.y, end.z});
-            raw.rayTest(cb.m_rayFromWorld, cb.m_rayToWorld, cb);
-            hits += cb.hasHit();
-        }));
+        auto ours = [&] {
+            oursUs.push_back(bench::TimeUs([&] {
+                engine::RaycastHit hit;
+                hits += engine::Physics::Raycast(from, dir, hit, 30.0f);
+            }));
+        };
+        auto bare = [&] {
+            rawUs.push_back(bench::TimeUs([&] {
+                const engine::Vector3 end = from + dir * 30.0f;
+                btCollisionWorld::ClosestRayResultCallback cb({from.x, from.y, from.z},
+                                                              {end.x, end.y, end.z});
+                raw.rayTest(cb.m_rayFromWorld, cb.m_rayToWorld, cb);
+                hits += cb.hasHit();
+            }));
+        };
+        // The first ray after a frame meets colder caches: each side goes first every other time.
+        if (oursFirst) {
+            ours();
+            bare();
+        } else {
+            bare();
+            ours();
+        }
+        oursFirst = !oursFirst;
     }
     benchmark::DoNotOptimize(hits);
     bench::ReportVersusRaw(state, oursUs, rawUs);
