@@ -53,7 +53,7 @@ double CpuMs(clockid_t clock) {
 /// Marks the loaded GL drivers ("*_dri.so") as never unloaded. Only builds with the leak checker call
 /// it: that check runs at exit, after SDL_Quit has unloaded the driver, and allocations the driver
 /// still held would then come from an unknown module that no suppression can name.
-void KeepGlDriversLoaded() {
+[[maybe_unused]] void KeepGlDriversLoaded() {
     dl_iterate_phdr(
         [](dl_phdr_info* info, size_t, void*) {
             if (info->dlpi_name != nullptr && std::strstr(info->dlpi_name, "_dri.so") != nullptr) {
