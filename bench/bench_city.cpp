@@ -256,7 +256,7 @@ struct RawCrowd {
             params.maxSpeed = agent->speed;
             params.collisionQueryRange = params.radius * 12.0f;
             params.pathOptimizationRange = params.radius * 30.0f;
-            params.separationWeight = 2.0f;
+            params.separationWeight = 0.5f;
             params.obstacleAvoidanceType = engine::CrowdSteering::kAvoidanceQuality;
             const engine::Vector3 at = agent->nextPosition();
             const float pos[3] = {at.x, at.y, at.z};

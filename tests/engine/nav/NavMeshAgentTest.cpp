@@ -368,3 +368,33 @@ TEST_F(NavAgentTest, SceneUnloadDropsTheMeshAndTakesKeptAgentsOffIt) {
     EXPECT_TRUE(kept.isOnNavMesh());
     EXPECT_EQ(world.crowdAgentCount(), 1);
 }
+
+// A walker sent to a point near someone standing gets there, at a walker's speed or slower, without
+// walking into them (the push away from neighbours stopped walkers metres short for good).
+TEST_F(NavAgentTest, WalkerArrivesAtAGoalBesideAStandingAgent) {
+    Use(nav_test::WallWorld());
+    NavMeshAgent& standing = MakeAgent({-4.0f, 0.0f, -5.0f}, "standing");
+    runtime.Step(60);
+    const Vector3 stood = standing.transform().position();
+    for (const float speed : {0.8f, 1.0f, 3.5f}) {
+        for (const float beside : {0.9f, 1.2f, 1.6f, 2.2f, 3.0f}) {
+            NavMeshAgent& walker = MakeAgent({-4.0f + beside, 0.0f, -9.0f}, "walker");
+            walker.speed = speed;
+            const Vector3 goal{-4.0f + beside, 0.0f, -5.0f};
+            ASSERT_TRUE(walker.SetDestination(goal));
+            float closest = 100.0f;
+            const bool arrived = StepUntil(
+                [&] {
+                    closest = Mathf::Min(closest, FlatDistance(walker.transform().position(), stood));
+                    return !walker.hasPath();
+                },
+                15.0f);
+            EXPECT_TRUE(arrived) << beside << " m beside at " << speed << " m/s: stopped "
+                                 << FlatDistance(walker.transform().position(), goal) << " m short";
+            EXPECT_GT(closest, 0.7f) << beside << " m beside at " << speed << " m/s (radii add up to 0.8 m)";
+            Destroy(walker.gameObject());
+            runtime.Step();
+        }
+    }
+    EXPECT_LT(Vector3::Distance(standing.transform().position(), stood), 0.01f);
+}
