@@ -225,6 +225,7 @@ TEST(NavMeshFile, DamagedTruncatedOrMissingFilesAreRefusedWithTheirNameAndNeverR
     ASSERT_TRUE(built.Save(good));
     const std::string bytes = ReadBytes(good);
     std::string logged;
+    const int errorsBefore = Log::ErrorCount();  // the count is the process's, over every test
     const int sink = Log::AddSink([&](Log::Level, std::string_view line) { logged += line; });
     const auto bad = dir.path() / "bad.navmesh";
     int refused = 0, cases = 0;
@@ -249,7 +250,7 @@ TEST(NavMeshFile, DamagedTruncatedOrMissingFilesAreRefusedWithTheirNameAndNeverR
     EXPECT_EQ(refused, cases);
     EXPECT_NE(logged.find("bad.navmesh: damaged (checksum mismatch)"), std::string::npos);
     EXPECT_NE(logged.find("missing.navmesh"), std::string::npos);
-    EXPECT_EQ(Log::ErrorCount(), 0) << "a bad bake is the caller's to rebuild: a warning";
+    EXPECT_EQ(Log::ErrorCount(), errorsBefore) << "a bad bake is the caller's to rebuild: a warning";
 }
 
 TEST(NavMeshFile, ATileWhoseCountsOverrunItIsRefusedEvenWithAMatchingChecksum) {
