@@ -356,8 +356,8 @@ void NavigationWorld::PushParameters(NavMeshAgent& agent) {
     params.pathOptimizationRange = params.radius * 30.0f;
     // The push away from neighbours is added to the desired velocity before avoidance. It stays
     // below a person's walking speed, so it can slow a walker near someone but not stop it short of
-    // its destination (at weight 2 a walker heading within ~3 m of a standing person stalled there
-    // for good), and it is off for the last metre, where the crowd slows the walker to arrive.
+    // its destination (a weight of 2 outweighs a walk towards anyone within ~3 m and holds the walker
+    // there for good), and it is off for the last metre, where the crowd slows the walker to arrive.
     params.separationWeight = 0.5f;
     params.updateFlags = CrowdSteering::UpdateFlags(ag, maxSpeed);
     if (agent.hasPath_ && agent.remaining_ < kFinalApproach) {
