@@ -55,4 +55,17 @@ double TimeUs(F&& fn) {
     return TimeMs(fn) * 1000.0;
 }
 
+/// Runs `ours` and `raw` one after the other, `ours` first on even turns: the first run after a frame
+/// meets colder caches, so neither side always pays for it. `turn` counts the calls.
+template <class A, class B>
+void InTurn(int& turn, A&& ours, B&& raw) {
+    if (turn++ % 2 == 0) {
+        ours();
+        raw();
+    } else {
+        raw();
+        ours();
+    }
+}
+
 }  // namespace bench

@@ -198,7 +198,7 @@ void BM_PlayRay(benchmark::State& state) {
     btCollisionWorld& raw = city.fresh.runtime->Get<engine::PhysicsWorld>().impl().world;
     std::vector<double> oursUs, rawUs;
     int hits = 0;
-    bool oursFirst = true;
+    int turn = 0;
     for (auto _ : state) {
         state.PauseTiming();
         city.fresh.runtime->Frame();
@@ -220,15 +220,7 @@ void BM_PlayRay(benchmark::State& state) {
                 hits += cb.hasHit();
             }));
         };
-        // The first ray after a frame meets colder caches: each side goes first every other time.
-        if (oursFirst) {
-            ours();
-            bare();
-        } else {
-            bare();
-            ours();
-        }
-        oursFirst = !oursFirst;
+        bench::InTurn(turn, ours, bare);
     }
     benchmark::DoNotOptimize(hits);
     bench::ReportVersusRaw(state, oursUs, rawUs);
@@ -307,20 +299,12 @@ void BM_PlayCrowd(benchmark::State& state) {
         rawUs.push_back(
             bench::TimeUs([&] { raw.steering.Update(*raw.crowd, engine::Runtime::kFixedRealStep); }));
     };
-    bool oursFirst = true;
+    int turn = 0;
     for (auto _ : state) {
         state.PauseTiming();
         city.fresh.runtime->Frame();
         state.ResumeTiming();
-        // The first update after a frame finds the mesh out of the cache: each side goes first in turn.
-        if (oursFirst) {
-            ours();
-            plain();
-        } else {
-            plain();
-            ours();
-        }
-        oursFirst = !oursFirst;
+        bench::InTurn(turn, ours, plain);
     }
     state.counters["agents"] = static_cast<double>(agents.size());
     bench::ReportVersusRaw(state, oursUs, rawUs);

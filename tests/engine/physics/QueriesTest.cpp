@@ -148,6 +148,12 @@ TEST_F(PhysicsTest, QueriesAndStepsRightAfterAChangeFindTheColliderWhereItIsNow)
         b.transform().SetLocalPosition(at);
         return b;
     };
+    auto controller = []() -> Collider* {
+        GameObject& player = GameObject::Create("player");
+        auto& cc = player.AddComponent<CharacterController>();
+        cc.SetCenter({0, 1, 0});
+        return &cc;
+    };
     const Case cases[] = {
         {"a bone turned under a moving parent body",
          [&]() -> Collider* {
@@ -195,24 +201,12 @@ TEST_F(PhysicsTest, QueriesAndStepsRightAfterAChangeFindTheColliderWhereItIsNow)
          [](Collider& c) {
              c.transform().SetLocalPosition({1, 0, 2});
          }},
-        {"a character controller moved and then placed by hand",
-         [&]() -> Collider* {
-             GameObject& player = GameObject::Create("player");
-             auto& cc = player.AddComponent<CharacterController>();
-             cc.SetCenter({0, 1, 0});
-             return &cc;
-         },
+        {"a character controller moved and then placed by hand", controller,
          [](Collider& c) {
              static_cast<CharacterController&>(c).Move({0.5f, 0, 0});
              c.transform().SetPosition({0, 0, 3});
          }},
-        {"a character controller moved by its move alone",
-         [&]() -> Collider* {
-             GameObject& player = GameObject::Create("player");
-             auto& cc = player.AddComponent<CharacterController>();
-             cc.SetCenter({0, 1, 0});
-             return &cc;
-         },
+        {"a character controller moved by its move alone", controller,
          [](Collider& c) {
              static_cast<CharacterController&>(c).Move({2, 0, 0});
          }},
