@@ -151,6 +151,9 @@ void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
         Log::Error("IgnoreLayerCollision: layers must be 0..31 (got ", a, ", ", b, ")");
         return;
     }
+    if (GetIgnoreLayerCollision(a, b) == ignore) {
+        return;  // no pair changes: nothing is refiltered, no body on the layers is woken
+    }
     auto set = [&](int row, int col) {
         if (ignore) {
             impl_->layerMatrix[row] &= ~(1u << col);

@@ -7,14 +7,8 @@ namespace game {
 void LayerRules::MeetOnly(int layer, std::uint32_t mask) {
     for (int other = 0; other < 32; ++other) {
         if (!((mask >> other) & 1u)) {
-            Ignore(layer, other);
+            engine::Physics::IgnoreLayerCollision(layer, other);
         }
-    }
-}
-
-void LayerRules::Ignore(int a, int b) {
-    if (!engine::Physics::GetIgnoreLayerCollision(a, b)) {
-        engine::Physics::IgnoreLayerCollision(a, b);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
+#include "engine/physics/Physics.h"
 #include "game/combat/Bullet.h"
 #include "game/foundation/LayerRules.h"
 #include "game/npc/NPCCtrl.h"
@@ -12,10 +13,10 @@ namespace game {
 void SightCol::SetUpLayers() {
     engine::Layers::Define(SIGHT_LAYER, SIGHT_LAYER_NAME);
     engine::Layers::Define(WP::WP_LAYER, WP::WP_LAYER_NAME);
-    LayerRules::Ignore(SIGHT_LAYER, SIGHT_LAYER);
-    LayerRules::Ignore(SIGHT_LAYER, WP::WP_LAYER);
-    LayerRules::Ignore(SIGHT_LAYER, Bullet::BULLET_LAYER);
-    LayerRules::Ignore(WP::WP_LAYER, Bullet::BULLET_LAYER);
+    engine::Physics::IgnoreLayerCollision(SIGHT_LAYER, SIGHT_LAYER);
+    engine::Physics::IgnoreLayerCollision(SIGHT_LAYER, WP::WP_LAYER);
+    engine::Physics::IgnoreLayerCollision(SIGHT_LAYER, Bullet::BULLET_LAYER);
+    engine::Physics::IgnoreLayerCollision(WP::WP_LAYER, Bullet::BULLET_LAYER);
 }
 
 void SightCol::Awake() {

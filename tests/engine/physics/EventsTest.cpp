@@ -297,6 +297,27 @@ TEST_F(PhysicsTest, BodySleepingInsideATriggerStaysInside) {
     EXPECT_EQ(zoneLog.log, Log{"enter:crate"});
 }
 
+// Setting a line of the layer matrix to what it already says changes no pair, so it refilters
+// nothing: a body asleep on one of the layers stays asleep (each sense volume that wakes sets its
+// layer's lines again). A real change still refilters, and wakes it.
+TEST_F(PhysicsTest, LayerRuleSetAgainLeavesItsLayersAlone) {
+    StaticBox("ground", {0, -0.5f, 0}, {20, 1, 20});
+    GameObject& crate = BodyBox("crate", {0, 0.6f, 0}, {1, 1, 1});
+    auto& body = *crate.GetComponent<Rigidbody>();
+    Physics::IgnoreLayerCollision(0, 5);
+    for (int i = 0; i < 200 && !body.IsSleeping(); ++i) {
+        Steps(1);
+    }
+    ASSERT_TRUE(body.IsSleeping());
+    Physics::IgnoreLayerCollision(0, 5);
+    Physics::IgnoreLayerCollision(0, 6, false);
+    Steps(1);
+    EXPECT_TRUE(body.IsSleeping()) << "a rule set to what it was woke the layer's bodies";
+    Physics::IgnoreLayerCollision(0, 5, false);
+    Steps(1);
+    EXPECT_FALSE(body.IsSleeping()) << "a changed rule refilters the layer's bodies";
+}
+
 TEST_F(PhysicsTest, FallingBodyGetsCollisionEnterWithContactsAndExitWhenItLeaves) {
     StaticBox("ground", {0, -0.5f, 0}, {20, 1, 20});
     GameObject& ground = *GameObject::Find("ground");
