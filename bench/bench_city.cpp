@@ -11,6 +11,7 @@
 // single runs (median_ms, p90_ms, p99_ms); the frame cases also count the physics world's
 // broadphase pairs and, of them, the pairs with a trigger (pairs, trigger_pairs).
 
+#include <DetourCommon.h>
 #include <DetourCrowd.h>
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
@@ -248,7 +249,7 @@ struct RawCrowd {
             params.maxSpeed = agent->speed;
             params.collisionQueryRange = params.radius * 12.0f;
             params.pathOptimizationRange = params.radius * 30.0f;
-            params.separationWeight = 0.5f;
+            params.separationWeight = engine::CrowdSteering::kSeparationWeight;
             params.obstacleAvoidanceType = engine::CrowdSteering::kAvoidanceQuality;
             const engine::Vector3 at = agent->nextPosition();
             const float pos[3] = {at.x, at.y, at.z};
@@ -268,7 +269,8 @@ struct RawCrowd {
         for (int i = 0; i < crowd->getAgentCount(); ++i) {
             dtCrowdAgent& ag = *crowd->getEditableAgent(i);
             if (ag.active) {
-                ag.params.updateFlags = engine::CrowdSteering::UpdateFlags(ag, ag.params.maxSpeed);
+                ag.params.updateFlags = engine::CrowdSteering::UpdateFlags(ag, ag.params.maxSpeed,
+                                                                           dtVdist(ag.npos, ag.targetPos));
             }
         }
     }

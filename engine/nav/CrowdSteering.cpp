@@ -18,11 +18,13 @@ void CrowdSteering::SetAvoidanceQualities(dtCrowd& crowd) {
 // desired velocity. An agent held at speed 0 (the crowd's desired speed is its top speed) can only
 // pick zero, which is also what it gets without sampling; an agent with no move target has nothing
 // to steer for and brakes to a halt.
-unsigned char CrowdSteering::UpdateFlags(const dtCrowdAgent& agent, float maxSpeed) {
-    unsigned char flags =
-        DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_SEPARATION;
+unsigned char CrowdSteering::UpdateFlags(const dtCrowdAgent& agent, float maxSpeed, float pathLeft) {
+    unsigned char flags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
     if (maxSpeed > 0.0f && agent.targetState != DT_CROWDAGENT_TARGET_NONE) {
         flags |= DT_CROWD_OBSTACLE_AVOIDANCE;
+    }
+    if (pathLeft >= kFinalApproach) {
+        flags |= DT_CROWD_SEPARATION;
     }
     return flags;
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -39,7 +40,6 @@ dtCrowdAgentAnimation& CrowdAnimation(dtCrowd& crowd, int index) {
 // [SECTION] Small helpers
 
 constexpr float kArriveTolerance = 0.05f;  // metres beyond stoppingDistance that count as arrived
-constexpr float kFinalApproach = 1.0f;     // metres of path left without the push from neighbours
 constexpr float kTurnMinSpeed = 0.1f;      // m/s below which the facing is left alone
 
 void ToArray(const Vector3& v, float out[3]) {
@@ -354,15 +354,9 @@ void NavigationWorld::PushParameters(NavMeshAgent& agent) {
     params.maxSpeed = maxSpeed;
     params.collisionQueryRange = params.radius * 12.0f;
     params.pathOptimizationRange = params.radius * 30.0f;
-    // The push away from neighbours is added to the desired velocity before avoidance. It stays
-    // below a person's walking speed, so it can slow a walker near someone but not stop it short of
-    // its destination (a weight of 2 outweighs a walk towards anyone within ~3 m and holds the walker
-    // there for good), and it is off for the last metre, where the crowd slows the walker to arrive.
-    params.separationWeight = 0.5f;
-    params.updateFlags = CrowdSteering::UpdateFlags(ag, maxSpeed);
-    if (agent.hasPath_ && agent.remaining_ < kFinalApproach) {
-        params.updateFlags &= static_cast<unsigned char>(~DT_CROWD_SEPARATION);
-    }
+    params.separationWeight = CrowdSteering::kSeparationWeight;
+    const float pathLeft = agent.hasPath_ ? agent.remaining_ : std::numeric_limits<float>::infinity();
+    params.updateFlags = CrowdSteering::UpdateFlags(ag, maxSpeed, pathLeft);
     params.obstacleAvoidanceType = CrowdSteering::kAvoidanceQuality;
     params.queryFilterType = 0;
     crowd_->crowd->updateAgentParameters(agent.crowdIndex_, &params);
