@@ -232,13 +232,21 @@ BENCHMARK(BM_PlayRay)->Unit(benchmark::kMicrosecond)->Iterations(600);
 /// destination) as the game's crowd, set up and updated as the game's crowd is (the same avoidance
 /// qualities and update flags; agents standing with no destination set aside). Unlike the game's
 /// agents, these do not brake for their destination or drop it on arrival, and none is stopped.
+/// After each update it reads every agent's position and velocity out into its own records, as a
+/// user of the library does to move its characters.
 struct RawCrowd {
+    struct Record {
+        float position[3];
+        float velocity[3];
+    };
     dtCrowd* crowd = dtAllocCrowd();
     engine::CrowdSteering steering;
+    std::vector<Record> records;
     explicit RawCrowd(const engine::NavMesh& mesh, const std::vector<engine::NavMeshAgent*>& agents) {
         crowd->init(static_cast<int>(agents.size()) + 1, engine::NavigationWorld::kMaxAgentRadius,
                     mesh.impl().mesh.get());
         engine::CrowdSteering::SetAvoidanceQualities(*crowd);
+        records.resize(static_cast<std::size_t>(crowd->getAgentCount()));
         dtNavMeshQuery* query = mesh.impl().query.get();
         const dtQueryFilter* filter = crowd->getFilter(0);
         for (engine::NavMeshAgent* agent : agents) {
@@ -275,6 +283,20 @@ struct RawCrowd {
         }
     }
     ~RawCrowd() { dtFreeCrowd(crowd); }
+
+    void Update(float dt) {
+        steering.Update(*crowd, dt);
+        for (int i = 0; i < crowd->getAgentCount(); ++i) {
+            const dtCrowdAgent& ag = *crowd->getAgent(i);
+            if (!ag.active) {
+                continue;
+            }
+            Record& record = records[static_cast<std::size_t>(i)];
+            dtVcopy(record.position, ag.npos);
+            dtVcopy(record.velocity, ag.vel);
+        }
+        benchmark::DoNotOptimize(records.data());
+    }
 };
 
 /// The crowd's update in the running city (the people have bodies: their transforms move them),
@@ -298,8 +320,7 @@ void BM_PlayCrowd(benchmark::State& state) {
         oursUs.push_back(bench::TimeUs([&] { nav.OnFrameLate(engine::Runtime::kFixedRealStep); }));
     };
     const auto plain = [&] {
-        rawUs.push_back(
-            bench::TimeUs([&] { raw.steering.Update(*raw.crowd, engine::Runtime::kFixedRealStep); }));
+        rawUs.push_back(bench::TimeUs([&] { raw.Update(engine::Runtime::kFixedRealStep); }));
     };
     int turn = 0;
     for (auto _ : state) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 
 namespace desktop {
 
@@ -24,13 +25,13 @@ GLuint PictureCache::Get(const std::filesystem::path& assetsDir, const std::stri
     if (found != textures_.end()) {
         return found->second;
     }
-    // Names come from data: one that climbs out of the assets folder is no picture.
+    // Names come from data: a file out of the assets folder, or a FIFO that would block, is no picture.
     GLuint texture = 0;
-    if (sprite.find("..") == std::string::npos) {
-        const std::filesystem::path file = assetsDir / (sprite + ".png");
-        if (std::filesystem::exists(file)) {
-            texture = Load(file);
-        }
+    std::string refusal;
+    if (auto file = engine::ResourceCache::FindAssetFile(assetsDir, sprite + ".png", refusal)) {
+        texture = Load(*file);
+    } else if (!refusal.empty()) {
+        engine::Log::Warning("picture: ", refusal);
     }
     textures_.emplace(sprite, texture);
     return texture;

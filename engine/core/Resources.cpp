@@ -22,34 +22,49 @@ bool IsInside(const std::filesystem::path& inner, const std::filesystem::path& r
 
 }  // namespace
 
-std::optional<std::filesystem::path> ResourceCache::ReadableFile(const std::string& key) {
+std::optional<std::filesystem::path> ResourceCache::FindAssetFile(const std::filesystem::path& assetsDir,
+                                                                  std::string_view relative,
+                                                                  std::string& refusal) {
     namespace fs = std::filesystem;
-    const fs::path file = assetsDir_ / (key + ".json");
+    const fs::path file = assetsDir / relative;
     std::error_code ec;
     if (!fs::exists(fs::symlink_status(file, ec))) {
         return std::nullopt;  // no such asset: not an error by itself
     }
-    const std::string name = "assets/" + key + ".json";
+    const std::string name = "assets/" + std::string(relative);
     const fs::path resolved = fs::canonical(file, ec);
     if (ec) {
-        SetError(name + ": cannot be resolved (" + ec.message() + ")");
+        refusal = name + ": cannot be resolved (" + ec.message() + ")";
         return std::nullopt;
     }
-    const fs::path root = fs::canonical(assetsDir_, ec);
+    const fs::path root = fs::canonical(assetsDir, ec);
     if (ec || !IsInside(resolved, root)) {
-        SetError(name + ": resolves outside the assets folder");
+        refusal = name + ": resolves outside the assets folder";
         return std::nullopt;
     }
     if (!fs::is_regular_file(fs::status(resolved, ec))) {
-        SetError(name + ": is not a regular file");
-        return std::nullopt;
-    }
-    const std::uintmax_t size = fs::file_size(resolved, ec);
-    if (ec || size > kMaxAssetBytes) {
-        SetError(name + ": larger than " + std::to_string(kMaxAssetBytes) + " bytes");
+        refusal = name + ": is not a regular file";
         return std::nullopt;
     }
     return resolved;
+}
+
+std::optional<std::filesystem::path> ResourceCache::ReadableFile(const std::string& key) {
+    std::string refusal;
+    const auto file = FindAssetFile(assetsDir_, key + ".json", refusal);
+    if (!file) {
+        if (!refusal.empty()) {
+            SetError(std::move(refusal));
+        }
+        return std::nullopt;
+    }
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(*file, ec);
+    if (ec || size > kMaxAssetBytes) {
+        SetError("assets/" + key + ".json: larger than " + std::to_string(kMaxAssetBytes) + " bytes");
+        return std::nullopt;
+    }
+    return file;
 }
 
 std::shared_ptr<const nlohmann::json> ResourceCache::LoadJson(std::string_view path) {

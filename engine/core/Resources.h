@@ -35,6 +35,13 @@ class ResourceCache {
     static constexpr std::uintmax_t kMaxAssetBytes = 16u * 1024u * 1024u;
 
     const std::filesystem::path& assetsDir() const { return assetsDir_; }
+    /// The file <assetsDir>/<relative> when it may be read: a regular file that resolves inside
+    /// `assetsDir` (a FIFO would block its reader forever, a link out of the folder reads a file that
+    /// is not an asset). Null when there is no such file; null with `refusal` set (the file as
+    /// "assets/<relative>" and why) when there is one that may not be read.
+    static std::optional<std::filesystem::path> FindAssetFile(const std::filesystem::path& assetsDir,
+                                                              std::string_view relative,
+                                                              std::string& refusal);
     /// Parses assets/<path>.json; null (and LastError set) when missing, unreadable or malformed.
     std::shared_ptr<const nlohmann::json> LoadJson(std::string_view path);
     std::shared_ptr<const void> Cached(std::type_index type, const std::string& path) const;

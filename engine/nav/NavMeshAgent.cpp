@@ -28,6 +28,7 @@ void NavMeshAgent::CompleteOffMeshLink() {
 
 void NavMeshAgent::OnEnable() {
     world_ = &Runtime::Current().Get<NavigationWorld>();
+    body_ = &transform();
     world_->Register(*this);
 }
 

@@ -33,6 +33,11 @@ std::string Layout(const unsigned char* data, int size, TileView& view) {
             return "tile counts do not fit its size";
         }
     }
+    // Detour threads its free list through the links and takes the first one unchecked: a tile without
+    // room for links would take its links from the sections behind.
+    if (h->maxLinkCount < 1) {
+        return "tile without room for links";
+    }
     if (h->offMeshBase < 0 || h->offMeshBase > h->polyCount) {
         return "tile off-mesh base out of range";
     }

@@ -339,7 +339,7 @@ void NavigationWorld::OnFrameLate(float dt) {
 
 void NavigationWorld::PushParameters(NavMeshAgent& agent) {
     const dtCrowdAgent& ag = *crowd_->crowd->getAgent(agent.crowdIndex_);
-    dtCrowdAgentParams params = ag.params;
+    dtCrowdAgentParams params{};
     params.radius = Mathf::Clamp(agent.radius, 0.01f, kMaxAgentRadius);
     params.height = Mathf::Max(agent.height, 0.01f);
     params.maxAcceleration = Mathf::Max(agent.acceleration, 0.0f);
@@ -358,32 +358,32 @@ void NavigationWorld::PushParameters(NavMeshAgent& agent) {
     const float pathLeft = agent.hasPath_ ? agent.remaining_ : std::numeric_limits<float>::infinity();
     params.updateFlags = CrowdSteering::UpdateFlags(ag, maxSpeed, pathLeft);
     params.obstacleAvoidanceType = CrowdSteering::kAvoidanceQuality;
-    params.queryFilterType = 0;
     crowd_->crowd->updateAgentParameters(agent.crowdIndex_, &params);
 }
 
 void NavigationWorld::ReadBack(NavMeshAgent& agent, float dt) {
-    HoldOnLink(agent);
-    const dtCrowdAgent& ag = *crowd_->crowd->getAgent(agent.crowdIndex_);
+    dtCrowdAgent& ag = *crowd_->crowd->getEditableAgent(agent.crowdIndex_);
+    HoldOnLink(agent, ag);
     agent.nextPosition_ = FromArray(ag.npos);
     agent.velocity_ = FromArray(ag.vel);
-    UpdatePathState(agent);
+    UpdatePathState(agent, ag);
     if (!agent.link_.valid) {
         WriteTransform(agent, dt);
     }
 }
 
-void NavigationWorld::HoldOnLink(NavMeshAgent& agent) {
-    dtCrowd& crowd = *crowd_->crowd;
-    dtCrowdAgent* ag = crowd.getEditableAgent(agent.crowdIndex_);
-    dtCrowdAgentAnimation& anim = CrowdAnimation(crowd, agent.crowdIndex_);
-    if (ag->state != DT_CROWDAGENT_STATE_OFFMESH || !anim.active) {
+void NavigationWorld::HoldOnLink(NavMeshAgent& agent, dtCrowdAgent& ag) {
+    if (ag.state != DT_CROWDAGENT_STATE_OFFMESH) {
+        return;
+    }
+    dtCrowdAgentAnimation& anim = CrowdAnimation(*crowd_->crowd, agent.crowdIndex_);
+    if (!anim.active) {
         return;
     }
     anim.active = false;
     // Undo the crowd's first step along the link: the agent waits where it reached the link.
-    dtVcopy(ag->npos, anim.initPos);
-    dtVset(ag->vel, 0.0f, 0.0f, 0.0f);
+    dtVcopy(ag.npos, anim.initPos);
+    dtVset(ag.vel, 0.0f, 0.0f, 0.0f);
     agent.link_.valid = true;
     agent.link_.startPos = FromArray(anim.startPos);
     agent.link_.endPos = FromArray(anim.endPos);
@@ -391,8 +391,7 @@ void NavigationWorld::HoldOnLink(NavMeshAgent& agent) {
     agent.link_.linkIndex = link ? static_cast<int>(link->userId) : -1;
 }
 
-void NavigationWorld::UpdatePathState(NavMeshAgent& agent) {
-    const dtCrowdAgent& ag = *crowd_->crowd->getAgent(agent.crowdIndex_);
+void NavigationWorld::UpdatePathState(NavMeshAgent& agent, const dtCrowdAgent& ag) {
     if (!agent.hasPath_ || agent.link_.valid) {
         return;
     }
@@ -414,7 +413,7 @@ void NavigationWorld::UpdatePathState(NavMeshAgent& agent) {
 }
 
 void NavigationWorld::WriteTransform(NavMeshAgent& agent, float dt) {
-    Transform& transform = agent.transform();
+    Transform& transform = *agent.body_;
     const Vector3 flat{agent.velocity_.x, 0.0f, agent.velocity_.z};
     const bool turns = agent.updateRotation && flat.sqrMagnitude() >= kTurnMinSpeed * kTurnMinSpeed;
     if (turns) {

@@ -16,6 +16,8 @@
 #include "engine/nav/NavMeshBuildSettings.h"
 #include "engine/nav/NavMeshInput.h"
 
+struct dtCrowdAgent;
+
 namespace engine {
 
 class NavMeshAgent;
@@ -75,8 +77,8 @@ class NavigationWorld : public RuntimeService {
     void Detach(NavMeshAgent& agent);
     void PushParameters(NavMeshAgent& agent);
     void ReadBack(NavMeshAgent& agent, float dt);
-    void HoldOnLink(NavMeshAgent& agent);
-    void UpdatePathState(NavMeshAgent& agent);
+    void HoldOnLink(NavMeshAgent& agent, dtCrowdAgent& ag);
+    void UpdatePathState(NavMeshAgent& agent, const dtCrowdAgent& ag);
     void WriteTransform(NavMeshAgent& agent, float dt);
     void RequestMove(NavMeshAgent& agent);
 

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <optional>
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -36,6 +37,20 @@ struct Fnv {
         Add(v.z);
     }
 };
+
+/// `file` (the bake or its key) when it may be read as an asset of `assetsDir`, as Resources reads
+/// assets (a FIFO would block the scene load, a link out of the folder is not the bake); a refused one
+/// is warned about, and the mesh is built instead.
+std::optional<std::filesystem::path> BakeFile(const std::filesystem::path& assetsDir,
+                                              const std::filesystem::path& file) {
+    std::string refusal;
+    auto found =
+        engine::ResourceCache::FindAssetFile(assetsDir, file.lexically_relative(assetsDir).string(), refusal);
+    if (!refusal.empty()) {
+        engine::Log::Warning("City navmesh: ", refusal, "; not read");
+    }
+    return found;
+}
 
 void HashSettings(const engine::NavMeshBuildSettings& s, Fnv& h) {
     for (float v : {s.agentRadius, s.agentHeight, s.agentMaxClimb, s.agentMaxSlope, s.cellSize, s.cellHeight,
@@ -118,7 +133,11 @@ std::filesystem::path CityNavMesh::KeyFile(const std::filesystem::path& assetsDi
 }
 
 std::string CityNavMesh::BakedKey(const std::filesystem::path& assetsDir) {
-    std::ifstream in(KeyFile(assetsDir));
+    const auto file = BakeFile(assetsDir, KeyFile(assetsDir));
+    if (!file) {
+        return {};
+    }
+    std::ifstream in(*file);
     std::string key;
     std::getline(in, key);
     return key;
@@ -145,11 +164,12 @@ bool CityNavMesh::SetUp(const CityLayout& city) {
     const std::filesystem::path assets = engine::Runtime::Current().resources().assetsDir();
     const std::string key = Key(city);
     const std::string baked = BakedKey(assets);
-    if (baked == key && world.Load(MeshFile(assets))) {
+    const auto bake = baked == key ? BakeFile(assets, MeshFile(assets)) : std::nullopt;
+    if (bake && world.Load(*bake)) {
         engine::Log::Info("City navmesh: loaded the bake in ", MillisecondsSince(start), " ms");
         return true;
     }
-    if (!baked.empty()) {
+    if (!baked.empty() && baked != key) {  // a refused or damaged bake has been warned about already
         engine::Log::Warning("City navmesh: the bake (", baked, ") is not of this layout (", key,
                              "); building it now. Run citynav to bake it again.");
     }

@@ -31,7 +31,7 @@ class CityNavMesh {
     /// The baked mesh and its key file inside an assets folder.
     static std::filesystem::path MeshFile(const std::filesystem::path& assetsDir);
     static std::filesystem::path KeyFile(const std::filesystem::path& assetsDir);
-    /// The key stored beside the baked mesh; empty when there is none.
+    /// The key stored beside the baked mesh; empty when there is none or it may not be read.
     static std::string BakedKey(const std::filesystem::path& assetsDir);
 
     /// Builds the mesh of `city` and writes it with its key into `assetsDir`. Needs a current

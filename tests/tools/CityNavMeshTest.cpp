@@ -13,6 +13,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <sys/stat.h>
+
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
@@ -174,6 +176,48 @@ TEST(CityNavMeshBake, SceneSetUpLoadsAMatchingBakeAndRebuildsAStaleOne) {
     EXPECT_TRUE(log.Has("is not of this layout"));
     EXPECT_TRUE(log.Has("built in"));
     EXPECT_GT(runtime.Get<engine::NavigationWorld>().navMesh().polygonCount(), 1000);
+}
+
+// The bake and its key are assets: a FIFO would block the scene load forever, and a link out of the
+// assets folder is not the bake. Either is refused with a warning naming it, and the mesh is built.
+TEST(CityNavMeshBake, ABakeOrKeyThatIsAFifoOrLinksOutOfTheAssetsIsNotReadButRebuilt) {
+    testing_support::TempDir outside{"brakvale-outside"};
+    struct Case {
+        const char* what;
+        std::filesystem::path (*file)(const std::filesystem::path&);
+        bool fifo;  // else a link to a copy outside the assets folder
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {"key is a FIFO", CityNavMesh::KeyFile, true, "City.navmesh.key: is not a regular file"},
+        {"bake is a FIFO", CityNavMesh::MeshFile, true, "City.navmesh: is not a regular file"},
+        {"key links out", CityNavMesh::KeyFile, false,
+         "City.navmesh.key: resolves outside the assets folder"},
+        {"bake links out", CityNavMesh::MeshFile, false, "City.navmesh: resolves outside the assets folder"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempCity temp;
+        engine::Runtime runtime(AssetsIn(temp.dir.path()));
+        auto city = engine::Resources::Load<CityLayout>("City/City");
+        ASSERT_TRUE(CityNavMesh::Bake(*city, temp.dir.path()));
+        const std::filesystem::path file = c.file(temp.dir.path());
+        const std::filesystem::path copy = outside / file.filename().string();
+        std::filesystem::copy_file(file, copy, std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::remove(file);
+        if (c.fifo) {
+            ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+        } else {
+            std::filesystem::create_symlink(copy, file);
+        }
+        LogCapture log;
+        ASSERT_TRUE(CityNavMesh::SetUp(*city));
+        EXPECT_TRUE(log.Has(c.refusal));
+        EXPECT_FALSE(log.Has("loaded the bake"));
+        EXPECT_FALSE(log.Has("is not of this layout")) << "the bake is refused, not stale";
+        EXPECT_TRUE(log.Has("built in"));
+        EXPECT_GT(runtime.Get<engine::NavigationWorld>().navMesh().polygonCount(), 1000);
+    }
 }
 
 TEST_F(CityMeshTest, EveryCharacterWaypointIsOnTheMeshAndEachLinkIsWalkableWithoutDetour) {

@@ -2,7 +2,8 @@
 // engine::NavMesh::Load, which must refuse a damaged bake (false and a warning) or load a usable mesh,
 // never crash or hang. The file's closing checksum is sealed again over the mutated bytes first, as a
 // crafted file would be, so the damage reaches the header and tile checks behind it. A loaded mesh is
-// queried once so that accepted tiles are walked too.
+// queried inside each of its first tiles (a path across the tile, a ray, the nearest point above it),
+// as walkers would, so that accepted tiles are walked too.
 
 #include <cstddef>
 #include <cstdint>
@@ -11,6 +12,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/nav/NavMesh.h"
+#include "engine/nav/NavMeshImpl.h"
 #include "tools/fuzz/FuzzScratch.h"
 
 namespace {
@@ -28,6 +30,18 @@ void Reseal(std::string& bytes) {
     std::memcpy(bytes.data() + body, &h, sizeof h);
 }
 
+/// Queries across the tile's bounds as the game's walkers would.
+void WalkTile(const engine::NavMesh& mesh, const dtMeshHeader& tile) {
+    const engine::Vector3 low{tile.bmin[0], tile.bmin[1], tile.bmin[2]};
+    const engine::Vector3 high{tile.bmax[0], tile.bmax[1], tile.bmax[2]};
+    const engine::Vector3 middle = (low + high) * 0.5f;
+    engine::NavMeshPath path;
+    mesh.CalculatePath(low, high, path);
+    engine::NavMeshHit hit;
+    mesh.Raycast(middle, {high.x, middle.y, low.z}, hit);
+    mesh.SamplePosition({middle.x, high.y + 1.0f, middle.z}, 2.0f, hit);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -36,9 +50,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Reseal(bytes);
     const auto file = scratch.Write("Fuzz.navmesh", bytes);
     engine::NavMesh mesh;
-    if (mesh.Load(file)) {
-        engine::NavMeshPath path;
-        mesh.CalculatePath({0.0f, 0.0f, 0.0f}, {10.0f, 0.0f, 10.0f}, path);
+    if (!mesh.Load(file)) {
+        return 0;
+    }
+    const dtNavMesh& detour = *mesh.impl().mesh;
+    for (int i = 0, walked = 0; i < detour.getMaxTiles() && walked < 4; ++i) {
+        if (const dtMeshTile* tile = detour.getTile(i); tile->header) {
+            WalkTile(mesh, *tile->header);
+            ++walked;
+        }
     }
     return 0;
 }
