@@ -307,9 +307,6 @@ void PhysicsWorldImpl::DestroyBody(BodyProxy& bp) {
     if (bp.moveQueued) {
         EraseValue(moveTargets, &bp);
     }
-    if (bp.idleCheckQueued) {
-        EraseValue(idleChecks, &bp);
-    }
     // Joints wait for the body to come back; colliders fall back to static or a body further up.
     for (JointProxy* jp : std::vector<JointProxy*>(bp.joints)) {
         DestroyJoint(*jp);
@@ -327,6 +324,9 @@ void PhysicsWorldImpl::DestroyBody(BodyProxy& bp) {
     }
     if (bp.compound) {
         compoundGraveyard.push_back(std::move(bp.compound));
+    }
+    if (bp.idleCheckQueued) {  // also by the detaching above
+        EraseValue(idleChecks, &bp);
     }
     bp.body->proxy_ = nullptr;
     EraseValue(bodiesByDepth, &bp);

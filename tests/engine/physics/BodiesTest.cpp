@@ -232,6 +232,31 @@ TEST_F(PhysicsTest, KinematicBodyWhoseCollidersWereOffAppearsWhereItIsStandingSt
     EXPECT_GT(crate.transform().position().x, 0.5f);
 }
 
+TEST_F(PhysicsTest, ABodySwitchedOffLeavesItsCollidersWhereTheyAreAndTakesThemBackWhenOn) {
+    for (const bool kinematic : {true, false}) {
+        Runtime rt;
+        GameObject& crate = BodyBox("crate", {0, 0.5f, 0}, {1, 1, 1}, kinematic);
+        GameObject& handle = GameObject::Create("handle", &crate.transform());
+        handle.AddComponent<SphereCollider>(Vector3(0, 1, 0), 0.2f).SetIsTrigger(true);
+        Rigidbody& rb = *crate.GetComponent<Rigidbody>();
+        rt.Frame(0.02f);
+        rb.SetEnabled(false);
+        crate.transform().SetPosition({3, 0.5f, 0});
+        rt.Frame(0.02f);
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast({3, 0.5f, -5}, Vector3::forward, hit, 10.0f)) << kinematic;
+        EXPECT_EQ(hit.rigidbody, nullptr) << kinematic;
+        ASSERT_TRUE(Physics::Raycast({3, 1.5f, -5}, Vector3::forward, hit, 10.0f, ~0u,
+                                     QueryTriggerInteraction::Collide))
+            << kinematic;
+        EXPECT_EQ(hit.collider, handle.GetComponent<SphereCollider>()) << kinematic;
+        rb.SetEnabled(true);
+        rt.Frame(0.02f);
+        ASSERT_TRUE(Physics::Raycast({3, 0.5f, -5}, Vector3::forward, hit, 10.0f)) << kinematic;
+        EXPECT_EQ(hit.rigidbody, &rb) << kinematic;
+    }
+}
+
 TEST_F(PhysicsTest, ChildOfADynamicBodyMovesWithItAndScriptMovesTeleport) {
     GameObject& crate = BodyBox("crate", {0, 5, 0}, {1, 1, 1});
     GameObject& lid = GameObject::Create("lid", &crate.transform());
