@@ -1,5 +1,7 @@
 #include "engine/anim/BodyPoser.h"
 
+#include <unordered_map>
+
 #include "engine/anim/Animator.h"
 #include "engine/anim/FullBodyIK.h"
 #include "engine/anim/HumanoidPose.h"
@@ -12,39 +14,66 @@ void BodyPoser::OnFrameLate(float /*deltaTime*/) {
     PoseAll();
 }
 
-BodyPoser::Known* BodyPoser::KnownOf(SkinnedMeshRenderer& body) {
-    Known& known = known_[&body];
-    if (known.body.get() == &body && known.skeleton.Resolve(known.bones)) {
-        return &known;
+void BodyPoser::Check(const std::vector<SkinnedMeshRenderer*>& bodies) {
+    std::unordered_map<const SkinnedMeshRenderer*, Figure> kept;
+    for (size_t i = 0; i < figures_.size(); ++i) {
+        kept.emplace(listed_[i], std::move(figures_[i]));
     }
-    known = {};
-    known.body = body;
-    Transform* owner = &body.transform();
-    known.skeleton = HumanoidSkeleton::Find(*owner);
-    Transform* hips = body.rootBone.get();
-    if (!known.skeleton.complete() && hips && hips->parent()) {
-        owner = hips->parent();
-        known.skeleton = HumanoidSkeleton::Find(*owner);
+    figures_.clear();
+    figures_.reserve(bodies.size());
+    for (SkinnedMeshRenderer* body : bodies) {
+        auto it = kept.find(body);
+        Figure figure = it != kept.end() ? std::move(it->second) : Figure{};
+        if (!Reread(figure, *body)) {
+            Find(figure, *body);
+        }
+        figures_.push_back(std::move(figure));
     }
-    known.animator = owner->GetComponentInParent<Animator>();
-    known.hasAnimator = known.animator != nullptr;
-    known.ik = owner->GetComponentInParent<FullBodyIK>();
-    return known.skeleton.Resolve(known.bones) ? &known : nullptr;
+    listed_ = bodies;
+    checkedAt_ = Object::deletedCount();
 }
 
-bool BodyPoser::Pose(Known& known) {
-    const Animator* animator = known.animator.get();
-    if (known.hasAnimator && (!animator || !animator->isActiveAndEnabled())) {
+bool BodyPoser::Reread(Figure& figure, const SkinnedMeshRenderer& body) {
+    const Held* held = figure.held.get();
+    if (!held || held->body.get() != &body || !held->skeleton.Resolve(figure.bones)) {
+        return false;
+    }
+    figure.animator = held->animator.get();
+    figure.ik = held->ik.get();
+    return true;
+}
+
+void BodyPoser::Find(Figure& figure, SkinnedMeshRenderer& body) {
+    figure = {};
+    figure.held = std::make_unique<Held>();
+    Held& held = *figure.held;
+    held.body = body;
+    Transform* owner = &body.transform();
+    held.skeleton = HumanoidSkeleton::Find(*owner);
+    Transform* hips = body.rootBone.get();
+    if (!held.skeleton.complete() && hips && hips->parent()) {
+        owner = hips->parent();
+        held.skeleton = HumanoidSkeleton::Find(*owner);
+    }
+    held.animator = owner->GetComponentInParent<Animator>();
+    figure.hasAnimator = held.animator != nullptr;
+    held.ik = owner->GetComponentInParent<FullBodyIK>();
+    figure.complete = Reread(figure, body);
+}
+
+bool BodyPoser::Pose(Figure& figure) {
+    const Animator* animator = figure.animator;
+    if (figure.hasAnimator && (!animator || !animator->isActiveAndEnabled())) {
         return false;
     }
     if (animator && animator->hasController()) {
-        PoseSkeleton(known.bones, animator->currentStateName(), animator->normalizedTime(),
-                     animator->GetFloat("Speed"), &known.pose);
+        PoseSkeleton(figure.bones, animator->currentStateName(), animator->normalizedTime(),
+                     animator->GetFloat("Speed"), &figure.pose);
     } else {
-        PoseSkeleton(known.bones, "", 0.0f, 0.0f, &known.pose);
+        PoseSkeleton(figure.bones, "", 0.0f, 0.0f, &figure.pose);
     }
-    if (const FullBodyIK* ik = known.ik.get()) {
-        ApplyIK(*ik, &known.leftHand, &known.rightHand);
+    if (const FullBodyIK* ik = figure.ik) {
+        ApplyIK(*ik, &figure.held->leftHand, &figure.held->rightHand);
     }
     return true;
 }
@@ -54,14 +83,17 @@ int BodyPoser::PoseAll() {
     if (!world) {
         return 0;
     }
-    const auto& bodies = world->skinnedRenderers();
-    if (known_.size() > 2 * bodies.size() + 16) {  // forget the bodies that are gone
-        std::erase_if(known_, [](const auto& entry) { return entry.second.body.get() != entry.first; });
+    const std::vector<SkinnedMeshRenderer*>& bodies = world->skinnedRenderers();
+    if (checkedAt_ != Object::deletedCount() || listed_ != bodies) {
+        Check(bodies);
     }
     int posed = 0;
-    for (SkinnedMeshRenderer* body : bodies) {
-        Known* known = KnownOf(*body);
-        if (known && Pose(*known)) {
+    for (size_t i = 0; i < figures_.size(); ++i) {
+        Figure& figure = figures_[i];
+        if (!figure.complete) {  // a skeleton still being built is looked for again
+            Find(figure, *listed_[i]);
+        }
+        if (figure.complete && Pose(figure)) {
             ++posed;
         }
     }

@@ -13,8 +13,15 @@
 // more than the posing). A bone whose angles are the same to the bit as the last frame's takes the
 // rotation they gave then (PoseMemo); a hand reach whose inputs are the same to the bit as the last
 // frame's sets the rotations it set then (ReachMemo).
+//
+// With hundreds of bodies the posing waits on memory more than it computes, so what a frame reads of
+// each body lies in one array in the order of the render world's list, walked front to back, with
+// plain pointers to the bones, the animator and the IK. Their refs are read again only when the list
+// changed or some object was deleted since the last frame (Object::deletedCount), not once a frame.
 
-#include <unordered_map>
+#include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "engine/anim/HumanoidSkeleton.h"
 #include "engine/anim/PoseMemo.h"
@@ -38,23 +45,37 @@ class BodyPoser : public RuntimeService {
     int PoseAll();
 
   private:
-    struct Known {
+    /// What is read of a body only when its record is checked or a hand reaches.
+    struct Held {
         Ref<SkinnedMeshRenderer> body;  // tells a dead body from a new one at its address
         HumanoidSkeleton skeleton;
-        HumanoidSkeleton::Resolved bones{};  // the skeleton read at the start of this frame's posing
         Ref<Animator> animator;
         Ref<FullBodyIK> ik;
-        bool hasAnimator = false;  // tells an animator that was destroyed from none at all
-        PoseMemo pose;             // the bones' last rotations from their angles
-        ReachMemo leftHand;        // the last reach of each hand, replayed while its inputs hold
+        ReachMemo leftHand;  // the last reach of each hand, replayed while its inputs hold
         ReachMemo rightHand;
     };
-    /// The body's bones, animator and IK; null while its skeleton is not complete.
-    Known* KnownOf(SkinnedMeshRenderer& body);
+    /// What a frame reads of a body; the pointers are those the refs in `held` gave at the last check.
+    struct Figure {
+        HumanoidSkeleton::Resolved bones{};
+        Animator* animator = nullptr;
+        FullBodyIK* ik = nullptr;
+        bool complete = false;     // every bone was found
+        bool hasAnimator = false;  // tells an animator that was destroyed from none at all
+        PoseMemo pose;             // the bones' last rotations from their angles
+        std::unique_ptr<Held> held;
+    };
+    /// Lines the records up with `bodies` again, each checked against its refs.
+    void Check(const std::vector<SkinnedMeshRenderer*>& bodies);
+    /// Reads the pointers from the refs; false when the body or one of its bones is gone.
+    static bool Reread(Figure& figure, const SkinnedMeshRenderer& body);
+    /// Looks up the body's bones, animator and IK afresh.
+    static void Find(Figure& figure, SkinnedMeshRenderer& body);
     /// Poses one body; false when it is left as it is.
-    static bool Pose(Known& known);
+    static bool Pose(Figure& figure);
 
-    std::unordered_map<const SkinnedMeshRenderer*, Known> known_;
+    std::vector<Figure> figures_;                  // one for each of listed_, in its order
+    std::vector<SkinnedMeshRenderer*> listed_;     // the render world's bodies at the last check
+    std::uint64_t checkedAt_ = ~std::uint64_t{0};  // Object::deletedCount() at the last check
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/anim/BodyPoser.h"
 #include "engine/anim/HumanoidPose.h"
 #include "engine/anim/HumanoidSkeleton.h"
 #include "engine/core/GameObject.h"
@@ -91,4 +92,40 @@ TEST(BodyPoser, EachBodyFollowsItsOwnAnimatorFrameByFrame) {
     }
     EXPECT_EQ(sitter.animator.currentStateName(), "Locomotion");
     EXPECT_EQ(walker.animator.currentStateName(), "Locomotion");
+}
+
+TEST(BodyPoser, ABodyThatLosesABoneOrItsAnimatorIsLeftAndOneMadeInItsPlaceIsPosedAtOnce) {
+    Runtime runtime;
+    BodyPoser& poser = runtime.Get<BodyPoser>();
+    Figure maimed("Maimed");
+    Figure stopped("Stopped");
+    auto gone = std::make_unique<Figure>("Gone");
+    Figure hidden("Hidden");
+    runtime.Step(2);
+    EXPECT_EQ(poser.PoseAll(), 4);
+
+    Destroy(maimed.skeleton[HumanoidSkeleton::Bone::LeftHand]->gameObject());
+    Destroy(stopped.animator);
+    runtime.Step(2);
+    EXPECT_EQ(poser.PoseAll(), 2) << "the same bodies drawn, two of them without a bone or an animator";
+
+    Destroy(gone->object);
+    gone.reset();
+    hidden.object.GetComponent<SkinnedMeshRenderer>()->SetEnabled(false);
+    runtime.Step(1);
+    // Made after the deletions, so it may take the memory of the body that went.
+    Figure made("Made");
+    made.animator.SetFloat("Speed", 1.0f);
+    runtime.Step(2);
+    EXPECT_EQ(poser.PoseAll(), 1) << "only the new body has all its bones and its animator";
+
+    GameObject& reference = GameObject::Create("Reference");
+    const HumanoidSkeleton fresh = HumanoidSkeleton::Build(reference.transform());
+    PoseSkeleton(fresh, made.animator.currentStateName(), made.animator.normalizedTime(), 1.0f);
+    for (int i = 0; i < HumanoidSkeleton::kBoneCount; ++i) {
+        EXPECT_TRUE(SameBits(made.skeleton.bones[i]->localRotation(), fresh.bones[i]->localRotation()))
+            << "bone " << i;
+    }
+    hidden.object.GetComponent<SkinnedMeshRenderer>()->SetEnabled(true);
+    EXPECT_EQ(poser.PoseAll(), 2) << "a body shown again is posed again";
 }
