@@ -125,8 +125,11 @@ std::string CheckTileData(const unsigned char* data, int size, int maxPolys) {
             return why;
         }
     }
+    // A leaf holds a polygon; any other node holds minus the size of its subtree, which a query skips
+    // when it misses the node's box, so the skip must land inside the tree (or just past its end).
     for (int i = 0; i < h.bvNodeCount; ++i) {
-        if (view.nodes[i].i >= h.polyCount) {
+        const std::int64_t index = view.nodes[i].i;
+        if (index >= h.polyCount || (index < 0 && -index > h.bvNodeCount - i)) {
             return "tree node out of range";
         }
     }

@@ -301,7 +301,9 @@ void PhysicsWorldImpl::DestroyCollider(ColliderProxy& cp) {
 }
 
 void PhysicsWorldImpl::DestroyBody(BodyProxy& bp) {
-    Unwatch(bp);
+    if (!bp.idle) {
+        Unwatch(bp);
+    }
     if (bp.moveQueued) {
         EraseValue(moveTargets, &bp);
     }
@@ -322,6 +324,9 @@ void PhysicsWorldImpl::DestroyBody(BodyProxy& bp) {
     }
     if (bp.compound) {
         compoundGraveyard.push_back(std::move(bp.compound));
+    }
+    if (bp.idleCheckQueued) {  // also by the detaching above
+        EraseValue(idleChecks, &bp);
     }
     bp.body->proxy_ = nullptr;
     EraseValue(bodiesByDepth, &bp);
@@ -391,6 +396,7 @@ BodyProxy* PhysicsWorldImpl::FindBodyFor(const Collider& collider) const {
 
 void PhysicsWorldImpl::FlushPending() {
     if (!pendingWork) {
+        CheckIdleBodies();  // a collider switched off may have left its body with none
         return;
     }
     pendingWork = false;
@@ -419,6 +425,7 @@ void PhysicsWorldImpl::FlushPending() {
             TryCreateJoint(*jp);
         }
     }
+    CheckIdleBodies();
     if (bodyOrderDirty) {
         SortBodies();
     }
@@ -461,6 +468,9 @@ void PhysicsWorldImpl::Resolve(ColliderProxy& cp) {
     ComputeWorld(cp);
     BodyProxy* body = cp.controller ? nullptr : FindBodyFor(c);
     cp.body = body;
+    if (body) {
+        Wake(*body);  // posed before its part's place within it is worked out
+    }
     if (body && !cp.trigger && cp.scaled.kind != ColliderShape::Kind::Mesh) {
         cp.inCompound = true;
         body->children.push_back(&cp);
@@ -475,6 +485,9 @@ void PhysicsWorldImpl::Resolve(ColliderProxy& cp) {
 }
 
 void PhysicsWorldImpl::Detach(ColliderProxy& cp) {
+    if (cp.body) {
+        QueueIdleCheck(*cp.body);
+    }
     if (cp.inCompound && cp.body) {
         EraseValue(cp.body->children, &cp);
         cp.body->compoundDirty = true;
@@ -691,6 +704,7 @@ void PhysicsWorldImpl::AddBodyToWorld(BodyProxy& bp) {
     world.addRigidBody(bp.rb.get(), -1, -1);
     bp.inWorld = true;
     bp.aabb.valid = false;
+    QueueIdleCheck(bp);  // its settings or parts may have changed
     if (bp.kinematic) {
         bp.rb->forceActivationState(DISABLE_DEACTIVATION);
     } else {
@@ -729,6 +743,53 @@ void PhysicsWorldImpl::TeleportBody(BodyProxy& bp) {
     if (bp.inWorld && !bp.children.empty()) {  // a body without solid parts meets nothing
         UpdateMovedAabb(*bp.rb);
     }
+}
+
+bool PhysicsWorldImpl::ShouldIdle(const BodyProxy& bp) {
+    return bp.rb && bp.kinematic && bp.children.empty() && bp.followers.empty() && bp.joints.empty();
+}
+
+void PhysicsWorldImpl::QueueIdleCheck(BodyProxy& bp) {
+    if (!bp.idleCheckQueued) {
+        bp.idleCheckQueued = true;
+        idleChecks.push_back(&bp);
+    }
+}
+
+void PhysicsWorldImpl::CheckIdleBodies() {
+    while (!idleChecks.empty()) {  // waking a body may queue it again (re-added for a new layer)
+        std::vector<BodyProxy*> checks;
+        checks.swap(idleChecks);
+        for (BodyProxy* bp : checks) {
+            bp->idleCheckQueued = false;
+            if (!ShouldIdle(*bp)) {
+                Wake(*bp);
+            } else if (!bp->idle) {
+                Idle(*bp);
+            }
+        }
+    }
+}
+
+void PhysicsWorldImpl::Idle(BodyProxy& bp) {
+    Unwatch(bp);
+    bp.idle = true;
+}
+
+void PhysicsWorldImpl::Wake(BodyProxy& bp) {
+    if (!bp.idle) {
+        return;
+    }
+    bp.idle = false;
+    Watch(bp);
+    SyncBody(bp);
+    btRigidBody& rb = *bp.rb;
+    rb.setInterpolationWorldTransform(rb.getWorldTransform());
+    if (bp.kinematic) {
+        rb.setLinearVelocity(btVector3(0, 0, 0));
+        rb.setAngularVelocity(btVector3(0, 0, 0));
+    }
+    bp.rest.valid = false;
 }
 
 void PhysicsWorldImpl::UpdateMovedAabb(btCollisionObject& object) {
@@ -788,6 +849,10 @@ void PhysicsWorldImpl::TryCreateJoint(JointProxy& jp) {
             return;
         }
     }
+    Wake(*a);  // the joint's frames are worked out from both bodies' poses
+    if (b) {
+        Wake(*b);
+    }
     const Vector3 scale = j.transform().lossyScale();
     const int primary = j.kind() == Joint::Kind::Hinge ? 2 : 0;
     const btTransform frameA(BasisAlong(ToBt(j.axis), primary), ToBt(Vector3::Scale(j.anchor, scale)));
@@ -835,9 +900,11 @@ void PhysicsWorldImpl::DestroyJoint(JointProxy& jp) {
     jp.inWorld = false;
     if (jp.a) {
         EraseValue(jp.a->joints, &jp);
+        QueueIdleCheck(*jp.a);
     }
     if (jp.b) {
         EraseValue(jp.b->joints, &jp);
+        QueueIdleCheck(*jp.b);
     }
     jp.a = jp.b = nullptr;
     jp.constraint.reset();

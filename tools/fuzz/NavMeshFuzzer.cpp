@@ -30,7 +30,8 @@ void Reseal(std::string& bytes) {
     std::memcpy(bytes.data() + body, &h, sizeof h);
 }
 
-/// Queries across the tile's bounds as the game's walkers would.
+/// Queries across the tile's bounds as the game's walkers would: a path and a ray across it, and the
+/// nearest point to a few spots in it (small searches, so the polygon tree's skips are taken too).
 void WalkTile(const engine::NavMesh& mesh, const dtMeshHeader& tile) {
     const engine::Vector3 low{tile.bmin[0], tile.bmin[1], tile.bmin[2]};
     const engine::Vector3 high{tile.bmax[0], tile.bmax[1], tile.bmax[2]};
@@ -39,7 +40,12 @@ void WalkTile(const engine::NavMesh& mesh, const dtMeshHeader& tile) {
     mesh.CalculatePath(low, high, path);
     engine::NavMeshHit hit;
     mesh.Raycast(middle, {high.x, middle.y, low.z}, hit);
-    mesh.SamplePosition({middle.x, high.y + 1.0f, middle.z}, 2.0f, hit);
+    for (float u : {0.2f, 0.5f, 0.8f}) {
+        for (float v : {0.2f, 0.5f, 0.8f}) {
+            const engine::Vector3 spot{low.x + (high.x - low.x) * u, middle.y, low.z + (high.z - low.z) * v};
+            mesh.SamplePosition(spot, 0.3f, hit);
+        }
+    }
 }
 
 }  // namespace
