@@ -10,6 +10,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <cstring>
 
@@ -705,14 +706,18 @@ void PhysicsWorldImpl::AddBodyToWorld(BodyProxy& bp) {
     bp.inWorld = true;
     bp.aabb.valid = false;
     QueueIdleCheck(bp);  // its settings or parts may have changed
+    Activate(bp);
+    for (JointProxy* jp : bp.joints) {
+        TryCreateJoint(*jp);
+    }
+}
+
+void PhysicsWorldImpl::Activate(BodyProxy& bp) {
     if (bp.kinematic) {
         bp.rb->forceActivationState(DISABLE_DEACTIVATION);
     } else {
         bp.rb->forceActivationState(ACTIVE_TAG);
         bp.rb->activate(true);
-    }
-    for (JointProxy* jp : bp.joints) {
-        TryCreateJoint(*jp);
     }
 }
 
@@ -762,18 +767,25 @@ void PhysicsWorldImpl::CheckIdleBodies() {
         checks.swap(idleChecks);
         for (BodyProxy* bp : checks) {
             bp->idleCheckQueued = false;
-            if (!ShouldIdle(*bp)) {
+            if (ShouldIdle(*bp)) {
+                Idle(*bp);  // again after a re-add, which wakes every kinematic body
+            } else {
                 Wake(*bp);
-            } else if (!bp->idle) {
-                Idle(*bp);
             }
         }
     }
 }
 
 void PhysicsWorldImpl::Idle(BodyProxy& bp) {
-    Unwatch(bp);
-    bp.idle = true;
+    if (!bp.idle) {
+        Unwatch(bp);
+        bp.idle = true;
+    }
+    // Asleep, the step neither notes its motion nor hands the broadphase its box.
+    btRigidBody& rb = *bp.rb;
+    rb.setLinearVelocity(btVector3(0, 0, 0));
+    rb.setAngularVelocity(btVector3(0, 0, 0));
+    rb.forceActivationState(ISLAND_SLEEPING);
 }
 
 void PhysicsWorldImpl::Wake(BodyProxy& bp) {
@@ -785,11 +797,8 @@ void PhysicsWorldImpl::Wake(BodyProxy& bp) {
     SyncBody(bp);
     btRigidBody& rb = *bp.rb;
     rb.setInterpolationWorldTransform(rb.getWorldTransform());
-    if (bp.kinematic) {
-        rb.setLinearVelocity(btVector3(0, 0, 0));
-        rb.setAngularVelocity(btVector3(0, 0, 0));
-    }
     bp.rest.valid = false;
+    Activate(bp);
 }
 
 void PhysicsWorldImpl::UpdateMovedAabb(btCollisionObject& object) {
@@ -1085,7 +1094,7 @@ void DynamicsWorld::saveKinematicState(btScalar timeStep) {
     // velocities and their copies for interpolation, so one whose values are all those of its last
     // note at rest needs none.
     for (const auto& bp : impl.bodies) {
-        if (!bp->inWorld) {
+        if (!bp->inWorld || bp->idle) {
             continue;
         }
         btRigidBody& rb = *bp->rb;
@@ -1144,12 +1153,54 @@ AabbNote* DynamicsWorld::NoteOf(const btCollisionObject& object) {
     return nullptr;
 }
 
+void DynamicsWorld::addCollisionObject(btCollisionObject* object, int group, int mask) {
+    btDiscreteDynamicsWorld::addCollisionObject(object, group, mask);
+    moversValid_ = false;
+}
+
+void DynamicsWorld::removeCollisionObject(btCollisionObject* object) {
+    btDiscreteDynamicsWorld::removeCollisionObject(object);
+    moversValid_ = false;
+}
+
+void DynamicsWorld::addRigidBody(btRigidBody* body) {
+    btDiscreteDynamicsWorld::addRigidBody(body);
+    moversValid_ = false;
+}
+
+void DynamicsWorld::addRigidBody(btRigidBody* body, int group, int mask) {
+    btDiscreteDynamicsWorld::addRigidBody(body, group, mask);
+    moversValid_ = false;
+}
+
+void DynamicsWorld::removeRigidBody(btRigidBody* body) {
+    btDiscreteDynamicsWorld::removeRigidBody(body);
+    moversValid_ = false;
+}
+
+void DynamicsWorld::CollectMovers() {
+    movers_.clear();
+    for (int i = 0; i < m_collisionObjects.size(); ++i) {
+        btCollisionObject* object = m_collisionObjects[i];
+        if (object->getUserIndex() == kUserCollider && object->isStaticObject()) {
+            assert(!object->isActive());
+            continue;
+        }
+        movers_.push_back(object);
+    }
+    moversValid_ = true;
+}
+
 void DynamicsWorld::updateAabbs() {
     // The same boxes in the same order as Bullet's pass (the broadphase's state depends on both);
     // only the shapes' bounds of objects that did not move since their box was noted are not
     // worked out again.
-    for (int i = 0; i < m_collisionObjects.size(); ++i) {
-        btCollisionObject& object = *m_collisionObjects[i];
+    if (!moversValid_) {
+        CollectMovers();
+    }
+    for (btCollisionObject* each : movers_) {
+        btCollisionObject& object = *each;
+
         if (!m_forceUpdateAllAabbs && !object.isActive()) {
             continue;
         }

@@ -242,10 +242,23 @@ struct DynamicsWorld final : btDiscreteDynamicsWorld {
     /// Where a static or kinematic object of ours keeps its note; null for others.
     static AabbNote* NoteOf(const btCollisionObject& object);
 
+    void addCollisionObject(btCollisionObject* object, int group, int mask) override;
+    void removeCollisionObject(btCollisionObject* object) override;
+    void addRigidBody(btRigidBody* body) override;
+    void addRigidBody(btRigidBody* body, int group, int mask) override;
+    void removeRigidBody(btRigidBody* body) override;
+
   protected:
     void saveKinematicState(btScalar timeStep) override;
     /// Bullet's own pass over every active object, handing noted boxes that still hold as they are.
     void updateAabbs() override;
+
+  private:
+    /// The world's objects that can be active, in the world's order: all but our static colliders,
+    /// which sleep for good (a city has thousands, and merely skipping them costs a cache miss each).
+    void CollectMovers();
+    std::vector<btCollisionObject*> movers_;
+    bool moversValid_ = false;
 };
 
 /// Lets Bullet's broadphase ask us which pairs may exist.
@@ -335,12 +348,15 @@ struct PhysicsWorldImpl {
     void UseCompound(BodyProxy& bp);
     void AddBodyToWorld(BodyProxy& bp);
     void RemoveBodyFromWorld(BodyProxy& bp);
+    /// Awake as the body's kind wants: a kinematic body never sleeps (a sleeping kinematic trigger
+    /// goes silent), a dynamic one until it comes to rest.
+    void Activate(BodyProxy& bp);
     void ApplySettings(BodyProxy& bp);
     void TeleportBody(BodyProxy& bp);
     /// Whether the body meets and moves nothing (see BodyProxy::idle).
     static bool ShouldIdle(const BodyProxy& bp);
     void QueueIdleCheck(BodyProxy& bp);
-    /// Stops mirroring an idle body's transform.
+    /// Stops mirroring an idle body's transform and puts it to sleep, standing still.
     void Idle(BodyProxy& bp);
     /// Mirrors an idle body's transform again and poses it there, standing still: a kinematic body
     /// that was idle appears at its place rather than moving there within one step.
