@@ -10,6 +10,25 @@
 
 namespace engine {
 
+namespace {
+
+// Asks for the memory a body's posing reads and writes (the whole of each bone's transform: its local
+// values, what a change mark sets and its children; the animator) while the body before it is posed.
+// The bones of hundreds of bodies lie far apart, and loading them one after another as the posing
+// reached them left it waiting on each in turn (a fifth of the posing's time with 800 bodies).
+void Prefetch(const HumanoidSkeleton::Resolved& bones, const Animator* animator) {
+    for (const Transform* bone : bones) {
+        const char* lines = reinterpret_cast<const char*>(bone);
+        for (size_t at = 0; at < sizeof(Transform); at += 64) {
+            __builtin_prefetch(lines + at);
+        }
+        __builtin_prefetch(lines + sizeof(Transform) - 1);
+    }
+    __builtin_prefetch(animator);
+}
+
+}  // namespace
+
 void BodyPoser::OnFrameLate(float /*deltaTime*/) {
     PoseAll();
 }
@@ -89,6 +108,9 @@ int BodyPoser::PoseAll() {
     }
     int posed = 0;
     for (size_t i = 0; i < figures_.size(); ++i) {
+        if (i + 1 < figures_.size() && figures_[i + 1].complete) {
+            Prefetch(figures_[i + 1].bones, figures_[i + 1].animator);
+        }
         Figure& figure = figures_[i];
         if (!figure.complete) {  // a skeleton still being built is looked for again
             Find(figure, *listed_[i]);

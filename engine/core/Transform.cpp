@@ -66,7 +66,9 @@ void Transform::WorkOutWorld() const {
         worldRotation_ = localRotation_;
         worldScale_ = localScale_;
     }
+    stamp_ = StamperStamp();
     worldValid_ = true;
+    worldPositionValid_ = false;  // it may hold a position from before the stamper's last move
 }
 
 Vector3 Transform::WorkOutPosition() const {
@@ -171,7 +173,19 @@ void Transform::SetParent(Transform* newParent, bool keepWorld) {
     ++parentChanges_;
     if (parent_) {
         parent_->children_.push_back(this);
-        CountWatchesAbove(watchedBelow_);
+        CountAbove(watchedBelow_, subtreeSize_);
+        Transform* stamper = parent_->stamped_ ? parent_ : parent_->stamper_;
+        stamper_ = stamper;
+        if (!stamped_) {
+            SetStamperBelow(stamper);
+        }
+        NoteHooksChanged();
+        if (watchedBelow_ > 0) {
+            // The new ancestors' subtrees no longer count as wholly queued: the mark below must queue.
+            for (Transform* t = parent_; t; t = t->parent_) {
+                t->markedIn_ = 0;
+            }
+        }
     }
     if (keepWorld) {
         localPosition_ = parent_ ? parent_->InverseTransformPoint(worldPos) : worldPos;
@@ -179,6 +193,7 @@ void Transform::SetParent(Transform* newParent, bool keepWorld) {
             parent_ ? (Quaternion::Inverse(parent_->rotation()) * worldRot).normalized() : worldRot;
         localScale_ = parent_ ? SafeDivide(worldScale, parent_->lossyScale()) : worldScale;
     }
+    ForgetWorld();
     MarkChanged();
     gameObject().RefreshActiveInHierarchy();
 }
@@ -245,32 +260,110 @@ int Transform::GetSiblingIndex() const {
 }
 
 void Transform::MarkChanged() {
+    const bool kept = KeepsWorld();
+    const bool queued = QueuedSinceTake();
     worldValid_ = false;
     worldPositionValid_ = false;
-    if (markedIn_ != markEpoch_) {
-        markedIn_ = markEpoch_;
+    if (!kept && queued) {
+        return;  // the subtree dropped its kept values before and its watched ones are queued
+    }
+    if (!queued) {
         NoteWatchedChange();
     }
-    for (Transform* child : children_) {
-        if (child->worldValid_ || (child->watchedBelow_ > 0 && child->markedIn_ != markEpoch_)) {
-            child->MarkChanged();
+    if (stamped_) {
+        // The hooks first: a stamped hook tells whether it keeps world values against the stamp
+        // as it stands.
+        for (Transform* hook : Hooks()) {
+            if (hook->stamped_) {
+                hook->MarkChanged();
+            } else if (!queued) {
+                hook->NoteWatchedChange();
+            }
         }
+        moves_ = ++stampClock_;
+    } else {
+        for (Transform* child : children_) {
+            if (child->KeepsWorld() || (child->watchedBelow_ > 0 && !child->QueuedSinceTake())) {
+                child->MarkChanged();
+            }
+        }
+    }
+    markedIn_ = markEpoch_;
+}
+
+const std::vector<Transform*>& Transform::Hooks() {
+    if (!hooksKept_) {
+        hooks_.clear();
+        CollectHooks(hooks_);
+        hooksKept_ = true;
+    }
+    return hooks_;
+}
+
+void Transform::CollectHooks(std::vector<Transform*>& out) const {
+    for (Transform* child : children_) {
+        if (child->stamped_ || child->watchers_ > 0) {
+            out.push_back(child);
+        }
+        if (!child->stamped_) {
+            child->CollectHooks(out);
+        }
+    }
+}
+
+void Transform::SetStamped(bool stamped) {
+    stamped_ = stamped;
+    hooks_.clear();
+    hooksKept_ = false;
+    SetStamperBelow(stamped ? this : stamper_);
+    NoteHooksChanged();
+    ForgetWorld();
+}
+
+void Transform::SetStamperBelow(Transform* stamper) {
+    for (Transform* child : children_) {
+        child->stamper_ = stamper;
+        if (!child->stamped_) {
+            child->SetStamperBelow(stamper);
+        }
+    }
+}
+
+void Transform::ForgetWorld() {
+    worldValid_ = false;
+    worldPositionValid_ = false;
+    if (stamped_) {
+        moves_ = ++stampClock_;
+    }
+    for (Transform* child : children_) {
+        child->ForgetWorld();
     }
 }
 
 void Transform::Watch() {
     ++watchers_;
     ++watchedBelow_;
-    CountWatchesAbove(1);
+    CountAbove(1, 0);
+    NoteHooksChanged();
     // This subtree and those above it no longer count as wholly queued: the next mark must reach here.
     for (Transform* t = this; t; t = t->parent_) {
         t->markedIn_ = 0;
     }
 }
 
-void Transform::CountWatchesAbove(std::int64_t count) const {
+void Transform::CountAbove(std::int64_t watches, std::int64_t transforms) const {
     for (Transform* t = parent_; t; t = t->parent_) {
-        t->watchedBelow_ = static_cast<std::uint32_t>(t->watchedBelow_ + count);
+        t->watchedBelow_ = static_cast<std::uint32_t>(t->watchedBelow_ + watches);
+        t->subtreeSize_ = static_cast<std::uint32_t>(t->subtreeSize_ + transforms);
+    }
+    if (transforms == 0) {
+        return;
+    }
+    for (Transform* t = parent_; t; t = t->parent_) {
+        const bool stamped = t->subtreeSize_ >= kStampedSubtree;
+        if (stamped != t->stamped_) {
+            t->SetStamped(stamped);
+        }
     }
 }
 
@@ -285,7 +378,8 @@ void Transform::Unwatch() {
     if (watchers_ > 0) {
         --watchers_;
         --watchedBelow_;
-        CountWatchesAbove(-1);
+        CountAbove(-1, 0);
+        NoteHooksChanged();
     }
     if (watchers_ == 0 && queued_) {
         queued_ = false;
@@ -319,9 +413,15 @@ void Transform::DetachFromParent() {
         return;
     }
     std::erase(parent_->children_, this);
-    CountWatchesAbove(-static_cast<std::int64_t>(watchedBelow_));
+    NoteHooksChanged();
+    CountAbove(-static_cast<std::int64_t>(watchedBelow_), -static_cast<std::int64_t>(subtreeSize_));
     parent_ = nullptr;
     ++parentChanges_;
+    stamper_ = nullptr;
+    if (!stamped_) {
+        SetStamperBelow(nullptr);
+    }
+    ForgetWorld();
     MarkChanged();
 }
 

@@ -34,7 +34,7 @@ class Transform final : public Component {
     // --- World values ---
     // Kept values are returned inline; the rest is worked out on the first read after a change.
     Vector3 position() const {
-        return worldValid_ && worldPositionValid_ ? worldPosition_ : WorkOutPosition();
+        return KeepsWorld() && worldPositionValid_ ? worldPosition_ : WorkOutPosition();
     }
     Quaternion rotation() const {
         UpdateWorld();
@@ -112,16 +112,45 @@ class Transform final : public Component {
     friend class Runtime;
     Transform() = default;
 
+    /// From this many transforms (itself included) a subtree is stamped: its own change bumps a stamp
+    /// that the kept world values below it are checked against, instead of walking into every one of
+    /// them (a walking figure's root moves every frame over some fifty bones, points and volumes).
+    static constexpr std::uint32_t kStampedSubtree = 16;
+
     /// Drops the kept world values here and below, and queues the watched transforms here and below.
-    /// The walk goes only where there is something to do: into a child that keeps world values, or
-    /// that holds watched transforms not yet queued since the last take.
+    /// Below an unstamped transform the walk goes only where there is something to do: into a child
+    /// that keeps world values, or that holds watched transforms not yet queued since the last take.
+    /// A stamped transform bumps its stamp and visits only its hooks.
     void MarkChanged();
     void DetachFromParent();
-    /// Adds `count` watches to the counts of this transform's ancestors.
-    void CountWatchesAbove(std::int64_t count) const;
+    /// Adds `watches` and `transforms` to the counts of this transform's ancestors, and stamps or
+    /// unstamps those whose subtree crossed kStampedSubtree.
+    void CountAbove(std::int64_t watches, std::int64_t transforms) const;
+    /// Starts or stops stamping this subtree (its size crossed kStampedSubtree).
+    void SetStamped(bool stamped);
+    /// Sets `stamper` as the stamp that this transform's descendants up to the next stamped ones check.
+    void SetStamperBelow(Transform* stamper);
+    /// Drops the kept world values of the whole subtree (a change of its parents or stamps).
+    void ForgetWorld();
+    /// The watched and the stamped transforms whose stamper is this one, in depth-first order.
+    const std::vector<Transform*>& Hooks();
+    void CollectHooks(std::vector<Transform*>& out) const;
+    void NoteHooksChanged() const {
+        if (stamper_) {
+            stamper_->hooksKept_ = false;
+        }
+    }
+
+    /// The kept world rotation and scale are current: nothing changed since they were worked out.
+    bool KeepsWorld() const { return worldValid_ && stamp_ == StamperStamp(); }
+    std::uint64_t StamperStamp() const { return stamper_ ? stamper_->moves_ : 0; }
+    /// Every watched transform of this subtree was queued since the last take.
+    bool QueuedSinceTake() const {
+        return markedIn_ == markEpoch_ || (stamper_ && stamper_->markedIn_ == markEpoch_);
+    }
     /// Computes the world rotation and scale (and those of every ancestor) if a change dropped them.
     void UpdateWorld() const {
-        if (!worldValid_) {
+        if (!KeepsWorld()) {
             WorkOutWorld();
         }
     }
@@ -129,16 +158,27 @@ class Transform final : public Component {
     Vector3 WorkOutPosition() const;
 
     // World values kept from the last read (computed exactly as a walk up the parents would, so a
-    // cached value and a fresh one agree to the bit). A transform whose world rotation is valid has
-    // valid ancestors, so a change stops at a subtree already invalid.
+    // cached value and a fresh one agree to the bit). A transform that keeps world values has
+    // ancestors that keep theirs, so a change stops at a subtree already dropped.
     mutable Quaternion worldRotation_ = Quaternion::identity;
     mutable Vector3 worldScale_ = Vector3::one;
     mutable Vector3 worldPosition_ = Vector3::zero;
-    mutable bool worldValid_ = false;          // worldRotation_ and worldScale_
+    mutable bool worldValid_ = false;          // worldRotation_ and worldScale_, while stamp_ is current
     mutable bool worldPositionValid_ = false;  // only while worldValid_
+    bool queued_ = false;
+    bool stamped_ = false;    // the subtree holds kStampedSubtree transforms or more
+    bool hooksKept_ = false;  // hooks_ is current
+    /// The nearest stamped ancestor (null: none); kept values are current while stamp_ equals its moves_.
+    Transform* stamper_ = nullptr;
+    mutable std::uint64_t stamp_ = 0;
+    std::uint64_t moves_ = 0;  // when stamped: a fresh value of stampClock_ at every change
+    std::uint32_t subtreeSize_ = 1;
 
     static inline std::vector<Transform*> changedWatched_;
     static inline std::uint64_t parentChanges_ = 0;
+    /// Hands out the stamps: unique over all stamped transforms, so a stamp kept under a former
+    /// stamper never matches the new one.
+    static inline std::uint64_t stampClock_ = 0;
     /// Counts the takes of the watched changes. A transform marked in the current count has every
     /// watched transform of its subtree queued, so marking it again (a move and then a turn, or every
     /// bone of a body that already moved) need not look for them.
@@ -146,13 +186,13 @@ class Transform final : public Component {
     std::uint64_t markedIn_ = 0;
     std::uint32_t watchers_ = 0;
     std::uint32_t watchedBelow_ = 0;  // the watches of this transform and all its descendants
-    bool queued_ = false;
 
     Vector3 localPosition_ = Vector3::zero;
     Quaternion localRotation_ = Quaternion::identity;
     Vector3 localScale_ = Vector3::one;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    std::vector<Transform*> hooks_;
 };
 
 }  // namespace engine

@@ -160,6 +160,11 @@ struct BodyProxy {
     std::vector<ColliderProxy*> followers;  // standalone colliders that move with this body
     std::vector<JointProxy*> joints;
     PoseChain chain;
+    /// A kinematic body with no collider, follower or joint meets nothing and moves nothing, so its
+    /// transform is not watched and Bullet keeps its last pose (standing still) until something
+    /// attaches to it, which poses it first (see Wake).
+    bool idle = false;
+    bool idleCheckQueued = false;  // in the world's list of bodies to check at the end of a flush
     std::uint32_t settingsRevision = ~0u;
     bool kinematic = false;
     float drag = 0.0f, angularDrag = 0.0f;  // the body's, as last applied
@@ -237,10 +242,23 @@ struct DynamicsWorld final : btDiscreteDynamicsWorld {
     /// Where a static or kinematic object of ours keeps its note; null for others.
     static AabbNote* NoteOf(const btCollisionObject& object);
 
+    void addCollisionObject(btCollisionObject* object, int group, int mask) override;
+    void removeCollisionObject(btCollisionObject* object) override;
+    void addRigidBody(btRigidBody* body) override;
+    void addRigidBody(btRigidBody* body, int group, int mask) override;
+    void removeRigidBody(btRigidBody* body) override;
+
   protected:
     void saveKinematicState(btScalar timeStep) override;
     /// Bullet's own pass over every active object, handing noted boxes that still hold as they are.
     void updateAabbs() override;
+
+  private:
+    /// The world's objects that can be active, in the world's order: all but our static colliders,
+    /// which sleep for good (a city has thousands, and merely skipping them costs a cache miss each).
+    void CollectMovers();
+    std::vector<btCollisionObject*> movers_;
+    bool moversValid_ = false;
 };
 
 /// Lets Bullet's broadphase ask us which pairs may exist.
@@ -277,6 +295,7 @@ struct PhysicsWorldImpl {
     std::vector<std::unique_ptr<BodyProxy>> bodies;
     std::vector<BodyProxy*> bodiesByDepth;  // parents before children (write-back)
     std::vector<BodyProxy*> moveTargets;    // bodies with a MovePosition or MoveRotation to apply
+    std::vector<BodyProxy*> idleChecks;     // bodies that may have become idle or stopped being idle
     std::vector<std::unique_ptr<JointProxy>> joints;
     std::vector<std::unique_ptr<btCollisionShape>> shapeGraveyard;  // freed after a flush
     std::vector<std::unique_ptr<btCompoundShape>> compoundGraveyard;
@@ -329,8 +348,20 @@ struct PhysicsWorldImpl {
     void UseCompound(BodyProxy& bp);
     void AddBodyToWorld(BodyProxy& bp);
     void RemoveBodyFromWorld(BodyProxy& bp);
+    /// Awake as the body's kind wants: a kinematic body never sleeps (a sleeping kinematic trigger
+    /// goes silent), a dynamic one until it comes to rest.
+    void Activate(BodyProxy& bp);
     void ApplySettings(BodyProxy& bp);
     void TeleportBody(BodyProxy& bp);
+    /// Whether the body meets and moves nothing (see BodyProxy::idle).
+    static bool ShouldIdle(const BodyProxy& bp);
+    void QueueIdleCheck(BodyProxy& bp);
+    /// Stops mirroring an idle body's transform and puts it to sleep, standing still.
+    void Idle(BodyProxy& bp);
+    /// Mirrors an idle body's transform again and poses it there, standing still: a kinematic body
+    /// that was idle appears at its place rather than moving there within one step.
+    void Wake(BodyProxy& bp);
+    void CheckIdleBodies();
     void TryCreateJoint(JointProxy& jp);
     void DestroyJoint(JointProxy& jp);
     /// Puts the collider into the list of triggers or takes it out, as its trigger flag says.

@@ -178,3 +178,191 @@ TEST_F(TransformTest, KeptWorldValuesFollowEveryChangeAboveThem) {
     }
     Transform::TakeChangedWatched();
 }
+
+namespace {
+// World values worked out afresh from the local values up the parents, in the order the transform
+// composes them, to compare kept values with to the bit.
+Quaternion FreshRotation(const Transform& t) {
+    return t.parent() ? FreshRotation(*t.parent()) * t.localRotation() : t.localRotation();
+}
+Vector3 FreshScale(const Transform& t) {
+    return t.parent() ? Vector3::Scale(FreshScale(*t.parent()), t.localScale()) : t.localScale();
+}
+Vector3 FreshPosition(const Transform& t) {
+    Vector3 point = t.localPosition();
+    for (const Transform* at = t.parent(); at; at = at->parent()) {
+        point = at->localPosition() + at->localRotation() * Vector3::Scale(at->localScale(), point);
+    }
+    return point;
+}
+bool SameBits(const Vector3& a, const Vector3& b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z;
+}
+bool SameBits(const Quaternion& a, const Quaternion& b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
+}
+
+// A figure: a root, a spine of `depth` bones, each with a point and a short arm of two bones, so
+// the root holds 1 + 4 * depth transforms (a depth of 6 is a subtree large enough to be stamped).
+struct Figure {
+    Transform* root = nullptr;
+    std::vector<Transform*> all;
+    Transform* deepest = nullptr;
+    Transform* spine2 = nullptr;
+    Figure(const std::string& name, int depth) {
+        root = &GameObject::Create(name).transform();
+        all.push_back(root);
+        Transform* bone = root;
+        for (int i = 0; i < depth; ++i) {
+            bone = Add("spine" + std::to_string(i), bone, {0.0f, 0.3f, 0.05f}, {5.0f * i, 3.0f, 1.0f});
+            Transform* arm = Add("arm", bone, {0.2f, 0.0f, 0.0f}, {0, 0, 30});
+            deepest = Add("hand", arm, {0.25f, 0.0f, 0.01f}, {10, 20, 0});
+            Add("point", bone, {0.0f, 0.1f, 0.1f}, {0, 0, 0});
+            if (i == 2) {
+                spine2 = bone;
+            }
+        }
+    }
+    Transform* Add(const std::string& name, Transform* parent, Vector3 position, Vector3 euler) {
+        Transform& t = GameObject::Create(name, parent).transform();
+        t.SetLocalPosition(position);
+        t.SetLocalEulerAngles(euler);
+        all.push_back(&t);
+        return &t;
+    }
+    void ReadAll() const {
+        for (Transform* t : all) {
+            (void)t->position();
+            (void)t->rotation();
+        }
+    }
+};
+
+::testing::AssertionResult MatchesFreshWalk(const Figure& figure) {
+    for (const Transform* t : figure.all) {
+        if (!SameBits(t->position(), FreshPosition(*t)) || !SameBits(t->rotation(), FreshRotation(*t)) ||
+            !SameBits(t->lossyScale(), FreshScale(*t))) {
+            return ::testing::AssertionFailure() << t->gameObject().name << " keeps a stale world value";
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+}  // namespace
+
+TEST_F(TransformTest, KeptWorldValuesOfLargeAndSmallSubtreesEqualAFreshWalkAfterEveryChange) {
+    // Figures below and above the size from which a subtree is stamped, and one carried by another.
+    Figure small("small", 2);
+    Figure walker("walker", 6);
+    Figure carrier("carrier", 6);
+    Figure rider("rider", 5);
+    rider.root->SetParent(carrier.spine2, false);
+    std::vector<Figure*> figures{&small, &walker, &carrier, &rider};
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Step steps[] = {
+        {"roots move and turn",
+         [&] {
+             for (Figure* f : figures) {
+                 f->root->SetPositionAndRotation({3, 0, 4}, Quaternion::Euler(0, 33, 0));
+             }
+         }},
+        {"roots move again before a take",
+         [&] {
+             walker.root->SetPosition({3.5f, 0, 4});
+         }},
+        {"a bone turns after its root moved",
+         [&] {
+             walker.root->SetPosition({4, 0, 4});
+             walker.spine2->SetLocalRotation(Quaternion::Euler(12, 0, 0));
+         }},
+        {"the carrier moves its rider",
+         [&] {
+             carrier.root->SetPosition({-7, 1, 2});
+         }},
+        {"the carrier's bone turns", [&] { carrier.spine2->SetLocalRotation(Quaternion::Euler(0, 0, 40)); }},
+        {"the rider changes carrier, keeping its pose", [&] { rider.root->SetParent(walker.spine2, true); }},
+        {"the old carrier moves",
+         [&] {
+             carrier.root->SetPosition({9, 9, 9});
+         }},
+        {"the new carrier grows",
+         [&] {
+             walker.root->SetLocalScale({1.5f, 1.5f, 1.5f});
+         }},
+        {"the rider steps off", [&] { rider.root->SetParent(nullptr, false); }},
+        {"a figure loses its arms and is small",
+         [&] {
+             for (Transform* t : walker.all) {
+                 if (t->gameObject().name == "arm") {
+                     t->SetParent(small.root, true);
+                 }
+             }
+             walker.root->SetPosition({0, 0, 0});
+             small.root->SetPosition({1, 0, 0});
+         }},
+    };
+    for (const Step& step : steps) {
+        for (Figure* f : figures) {
+            f->ReadAll();
+        }
+        step.change();
+        for (Figure* f : figures) {
+            EXPECT_TRUE(MatchesFreshWalk(*f)) << step.what;
+        }
+        Transform::TakeChangedWatched();
+    }
+}
+
+TEST_F(TransformTest, AWatchedBoneIsQueuedOnceForItsRootsMovesAndItsOwnChangesInATake) {
+    Figure walker("walker", 6);
+    Figure rider("rider", 5);
+    rider.root->SetParent(walker.spine2, false);
+    walker.deepest->Watch();
+    rider.deepest->Watch();
+    rider.root->Watch();
+    Transform::TakeChangedWatched();
+    const std::vector<Transform*> all{walker.deepest, rider.root, rider.deepest};
+
+    walker.ReadAll();
+    walker.root->SetPosition({1, 0, 0});
+    walker.root->SetRotation(Quaternion::Euler(0, 90, 0));
+    walker.deepest->SetLocalPosition({0.3f, 0, 0});
+    walker.spine2->SetLocalRotation(Quaternion::Euler(5, 0, 0));
+    walker.root->SetPosition({2, 0, 0});
+    EXPECT_EQ(Transform::TakeChangedWatched(), all) << "in the order of the tree";
+
+    // Nothing read since: the next take still hears the root's move.
+    walker.root->SetPosition({3, 0, 0});
+    EXPECT_EQ(Transform::TakeChangedWatched(), all);
+
+    // A bone moved on its own, then the root: the rest is queued after it.
+    rider.deepest->SetLocalPosition({0, 0, 0.5f});
+    walker.root->SetPosition({4, 0, 0});
+    EXPECT_EQ(Transform::TakeChangedWatched(),
+              (std::vector<Transform*>{rider.deepest, walker.deepest, rider.root}));
+
+    // Watched after the root moved in this take, unwatched after: the next moves follow.
+    walker.root->SetPosition({5, 0, 0});
+    walker.spine2->Watch();
+    walker.root->SetPosition({6, 0, 0});
+    walker.deepest->Unwatch();
+    EXPECT_EQ(Transform::TakeChangedWatched(),
+              (std::vector<Transform*>{rider.root, rider.deepest, walker.spine2}));
+    walker.root->SetPosition({7, 0, 0});
+    EXPECT_EQ(Transform::TakeChangedWatched(),
+              (std::vector<Transform*>{walker.spine2, rider.root, rider.deepest}));
+
+    // Carried off: the old carrier's moves no longer reach the rider, the new one's do.
+    Figure other("other", 6);
+    rider.root->SetParent(other.root);
+    Transform::TakeChangedWatched();
+    walker.root->SetPosition({8, 0, 0});
+    EXPECT_EQ(Transform::TakeChangedWatched(), std::vector<Transform*>{walker.spine2});
+    other.root->SetPosition({1, 1, 1});
+    EXPECT_EQ(Transform::TakeChangedWatched(), (std::vector<Transform*>{rider.root, rider.deepest}));
+    walker.spine2->Unwatch();
+    rider.root->Unwatch();
+    rider.deepest->Unwatch();
+}
