@@ -289,10 +289,7 @@ void PhysicsWorld::Remove(Joint& joint) {
 void PhysicsWorldImpl::DestroyCollider(ColliderProxy& cp) {
     Unwatch(cp);
     DropPairsOf(cp);
-    if (cp.trigger) {
-        cp.trigger = false;
-        ListTrigger(cp);
-    }
+    ListSwept(cp, false);
     Detach(cp);
     if (cp.shape) {
         shapeGraveyard.push_back(std::move(cp.shape));
@@ -343,18 +340,20 @@ void PhysicsWorldImpl::MarkSubtreePending(Transform& root) {
     }
 }
 
-void PhysicsWorldImpl::ListTrigger(ColliderProxy& cp) {
-    auto bySerial = [](const ColliderProxy* a, const ColliderProxy* b) { return a->serial < b->serial; };
-    const auto at = std::lower_bound(triggerColliders.begin(), triggerColliders.end(), &cp, bySerial);
-    if (!cp.trigger) {
-        if (at != triggerColliders.end() && *at == &cp) {
-            triggerColliders.erase(at);
-        }
+void PhysicsWorldImpl::ListSwept(ColliderProxy& cp, bool swept) {
+    if (swept == cp.swept) {
         return;
     }
-    triggerColliders.insert(at, &cp);
+    cp.swept = swept;
+    auto bySerial = [](const ColliderProxy* a, const ColliderProxy* b) { return a->serial < b->serial; };
+    const auto at = std::lower_bound(sweptTriggers.begin(), sweptTriggers.end(), &cp, bySerial);
+    if (!swept) {
+        sweptTriggers.erase(at);
+        return;
+    }
+    sweptTriggers.insert(at, &cp);
     if (cp.resolvedOnce) {
-        cp.sweptFrom = FromBt(cp.world.getOrigin());  // a solid collider turned trigger: where it last was
+        cp.sweptFrom = FromBt(cp.world.getOrigin());  // turned swept trigger: from where it last was
     }
 }
 
@@ -457,11 +456,8 @@ void PhysicsWorldImpl::Resolve(ColliderProxy& cp) {
     if (cp.shape) {
         shapeGraveyard.push_back(std::move(cp.shape));
     }
-    const bool wasTrigger = cp.trigger;
     cp.trigger = c.isTrigger() && !cp.controller;
-    if (cp.trigger != wasTrigger) {
-        ListTrigger(cp);
-    }
+    ListSwept(cp, cp.trigger && c.sweptTrigger());
     cp.layer = c.gameObject().layer();
     cp.shapeRevision = c.shapeRevision();
     cp.chain.CaptureParents(c.transform());
@@ -1321,8 +1317,8 @@ void PhysicsWorldImpl::KeepUnmirroredChanges(std::vector<const Transform*>& mirr
 }
 
 void PhysicsWorldImpl::RecordSweptOrigins() {
-    for (ColliderProxy* cp : triggerColliders) {
-        if (!cp->collider->sweptTrigger || cp->pending) {
+    for (ColliderProxy* cp : sweptTriggers) {
+        if (cp->pending) {
             continue;
         }
         cp->sweptFrom = FromBt(cp->world.getOrigin());

@@ -119,8 +119,9 @@ struct ColliderProxy {
     bool worldKept = false;
     bool resolvedOnce = false;
     bool sweptValid = false;
-    bool noStayWanted = false;                       // none of the receivers handles trigger stays
-    AabbNote aabb;                                   // of `object`
+    bool noStayWanted = false;  // none of the receivers handles trigger stays
+    bool swept = false;         // a trigger swept along its path each step (in the world's list)
+    AabbNote aabb;              // of `object`
     btTransform world = btTransform::getIdentity();  // shape pose in the world
     PoseChain chain;
     Vector3 scale = Vector3::one;
@@ -295,7 +296,7 @@ struct PhysicsWorldImpl {
     OverlapFilter filter;
 
     std::vector<std::unique_ptr<ColliderProxy>> colliders;  // registration order
-    std::vector<ColliderProxy*> triggerColliders;           // the trigger colliders, in registration order
+    std::vector<ColliderProxy*> sweptTriggers;              // the swept triggers, in registration order
     std::vector<std::unique_ptr<BodyProxy>> bodies;
     std::vector<BodyProxy*> bodiesByDepth;  // parents before children (write-back)
     std::vector<BodyProxy*> moveTargets;    // bodies with a MovePosition or MoveRotation to apply
@@ -368,8 +369,9 @@ struct PhysicsWorldImpl {
     void CheckIdleBodies();
     void TryCreateJoint(JointProxy& jp);
     void DestroyJoint(JointProxy& jp);
-    /// Puts the collider into the list of triggers or takes it out, as its trigger flag says.
-    void ListTrigger(ColliderProxy& cp);
+    /// Puts the collider into the list of swept triggers or takes it out. One put in sweeps from where
+    /// the world last had it.
+    void ListSwept(ColliderProxy& cp, bool swept);
     void DropPairsOf(const ColliderProxy& cp);
     void SortBodies();
     void DestroyCollider(ColliderProxy& cp);
