@@ -28,6 +28,23 @@ Vector3 AnyPerpendicular(Vector3 v) {
     return Vector3::Cross(v, helper).normalized();
 }
 
+// The sine and cosine of half of an angle in degrees. A zero angle (most axes of most turns: a limb
+// swung about one axis) takes the values the library gives for it, +-0 and 1 exactly, without the call.
+struct HalfTurn {
+    explicit HalfTurn(float degrees) {
+        const float half = degrees * Mathf::Deg2Rad * 0.5f;
+        if (half == 0.0f) {
+            sin = half;
+            cos = 1.0f;
+        } else {
+            sin = std::sin(half);
+            cos = std::cos(half);
+        }
+    }
+    float sin;
+    float cos;
+};
+
 float WrapDegrees(float radians) {
     return Mathf::Repeat(radians * Mathf::Rad2Deg, 360.0f);
 }
@@ -35,12 +52,10 @@ float WrapDegrees(float radians) {
 }  // namespace
 
 Quaternion Quaternion::Euler(float xDeg, float yDeg, float zDeg) {
-    const float hx = xDeg * Mathf::Deg2Rad * 0.5f;
-    const float hy = yDeg * Mathf::Deg2Rad * 0.5f;
-    const float hz = zDeg * Mathf::Deg2Rad * 0.5f;
-    const float sx = std::sin(hx), cx = std::cos(hx);
-    const float sy = std::sin(hy), cy = std::cos(hy);
-    const float sz = std::sin(hz), cz = std::cos(hz);
+    const HalfTurn x(xDeg), y(yDeg), z(zDeg);
+    const float sx = x.sin, cx = x.cos;
+    const float sy = y.sin, cy = y.cos;
+    const float sz = z.sin, cz = z.cos;
     // Expanded product qYaw * qPitch * qRoll.
     return {cy * sx * cz + sy * cx * sz, sy * cx * cz - cy * sx * sz, cy * cx * sz - sy * sx * cz,
             cy * cx * cz + sy * sx * sz};

@@ -424,7 +424,7 @@ bool NavMesh::LoadChecked(const std::string& bytes, std::size_t end,
             dtFree(data);
             return fail("truncated tile");
         }
-        if (std::string why = CheckTileData(data, size, params.maxPolys); !why.empty()) {
+        if (std::string why = CheckTileData(data, size, params); !why.empty()) {
             dtFree(data);
             return fail("damaged tile: " + why);
         }

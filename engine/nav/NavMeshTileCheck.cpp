@@ -2,6 +2,7 @@
 
 #include <DetourNavMesh.h>
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 
@@ -15,8 +16,10 @@ constexpr std::int64_t Align4(std::int64_t bytes) {
 /// The tile's sections, laid out one after another as dtNavMesh::addTile reads them.
 struct TileView {
     const dtMeshHeader* header = nullptr;
+    const float* verts = nullptr;
     const dtPoly* polys = nullptr;
     const dtPolyDetail* details = nullptr;
+    const float* detailVerts = nullptr;
     const unsigned char* detailTris = nullptr;
     const dtBVNode* nodes = nullptr;
     const dtOffMeshConnection* cons = nullptr;
@@ -47,11 +50,11 @@ std::string Layout(const unsigned char* data, int size, TileView& view) {
         at += Align4(static_cast<std::int64_t>(itemBytes) * count);
         return data + start;
     };
-    section(sizeof(float) * 3, h->vertCount);
+    view.verts = reinterpret_cast<const float*>(section(sizeof(float) * 3, h->vertCount));
     view.polys = reinterpret_cast<const dtPoly*>(section(sizeof(dtPoly), h->polyCount));
     section(sizeof(dtLink), h->maxLinkCount);
     view.details = reinterpret_cast<const dtPolyDetail*>(section(sizeof(dtPolyDetail), h->detailMeshCount));
-    section(sizeof(float) * 3, h->detailVertCount);
+    view.detailVerts = reinterpret_cast<const float*>(section(sizeof(float) * 3, h->detailVertCount));
     view.detailTris = section(4, h->detailTriCount);
     view.nodes = reinterpret_cast<const dtBVNode*>(section(sizeof(dtBVNode), h->bvNodeCount));
     view.cons = reinterpret_cast<const dtOffMeshConnection*>(
@@ -89,6 +92,9 @@ std::string CheckPolygon(const TileView& view, int index) {
         return "polygon without detail mesh";
     }
     const dtPolyDetail& detail = view.details[index];
+    if (detail.triCount == 0) {
+        return "polygon without detail triangles";
+    }
     if (std::int64_t{detail.vertBase} + detail.vertCount > h.detailVertCount ||
         std::int64_t{detail.triBase} + detail.triCount > h.detailTriCount) {
         return "detail mesh out of range";
@@ -103,9 +109,51 @@ std::string CheckPolygon(const TileView& view, int index) {
     return {};
 }
 
+/// The tile's box is its cell of the mesh's grid (as the builder cuts it; a hundredth of a tile off at
+/// most), and every corner and detail corner lies inside the box (a thousandth of a tile off at most).
+std::string CheckPlace(const TileView& view, const dtNavMeshParams& params) {
+    const dtMeshHeader& h = *view.header;
+    for (int k = 0; k < 3; ++k) {
+        if (!std::isfinite(h.bmin[k]) || !std::isfinite(h.bmax[k]) || h.bmin[k] > h.bmax[k]) {
+            return "tile box not a box";
+        }
+    }
+    // In doubles: a damaged tile coordinate times the tile width must not overflow.
+    auto off = [](float value, double expected) { return std::abs(static_cast<double>(value) - expected); };
+    const double width = static_cast<double>(params.tileWidth);
+    const double depth = static_cast<double>(params.tileHeight);
+    const double cellX = static_cast<double>(params.orig[0]) + width * h.x;
+    const double cellZ = static_cast<double>(params.orig[2]) + depth * h.y;
+    const double slack = 0.01 * width;
+    if (off(h.bmin[0], cellX) > slack || off(h.bmax[0], cellX + width) > slack ||
+        off(h.bmin[2], cellZ) > slack || off(h.bmax[2], cellZ + depth) > slack) {
+        return "tile box not its cell of the mesh";
+    }
+    const float margin = 0.001f * params.tileWidth;
+    auto inside = [&](const float* v) {
+        for (int k = 0; k < 3; ++k) {
+            if (!(v[k] >= h.bmin[k] - margin && v[k] <= h.bmax[k] + margin)) {  // also false for NaN
+                return false;
+            }
+        }
+        return true;
+    };
+    for (int i = 0; i < h.vertCount; ++i) {
+        if (!inside(view.verts + 3 * i)) {
+            return "polygon corner outside the tile";
+        }
+    }
+    for (int i = 0; i < h.detailVertCount; ++i) {
+        if (!inside(view.detailVerts + 3 * i)) {
+            return "detail corner outside the tile";
+        }
+    }
+    return {};
+}
+
 }  // namespace
 
-std::string CheckTileData(const unsigned char* data, int size, int maxPolys) {
+std::string CheckTileData(const unsigned char* data, int size, const dtNavMeshParams& params) {
     if (size < static_cast<int>(sizeof(dtMeshHeader))) {
         return "tile shorter than its header";
     }
@@ -117,8 +165,11 @@ std::string CheckTileData(const unsigned char* data, int size, int maxPolys) {
     if (h.magic != DT_NAVMESH_MAGIC || h.version != DT_NAVMESH_VERSION) {
         return "not a tile of this navigation library";
     }
-    if (h.polyCount > maxPolys) {
+    if (h.polyCount > params.maxPolys) {
         return "more polygons than the mesh allows per tile";
+    }
+    if (auto why = CheckPlace(view, params); !why.empty()) {
+        return why;
     }
     for (int i = 0; i < h.polyCount; ++i) {
         if (auto why = CheckPolygon(view, i); !why.empty()) {

@@ -33,12 +33,12 @@ struct TriangleMesh {
 struct ColliderShape {
     enum class Kind { Box, Sphere, Capsule, Mesh };
     Kind kind = Kind::Box;
+    bool upright = false;                      ///< ignore the object's rotation (the character controller)
     Vector3 center;                            ///< local offset of the shape's centre
     Vector3 halfExtents{0.5f, 0.5f, 0.5f};     ///< Box
     float radius = 0.5f;                       ///< Sphere, Capsule
     float height = 2.0f;                       ///< Capsule: total height including both caps
     int axis = 1;                              ///< Capsule: 0 x, 1 y, 2 z (local)
-    bool upright = false;                      ///< ignore the object's rotation (the character controller)
     std::shared_ptr<const TriangleMesh> mesh;  ///< Mesh
     Vector3 meshScale = Vector3::one;          ///< Mesh: scale to apply to the vertices
 };
@@ -54,7 +54,8 @@ class Collider : public Component {
     /// Fast kinematic triggers (bullets): before each step's events, a ray from the position at the
     /// previous step to the current one reports the first collider it crosses as an enter, so the
     /// trigger cannot pass through thin walls between two steps.
-    bool sweptTrigger = false;
+    bool sweptTrigger() const { return sweptTrigger_; }
+    void SetSweptTrigger(bool swept);
 
     /// The nearest enabled Rigidbody on this object or an ancestor; null for static colliders and for
     /// character controllers.
@@ -95,6 +96,7 @@ class Collider : public Component {
     friend struct PhysicsWorldImpl;
     ColliderProxy* proxy_ = nullptr;  // owned by the world while registered
     bool isTrigger_ = false;
+    bool sweptTrigger_ = false;
     std::uint32_t shapeRevision_ = 0;
 };
 

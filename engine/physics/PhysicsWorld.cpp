@@ -10,6 +10,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <cstring>
 
@@ -288,10 +289,7 @@ void PhysicsWorld::Remove(Joint& joint) {
 void PhysicsWorldImpl::DestroyCollider(ColliderProxy& cp) {
     Unwatch(cp);
     DropPairsOf(cp);
-    if (cp.trigger) {
-        cp.trigger = false;
-        ListTrigger(cp);
-    }
+    ListSwept(cp, false);
     Detach(cp);
     if (cp.shape) {
         shapeGraveyard.push_back(std::move(cp.shape));
@@ -301,7 +299,9 @@ void PhysicsWorldImpl::DestroyCollider(ColliderProxy& cp) {
 }
 
 void PhysicsWorldImpl::DestroyBody(BodyProxy& bp) {
-    Unwatch(bp);
+    if (!bp.idle) {
+        Unwatch(bp);
+    }
     if (bp.moveQueued) {
         EraseValue(moveTargets, &bp);
     }
@@ -323,6 +323,9 @@ void PhysicsWorldImpl::DestroyBody(BodyProxy& bp) {
     if (bp.compound) {
         compoundGraveyard.push_back(std::move(bp.compound));
     }
+    if (bp.idleCheckQueued) {  // also by the detaching above
+        EraseValue(idleChecks, &bp);
+    }
     bp.body->proxy_ = nullptr;
     EraseValue(bodiesByDepth, &bp);
     std::erase_if(bodies, [&](const std::unique_ptr<BodyProxy>& p) { return p.get() == &bp; });
@@ -337,18 +340,20 @@ void PhysicsWorldImpl::MarkSubtreePending(Transform& root) {
     }
 }
 
-void PhysicsWorldImpl::ListTrigger(ColliderProxy& cp) {
-    auto bySerial = [](const ColliderProxy* a, const ColliderProxy* b) { return a->serial < b->serial; };
-    const auto at = std::lower_bound(triggerColliders.begin(), triggerColliders.end(), &cp, bySerial);
-    if (!cp.trigger) {
-        if (at != triggerColliders.end() && *at == &cp) {
-            triggerColliders.erase(at);
-        }
+void PhysicsWorldImpl::ListSwept(ColliderProxy& cp, bool swept) {
+    if (swept == cp.swept) {
         return;
     }
-    triggerColliders.insert(at, &cp);
+    cp.swept = swept;
+    auto bySerial = [](const ColliderProxy* a, const ColliderProxy* b) { return a->serial < b->serial; };
+    const auto at = std::lower_bound(sweptTriggers.begin(), sweptTriggers.end(), &cp, bySerial);
+    if (!swept) {
+        sweptTriggers.erase(at);
+        return;
+    }
+    sweptTriggers.insert(at, &cp);
     if (cp.resolvedOnce) {
-        cp.sweptFrom = FromBt(cp.world.getOrigin());  // a solid collider turned trigger: where it last was
+        cp.sweptFrom = FromBt(cp.world.getOrigin());  // turned swept trigger: from where it last was
     }
 }
 
@@ -391,6 +396,7 @@ BodyProxy* PhysicsWorldImpl::FindBodyFor(const Collider& collider) const {
 
 void PhysicsWorldImpl::FlushPending() {
     if (!pendingWork) {
+        CheckIdleBodies();  // a collider switched off may have left its body with none
         return;
     }
     pendingWork = false;
@@ -419,6 +425,7 @@ void PhysicsWorldImpl::FlushPending() {
             TryCreateJoint(*jp);
         }
     }
+    CheckIdleBodies();
     if (bodyOrderDirty) {
         SortBodies();
     }
@@ -449,11 +456,8 @@ void PhysicsWorldImpl::Resolve(ColliderProxy& cp) {
     if (cp.shape) {
         shapeGraveyard.push_back(std::move(cp.shape));
     }
-    const bool wasTrigger = cp.trigger;
     cp.trigger = c.isTrigger() && !cp.controller;
-    if (cp.trigger != wasTrigger) {
-        ListTrigger(cp);
-    }
+    ListSwept(cp, cp.trigger && c.sweptTrigger());
     cp.layer = c.gameObject().layer();
     cp.shapeRevision = c.shapeRevision();
     cp.chain.CaptureParents(c.transform());
@@ -461,6 +465,9 @@ void PhysicsWorldImpl::Resolve(ColliderProxy& cp) {
     ComputeWorld(cp);
     BodyProxy* body = cp.controller ? nullptr : FindBodyFor(c);
     cp.body = body;
+    if (body) {
+        Wake(*body);  // posed before its part's place within it is worked out
+    }
     if (body && !cp.trigger && cp.scaled.kind != ColliderShape::Kind::Mesh) {
         cp.inCompound = true;
         body->children.push_back(&cp);
@@ -475,6 +482,9 @@ void PhysicsWorldImpl::Resolve(ColliderProxy& cp) {
 }
 
 void PhysicsWorldImpl::Detach(ColliderProxy& cp) {
+    if (cp.body) {
+        QueueIdleCheck(*cp.body);
+    }
     if (cp.inCompound && cp.body) {
         EraseValue(cp.body->children, &cp);
         cp.body->compoundDirty = true;
@@ -691,14 +701,19 @@ void PhysicsWorldImpl::AddBodyToWorld(BodyProxy& bp) {
     world.addRigidBody(bp.rb.get(), -1, -1);
     bp.inWorld = true;
     bp.aabb.valid = false;
+    QueueIdleCheck(bp);  // its settings or parts may have changed
+    Activate(bp);
+    for (JointProxy* jp : bp.joints) {
+        TryCreateJoint(*jp);
+    }
+}
+
+void PhysicsWorldImpl::Activate(BodyProxy& bp) {
     if (bp.kinematic) {
         bp.rb->forceActivationState(DISABLE_DEACTIVATION);
     } else {
         bp.rb->forceActivationState(ACTIVE_TAG);
         bp.rb->activate(true);
-    }
-    for (JointProxy* jp : bp.joints) {
-        TryCreateJoint(*jp);
     }
 }
 
@@ -729,6 +744,57 @@ void PhysicsWorldImpl::TeleportBody(BodyProxy& bp) {
     if (bp.inWorld && !bp.children.empty()) {  // a body without solid parts meets nothing
         UpdateMovedAabb(*bp.rb);
     }
+}
+
+bool PhysicsWorldImpl::ShouldIdle(const BodyProxy& bp) {
+    return bp.rb && bp.kinematic && bp.children.empty() && bp.followers.empty() && bp.joints.empty();
+}
+
+void PhysicsWorldImpl::QueueIdleCheck(BodyProxy& bp) {
+    if (!bp.idleCheckQueued) {
+        bp.idleCheckQueued = true;
+        idleChecks.push_back(&bp);
+    }
+}
+
+void PhysicsWorldImpl::CheckIdleBodies() {
+    while (!idleChecks.empty()) {  // waking a body may queue it again (re-added for a new layer)
+        std::vector<BodyProxy*> checks;
+        checks.swap(idleChecks);
+        for (BodyProxy* bp : checks) {
+            bp->idleCheckQueued = false;
+            if (ShouldIdle(*bp)) {
+                Idle(*bp);  // again after a re-add, which wakes every kinematic body
+            } else {
+                Wake(*bp);
+            }
+        }
+    }
+}
+
+void PhysicsWorldImpl::Idle(BodyProxy& bp) {
+    if (!bp.idle) {
+        Unwatch(bp);
+        bp.idle = true;
+    }
+    // Asleep, the step neither notes its motion nor hands the broadphase its box.
+    btRigidBody& rb = *bp.rb;
+    rb.setLinearVelocity(btVector3(0, 0, 0));
+    rb.setAngularVelocity(btVector3(0, 0, 0));
+    rb.forceActivationState(ISLAND_SLEEPING);
+}
+
+void PhysicsWorldImpl::Wake(BodyProxy& bp) {
+    if (!bp.idle) {
+        return;
+    }
+    bp.idle = false;
+    Watch(bp);
+    SyncBody(bp);
+    btRigidBody& rb = *bp.rb;
+    rb.setInterpolationWorldTransform(rb.getWorldTransform());
+    bp.rest.valid = false;
+    Activate(bp);
 }
 
 void PhysicsWorldImpl::UpdateMovedAabb(btCollisionObject& object) {
@@ -788,6 +854,10 @@ void PhysicsWorldImpl::TryCreateJoint(JointProxy& jp) {
             return;
         }
     }
+    Wake(*a);  // the joint's frames are worked out from both bodies' poses
+    if (b) {
+        Wake(*b);
+    }
     const Vector3 scale = j.transform().lossyScale();
     const int primary = j.kind() == Joint::Kind::Hinge ? 2 : 0;
     const btTransform frameA(BasisAlong(ToBt(j.axis), primary), ToBt(Vector3::Scale(j.anchor, scale)));
@@ -835,9 +905,11 @@ void PhysicsWorldImpl::DestroyJoint(JointProxy& jp) {
     jp.inWorld = false;
     if (jp.a) {
         EraseValue(jp.a->joints, &jp);
+        QueueIdleCheck(*jp.a);
     }
     if (jp.b) {
         EraseValue(jp.b->joints, &jp);
+        QueueIdleCheck(*jp.b);
     }
     jp.a = jp.b = nullptr;
     jp.constraint.reset();
@@ -1018,7 +1090,7 @@ void DynamicsWorld::saveKinematicState(btScalar timeStep) {
     // velocities and their copies for interpolation, so one whose values are all those of its last
     // note at rest needs none.
     for (const auto& bp : impl.bodies) {
-        if (!bp->inWorld) {
+        if (!bp->inWorld || bp->idle) {
             continue;
         }
         btRigidBody& rb = *bp->rb;
@@ -1077,12 +1149,54 @@ AabbNote* DynamicsWorld::NoteOf(const btCollisionObject& object) {
     return nullptr;
 }
 
+void DynamicsWorld::addCollisionObject(btCollisionObject* object, int group, int mask) {
+    btDiscreteDynamicsWorld::addCollisionObject(object, group, mask);
+    moversValid_ = false;
+}
+
+void DynamicsWorld::removeCollisionObject(btCollisionObject* object) {
+    btDiscreteDynamicsWorld::removeCollisionObject(object);
+    moversValid_ = false;
+}
+
+void DynamicsWorld::addRigidBody(btRigidBody* body) {
+    btDiscreteDynamicsWorld::addRigidBody(body);
+    moversValid_ = false;
+}
+
+void DynamicsWorld::addRigidBody(btRigidBody* body, int group, int mask) {
+    btDiscreteDynamicsWorld::addRigidBody(body, group, mask);
+    moversValid_ = false;
+}
+
+void DynamicsWorld::removeRigidBody(btRigidBody* body) {
+    btDiscreteDynamicsWorld::removeRigidBody(body);
+    moversValid_ = false;
+}
+
+void DynamicsWorld::CollectMovers() {
+    movers_.clear();
+    for (int i = 0; i < m_collisionObjects.size(); ++i) {
+        btCollisionObject* object = m_collisionObjects[i];
+        if (object->getUserIndex() == kUserCollider && object->isStaticObject()) {
+            assert(!object->isActive());
+            continue;
+        }
+        movers_.push_back(object);
+    }
+    moversValid_ = true;
+}
+
 void DynamicsWorld::updateAabbs() {
     // The same boxes in the same order as Bullet's pass (the broadphase's state depends on both);
     // only the shapes' bounds of objects that did not move since their box was noted are not
     // worked out again.
-    for (int i = 0; i < m_collisionObjects.size(); ++i) {
-        btCollisionObject& object = *m_collisionObjects[i];
+    if (!moversValid_) {
+        CollectMovers();
+    }
+    for (btCollisionObject* each : movers_) {
+        btCollisionObject& object = *each;
+
         if (!m_forceUpdateAllAabbs && !object.isActive()) {
             continue;
         }
@@ -1203,8 +1317,8 @@ void PhysicsWorldImpl::KeepUnmirroredChanges(std::vector<const Transform*>& mirr
 }
 
 void PhysicsWorldImpl::RecordSweptOrigins() {
-    for (ColliderProxy* cp : triggerColliders) {
-        if (!cp->collider->sweptTrigger || cp->pending) {
+    for (ColliderProxy* cp : sweptTriggers) {
+        if (cp->pending) {
             continue;
         }
         cp->sweptFrom = FromBt(cp->world.getOrigin());

@@ -78,8 +78,8 @@ class PoseChain {
   private:
     bool SameParents(const Transform& t) const;
 
-    std::vector<const Transform*> parents_;  // the transform's parent, its parent, ... the root
     std::uint64_t parentChanges_ = ~0ull;    // Transform::parentChanges() when parents_ was last true
+    std::vector<const Transform*> parents_;  // the transform's parent, its parent, ... the root
     Vector3 position_;
     Quaternion rotation_;
     Vector3 scale_;
@@ -99,39 +99,43 @@ struct AabbNote {
     void Take(const btCollisionObject& object, const btVector3& boxMin, const btVector3& boxMax);
 };
 
+/// A collider's mirror. A frame syncs thousands of these and a step visits the moving ones' boxes,
+/// so what those read comes first, in as few cache lines as it fits: the first line, the box last
+/// handed the broadphase, the world pose, the chain and the shape; what builds and events read last.
 struct ColliderProxy {
     Collider* collider = nullptr;
+    BodyProxy* body = nullptr;                  // attached body, if any
+    std::unique_ptr<btCollisionObject> object;  // standalone object (not in a compound)
     CharacterController* controller = nullptr;  // set when the collider is one
     std::uint32_t serial = 0;                   // registration order: deterministic event order
-    bool pending = true;                        // needs (re)building before the next use
-    bool resolvedOnce = false;
-    BodyProxy* body = nullptr;  // attached body, if any
-    bool inCompound = false;
+    int layer = 0;
+    std::uint32_t shapeRevision = 0;
     int childIndex = -1;
-    std::unique_ptr<btCollisionObject> object;  // standalone object (not in a compound)
+    bool pending = true;  // needs (re)building before the next use
+    bool inCompound = false;
+    bool trigger = false;
+    // `world` was set from elsewhere than the transform (a body's write-back, a controller's move) and
+    // the pose it was set at is in `chain`: a change of the transform that leaves that pose keeps it.
+    bool worldKept = false;
+    bool resolvedOnce = false;
+    bool sweptValid = false;
+    bool noStayWanted = false;  // none of the receivers handles trigger stays
+    bool swept = false;         // a trigger swept along its path each step (in the world's list)
+    AabbNote aabb;              // of `object`
+    btTransform world = btTransform::getIdentity();  // shape pose in the world
+    PoseChain chain;
+    Vector3 scale = Vector3::one;
+    ColliderShape scaled;                            // the shape with scale applied, as built
+    btTransform local = btTransform::getIdentity();  // shape pose in its body's frame (compound child)
+    Vector3 sweptFrom;                               // centre at the previous step (swept triggers)
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btTriangleIndexVertexArray> meshArray;
     std::vector<btVector3> meshVertices;
     std::vector<int> meshIndices;
-    ColliderShape scaled;  // the shape with scale applied, as built
-    PoseChain chain;
-    // `world` was set from elsewhere than the transform (a body's write-back, a controller's move) and
-    // the pose it was set at is in `chain`: a change of the transform that leaves that pose keeps it.
-    bool worldKept = false;
-    std::uint32_t shapeRevision = 0;
-    bool trigger = false;
-    int layer = 0;
-    Vector3 scale = Vector3::one;
-    btTransform world = btTransform::getIdentity();  // shape pose in the world
-    btTransform local = btTransform::getIdentity();  // shape pose in its body's frame (compound child)
-    AabbNote aabb;                                   // of `object`
-    Vector3 sweptFrom;                               // centre at the previous step (swept triggers)
-    bool sweptValid = false;
     // The behaviours that receive this collider's events (its object's and its body's object's),
     // rebuilt when either object's components change.
     std::vector<Ref<Behaviour>> receivers;
     std::uint64_t receiversOf[2] = {0, 0};  // componentsRevision of both objects when built
-    bool noStayWanted = false;              // none of the receivers handles trigger stays
 };
 
 struct JointProxy;
@@ -145,29 +149,26 @@ struct NoPartsShape final : btEmptyShape {
     }
 };
 
+/// A body's mirror, laid out as ColliderProxy is: what a sync and each step read first.
 struct BodyProxy {
     Rigidbody* body = nullptr;
     PhysicsWorldImpl* world = nullptr;  // the world it is registered in
+    std::unique_ptr<btRigidBody> rb;
+    std::unique_ptr<btDefaultMotionState> motion;
     std::uint32_t serial = 0;
+    int layer = 0;
+    std::uint32_t settingsRevision = ~0u;
     bool pending = true;
     bool inWorld = false;
-    bool compoundDirty = true;
-    std::unique_ptr<btDefaultMotionState> motion;
-    std::unique_ptr<btRigidBody> rb;
-    std::unique_ptr<btCompoundShape> compound;
-    NoPartsShape empty;
-    std::vector<ColliderProxy*> children;   // compound children, in child-index order
-    std::vector<ColliderProxy*> followers;  // standalone colliders that move with this body
-    std::vector<JointProxy*> joints;
-    PoseChain chain;
-    std::uint32_t settingsRevision = ~0u;
     bool kinematic = false;
-    float drag = 0.0f, angularDrag = 0.0f;  // the body's, as last applied
+    /// A kinematic body with no collider, follower or joint meets nothing and moves nothing, so its
+    /// transform is not watched and Bullet keeps its last pose (standing still) until something
+    /// attaches to it, which poses it first (see Wake).
+    bool idle = false;
+    bool compoundDirty = true;
     bool moveQueued = false;                // in the world's list of move targets
-    std::uint32_t partsRevision = 0;        // counts moves of its parts within it
-    int layer = 0;
-    int depth = 0;
-    Vector3 preStepVelocity;  // linear velocity before the last step (contact reports)
+    bool idleCheckQueued = false;           // in the world's list of bodies to check at the end of a flush
+    float drag = 0.0f, angularDrag = 0.0f;  // the body's, as last applied
     /// What Bullet noted of a kinematic body's motion at a step where it stood still since the step
     /// before (its velocities worked out from a pose to the same pose). Until the body is placed
     /// again, noting its motion gives these same values, so the note is skipped.
@@ -178,6 +179,15 @@ struct BodyProxy {
         btVector3 linear, angular;
     } rest;
     AabbNote aabb;  // of `rb` while kinematic
+    PoseChain chain;
+    std::vector<ColliderProxy*> children;   // compound children, in child-index order
+    std::vector<ColliderProxy*> followers;  // standalone colliders that move with this body
+    Vector3 preStepVelocity;                // linear velocity before the last step (contact reports)
+    std::uint32_t partsRevision = 0;        // counts moves of its parts within it
+    int depth = 0;
+    std::vector<JointProxy*> joints;
+    std::unique_ptr<btCompoundShape> compound;
+    NoPartsShape empty;
 };
 
 struct JointProxy {
@@ -237,10 +247,23 @@ struct DynamicsWorld final : btDiscreteDynamicsWorld {
     /// Where a static or kinematic object of ours keeps its note; null for others.
     static AabbNote* NoteOf(const btCollisionObject& object);
 
+    void addCollisionObject(btCollisionObject* object, int group, int mask) override;
+    void removeCollisionObject(btCollisionObject* object) override;
+    void addRigidBody(btRigidBody* body) override;
+    void addRigidBody(btRigidBody* body, int group, int mask) override;
+    void removeRigidBody(btRigidBody* body) override;
+
   protected:
     void saveKinematicState(btScalar timeStep) override;
     /// Bullet's own pass over every active object, handing noted boxes that still hold as they are.
     void updateAabbs() override;
+
+  private:
+    /// The world's objects that can be active, in the world's order: all but our static colliders,
+    /// which sleep for good (a city has thousands, and merely skipping them costs a cache miss each).
+    void CollectMovers();
+    std::vector<btCollisionObject*> movers_;
+    bool moversValid_ = false;
 };
 
 /// Lets Bullet's broadphase ask us which pairs may exist.
@@ -273,10 +296,11 @@ struct PhysicsWorldImpl {
     OverlapFilter filter;
 
     std::vector<std::unique_ptr<ColliderProxy>> colliders;  // registration order
-    std::vector<ColliderProxy*> triggerColliders;           // the trigger colliders, in registration order
+    std::vector<ColliderProxy*> sweptTriggers;              // the swept triggers, in registration order
     std::vector<std::unique_ptr<BodyProxy>> bodies;
     std::vector<BodyProxy*> bodiesByDepth;  // parents before children (write-back)
     std::vector<BodyProxy*> moveTargets;    // bodies with a MovePosition or MoveRotation to apply
+    std::vector<BodyProxy*> idleChecks;     // bodies that may have become idle or stopped being idle
     std::vector<std::unique_ptr<JointProxy>> joints;
     std::vector<std::unique_ptr<btCollisionShape>> shapeGraveyard;  // freed after a flush
     std::vector<std::unique_ptr<btCompoundShape>> compoundGraveyard;
@@ -329,12 +353,25 @@ struct PhysicsWorldImpl {
     void UseCompound(BodyProxy& bp);
     void AddBodyToWorld(BodyProxy& bp);
     void RemoveBodyFromWorld(BodyProxy& bp);
+    /// Awake as the body's kind wants: a kinematic body never sleeps (a sleeping kinematic trigger
+    /// goes silent), a dynamic one until it comes to rest.
+    void Activate(BodyProxy& bp);
     void ApplySettings(BodyProxy& bp);
     void TeleportBody(BodyProxy& bp);
+    /// Whether the body meets and moves nothing (see BodyProxy::idle).
+    static bool ShouldIdle(const BodyProxy& bp);
+    void QueueIdleCheck(BodyProxy& bp);
+    /// Stops mirroring an idle body's transform and puts it to sleep, standing still.
+    void Idle(BodyProxy& bp);
+    /// Mirrors an idle body's transform again and poses it there, standing still: a kinematic body
+    /// that was idle appears at its place rather than moving there within one step.
+    void Wake(BodyProxy& bp);
+    void CheckIdleBodies();
     void TryCreateJoint(JointProxy& jp);
     void DestroyJoint(JointProxy& jp);
-    /// Puts the collider into the list of triggers or takes it out, as its trigger flag says.
-    void ListTrigger(ColliderProxy& cp);
+    /// Puts the collider into the list of swept triggers or takes it out. One put in sweeps from where
+    /// the world last had it.
+    void ListSwept(ColliderProxy& cp, bool swept);
     void DropPairsOf(const ColliderProxy& cp);
     void SortBodies();
     void DestroyCollider(ColliderProxy& cp);

@@ -128,14 +128,15 @@ void Rigidbody::SetAngularVelocity(const Vector3& w) {
     rb->activate(true);
 }
 
+// An idle body's pose in Bullet is where it last met something; its transform is where it is.
 Vector3 Rigidbody::position() const {
     const btRigidBody* rb = Live(proxy_);
-    return rb ? FromBt(rb->getWorldTransform().getOrigin()) : transform().position();
+    return rb && !proxy_->idle ? FromBt(rb->getWorldTransform().getOrigin()) : transform().position();
 }
 
 Quaternion Rigidbody::rotation() const {
     const btRigidBody* rb = Live(proxy_);
-    return rb ? FromBt(rb->getWorldTransform().getRotation()) : transform().rotation();
+    return rb && !proxy_->idle ? FromBt(rb->getWorldTransform().getRotation()) : transform().rotation();
 }
 
 // --- Forces ---

@@ -199,6 +199,64 @@ TEST_F(PhysicsTest, KinematicVelocityFollowsEachMoveAndFallsToZeroWhenItStands) 
     Time::fixedDeltaTime = 0.02f;
 }
 
+TEST_F(PhysicsTest, KinematicBodyWhoseCollidersWereOffAppearsWhereItIsStandingStill) {
+    // A kinematic body with every collider off meets nothing, so the world does not follow it; when
+    // a collider comes on it is where its transform is, and its jump there is no push.
+    StaticBox("ground", {0, -0.5f, 0}, {40, 1, 40});
+    GameObject& crate = BodyBox("crate", {0, 0.5f, 0}, {1, 1, 1});
+    GameObject& fist = BodyBox("fist", {-10, 0.5f, 0}, {1, 0.8f, 0.8f}, true);
+    auto& box = *fist.GetComponent<BoxCollider>();
+    Rigidbody& rb = *fist.GetComponent<Rigidbody>();
+    box.SetEnabled(false);
+    Steps(100);  // the crate at rest
+    for (float x : {-8.0f, -6.0f, -1.0f}) {
+        fist.transform().SetPosition({x, 0.5f, 0});
+        Steps(1);
+        EXPECT_NEAR(rb.position().x, x, 1e-5f);  // the body's pose is its transform's while idle
+        EXPECT_EQ(rb.velocity().sqrMagnitude(), 0.0f);
+    }
+    box.SetEnabled(true);  // now touching the crate's side
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({-3, 0.5f, 0}, Vector3::right, hit, 10.0f));
+    EXPECT_EQ(hit.collider, &box);
+    Steps(20);
+    EXPECT_LT(rb.velocity().magnitude(), 1e-4f);
+    EXPECT_LT(crate.GetComponent<Rigidbody>()->velocity().magnitude(), 0.5f);
+    EXPECT_NEAR(crate.transform().position().x, 0.0f, 0.05f);  // not flung away
+    // Moving on from there with its collider on pushes as a kinematic body does.
+    for (int i = 0; i < 20; ++i) {
+        rb.MovePosition(fist.transform().position() + Vector3(0.05f, 0, 0));
+        Steps(1);
+    }
+    EXPECT_NEAR(rb.velocity().x, 2.5f, 1e-3f);
+    EXPECT_GT(crate.transform().position().x, 0.5f);
+}
+
+TEST_F(PhysicsTest, ABodySwitchedOffLeavesItsCollidersWhereTheyAreAndTakesThemBackWhenOn) {
+    for (const bool kinematic : {true, false}) {
+        Runtime rt;
+        GameObject& crate = BodyBox("crate", {0, 0.5f, 0}, {1, 1, 1}, kinematic);
+        GameObject& handle = GameObject::Create("handle", &crate.transform());
+        handle.AddComponent<SphereCollider>(Vector3(0, 1, 0), 0.2f).SetIsTrigger(true);
+        Rigidbody& rb = *crate.GetComponent<Rigidbody>();
+        rt.Frame(0.02f);
+        rb.SetEnabled(false);
+        crate.transform().SetPosition({3, 0.5f, 0});
+        rt.Frame(0.02f);
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast({3, 0.5f, -5}, Vector3::forward, hit, 10.0f)) << kinematic;
+        EXPECT_EQ(hit.rigidbody, nullptr) << kinematic;
+        ASSERT_TRUE(Physics::Raycast({3, 1.5f, -5}, Vector3::forward, hit, 10.0f, ~0u,
+                                     QueryTriggerInteraction::Collide))
+            << kinematic;
+        EXPECT_EQ(hit.collider, handle.GetComponent<SphereCollider>()) << kinematic;
+        rb.SetEnabled(true);
+        rt.Frame(0.02f);
+        ASSERT_TRUE(Physics::Raycast({3, 0.5f, -5}, Vector3::forward, hit, 10.0f)) << kinematic;
+        EXPECT_EQ(hit.rigidbody, &rb) << kinematic;
+    }
+}
+
 TEST_F(PhysicsTest, ChildOfADynamicBodyMovesWithItAndScriptMovesTeleport) {
     GameObject& crate = BodyBox("crate", {0, 5, 0}, {1, 1, 1});
     GameObject& lid = GameObject::Create("lid", &crate.transform());

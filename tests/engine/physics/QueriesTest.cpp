@@ -201,6 +201,31 @@ TEST_F(PhysicsTest, QueriesAndStepsRightAfterAChangeFindTheColliderWhereItIsNow)
          [](Collider& c) {
              c.transform().SetLocalPosition({1, 0, 2});
          }},
+        {"a trigger switched on on a kinematic body that moved while it had no collider on",
+         [&]() -> Collider* {
+             GameObject& root = BodyBox("root", {0, 0, 0}, {0.2f, 0.2f, 0.2f}, true);
+             root.GetComponent<BoxCollider>()->SetEnabled(false);
+             auto& s = bone(root, {0, 1, 0}).AddComponent<SphereCollider>(Vector3::zero, 0.3f);
+             s.SetIsTrigger(true);
+             s.SetEnabled(false);
+             return &s;
+         },
+         [](Collider& c) {
+             c.transform().parent()->SetPositionAndRotation({4, 1, -2}, Quaternion::Euler(0, 90, 0));
+             c.SetEnabled(true);
+         }},
+        {"a solid part switched on on a kinematic body that moved while it had no collider on",
+         [&]() -> Collider* {
+             GameObject& root = GameObject::Create("root");
+             root.AddComponent<Rigidbody>().SetIsKinematic(true);
+             auto& s = bone(root, {0, 1, 0}).AddComponent<SphereCollider>(Vector3::zero, 0.3f);
+             s.SetEnabled(false);
+             return &s;
+         },
+         [](Collider& c) {
+             c.transform().parent()->SetPosition({-3, 2, 5});
+             c.SetEnabled(true);
+         }},
         {"a character controller moved and then placed by hand", controller,
          [](Collider& c) {
              static_cast<CharacterController&>(c).Move({0.5f, 0, 0});
