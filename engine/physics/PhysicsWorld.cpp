@@ -782,6 +782,7 @@ void PhysicsWorldImpl::Idle(BodyProxy& bp) {
     rb.setLinearVelocity(btVector3(0, 0, 0));
     rb.setAngularVelocity(btVector3(0, 0, 0));
     rb.forceActivationState(ISLAND_SLEEPING);
+    bp.preStepVelocity = Vector3::zero;
 }
 
 void PhysicsWorldImpl::Wake(BodyProxy& bp) {
@@ -933,10 +934,30 @@ void PhysicsWorldImpl::SortBodies() {
 
 // [SECTION] pose synchronisation
 
+void WatchedTransform::Add(ColliderProxy& cp) {
+    if (collider) {
+        more.push_back(&cp);
+    } else {
+        collider = &cp;
+    }
+}
+
+void WatchedTransform::Remove(const ColliderProxy& cp) {
+    if (collider != &cp) {
+        EraseValue(more, &cp);
+        return;
+    }
+    collider = nullptr;
+    if (!more.empty()) {
+        collider = more.front();
+        more.erase(more.begin());
+    }
+}
+
 void PhysicsWorldImpl::Watch(ColliderProxy& cp) {
     Transform& t = cp.collider->transform();
     t.Watch();
-    watched[&t].colliders.push_back(&cp);
+    watched[&t].Add(cp);
 }
 
 void PhysicsWorldImpl::Watch(BodyProxy& bp) {
@@ -952,8 +973,8 @@ void PhysicsWorldImpl::Unwatch(ColliderProxy& cp) {
     if (it == watched.end()) {
         return;
     }
-    EraseValue(it->second.colliders, &cp);
-    if (it->second.colliders.empty() && !it->second.body) {
+    it->second.Remove(cp);
+    if (it->second.Empty()) {
         watched.erase(it);
     }
 }
@@ -966,7 +987,7 @@ void PhysicsWorldImpl::Unwatch(BodyProxy& bp) {
         return;
     }
     it->second.body = nullptr;
-    if (it->second.colliders.empty()) {
+    if (it->second.Empty()) {
         watched.erase(it);
     }
 }
@@ -989,7 +1010,10 @@ void PhysicsWorldImpl::SyncTransforms() {
         if (it->second.body) {
             syncBodies.push_back(it->second.body);
         }
-        syncColliders.insert(syncColliders.end(), it->second.colliders.begin(), it->second.colliders.end());
+        if (ColliderProxy* first = it->second.collider) {
+            syncColliders.push_back(first);
+            syncColliders.insert(syncColliders.end(), it->second.more.begin(), it->second.more.end());
+        }
     }
     auto bySerial = [](const auto* a, const auto* b) { return a->serial < b->serial; };
     std::sort(syncBodies.begin(), syncBodies.end(), bySerial);
@@ -1247,8 +1271,8 @@ void PhysicsWorldImpl::ApplyMoveTargets() {
 
 void PhysicsWorldImpl::ApplyDrag(float dt) {
     for (auto& bp : bodies) {
-        if (!bp->rb) {
-            continue;
+        if (!bp->rb || bp->idle) {
+            continue;  // an idle body stands still and touches nothing
         }
         btRigidBody& rb = *bp->rb;
         if (bp->inWorld && !bp->kinematic && rb.isActive()) {

@@ -216,10 +216,16 @@ struct RawContact {
     float impulse = 0.0f;
 };
 
-/// What the physics world mirrors of one watched transform.
+/// What the physics world mirrors of one watched transform. Nearly every one carries one collider
+/// at most, so the first is held here and a sync reads no list for it (a sync looks up every changed
+/// transform: thousands a frame).
 struct WatchedTransform {
     BodyProxy* body = nullptr;
-    std::vector<ColliderProxy*> colliders;
+    ColliderProxy* collider = nullptr;  // the first
+    std::vector<ColliderProxy*> more;   // the others
+    void Add(ColliderProxy& cp);
+    void Remove(const ColliderProxy& cp);
+    bool Empty() const { return !body && !collider; }
 };
 
 class TriggerPairAlgorithm;
