@@ -742,7 +742,7 @@ void PhysicsWorldImpl::TeleportBody(BodyProxy& bp) {
         bp.rb->activate(true);
     }
     if (bp.inWorld && !bp.children.empty()) {  // a body without solid parts meets nothing
-        UpdateMovedAabb(*bp.rb);
+        UpdateMovedAabb(*bp.rb, bp.aabb);
     }
 }
 
@@ -798,7 +798,7 @@ void PhysicsWorldImpl::Wake(BodyProxy& bp) {
     Activate(bp);
 }
 
-void PhysicsWorldImpl::UpdateMovedAabb(btCollisionObject& object) {
+void PhysicsWorldImpl::UpdateMovedAabb(btCollisionObject& object, AabbNote& note) {
     auto* proxy = static_cast<btDbvtProxy*>(object.getBroadphaseHandle());
     if (!proxy || !object.isStaticOrKinematicObject()) {
         world.updateSingleAabb(&object);  // a dynamic body's bounds also cover its predicted motion
@@ -806,9 +806,7 @@ void PhysicsWorldImpl::UpdateMovedAabb(btCollisionObject& object) {
     }
     btVector3 min, max;
     DynamicsWorld::TightAabb(object, min, max);
-    if (AabbNote* note = DynamicsWorld::NoteOf(object)) {
-        note->Take(object, min, max);  // the step hands this box again
-    }
+    note.Take(object, min, max);  // the step hands this box again
     if (proxy->leaf->volume.Contain(btDbvtVolume::FromMM(min, max))) {
         return;  // still inside its box in the tree: every pair it can have is there already
     }
@@ -1076,7 +1074,7 @@ void PhysicsWorldImpl::SyncCollider(ColliderProxy& cp) {
         }
         if (!cp.inCompound && cp.object) {
             cp.object->setWorldTransform(cp.world);
-            UpdateMovedAabb(*cp.object);
+            UpdateMovedAabb(*cp.object, cp.aabb);
         }
     }
     if (cp.inCompound) {
@@ -1089,7 +1087,7 @@ void PhysicsWorldImpl::SyncCollider(ColliderProxy& cp) {
             ++bp.partsRevision;
             UseCompound(bp);  // the part no longer sits at the body's origin
             if (bp.inWorld) {
-                UpdateMovedAabb(*bp.rb);
+                UpdateMovedAabb(*bp.rb, bp.aabb);
             }
         }
     }
@@ -1206,7 +1204,7 @@ void DynamicsWorld::CollectMovers() {
             assert(!object->isActive());
             continue;
         }
-        movers_.push_back(object);
+        movers_.push_back({object, NoteOf(*object)});
     }
     moversValid_ = true;
 }
@@ -1218,13 +1216,12 @@ void DynamicsWorld::updateAabbs() {
     if (!moversValid_) {
         CollectMovers();
     }
-    for (btCollisionObject* each : movers_) {
-        btCollisionObject& object = *each;
-
+    for (const Mover& mover : movers_) {
+        btCollisionObject& object = *mover.object;
         if (!m_forceUpdateAllAabbs && !object.isActive()) {
             continue;
         }
-        AabbNote* note = NoteOf(object);
+        AabbNote* note = mover.note;
         if (!note) {
             updateSingleAabb(&object);
             continue;
@@ -1322,7 +1319,7 @@ void PhysicsWorldImpl::WriteBack() {
         for (ColliderProxy* cp : bp->followers) {
             ComputeWorld(*cp);
             cp->object->setWorldTransform(cp->world);
-            UpdateMovedAabb(*cp->object);
+            UpdateMovedAabb(*cp->object, cp->aabb);
             note(cp->collider->transform());
         }
     }
