@@ -742,7 +742,7 @@ void PhysicsWorldImpl::TeleportBody(BodyProxy& bp) {
         bp.rb->activate(true);
     }
     if (bp.inWorld && !bp.children.empty()) {  // a body without solid parts meets nothing
-        UpdateMovedAabb(*bp.rb);
+        UpdateMovedAabb(*bp.rb, bp.aabb);
     }
 }
 
@@ -782,6 +782,7 @@ void PhysicsWorldImpl::Idle(BodyProxy& bp) {
     rb.setLinearVelocity(btVector3(0, 0, 0));
     rb.setAngularVelocity(btVector3(0, 0, 0));
     rb.forceActivationState(ISLAND_SLEEPING);
+    bp.preStepVelocity = Vector3::zero;
 }
 
 void PhysicsWorldImpl::Wake(BodyProxy& bp) {
@@ -797,7 +798,7 @@ void PhysicsWorldImpl::Wake(BodyProxy& bp) {
     Activate(bp);
 }
 
-void PhysicsWorldImpl::UpdateMovedAabb(btCollisionObject& object) {
+void PhysicsWorldImpl::UpdateMovedAabb(btCollisionObject& object, AabbNote& note) {
     auto* proxy = static_cast<btDbvtProxy*>(object.getBroadphaseHandle());
     if (!proxy || !object.isStaticOrKinematicObject()) {
         world.updateSingleAabb(&object);  // a dynamic body's bounds also cover its predicted motion
@@ -805,9 +806,7 @@ void PhysicsWorldImpl::UpdateMovedAabb(btCollisionObject& object) {
     }
     btVector3 min, max;
     DynamicsWorld::TightAabb(object, min, max);
-    if (AabbNote* note = DynamicsWorld::NoteOf(object)) {
-        note->Take(object, min, max);  // the step hands this box again
-    }
+    note.Take(object, min, max);  // the step hands this box again
     if (proxy->leaf->volume.Contain(btDbvtVolume::FromMM(min, max))) {
         return;  // still inside its box in the tree: every pair it can have is there already
     }
@@ -933,10 +932,30 @@ void PhysicsWorldImpl::SortBodies() {
 
 // [SECTION] pose synchronisation
 
+void WatchedTransform::Add(ColliderProxy& cp) {
+    if (collider) {
+        more.push_back(&cp);
+    } else {
+        collider = &cp;
+    }
+}
+
+void WatchedTransform::Remove(const ColliderProxy& cp) {
+    if (collider != &cp) {
+        EraseValue(more, &cp);
+        return;
+    }
+    collider = nullptr;
+    if (!more.empty()) {
+        collider = more.front();
+        more.erase(more.begin());
+    }
+}
+
 void PhysicsWorldImpl::Watch(ColliderProxy& cp) {
     Transform& t = cp.collider->transform();
     t.Watch();
-    watched[&t].colliders.push_back(&cp);
+    watched[&t].Add(cp);
 }
 
 void PhysicsWorldImpl::Watch(BodyProxy& bp) {
@@ -952,8 +971,8 @@ void PhysicsWorldImpl::Unwatch(ColliderProxy& cp) {
     if (it == watched.end()) {
         return;
     }
-    EraseValue(it->second.colliders, &cp);
-    if (it->second.colliders.empty() && !it->second.body) {
+    it->second.Remove(cp);
+    if (it->second.Empty()) {
         watched.erase(it);
     }
 }
@@ -966,7 +985,7 @@ void PhysicsWorldImpl::Unwatch(BodyProxy& bp) {
         return;
     }
     it->second.body = nullptr;
-    if (it->second.colliders.empty()) {
+    if (it->second.Empty()) {
         watched.erase(it);
     }
 }
@@ -989,7 +1008,10 @@ void PhysicsWorldImpl::SyncTransforms() {
         if (it->second.body) {
             syncBodies.push_back(it->second.body);
         }
-        syncColliders.insert(syncColliders.end(), it->second.colliders.begin(), it->second.colliders.end());
+        if (ColliderProxy* first = it->second.collider) {
+            syncColliders.push_back(first);
+            syncColliders.insert(syncColliders.end(), it->second.more.begin(), it->second.more.end());
+        }
     }
     auto bySerial = [](const auto* a, const auto* b) { return a->serial < b->serial; };
     std::sort(syncBodies.begin(), syncBodies.end(), bySerial);
@@ -1052,7 +1074,7 @@ void PhysicsWorldImpl::SyncCollider(ColliderProxy& cp) {
         }
         if (!cp.inCompound && cp.object) {
             cp.object->setWorldTransform(cp.world);
-            UpdateMovedAabb(*cp.object);
+            UpdateMovedAabb(*cp.object, cp.aabb);
         }
     }
     if (cp.inCompound) {
@@ -1065,7 +1087,7 @@ void PhysicsWorldImpl::SyncCollider(ColliderProxy& cp) {
             ++bp.partsRevision;
             UseCompound(bp);  // the part no longer sits at the body's origin
             if (bp.inWorld) {
-                UpdateMovedAabb(*bp.rb);
+                UpdateMovedAabb(*bp.rb, bp.aabb);
             }
         }
     }
@@ -1182,7 +1204,7 @@ void DynamicsWorld::CollectMovers() {
             assert(!object->isActive());
             continue;
         }
-        movers_.push_back(object);
+        movers_.push_back({object, NoteOf(*object)});
     }
     moversValid_ = true;
 }
@@ -1194,13 +1216,12 @@ void DynamicsWorld::updateAabbs() {
     if (!moversValid_) {
         CollectMovers();
     }
-    for (btCollisionObject* each : movers_) {
-        btCollisionObject& object = *each;
-
+    for (const Mover& mover : movers_) {
+        btCollisionObject& object = *mover.object;
         if (!m_forceUpdateAllAabbs && !object.isActive()) {
             continue;
         }
-        AabbNote* note = NoteOf(object);
+        AabbNote* note = mover.note;
         if (!note) {
             updateSingleAabb(&object);
             continue;
@@ -1247,8 +1268,8 @@ void PhysicsWorldImpl::ApplyMoveTargets() {
 
 void PhysicsWorldImpl::ApplyDrag(float dt) {
     for (auto& bp : bodies) {
-        if (!bp->rb) {
-            continue;
+        if (!bp->rb || bp->idle) {
+            continue;  // an idle body stands still and touches nothing
         }
         btRigidBody& rb = *bp->rb;
         if (bp->inWorld && !bp->kinematic && rb.isActive()) {
@@ -1298,7 +1319,7 @@ void PhysicsWorldImpl::WriteBack() {
         for (ColliderProxy* cp : bp->followers) {
             ComputeWorld(*cp);
             cp->object->setWorldTransform(cp->world);
-            UpdateMovedAabb(*cp->object);
+            UpdateMovedAabb(*cp->object, cp->aabb);
             note(cp->collider->transform());
         }
     }
