@@ -362,6 +362,16 @@ TEST_F(TransformTest, AWatchedBoneIsQueuedOnceForItsRootsMovesAndItsOwnChangesIn
     EXPECT_EQ(Transform::TakeChangedWatched(), std::vector<Transform*>{walker.spine2});
     other.root->SetPosition({1, 1, 1});
     EXPECT_EQ(Transform::TakeChangedWatched(), (std::vector<Transform*>{rider.root, rider.deepest}));
+
+    // A watched part destroyed with its object: the next moves queue only what is left.
+    Transform& item = GameObject::Create("item", other.deepest).transform();
+    item.Watch();
+    other.root->SetPosition({2, 1, 1});
+    Destroy(item.gameObject());
+    runtime.Step(1);
+    EXPECT_EQ(Transform::TakeChangedWatched(), (std::vector<Transform*>{rider.root, rider.deepest}));
+    other.root->SetPosition({3, 1, 1});
+    EXPECT_EQ(Transform::TakeChangedWatched(), (std::vector<Transform*>{rider.root, rider.deepest}));
     walker.spine2->Unwatch();
     rider.root->Unwatch();
     rider.deepest->Unwatch();
