@@ -5,7 +5,6 @@
 
 #include <vector>
 
-#include "engine/core/Ref.h"
 #include "engine/core/RuntimeService.h"
 
 namespace engine {
@@ -24,8 +23,8 @@ class AnimationSystem : public RuntimeService {
     int count() const { return static_cast<int>(animators_.size()); }
 
   private:
-    std::vector<Animator*> animators_;     // registration order; removed in OnDisable
-    std::vector<Ref<Animator>> snapshot_;  // the frame's walk, kept so its storage is reused
+    std::vector<Animator*> animators_;  // registration order; removed in OnDisable
+    std::vector<Animator*> snapshot_;   // the frame's walk, kept so its storage is reused
 };
 
 }  // namespace engine

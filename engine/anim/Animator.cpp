@@ -79,8 +79,14 @@ float Animator::GetFloat(std::string_view parameter) const {
     if (!Active()) {
         return 0.0f;
     }
+    const float* value = FindFloat(parameter);
+    return value ? *value : 0.0f;
+}
+
+const float* Animator::FindFloat(std::string_view parameter) const {
+    // The map's entries are never erased, and a node keeps its place when the map grows.
     auto it = floats_.find(parameter);
-    return it == floats_.end() ? 0.0f : it->second;
+    return it == floats_.end() ? nullptr : &it->second;
 }
 
 void Animator::SetBool(std::string_view parameter, bool value) {

@@ -39,6 +39,10 @@ class Animator : public Behaviour {
     void ResetTrigger(std::string_view trigger);
     void SetFloat(std::string_view parameter, float value);
     float GetFloat(std::string_view parameter) const;
+    /// Where the float parameter `parameter` is kept, for a reader that takes it every frame without a
+    /// lookup by name; it stays put while the animator lives. Null while the parameter was never set.
+    /// Read it only while hasController() (GetFloat reads 0 otherwise).
+    const float* FindFloat(std::string_view parameter) const;
     void SetBool(std::string_view parameter, bool value);
     bool GetBool(std::string_view parameter) const;
     /// Enters `stateName` at its start in the first layer that has it; unknown names are logged.

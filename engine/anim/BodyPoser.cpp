@@ -5,6 +5,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/FullBodyIK.h"
 #include "engine/anim/HumanoidPose.h"
+#include "engine/anim/PrefetchLines.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 
@@ -12,19 +13,19 @@ namespace engine {
 
 namespace {
 
+constexpr std::string_view kSpeed = "Speed";  // the animator's locomotion parameter
+
 // Asks for the memory a body's posing reads and writes (the whole of each bone's transform: its local
-// values, what a change mark sets and its children; the animator) while the body before it is posed.
-// The bones of hundreds of bodies lie far apart, and loading them one after another as the posing
-// reached them left it waiting on each in turn (a fifth of the posing's time with 800 bodies).
-void Prefetch(const HumanoidSkeleton::Resolved& bones, const Animator* animator) {
+// values, what a change mark sets and its children; the animator and its speed) while the body before
+// it is posed. The bones of hundreds of bodies lie far apart, and loading them one after another as
+// the posing reached them left it waiting on each in turn (a fifth of the posing's time with 800
+// bodies).
+void Prefetch(const HumanoidSkeleton::Resolved& bones, const Animator* animator, const float* speed) {
     for (const Transform* bone : bones) {
-        const char* lines = reinterpret_cast<const char*>(bone);
-        for (size_t at = 0; at < sizeof(Transform); at += 64) {
-            __builtin_prefetch(lines + at);
-        }
-        __builtin_prefetch(lines + sizeof(Transform) - 1);
+        PrefetchLines(bone);
     }
     __builtin_prefetch(animator);
+    __builtin_prefetch(speed);
 }
 
 }  // namespace
@@ -58,6 +59,7 @@ bool BodyPoser::Reread(Figure& figure, const SkinnedMeshRenderer& body) {
         return false;
     }
     figure.animator = held->animator.get();
+    figure.speed = figure.animator ? figure.animator->FindFloat(kSpeed) : nullptr;
     figure.ik = held->ik.get();
     return true;
 }
@@ -86,8 +88,11 @@ bool BodyPoser::Pose(Figure& figure) {
         return false;
     }
     if (animator && animator->hasController()) {
+        if (!figure.speed) {
+            figure.speed = animator->FindFloat(kSpeed);
+        }
         PoseSkeleton(figure.bones, animator->currentStateName(), animator->normalizedTime(),
-                     animator->GetFloat("Speed"), &figure.pose);
+                     figure.speed ? *figure.speed : 0.0f, &figure.pose);
     } else {
         PoseSkeleton(figure.bones, "", 0.0f, 0.0f, &figure.pose);
     }
@@ -109,7 +114,7 @@ int BodyPoser::PoseAll() {
     int posed = 0;
     for (size_t i = 0; i < figures_.size(); ++i) {
         if (i + 1 < figures_.size() && figures_[i + 1].complete) {
-            Prefetch(figures_[i + 1].bones, figures_[i + 1].animator);
+            Prefetch(figures_[i + 1].bones, figures_[i + 1].animator, figures_[i + 1].speed);
         }
         Figure& figure = figures_[i];
         if (!figure.complete) {  // a skeleton still being built is looked for again

@@ -58,6 +58,7 @@ class BodyPoser : public RuntimeService {
     struct Figure {
         HumanoidSkeleton::Resolved bones{};
         Animator* animator = nullptr;
+        const float* speed = nullptr;  // the animator's "Speed" (Animator::FindFloat); null until set
         FullBodyIK* ik = nullptr;
         bool complete = false;     // every bone was found
         bool hasAnimator = false;  // tells an animator that was destroyed from none at all

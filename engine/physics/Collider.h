@@ -33,12 +33,12 @@ struct TriangleMesh {
 struct ColliderShape {
     enum class Kind { Box, Sphere, Capsule, Mesh };
     Kind kind = Kind::Box;
+    bool upright = false;                      ///< ignore the object's rotation (the character controller)
     Vector3 center;                            ///< local offset of the shape's centre
     Vector3 halfExtents{0.5f, 0.5f, 0.5f};     ///< Box
     float radius = 0.5f;                       ///< Sphere, Capsule
     float height = 2.0f;                       ///< Capsule: total height including both caps
     int axis = 1;                              ///< Capsule: 0 x, 1 y, 2 z (local)
-    bool upright = false;                      ///< ignore the object's rotation (the character controller)
     std::shared_ptr<const TriangleMesh> mesh;  ///< Mesh
     Vector3 meshScale = Vector3::one;          ///< Mesh: scale to apply to the vertices
 };

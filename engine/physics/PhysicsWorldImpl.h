@@ -78,8 +78,8 @@ class PoseChain {
   private:
     bool SameParents(const Transform& t) const;
 
-    std::vector<const Transform*> parents_;  // the transform's parent, its parent, ... the root
     std::uint64_t parentChanges_ = ~0ull;    // Transform::parentChanges() when parents_ was last true
+    std::vector<const Transform*> parents_;  // the transform's parent, its parent, ... the root
     Vector3 position_;
     Quaternion rotation_;
     Vector3 scale_;
@@ -99,39 +99,42 @@ struct AabbNote {
     void Take(const btCollisionObject& object, const btVector3& boxMin, const btVector3& boxMax);
 };
 
+/// A collider's mirror. A frame syncs thousands of these and a step visits the moving ones' boxes,
+/// so what those read comes first, in as few cache lines as it fits: the first line, the box last
+/// handed the broadphase, the world pose, the chain and the shape; what builds and events read last.
 struct ColliderProxy {
     Collider* collider = nullptr;
+    BodyProxy* body = nullptr;                  // attached body, if any
+    std::unique_ptr<btCollisionObject> object;  // standalone object (not in a compound)
     CharacterController* controller = nullptr;  // set when the collider is one
     std::uint32_t serial = 0;                   // registration order: deterministic event order
-    bool pending = true;                        // needs (re)building before the next use
-    bool resolvedOnce = false;
-    BodyProxy* body = nullptr;  // attached body, if any
-    bool inCompound = false;
+    int layer = 0;
+    std::uint32_t shapeRevision = 0;
     int childIndex = -1;
-    std::unique_ptr<btCollisionObject> object;  // standalone object (not in a compound)
+    bool pending = true;  // needs (re)building before the next use
+    bool inCompound = false;
+    bool trigger = false;
+    // `world` was set from elsewhere than the transform (a body's write-back, a controller's move) and
+    // the pose it was set at is in `chain`: a change of the transform that leaves that pose keeps it.
+    bool worldKept = false;
+    bool resolvedOnce = false;
+    bool sweptValid = false;
+    bool noStayWanted = false;                       // none of the receivers handles trigger stays
+    AabbNote aabb;                                   // of `object`
+    btTransform world = btTransform::getIdentity();  // shape pose in the world
+    PoseChain chain;
+    Vector3 scale = Vector3::one;
+    ColliderShape scaled;                            // the shape with scale applied, as built
+    btTransform local = btTransform::getIdentity();  // shape pose in its body's frame (compound child)
+    Vector3 sweptFrom;                               // centre at the previous step (swept triggers)
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btTriangleIndexVertexArray> meshArray;
     std::vector<btVector3> meshVertices;
     std::vector<int> meshIndices;
-    ColliderShape scaled;  // the shape with scale applied, as built
-    PoseChain chain;
-    // `world` was set from elsewhere than the transform (a body's write-back, a controller's move) and
-    // the pose it was set at is in `chain`: a change of the transform that leaves that pose keeps it.
-    bool worldKept = false;
-    std::uint32_t shapeRevision = 0;
-    bool trigger = false;
-    int layer = 0;
-    Vector3 scale = Vector3::one;
-    btTransform world = btTransform::getIdentity();  // shape pose in the world
-    btTransform local = btTransform::getIdentity();  // shape pose in its body's frame (compound child)
-    AabbNote aabb;                                   // of `object`
-    Vector3 sweptFrom;                               // centre at the previous step (swept triggers)
-    bool sweptValid = false;
     // The behaviours that receive this collider's events (its object's and its body's object's),
     // rebuilt when either object's components change.
     std::vector<Ref<Behaviour>> receivers;
     std::uint64_t receiversOf[2] = {0, 0};  // componentsRevision of both objects when built
-    bool noStayWanted = false;              // none of the receivers handles trigger stays
 };
 
 struct JointProxy;
@@ -145,34 +148,26 @@ struct NoPartsShape final : btEmptyShape {
     }
 };
 
+/// A body's mirror, laid out as ColliderProxy is: what a sync and each step read first.
 struct BodyProxy {
     Rigidbody* body = nullptr;
     PhysicsWorldImpl* world = nullptr;  // the world it is registered in
+    std::unique_ptr<btRigidBody> rb;
+    std::unique_ptr<btDefaultMotionState> motion;
     std::uint32_t serial = 0;
+    int layer = 0;
+    std::uint32_t settingsRevision = ~0u;
     bool pending = true;
     bool inWorld = false;
-    bool compoundDirty = true;
-    std::unique_ptr<btDefaultMotionState> motion;
-    std::unique_ptr<btRigidBody> rb;
-    std::unique_ptr<btCompoundShape> compound;
-    NoPartsShape empty;
-    std::vector<ColliderProxy*> children;   // compound children, in child-index order
-    std::vector<ColliderProxy*> followers;  // standalone colliders that move with this body
-    std::vector<JointProxy*> joints;
-    PoseChain chain;
+    bool kinematic = false;
     /// A kinematic body with no collider, follower or joint meets nothing and moves nothing, so its
     /// transform is not watched and Bullet keeps its last pose (standing still) until something
     /// attaches to it, which poses it first (see Wake).
     bool idle = false;
-    bool idleCheckQueued = false;  // in the world's list of bodies to check at the end of a flush
-    std::uint32_t settingsRevision = ~0u;
-    bool kinematic = false;
-    float drag = 0.0f, angularDrag = 0.0f;  // the body's, as last applied
+    bool compoundDirty = true;
     bool moveQueued = false;                // in the world's list of move targets
-    std::uint32_t partsRevision = 0;        // counts moves of its parts within it
-    int layer = 0;
-    int depth = 0;
-    Vector3 preStepVelocity;  // linear velocity before the last step (contact reports)
+    bool idleCheckQueued = false;           // in the world's list of bodies to check at the end of a flush
+    float drag = 0.0f, angularDrag = 0.0f;  // the body's, as last applied
     /// What Bullet noted of a kinematic body's motion at a step where it stood still since the step
     /// before (its velocities worked out from a pose to the same pose). Until the body is placed
     /// again, noting its motion gives these same values, so the note is skipped.
@@ -183,6 +178,15 @@ struct BodyProxy {
         btVector3 linear, angular;
     } rest;
     AabbNote aabb;  // of `rb` while kinematic
+    PoseChain chain;
+    std::vector<ColliderProxy*> children;   // compound children, in child-index order
+    std::vector<ColliderProxy*> followers;  // standalone colliders that move with this body
+    Vector3 preStepVelocity;                // linear velocity before the last step (contact reports)
+    std::uint32_t partsRevision = 0;        // counts moves of its parts within it
+    int depth = 0;
+    std::vector<JointProxy*> joints;
+    std::unique_ptr<btCompoundShape> compound;
+    NoPartsShape empty;
 };
 
 struct JointProxy {

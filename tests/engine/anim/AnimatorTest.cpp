@@ -163,6 +163,19 @@ TEST_F(AnimatorTest, SpeedBlendEmitsTheFootfallsOfEveryWeightedClip) {
     }
 }
 
+TEST_F(AnimatorTest, AFloatFoundOnceReadsEveryLaterSetWhileTheParametersGrow) {
+    EXPECT_EQ(animator.FindFloat("Speed"), nullptr) << "never set";
+    animator.SetFloat("Speed", 0.3f);
+    const float* speed = animator.FindFloat("Speed");
+    ASSERT_NE(speed, nullptr);
+    for (int i = 0; i < 200; ++i) {
+        animator.SetFloat("Param" + std::to_string(i), static_cast<float>(i));
+    }
+    animator.SetFloat("Speed", 1.0f);
+    EXPECT_EQ(animator.FindFloat("Speed"), speed);
+    EXPECT_EQ(*speed, 1.0f);
+}
+
 TEST_F(AnimatorTest, OwnTriggerRestartsAClipButNotALoop) {
     animator.Play("Spin");
     runtime.Advance(0.2f);

@@ -72,7 +72,11 @@ TEST(BodyPoser, EachBodyFollowsItsOwnAnimatorFrameByFrame) {
         {"a walker and a sitter", [](Figure&, Figure&) {}},
         {"both go on", [](Figure&, Figure&) {}},
         {"the walker runs", [](Figure& w, Figure&) { w.animator.SetFloat("Speed", 1.0f); }},
-        {"the sitter stands up", [](Figure&, Figure& s) { s.animator.SetTrigger("Locomotion"); }},
+        {"the sitter stands up and walks",
+         [](Figure&, Figure& s) {
+             s.animator.SetTrigger("Locomotion");
+             s.animator.SetFloat("Speed", 0.3f);
+         }},
         {"the walker falls down", [](Figure& w, Figure&) { w.animator.SetTrigger("Lie"); }},
         {"the walker gets up", [](Figure& w, Figure&) { w.animator.SetTrigger("Locomotion"); }},
     };
