@@ -12,9 +12,6 @@
 
 namespace engine {
 
-Transform& Component::transform() const {
-    return gameObject_->transform();
-}
 const std::string& Component::tag() const {
     return gameObject_->tag();
 }

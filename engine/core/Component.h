@@ -22,7 +22,9 @@ class Component : public Object {
     ~Component() override = default;
 
     GameObject& gameObject() const { return *gameObject_; }
-    Transform& transform() const;
+    /// Kept in the component: systems that walk thousands of components a step reach the pose
+    /// without a trip through the object.
+    Transform& transform() const { return *transform_; }
     const std::string& tag() const;
     bool CompareTag(std::string_view tag) const;
 
@@ -61,6 +63,7 @@ class Component : public Object {
     friend class Runtime;
 
     GameObject* gameObject_ = nullptr;
+    Transform* transform_ = nullptr;  // the object's
     bool enabled_ = true;
     bool awoken_ = false;
     bool enableDelivered_ = false;  // OnEnable delivered and not yet matched by OnDisable

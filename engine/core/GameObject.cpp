@@ -11,6 +11,7 @@ namespace engine {
 GameObject::GameObject(std::string objectName) : name(std::move(objectName)) {
     auto transform = std::unique_ptr<Transform>(new Transform());
     transform->gameObject_ = this;
+    transform->transform_ = transform.get();
     transform_ = transform.get();
     components_.push_back(std::move(transform));
 }
@@ -84,6 +85,7 @@ void GameObject::RefreshActiveInHierarchy() {
 void GameObject::Attach(std::unique_ptr<Component> component) {
     ENGINE_ASSERT(component->gameObject_ == nullptr, "component attached twice");
     component->gameObject_ = this;
+    component->transform_ = transform_;
     Component& ref = *component;
     components_.push_back(std::move(component));
     componentsRevision_ = NextRevision();

@@ -271,13 +271,15 @@ void Transform::MarkChanged() {
         NoteWatchedChange();
     }
     if (stamped_) {
-        // The hooks first: a stamped hook tells whether it keeps world values against the stamp
-        // as it stands.
+        // A stamped hook's own stamp is bumped too, for the kept values below it; every watched
+        // transform below is queued now (or was, with this one).
         for (Transform* hook : Hooks()) {
-            if (hook->stamped_) {
-                hook->MarkChanged();
-            } else if (!queued) {
+            if (!queued) {
                 hook->NoteWatchedChange();
+            }
+            if (hook->stamped_) {
+                hook->moves_ = ++stampClock_;
+                hook->markedIn_ = markEpoch_;
             }
         }
         moves_ = ++stampClock_;
@@ -305,9 +307,7 @@ void Transform::CollectHooks(std::vector<Transform*>& out) const {
         if (child->stamped_ || child->watchers_ > 0) {
             out.push_back(child);
         }
-        if (!child->stamped_) {
-            child->CollectHooks(out);
-        }
+        child->CollectHooks(out);
     }
 }
 

@@ -120,7 +120,7 @@ class Transform final : public Component {
     /// Drops the kept world values here and below, and queues the watched transforms here and below.
     /// Below an unstamped transform the walk goes only where there is something to do: into a child
     /// that keeps world values, or that holds watched transforms not yet queued since the last take.
-    /// A stamped transform bumps its stamp and visits only its hooks.
+    /// A stamped transform bumps its stamp and visits only its hooks, in one list.
     void MarkChanged();
     void DetachFromParent();
     /// Adds `watches` and `transforms` to the counts of this transform's ancestors, and stamps or
@@ -132,12 +132,13 @@ class Transform final : public Component {
     void SetStamperBelow(Transform* stamper);
     /// Drops the kept world values of the whole subtree (a change of its parents or stamps).
     void ForgetWorld();
-    /// The watched and the stamped transforms whose stamper is this one, in depth-first order.
+    /// The watched and the stamped transforms below this one, in depth-first order.
     const std::vector<Transform*>& Hooks();
     void CollectHooks(std::vector<Transform*>& out) const;
+    /// The hooks of every stamped ancestor are to be collected again.
     void NoteHooksChanged() const {
-        if (stamper_) {
-            stamper_->hooksKept_ = false;
+        for (Transform* t = stamper_; t; t = t->stamper_) {
+            t->hooksKept_ = false;
         }
     }
 

@@ -335,7 +335,7 @@ CollisionFlags PhysicsWorld::MoveController(CharacterController& controller, con
     t.SetPosition(t.position() + delta);
     self->world.setOrigin(ToBt(pos));
     self->object->setWorldTransform(self->world);
-    impl.UpdateMovedAabb(*self->object);
+    impl.UpdateMovedAabb(*self->object, self->aabb);
     self->chain.Capture(t);
     self->worldKept = true;
     controller.collisionFlags_ = flags;

@@ -90,6 +90,14 @@ void Collider::SetIsTrigger(bool trigger) {
     MarkShapeChanged();
 }
 
+void Collider::SetSweptTrigger(bool swept) {
+    if (swept == sweptTrigger_) {
+        return;
+    }
+    sweptTrigger_ = swept;
+    MarkShapeChanged();  // the physics world lists its swept triggers when it builds them
+}
+
 Rigidbody* Collider::attachedRigidbody() const {
     if (shape().upright) {
         return nullptr;  // character controllers carry no body
@@ -203,7 +211,7 @@ Vector3 Collider::ClosestPoint(const Vector3& point) const {
 
 void Collider::Inspect(Inspector& out) const {
     out.Field("isTrigger", isTrigger_);
-    if (sweptTrigger) {
+    if (sweptTrigger_) {
         out.Field("sweptTrigger", true);
     }
 }

@@ -54,7 +54,8 @@ class Collider : public Component {
     /// Fast kinematic triggers (bullets): before each step's events, a ray from the position at the
     /// previous step to the current one reports the first collider it crosses as an enter, so the
     /// trigger cannot pass through thin walls between two steps.
-    bool sweptTrigger = false;
+    bool sweptTrigger() const { return sweptTrigger_; }
+    void SetSweptTrigger(bool swept);
 
     /// The nearest enabled Rigidbody on this object or an ancestor; null for static colliders and for
     /// character controllers.
@@ -95,6 +96,7 @@ class Collider : public Component {
     friend struct PhysicsWorldImpl;
     ColliderProxy* proxy_ = nullptr;  // owned by the world while registered
     bool isTrigger_ = false;
+    bool sweptTrigger_ = false;
     std::uint32_t shapeRevision_ = 0;
 };
 

@@ -289,10 +289,7 @@ void PhysicsWorld::Remove(Joint& joint) {
 void PhysicsWorldImpl::DestroyCollider(ColliderProxy& cp) {
     Unwatch(cp);
     DropPairsOf(cp);
-    if (cp.trigger) {
-        cp.trigger = false;
-        ListTrigger(cp);
-    }
+    ListSwept(cp, false);
     Detach(cp);
     if (cp.shape) {
         shapeGraveyard.push_back(std::move(cp.shape));
@@ -343,18 +340,20 @@ void PhysicsWorldImpl::MarkSubtreePending(Transform& root) {
     }
 }
 
-void PhysicsWorldImpl::ListTrigger(ColliderProxy& cp) {
-    auto bySerial = [](const ColliderProxy* a, const ColliderProxy* b) { return a->serial < b->serial; };
-    const auto at = std::lower_bound(triggerColliders.begin(), triggerColliders.end(), &cp, bySerial);
-    if (!cp.trigger) {
-        if (at != triggerColliders.end() && *at == &cp) {
-            triggerColliders.erase(at);
-        }
+void PhysicsWorldImpl::ListSwept(ColliderProxy& cp, bool swept) {
+    if (swept == cp.swept) {
         return;
     }
-    triggerColliders.insert(at, &cp);
+    cp.swept = swept;
+    auto bySerial = [](const ColliderProxy* a, const ColliderProxy* b) { return a->serial < b->serial; };
+    const auto at = std::lower_bound(sweptTriggers.begin(), sweptTriggers.end(), &cp, bySerial);
+    if (!swept) {
+        sweptTriggers.erase(at);
+        return;
+    }
+    sweptTriggers.insert(at, &cp);
     if (cp.resolvedOnce) {
-        cp.sweptFrom = FromBt(cp.world.getOrigin());  // a solid collider turned trigger: where it last was
+        cp.sweptFrom = FromBt(cp.world.getOrigin());  // turned swept trigger: from where it last was
     }
 }
 
@@ -457,11 +456,8 @@ void PhysicsWorldImpl::Resolve(ColliderProxy& cp) {
     if (cp.shape) {
         shapeGraveyard.push_back(std::move(cp.shape));
     }
-    const bool wasTrigger = cp.trigger;
     cp.trigger = c.isTrigger() && !cp.controller;
-    if (cp.trigger != wasTrigger) {
-        ListTrigger(cp);
-    }
+    ListSwept(cp, cp.trigger && c.sweptTrigger());
     cp.layer = c.gameObject().layer();
     cp.shapeRevision = c.shapeRevision();
     cp.chain.CaptureParents(c.transform());
@@ -746,7 +742,7 @@ void PhysicsWorldImpl::TeleportBody(BodyProxy& bp) {
         bp.rb->activate(true);
     }
     if (bp.inWorld && !bp.children.empty()) {  // a body without solid parts meets nothing
-        UpdateMovedAabb(*bp.rb);
+        UpdateMovedAabb(*bp.rb, bp.aabb);
     }
 }
 
@@ -786,6 +782,7 @@ void PhysicsWorldImpl::Idle(BodyProxy& bp) {
     rb.setLinearVelocity(btVector3(0, 0, 0));
     rb.setAngularVelocity(btVector3(0, 0, 0));
     rb.forceActivationState(ISLAND_SLEEPING);
+    bp.preStepVelocity = Vector3::zero;
 }
 
 void PhysicsWorldImpl::Wake(BodyProxy& bp) {
@@ -801,7 +798,7 @@ void PhysicsWorldImpl::Wake(BodyProxy& bp) {
     Activate(bp);
 }
 
-void PhysicsWorldImpl::UpdateMovedAabb(btCollisionObject& object) {
+void PhysicsWorldImpl::UpdateMovedAabb(btCollisionObject& object, AabbNote& note) {
     auto* proxy = static_cast<btDbvtProxy*>(object.getBroadphaseHandle());
     if (!proxy || !object.isStaticOrKinematicObject()) {
         world.updateSingleAabb(&object);  // a dynamic body's bounds also cover its predicted motion
@@ -809,9 +806,7 @@ void PhysicsWorldImpl::UpdateMovedAabb(btCollisionObject& object) {
     }
     btVector3 min, max;
     DynamicsWorld::TightAabb(object, min, max);
-    if (AabbNote* note = DynamicsWorld::NoteOf(object)) {
-        note->Take(object, min, max);  // the step hands this box again
-    }
+    note.Take(object, min, max);  // the step hands this box again
     if (proxy->leaf->volume.Contain(btDbvtVolume::FromMM(min, max))) {
         return;  // still inside its box in the tree: every pair it can have is there already
     }
@@ -937,10 +932,30 @@ void PhysicsWorldImpl::SortBodies() {
 
 // [SECTION] pose synchronisation
 
+void WatchedTransform::Add(ColliderProxy& cp) {
+    if (collider) {
+        more.push_back(&cp);
+    } else {
+        collider = &cp;
+    }
+}
+
+void WatchedTransform::Remove(const ColliderProxy& cp) {
+    if (collider != &cp) {
+        EraseValue(more, &cp);
+        return;
+    }
+    collider = nullptr;
+    if (!more.empty()) {
+        collider = more.front();
+        more.erase(more.begin());
+    }
+}
+
 void PhysicsWorldImpl::Watch(ColliderProxy& cp) {
     Transform& t = cp.collider->transform();
     t.Watch();
-    watched[&t].colliders.push_back(&cp);
+    watched[&t].Add(cp);
 }
 
 void PhysicsWorldImpl::Watch(BodyProxy& bp) {
@@ -956,8 +971,8 @@ void PhysicsWorldImpl::Unwatch(ColliderProxy& cp) {
     if (it == watched.end()) {
         return;
     }
-    EraseValue(it->second.colliders, &cp);
-    if (it->second.colliders.empty() && !it->second.body) {
+    it->second.Remove(cp);
+    if (it->second.Empty()) {
         watched.erase(it);
     }
 }
@@ -970,7 +985,7 @@ void PhysicsWorldImpl::Unwatch(BodyProxy& bp) {
         return;
     }
     it->second.body = nullptr;
-    if (it->second.colliders.empty()) {
+    if (it->second.Empty()) {
         watched.erase(it);
     }
 }
@@ -993,7 +1008,10 @@ void PhysicsWorldImpl::SyncTransforms() {
         if (it->second.body) {
             syncBodies.push_back(it->second.body);
         }
-        syncColliders.insert(syncColliders.end(), it->second.colliders.begin(), it->second.colliders.end());
+        if (ColliderProxy* first = it->second.collider) {
+            syncColliders.push_back(first);
+            syncColliders.insert(syncColliders.end(), it->second.more.begin(), it->second.more.end());
+        }
     }
     auto bySerial = [](const auto* a, const auto* b) { return a->serial < b->serial; };
     std::sort(syncBodies.begin(), syncBodies.end(), bySerial);
@@ -1056,7 +1074,7 @@ void PhysicsWorldImpl::SyncCollider(ColliderProxy& cp) {
         }
         if (!cp.inCompound && cp.object) {
             cp.object->setWorldTransform(cp.world);
-            UpdateMovedAabb(*cp.object);
+            UpdateMovedAabb(*cp.object, cp.aabb);
         }
     }
     if (cp.inCompound) {
@@ -1069,7 +1087,7 @@ void PhysicsWorldImpl::SyncCollider(ColliderProxy& cp) {
             ++bp.partsRevision;
             UseCompound(bp);  // the part no longer sits at the body's origin
             if (bp.inWorld) {
-                UpdateMovedAabb(*bp.rb);
+                UpdateMovedAabb(*bp.rb, bp.aabb);
             }
         }
     }
@@ -1186,7 +1204,7 @@ void DynamicsWorld::CollectMovers() {
             assert(!object->isActive());
             continue;
         }
-        movers_.push_back(object);
+        movers_.push_back({object, NoteOf(*object)});
     }
     moversValid_ = true;
 }
@@ -1198,13 +1216,12 @@ void DynamicsWorld::updateAabbs() {
     if (!moversValid_) {
         CollectMovers();
     }
-    for (btCollisionObject* each : movers_) {
-        btCollisionObject& object = *each;
-
+    for (const Mover& mover : movers_) {
+        btCollisionObject& object = *mover.object;
         if (!m_forceUpdateAllAabbs && !object.isActive()) {
             continue;
         }
-        AabbNote* note = NoteOf(object);
+        AabbNote* note = mover.note;
         if (!note) {
             updateSingleAabb(&object);
             continue;
@@ -1251,8 +1268,8 @@ void PhysicsWorldImpl::ApplyMoveTargets() {
 
 void PhysicsWorldImpl::ApplyDrag(float dt) {
     for (auto& bp : bodies) {
-        if (!bp->rb) {
-            continue;
+        if (!bp->rb || bp->idle) {
+            continue;  // an idle body stands still and touches nothing
         }
         btRigidBody& rb = *bp->rb;
         if (bp->inWorld && !bp->kinematic && rb.isActive()) {
@@ -1302,7 +1319,7 @@ void PhysicsWorldImpl::WriteBack() {
         for (ColliderProxy* cp : bp->followers) {
             ComputeWorld(*cp);
             cp->object->setWorldTransform(cp->world);
-            UpdateMovedAabb(*cp->object);
+            UpdateMovedAabb(*cp->object, cp->aabb);
             note(cp->collider->transform());
         }
     }
@@ -1321,8 +1338,8 @@ void PhysicsWorldImpl::KeepUnmirroredChanges(std::vector<const Transform*>& mirr
 }
 
 void PhysicsWorldImpl::RecordSweptOrigins() {
-    for (ColliderProxy* cp : triggerColliders) {
-        if (!cp->collider->sweptTrigger || cp->pending) {
+    for (ColliderProxy* cp : sweptTriggers) {
+        if (cp->pending) {
             continue;
         }
         cp->sweptFrom = FromBt(cp->world.getOrigin());

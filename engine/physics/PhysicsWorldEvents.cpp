@@ -157,9 +157,9 @@ bool PhysicsWorldImpl::WantsTriggerStay(ColliderProxy& cp) {
 }
 
 void PhysicsWorldImpl::AddSweptTouches(std::vector<TouchPair>& current, std::vector<TouchPair>& swept) {
-    for (ColliderProxy* listed : triggerColliders) {
+    for (ColliderProxy* listed : sweptTriggers) {
         ColliderProxy& cp = *listed;
-        if (!cp.collider->sweptTrigger || cp.pending || !cp.sweptValid) {
+        if (cp.pending || !cp.sweptValid) {
             continue;
         }
         const Vector3 to = FromBt(cp.world.getOrigin());

@@ -119,8 +119,9 @@ struct ColliderProxy {
     bool worldKept = false;
     bool resolvedOnce = false;
     bool sweptValid = false;
-    bool noStayWanted = false;                       // none of the receivers handles trigger stays
-    AabbNote aabb;                                   // of `object`
+    bool noStayWanted = false;  // none of the receivers handles trigger stays
+    bool swept = false;         // a trigger swept along its path each step (in the world's list)
+    AabbNote aabb;              // of `object`
     btTransform world = btTransform::getIdentity();  // shape pose in the world
     PoseChain chain;
     Vector3 scale = Vector3::one;
@@ -215,10 +216,16 @@ struct RawContact {
     float impulse = 0.0f;
 };
 
-/// What the physics world mirrors of one watched transform.
+/// What the physics world mirrors of one watched transform. Nearly every one carries one collider
+/// at most, so the first is held here and a sync reads no list for it (a sync looks up every changed
+/// transform: thousands a frame).
 struct WatchedTransform {
     BodyProxy* body = nullptr;
-    std::vector<ColliderProxy*> colliders;
+    ColliderProxy* collider = nullptr;  // the first
+    std::vector<ColliderProxy*> more;   // the others
+    void Add(ColliderProxy& cp);
+    void Remove(const ColliderProxy& cp);
+    bool Empty() const { return !body && !collider; }
 };
 
 class TriggerPairAlgorithm;
@@ -261,7 +268,11 @@ struct DynamicsWorld final : btDiscreteDynamicsWorld {
     /// The world's objects that can be active, in the world's order: all but our static colliders,
     /// which sleep for good (a city has thousands, and merely skipping them costs a cache miss each).
     void CollectMovers();
-    std::vector<btCollisionObject*> movers_;
+    struct Mover {
+        btCollisionObject* object;
+        AabbNote* note;  // NoteOf(object), which holds while the object stays in the world
+    };
+    std::vector<Mover> movers_;
     bool moversValid_ = false;
 };
 
@@ -295,7 +306,7 @@ struct PhysicsWorldImpl {
     OverlapFilter filter;
 
     std::vector<std::unique_ptr<ColliderProxy>> colliders;  // registration order
-    std::vector<ColliderProxy*> triggerColliders;           // the trigger colliders, in registration order
+    std::vector<ColliderProxy*> sweptTriggers;              // the swept triggers, in registration order
     std::vector<std::unique_ptr<BodyProxy>> bodies;
     std::vector<BodyProxy*> bodiesByDepth;  // parents before children (write-back)
     std::vector<BodyProxy*> moveTargets;    // bodies with a MovePosition or MoveRotation to apply
@@ -368,8 +379,9 @@ struct PhysicsWorldImpl {
     void CheckIdleBodies();
     void TryCreateJoint(JointProxy& jp);
     void DestroyJoint(JointProxy& jp);
-    /// Puts the collider into the list of triggers or takes it out, as its trigger flag says.
-    void ListTrigger(ColliderProxy& cp);
+    /// Puts the collider into the list of swept triggers or takes it out. One put in sweeps from where
+    /// the world last had it.
+    void ListSwept(ColliderProxy& cp, bool swept);
     void DropPairsOf(const ColliderProxy& cp);
     void SortBodies();
     void DestroyCollider(ColliderProxy& cp);
@@ -386,7 +398,8 @@ struct PhysicsWorldImpl {
     void SyncBody(BodyProxy& bp);
     /// Tells the broadphase where a moved object now is. Objects moved by hand get room around them
     /// in the broadphase's tree, so it is rebuilt (and searched for new pairs) only when they leave it.
-    void UpdateMovedAabb(btCollisionObject& object);
+    /// `note` is the object's own (its proxy's, passed so that the object's user fields stay unread).
+    void UpdateMovedAabb(btCollisionObject& object, AabbNote& note);
     /// Room all round and a second of the body's speed ahead: a moved box re-entering the tree
     /// searches both trees for new pairs (thousands of instructions), which a lead this long makes rare
     /// for walks and drives, while room all round adds pairs to every step.

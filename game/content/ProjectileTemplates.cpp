@@ -76,7 +76,7 @@ void AddFlyingBody(GameObject& go, float radius, bool swept) {
     go.SetLayer(Bullet::BULLET_LAYER);
     auto& col = go.AddComponent<engine::SphereCollider>(Vector3::zero, radius);
     col.SetIsTrigger(true);
-    col.sweptTrigger = swept;
+    col.SetSweptTrigger(swept);
     auto& body = go.AddComponent<engine::Rigidbody>();
     body.SetIsKinematic(true);
     body.SetUseGravity(false);

@@ -360,22 +360,28 @@ TEST_F(PhysicsTest, FallingBodyGetsCollisionEnterWithContactsAndExitWhenItLeaves
 
 TEST_F(PhysicsTest, FastTriggersNeedTheSweptTestToHitThinWalls) {
     // A bullet at 300 m/s moves 6 m per step; the wall is 0.2 m thick and 3 m from its start.
-    for (const bool swept : {false, true}) {
+    // Swept or not from the start, or made swept after a first step where it stands.
+    for (const int mode : {0, 1, 2}) {
+        const bool swept = mode != 0;
         Runtime rt;
         GameObject& wall = StaticBox("wall", {0, 0, 3}, {4, 4, 0.2f});
         auto& wallLog = wall.AddComponent<Recorder>();
         GameObject& bullet = GameObject::Create("bullet");
         bullet.AddComponent<SphereCollider>(Vector3::zero, 0.05f).SetIsTrigger(true);
         bullet.AddComponent<Rigidbody>().SetIsKinematic(true);
-        bullet.GetComponent<SphereCollider>()->sweptTrigger = swept;
+        bullet.GetComponent<SphereCollider>()->SetSweptTrigger(mode == 1);
         auto& bulletLog = bullet.AddComponent<Recorder>();
+        if (mode == 2) {
+            rt.Frame(0.02f);
+            bullet.GetComponent<SphereCollider>()->SetSweptTrigger(true);
+        }
         for (int i = 0; i < 3; ++i) {
             bullet.transform().Translate({0, 0, 6}, Transform::Space::World);
             rt.Frame(0.02f);
         }
-        EXPECT_EQ(bulletLog.Count("enter:wall"), swept ? 1 : 0) << "swept=" << swept;
-        EXPECT_EQ(wallLog.Count("enter:bullet"), swept ? 1 : 0) << "swept=" << swept;
-        EXPECT_EQ(bulletLog.Count("exit:wall"), swept ? 1 : 0) << "swept=" << swept;
+        EXPECT_EQ(bulletLog.Count("enter:wall"), swept ? 1 : 0) << "mode " << mode;
+        EXPECT_EQ(wallLog.Count("enter:bullet"), swept ? 1 : 0) << "mode " << mode;
+        EXPECT_EQ(bulletLog.Count("exit:wall"), swept ? 1 : 0) << "mode " << mode;
     }
 }
 
@@ -385,7 +391,7 @@ TEST_F(PhysicsTest, SweptTriggerReportsOnlyTheFirstColliderOnItsPath) {
     GameObject& bullet = GameObject::Create("bullet");
     bullet.AddComponent<SphereCollider>(Vector3::zero, 0.05f).SetIsTrigger(true);
     bullet.AddComponent<Rigidbody>().SetIsKinematic(true);
-    bullet.GetComponent<SphereCollider>()->sweptTrigger = true;
+    bullet.GetComponent<SphereCollider>()->SetSweptTrigger(true);
     auto& log = bullet.AddComponent<Recorder>();
     Steps(1);
     bullet.transform().SetPosition({0, 0, 6});
