@@ -16,6 +16,7 @@
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 #include <sched.h>
+#include <unistd.h>
 
 #include "bench/BenchTiming.h"
 
@@ -58,7 +59,9 @@ struct FreshRuntime {
     std::filesystem::path folder;
     std::unique_ptr<engine::Runtime> runtime;
     explicit FreshRuntime(int n) {
-        folder = std::filesystem::temp_directory_path() / ("brakvale-bench-city-" + std::to_string(n));
+        // Of this process: runs side by side (interleaved timings, cache simulations) share no store.
+        folder = std::filesystem::temp_directory_path() /
+                 ("brakvale-bench-city-" + std::to_string(getpid()) + "-" + std::to_string(n));
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         engine::RuntimeDef def = engine::DefaultRuntimeDef();

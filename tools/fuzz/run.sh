@@ -1,6 +1,7 @@
 #!/bin/sh
-# Runs each fuzzer for SECONDS (default 180) from seed corpora made of the shipped assets and
-# tools/fuzz/seeds (a trimmed city layout, a one-tile bake, a script, store rows), in build/fuzz/corpus. Findings go to
+# Runs each fuzzer for SECONDS (default 180) from seed corpora made of the shipped assets,
+# tools/fuzz/seeds (a trimmed city layout, a one-tile bake, a script, store rows) and the regression
+# corpus of tests/tools/fuzz_corpus, in build/fuzz/corpus. Findings go to
 # build/fuzz/findings; a fixed finding belongs in tests/tools/fuzz_corpus.
 #   tools/fuzz/run.sh [BUILD_DIR] [SECONDS]
 set -eu
@@ -26,8 +27,8 @@ seed FigureLooks "$assets/CharaBody/BodyLooks.json"
 seed ProjectileParams "$assets/Tunables/Projectiles.json"
 for f in "$assets"/WeaponModel/*.json; do seed WeaponModelParam "$f"; done
 for f in "$assets"/Anim/*.json; do seed AnimatorController "$f"; done
-cp "$here"/seeds/assets/* "$corpus/assets/"
-cp "$here"/seeds/navmesh/* "$corpus/navmesh/"
+cp "$here"/seeds/assets/* "$here"/../../tests/tools/fuzz_corpus/assets/* "$corpus/assets/"
+cp "$here"/seeds/navmesh/* "$here"/../../tests/tools/fuzz_corpus/navmesh/* "$corpus/navmesh/"
 cp "$here"/seeds/script/* "$corpus/script/"
 cp "$here"/seeds/store/* "$corpus/store/"
 
