@@ -28,7 +28,6 @@ void NavMeshAgent::CompleteOffMeshLink() {
 
 void NavMeshAgent::OnEnable() {
     world_ = &Runtime::Current().Get<NavigationWorld>();
-    body_ = &transform();
     world_->Register(*this);
 }
 

@@ -106,7 +106,6 @@ class NavMeshAgent : public Component {
     friend class NavigationWorld;
 
     NavigationWorld* world_ = nullptr;  // set while enabled; the service outlives every object
-    Transform* body_ = nullptr;         // this object's transform, set while enabled
     int crowdIndex_ = -1;
     bool stopped_ = false;
     bool hasPath_ = false;

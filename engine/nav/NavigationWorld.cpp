@@ -413,7 +413,7 @@ void NavigationWorld::UpdatePathState(NavMeshAgent& agent, const dtCrowdAgent& a
 }
 
 void NavigationWorld::WriteTransform(NavMeshAgent& agent, float dt) {
-    Transform& transform = *agent.body_;
+    Transform& transform = agent.transform();
     const Vector3 flat{agent.velocity_.x, 0.0f, agent.velocity_.z};
     const bool turns = agent.updateRotation && flat.sqrMagnitude() >= kTurnMinSpeed * kTurnMinSpeed;
     if (turns) {
