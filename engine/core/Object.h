@@ -1,8 +1,12 @@
 #pragma once
 // Base of everything a Ref<T> can point at (game objects and components).
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
+
+#include "engine/core/ObjectArena.h"
 
 namespace engine {
 
@@ -15,6 +19,28 @@ class Object {
     }
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
+
+    // Objects and components live in the object arena, in the order they are made.
+    static void* operator new(std::size_t size) {
+        return ObjectArena::Allocate(size, ObjectArena::Pool::Objects);
+    }
+    static void operator delete(void* block, std::size_t size) {
+        ObjectArena::Free(block, size, ObjectArena::Pool::Objects);
+    }
+    // A type aligned beyond the arena's blocks goes to the global heap.
+    static void* operator new(std::size_t size, std::align_val_t alignment) {
+        if (static_cast<std::size_t>(alignment) > ObjectArena::kAlignment) {
+            return ::operator new(size, alignment);
+        }
+        return operator new(size);
+    }
+    static void operator delete(void* block, std::size_t size, std::align_val_t alignment) {
+        if (static_cast<std::size_t>(alignment) > ObjectArena::kAlignment) {
+            ::operator delete(block, size, alignment);
+        } else {
+            operator delete(block, size);
+        }
+    }
 
     /// The shared cell that reads this object's address until it is deleted, then null.
     const std::shared_ptr<Object*>& LifeCell() const { return cell_; }

@@ -4,11 +4,13 @@
 // this transform or an ancestor changes again, so reads are cheap and always current.
 // Space: left-handed, y up, z forward, x right; metres; rotations as quaternions, Euler in degrees.
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ObjectArena.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
@@ -106,6 +108,14 @@ class Transform final : public Component {
     static std::uint64_t parentChanges() { return parentChanges_; }
 
     ~Transform() override;
+
+    // Transforms have a pool of their own in the arena: the walks over a figure read only them.
+    static void* operator new(std::size_t size) {
+        return ObjectArena::Allocate(size, ObjectArena::Pool::Transforms);
+    }
+    static void operator delete(void* block, std::size_t size) {
+        ObjectArena::Free(block, size, ObjectArena::Pool::Transforms);
+    }
 
   private:
     friend class GameObject;
