@@ -282,6 +282,7 @@ void Animator::Inspect(Inspector& out) const {
     out.Field("state", currentStateName());
     out.Field("normalizedTime", normalizedTime());
     out.Field("speed", speed);
+    out.Field("culls", cullingMode == AnimatorCullingMode::CullUpdateTransforms);
     if (hasController()) {
         out.Field("controller", synced_->name);
     }
