@@ -791,7 +791,7 @@ void PhysicsWorldImpl::Wake(BodyProxy& bp) {
     }
     bp.idle = false;
     Watch(bp);
-    SyncBody(bp);
+    SyncBody(bp, true);  // unwatched while idle: its layer may have changed unseen
     btRigidBody& rb = *bp.rb;
     rb.setInterpolationWorldTransform(rb.getWorldTransform());
     bp.rest.valid = false;
@@ -992,6 +992,8 @@ void PhysicsWorldImpl::Unwatch(BodyProxy& bp) {
 
 void PhysicsWorldImpl::SyncTransforms() {
     FlushPending();
+    const bool layersMayDiffer = layerChangesSynced != GameObject::layerChanges();
+    layerChangesSynced = GameObject::layerChanges();
     std::vector<Transform*>& changed = changedScratch;
     Transform::TakeChangedWatched(changed);
     if (changed.empty()) {
@@ -1017,20 +1019,20 @@ void PhysicsWorldImpl::SyncTransforms() {
     std::sort(syncBodies.begin(), syncBodies.end(), bySerial);
     std::sort(syncColliders.begin(), syncColliders.end(), bySerial);
     for (BodyProxy* bp : syncBodies) {
-        SyncBody(*bp);
+        SyncBody(*bp, layersMayDiffer);
     }
     for (ColliderProxy* cp : syncColliders) {
-        SyncCollider(*cp);
+        SyncCollider(*cp, layersMayDiffer);
     }
     FlushPending();
 }
 
-void PhysicsWorldImpl::SyncBody(BodyProxy& bp) {
+void PhysicsWorldImpl::SyncBody(BodyProxy& bp, bool layerMayDiffer) {
     if (!bp.rb) {
         return;
     }
     const Transform& t = bp.body->transform();
-    if (const int layer = t.gameObject().layer(); layer != bp.layer) {
+    if (const int layer = layerMayDiffer ? t.gameObject().layer() : bp.layer; layer != bp.layer) {
         bp.layer = layer;
         if (bp.inWorld) {
             RemoveBodyFromWorld(bp);  // re-adding refilters its pairs
@@ -1048,13 +1050,13 @@ void PhysicsWorldImpl::SyncBody(BodyProxy& bp) {
     bp.chain.Capture(t);
 }
 
-void PhysicsWorldImpl::SyncCollider(ColliderProxy& cp) {
+void PhysicsWorldImpl::SyncCollider(ColliderProxy& cp, bool layerMayDiffer) {
     if (cp.pending) {
         return;
     }
     const Collider& c = *cp.collider;
     const Transform& t = c.transform();
-    if (t.gameObject().layer() != cp.layer || c.shapeRevision() != cp.shapeRevision ||
+    if ((layerMayDiffer && t.gameObject().layer() != cp.layer) || c.shapeRevision() != cp.shapeRevision ||
         cp.chain.Reparented(t)) {
         cp.pending = true;
         pendingWork = true;

@@ -328,6 +328,9 @@ struct PhysicsWorldImpl {
     std::vector<BodyProxy*> syncBodies;  // scratch of SyncTransforms and WriteBack
     std::vector<ColliderProxy*> syncColliders;
     std::vector<Transform*> changedScratch;
+    /// GameObject::layerChanges() at the last sync: while it holds, no synced object changed its layer
+    /// (a change queues the object's transform, so the sync after it reads the layers it takes).
+    std::uint64_t layerChangesSynced = ~0ull;
     std::vector<const Transform*> writtenScratch;
     /// This step's touching solid contact points (in Bullet's manifolds, valid until the next step's
     /// collision detection), in manifold order until a collision enter sorts them by key (stable) to
@@ -395,7 +398,9 @@ struct PhysicsWorldImpl {
     void Watch(BodyProxy& bp);
     void Unwatch(ColliderProxy& cp);
     void Unwatch(BodyProxy& bp);
-    void SyncBody(BodyProxy& bp);
+    /// `layerMayDiffer`: some object changed its layer since the body's pose was last synced (else its
+    /// object's layer is not read).
+    void SyncBody(BodyProxy& bp, bool layerMayDiffer);
     /// Tells the broadphase where a moved object now is. Objects moved by hand get room around them
     /// in the broadphase's tree, so it is rebuilt (and searched for new pairs) only when they leave it.
     /// `note` is the object's own (its proxy's, passed so that the object's user fields stay unread).
@@ -407,7 +412,7 @@ struct PhysicsWorldImpl {
     static constexpr float kMoverAabbLead = 1.0f;   // seconds of the body's speed, ahead of it
     /// The body an object moves with (its own or the one it follows); null for static objects.
     static const btRigidBody* MovingBodyOf(const btCollisionObject& object);
-    void SyncCollider(ColliderProxy& cp);
+    void SyncCollider(ColliderProxy& cp, bool layerMayDiffer);
     void ComputeWorld(ColliderProxy& cp);
 
     // --- step ---
