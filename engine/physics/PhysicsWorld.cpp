@@ -1173,9 +1173,27 @@ AabbNote* DynamicsWorld::NoteOf(const btCollisionObject& object) {
     return nullptr;
 }
 
+DynamicsWorld::DynamicsWorld(PhysicsWorldImpl& owner, btDispatcher* dispatcher,
+                             btBroadphaseInterface* broadphase, btConstraintSolver* solver,
+                             btCollisionConfiguration* config)
+    : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, config), impl(owner) {
+    m_islandManager->~btSimulationIslandManager();
+    btAlignedFree(m_islandManager);
+    m_islandManager = &islands_;
+    m_ownsIslandManager = false;
+}
+
 void DynamicsWorld::addCollisionObject(btCollisionObject* object, int group, int mask) {
     btDiscreteDynamicsWorld::addCollisionObject(object, group, mask);
     moversValid_ = false;
+    if (!btRigidBody::upcast(object)) {
+        // What Bullet's island passes give a static or kinematic object at every step; nothing else
+        // sets these fields of an object that is not a body (see IslandManager).
+        assert(object->isStaticOrKinematicObject());
+        object->setIslandTag(-1);
+        object->setCompanionId(-2);
+        object->setHitFraction(1.0f);
+    }
 }
 
 void DynamicsWorld::removeCollisionObject(btCollisionObject* object) {
@@ -1198,27 +1216,72 @@ void DynamicsWorld::removeRigidBody(btRigidBody* body) {
     moversValid_ = false;
 }
 
-void DynamicsWorld::CollectMovers() {
+bool DynamicsWorld::IsStaticCollider(const btCollisionObject& object) {
+    return object.getUserIndex() == kUserCollider && object.isStaticObject();
+}
+
+const std::vector<DynamicsWorld::Mover>& DynamicsWorld::Movers() {
+    if (moversValid_) {
+        return movers_;
+    }
     movers_.clear();
+    bodies_.clear();
     for (int i = 0; i < m_collisionObjects.size(); ++i) {
         btCollisionObject* object = m_collisionObjects[i];
-        if (object->getUserIndex() == kUserCollider && object->isStaticObject()) {
+        if (IsStaticCollider(*object)) {
             assert(!object->isActive());
             continue;
         }
         movers_.push_back({object, NoteOf(*object)});
+        if (btRigidBody* body = btRigidBody::upcast(object)) {
+            bodies_.push_back(body);
+        }
     }
     moversValid_ = true;
+    return movers_;
+}
+
+const std::vector<btRigidBody*>& DynamicsWorld::Bodies() {
+    Movers();
+    return bodies_;
+}
+
+void IslandManager::updateActivationState(btCollisionWorld*, btDispatcher* dispatcher) {
+    // Bullet's pass, over the bodies: each dynamic one numbered in the world's order.
+    int index = 0;
+    for (btRigidBody* body : world.Bodies()) {
+        btCollisionObject& object = *body;
+        if (!object.isStaticOrKinematicObject()) {
+            object.setIslandTag(index++);
+        }
+        object.setCompanionId(-1);
+        object.setHitFraction(1.0f);
+    }
+    initUnionFind(index);
+    findUnions(dispatcher, &world);
+}
+
+void IslandManager::storeIslandActivationState(btCollisionWorld*) {
+    int index = 0;
+    for (btRigidBody* body : world.Bodies()) {
+        btCollisionObject& object = *body;
+        if (!object.isStaticOrKinematicObject()) {
+            object.setIslandTag(getUnionFind().find(index));
+            getUnionFind().getElement(index).m_sz = object.getWorldArrayIndex();
+            object.setCompanionId(-1);
+            ++index;
+        } else {
+            object.setIslandTag(-1);
+            object.setCompanionId(-2);
+        }
+    }
 }
 
 void DynamicsWorld::updateAabbs() {
     // The same boxes in the same order as Bullet's pass (the broadphase's state depends on both);
     // only the shapes' bounds of objects that did not move since their box was noted are not
     // worked out again.
-    if (!moversValid_) {
-        CollectMovers();
-    }
-    for (const Mover& mover : movers_) {
+    for (const Mover& mover : Movers()) {
         btCollisionObject& object = *mover.object;
         if (!m_forceUpdateAllAabbs && !object.isActive()) {
             continue;

@@ -12,6 +12,7 @@
 // Filtering of pairs is ours (layer matrix, body/static rules) through an overlap filter callback;
 // every object is added with all group and mask bits.
 
+#include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
 #include <btBulletCollisionCommon.h>
 #include <btBulletDynamicsCommon.h>
 
@@ -239,14 +240,38 @@ struct PairDispatcher final : btCollisionDispatcher {
                              const btDispatcherInfo& info);
 };
 
+struct DynamicsWorld;
+
+/// Bullet's island manager, walking the world's bodies instead of every object. Bullet's own passes
+/// write each object's island fields every step, though those of an object that is not a body (the
+/// static city, triggers and other parts that follow a body, controllers) always get the same
+/// values: they get them once, when added (see DynamicsWorld::addCollisionObject).
+struct IslandManager final : btSimulationIslandManager {
+    explicit IslandManager(DynamicsWorld& owner) : world(owner) {}
+    DynamicsWorld& world;
+    void updateActivationState(btCollisionWorld* colWorld, btDispatcher* dispatcher) override;
+    void storeIslandActivationState(btCollisionWorld* colWorld) override;
+};
+
 /// Bullet's dynamics world, noting the motion of only those kinematic bodies whose motion can have
-/// changed since their last note, and handing the broadphase the noted boxes of objects that did not
-/// move since (see AabbNote).
+/// changed since their last note, handing the broadphase the noted boxes of objects that did not
+/// move since (see AabbNote), and building islands of its bodies alone (see IslandManager).
 struct DynamicsWorld final : btDiscreteDynamicsWorld {
     DynamicsWorld(PhysicsWorldImpl& owner, btDispatcher* dispatcher, btBroadphaseInterface* broadphase,
-                  btConstraintSolver* solver, btCollisionConfiguration* config)
-        : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, config), impl(owner) {}
+                  btConstraintSolver* solver, btCollisionConfiguration* config);
     PhysicsWorldImpl& impl;
+
+    struct Mover {
+        btCollisionObject* object;
+        AabbNote* note;  // NoteOf(object), which holds while the object stays in the world
+    };
+    /// The world's objects that can be active, in the world's order: all but our static colliders,
+    /// which sleep for good (a city has thousands, and merely skipping them costs a cache miss each).
+    const std::vector<Mover>& Movers();
+    /// The movers that are bodies, in the world's order.
+    const std::vector<btRigidBody*>& Bodies();
+    /// Whether the object is one of our static colliders (see Movers).
+    static bool IsStaticCollider(const btCollisionObject& object);
 
     /// Bullet's box of a static or kinematic object (see AabbNote).
     static void TightAabb(const btCollisionObject& object, btVector3& min, btVector3& max);
@@ -265,14 +290,9 @@ struct DynamicsWorld final : btDiscreteDynamicsWorld {
     void updateAabbs() override;
 
   private:
-    /// The world's objects that can be active, in the world's order: all but our static colliders,
-    /// which sleep for good (a city has thousands, and merely skipping them costs a cache miss each).
-    void CollectMovers();
-    struct Mover {
-        btCollisionObject* object;
-        AabbNote* note;  // NoteOf(object), which holds while the object stays in the world
-    };
+    IslandManager islands_{*this};
     std::vector<Mover> movers_;
+    std::vector<btRigidBody*> bodies_;
     bool moversValid_ = false;
 };
 
