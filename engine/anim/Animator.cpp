@@ -154,6 +154,13 @@ std::string Animator::currentStateName(int layer) const {
     return c->layers[l].states[static_cast<size_t>(playback_[l].state)].name;
 }
 
+int Animator::currentStateIndex(int layer) const {
+    if (!Active() || layer < 0 || layer >= static_cast<int>(playback_.size())) {
+        return -1;
+    }
+    return playback_[static_cast<size_t>(layer)].state;
+}
+
 float Animator::normalizedTime(int layer) const {
     if (!Active() || layer < 0 || layer >= static_cast<int>(playback_.size())) {
         return 0.0f;

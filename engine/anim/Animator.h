@@ -63,6 +63,8 @@ class Animator : public Behaviour {
     bool hasController() const;
     /// The state playing in `layer`; empty without a controller.
     std::string currentStateName(int layer = 0) const;
+    /// The index of that state in its layer (in the controller's order); -1 without a controller.
+    int currentStateIndex(int layer = 0) const;
     /// Phase of the state playing in `layer` within its current cycle, 0..1 (1 only at the end of a
     /// non-looping state); 0 without a controller.
     float normalizedTime(int layer = 0) const;

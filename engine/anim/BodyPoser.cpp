@@ -119,12 +119,14 @@ bool BodyPoser::Pose(Figure& figure) {
         ApplyIK(*ik, &figure.held->leftHand, &figure.held->rightHand);
     }
     figure.posed = true;
+    figure.posedState = animator ? animator->currentStateIndex() : -1;
     return true;
 }
 
 bool BodyPoser::Culls(const Figure& figure) {
-    return figure.posed && figure.animator &&
-           figure.animator->cullingMode == AnimatorCullingMode::CullUpdateTransforms;
+    const Animator* animator = figure.animator;
+    return figure.posed && animator && animator->cullingMode == AnimatorCullingMode::CullUpdateTransforms &&
+           animator->currentStateIndex() == figure.posedState;
 }
 
 bool BodyPoser::Refresh() {

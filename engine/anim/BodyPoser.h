@@ -21,9 +21,10 @@
 //
 // Culling: a body whose animator culls (AnimatorCullingMode::CullUpdateTransforms) and that the view
 // does not see (PoseView) keeps its bones as they are, local to its root, so it moves as a whole with
-// its root; its animator advances all the same. A body is posed once when it is first found, seen or
-// not, so that it never stays in the rest pose it was built in. The camera moves in LateUpdate, after
-// the posing: the bodies left out are looked at again from where the camera then stands, just before
+// its root; its animator advances all the same. A body is posed when it is first found and when its
+// animator enters another state, seen or not, so that it never stays in the rest pose it was built in
+// and stands, sits or lies as its state has it (its head volume with it). The camera moves in LateUpdate,
+// after the posing: the bodies left out are looked at again from where the camera then stands, just before
 // the front end draws (OnBeforeRender), and those now in view are posed then, from the same animator
 // state. A body in view is thus posed in the frame it is drawn, as one that never culls.
 
@@ -75,6 +76,7 @@ class BodyPoser : public RuntimeService {
         bool complete = false;            // every bone was found
         bool hasAnimator = false;         // tells an animator that was destroyed from none at all
         bool posed = false;               // posed since it was found
+        int posedState = -1;              // the animator's state at the last posing
         bool waiting = false;             // left out of this frame's posing, out of view
         PoseMemo pose;                    // the bones' last rotations from their angles
         std::unique_ptr<Held> held;
@@ -87,7 +89,7 @@ class BodyPoser : public RuntimeService {
     static void Find(Figure& figure, SkinnedMeshRenderer& body);
     /// Poses one body; false when it is left as it is.
     static bool Pose(Figure& figure);
-    /// Whether the body may wait: it has been posed and its animator culls.
+    /// Whether the body may wait: its animator culls and it has been posed in the animator's state.
     static bool Culls(const Figure& figure);
     /// Lines the records up with the render world's bodies when they changed; false without a world.
     bool Refresh();

@@ -1,7 +1,7 @@
-// Which bodies of the city wait unposed while no camera sees them: the calm walkers and the figures of
-// still points (which walk too, once set off), not the player, the fighters, the clerks, the named figures or
-// an alarmed civilian (until it calms down). A waiting walker still walks as a whole, its head volume with
-// it: a shot at its head hits.
+// Which bodies of the city wait unposed while no camera sees them: the calm walkers, the figures of
+// still points (which walk too, once set off) and the traffic drivers, not the player, the fighters, the
+// clerks, the named figures or an alarmed civilian (until it calms down). A waiting walker still walks as a
+// whole, its head volume with it: a shot at its head hits.
 
 #include <gtest/gtest.h>
 
@@ -19,12 +19,15 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "game/character/CharaAppear.h"
 #include "game/character/CharaSetter.h"
 #include "game/character/HeadCol.h"
 #include "game/npc/CivilCtrl.h"
 #include "game/npc/FighterCtrl.h"
 #include "game/npc/NamedCtrl.h"
 #include "game/npc/NamedGenerator.h"
+#include "game/vehicle/CharaInVehicle.h"
+#include "game/vehicle/VehicleBody.h"
 #include "tests/common/GameRuntime.h"
 
 namespace {
@@ -64,7 +67,7 @@ game::CivilCtrl* FarUnseenWalker() {
 
 }  // namespace
 
-TEST(BodyCullingScenario, CalmWalkersAndStillFiguresWaitOutOfViewTheOthersAreAlwaysPosed) {
+TEST(BodyCullingScenario, CalmWalkersStillFiguresAndTrafficDriversWaitOutOfViewTheOthersAreAlwaysPosed) {
     testing_support::GameRuntime session{"brakvale-body-culling"};
     engine::Runtime& runtime = session.runtime();
     ASSERT_TRUE(runtime.LoadNow("Play"));
@@ -121,6 +124,18 @@ TEST(BodyCullingScenario, CalmWalkersAndStillFiguresWaitOutOfViewTheOthersAreAlw
         }
         EXPECT_GT(seen, 0) << "no " << kind.what << " in the city";
     }
+
+    // Traffic drivers sit with their volumes off: they wait too.
+    int drivers = 0;
+    for (game::CharaInVehicle* driver : engine::FindObjectsOfType<game::CharaInVehicle>()) {
+        ASSERT_TRUE(driver->vehicleBody);
+        const auto* animator = driver->charaAppear->GetComponent<engine::Animator>();
+        ASSERT_NE(animator, nullptr);
+        EXPECT_EQ(driver->vehicleBody->state, game::VehicleBody::State::NPC) << "the player does not drive";
+        EXPECT_EQ(animator->cullingMode, Mode::CullUpdateTransforms) << driver->gameObject().name;
+        ++drivers;
+    }
+    EXPECT_GT(drivers, 0) << "no traffic in the city";
 
     // An alarmed walker is posed from its surprise on, through its flight, until it calms down.
     game::CivilCtrl* walker = FarUnseenWalker();

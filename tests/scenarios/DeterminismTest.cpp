@@ -27,7 +27,7 @@
 
 namespace {
 
-constexpr std::uint64_t kRecordedHash = 0x2BFFB256B26E5337ULL;
+constexpr std::uint64_t kRecordedHash = 0x09A2D16745F543AFULL;
 constexpr std::uint32_t kSeed = 20240611u;
 
 struct Fnv1a {

@@ -29,11 +29,14 @@ std::shared_ptr<AnimatorController> WalkController() {
     c->name = "Walk";
     AnimatorLayer base;
     base.defaultState = "Locomotion";
-    AnimatorState walk;
-    walk.name = "Locomotion";
-    walk.length = 1.1f;
-    walk.loop = true;
-    base.states.push_back(walk);
+    for (const char* name : {"Locomotion", "Lie"}) {
+        AnimatorState s;
+        s.name = name;
+        s.length = 1.1f;
+        s.loop = true;
+        s.triggers = {name};
+        base.states.push_back(s);
+    }
     c->layers.push_back(base);
     return c;
 }
@@ -169,4 +172,22 @@ TEST(PoseCulling, TheFrameTheCameraTurnsOntoACulledBodyItIsPosedAsOneThatNeverCu
         EXPECT_TRUE(SameBits(culled.Bones(), twin.Bones())) << c.how;
         EXPECT_FALSE(SameBits(culled.Bones(), first)) << c.how;
     }
+}
+
+TEST(PoseCulling, ACulledBodyOutOfViewTakesTheFirstPoseOfEachStateItsAnimatorEnters) {
+    Runtime runtime;
+    MakeEye();
+    Walker culled("Culled", {-3.0f, 0.0f, -20.0f}, AnimatorCullingMode::CullUpdateTransforms);
+    Walker twin("Twin", {3.0f, 0.0f, -20.0f}, AnimatorCullingMode::AlwaysAnimate);
+    runtime.Step(10);
+    for (Walker* w : {&culled, &twin}) {
+        w->animator.SetTrigger("Lie");
+    }
+    runtime.Step(1);
+    EXPECT_EQ(culled.animator.currentStateName(), "Lie");
+    EXPECT_TRUE(SameBits(culled.Bones(), twin.Bones())) << "not laid down when its state changed";
+    const Rotations lying = culled.Bones();
+    runtime.Step(10);
+    EXPECT_TRUE(SameBits(culled.Bones(), lying)) << "posed behind the camera while it lay";
+    EXPECT_FALSE(SameBits(twin.Bones(), lying)) << "the body that never culls stopped breathing";
 }
