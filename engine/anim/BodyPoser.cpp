@@ -5,7 +5,6 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/FullBodyIK.h"
 #include "engine/anim/HumanoidPose.h"
-#include "engine/anim/PoseView.h"
 #include "engine/anim/PrefetchLines.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -36,10 +35,14 @@ void BodyPoser::OnFrameLate(float /*deltaTime*/) {
 }
 
 void BodyPoser::OnBeforeRender() {
-    if (waiting_ == 0 || !Refresh()) {
+    if (waiting_ == 0) {
         return;
     }
     const PoseView view = PoseView::Now();
+    if (view == posedIn_ || !Refresh()) {
+        waiting_ = 0;  // the bodies are where the posing saw them (LateUpdate moves the cameras)
+        return;
+    }
     toPose_.clear();
     for (size_t i = 0; i < figures_.size(); ++i) {
         Figure& figure = figures_[i];
@@ -147,9 +150,14 @@ int BodyPoser::PoseAll() {
         return 0;
     }
     // Which bodies to pose is settled first, so that only their bones are fetched ahead.
-    const PoseView view = PoseView::Now();
+    posedIn_ = PoseView::Now();
+    const PoseView& view = posedIn_;
     toPose_.clear();
     for (size_t i = 0; i < figures_.size(); ++i) {
+        if (i + 1 < figures_.size() && figures_[i + 1].complete) {
+            __builtin_prefetch(figures_[i + 1].animator);
+            PrefetchLines(figures_[i + 1].root);
+        }
         Figure& figure = figures_[i];
         if (!figure.complete) {  // a skeleton still being built is looked for again
             Find(figure, *listed_[i]);

@@ -23,10 +23,11 @@
 // does not see (PoseView) keeps its bones as they are, local to its root, so it moves as a whole with
 // its root; its animator advances all the same. A body is posed when it is first found and when its
 // animator enters another state, seen or not, so that it never stays in the rest pose it was built in
-// and stands, sits or lies as its state has it (its head volume with it). The camera moves in LateUpdate,
-// after the posing: the bodies left out are looked at again from where the camera then stands, just before
-// the front end draws (OnBeforeRender), and those now in view are posed then, from the same animator
-// state. A body in view is thus posed in the frame it is drawn, as one that never culls.
+// and stands, sits or lies as its state has it (its head volume with it). The camera moves in
+// LateUpdate, after the posing: when the view has changed by then, the bodies left out are looked at
+// again from where the camera then stands, just before the front end draws (OnBeforeRender), and those
+// now in view are posed then, from the same animator state. A body in view is thus posed in the frame
+// it is drawn, as one that never culls.
 
 #include <cstddef>
 #include <cstdint>
@@ -35,6 +36,7 @@
 
 #include "engine/anim/HumanoidSkeleton.h"
 #include "engine/anim/PoseMemo.h"
+#include "engine/anim/PoseView.h"
 #include "engine/anim/ReachMemo.h"
 #include "engine/core/Ref.h"
 #include "engine/core/RuntimeService.h"
@@ -101,6 +103,7 @@ class BodyPoser : public RuntimeService {
     std::uint64_t checkedAt_ = ~std::uint64_t{0};  // Object::deletedCount() at the last check
     std::vector<std::size_t> toPose_;              // the frame's figures to pose, in order
     int waiting_ = 0;                              // figures left out of the frame's posing
+    PoseView posedIn_;                             // the view the frame's posing took
 };
 
 }  // namespace engine

@@ -56,7 +56,8 @@ PoseView PoseView::Now() {
     const float aspect = Screen::height() > 0
                              ? static_cast<float>(Screen::width()) / static_cast<float>(Screen::height())
                              : 1.0f;
-    view.frustum_.emplace(camera->projectionMatrix(aspect) * camera->worldToCameraMatrix());
+    view.viewProjection_ = camera->projectionMatrix(aspect) * camera->worldToCameraMatrix();
+    view.frustum_.emplace(*view.viewProjection_);
     if (const Light* sun = Light::main()) {
         const Vector3 light = sun->transform().forward().normalized();
         if (light.y < 0.0f) {
@@ -75,6 +76,10 @@ bool PoseView::Sees(const Transform& root) const {
     }
     const Vector3 centre = root.TransformPoint({0.0f, CentreHeight(), 0.0f});
     return frustum_->OverlapsSwept(centre, Radius(), shadowSweep_);
+}
+
+bool PoseView::operator==(const PoseView& other) const {
+    return viewProjection_ == other.viewProjection_ && shadowSweep_ == other.shadowSweep_;
 }
 
 }  // namespace engine

@@ -13,6 +13,7 @@
 
 #include <optional>
 
+#include "engine/math/Matrix4x4.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/Frustum.h"
 
@@ -27,13 +28,16 @@ class PoseView {
 
     /// Whether the body whose root is `root` may show in the view, itself or its shadow.
     bool Sees(const Transform& root) const;
+    /// Whether the two views are one: the same camera placement, lens and screen, and the same sun.
+    bool operator==(const PoseView& other) const;
 
     /// Height of the body's sphere centre above its root, and its radius (metres).
     static float CentreHeight();
     static float Radius();
 
   private:
-    std::optional<Frustum> frustum_;
+    std::optional<Matrix4x4> viewProjection_;
+    std::optional<Frustum> frustum_;       // of viewProjection_
     Vector3 shadowSweep_ = Vector3::zero;  // from the body's sphere to its shadow's
 };
 
