@@ -2,7 +2,8 @@
 // fresh runtime, on every core and on 2 cores (the low end we aim at); the city's navigation mesh
 // alone, loaded from its bake or built from the layout; a frame of the running city with its
 // traffic, wild items and a mission started as the stage starts one; that frame with 1×, 2×, 5× and
-// 10× the people (ratio: its median over the 1× median; p25_ms and ratio_p25, the 25th percentile
+// 10× the city's civilians of each kind (walkers and still people), and with 10× the people all
+// added as walkers (ratio: its median over the 1× median; p25_ms and ratio_p25, the 25th percentile
 // and its ratio, are a floor that other work on a shared machine disturbs less, since the median
 // there can swing several times between runs; lower percentiles would fall on the one frame in six
 // that runs no physics step); and, in the running city, a ray and the
@@ -22,7 +23,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -30,6 +33,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
 #include "engine/nav/CrowdSteering.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshImpl.h"
@@ -43,7 +47,9 @@
 #include "game/content/Content.h"
 #include "game/mission/ActGenerator.h"
 #include "game/mission/ActManager.h"
+#include "game/npc/CivilCtrl.h"
 #include "game/npc/NPCCtrl.h"
+#include "game/npc/StillNPCPoint.h"
 #include "game/npc/WP_Chara.h"
 #include "game/vehicle/NPCarController.h"
 #include "game/vehicle/VehicleBody.h"
@@ -135,16 +141,85 @@ struct RunningCity {
         ok = game::ActManager::IsOnAct();
     }
     static int People() { return static_cast<int>(engine::FindObjectsOfType<game::NPCCtrl>().size()); }
+    /// The city's civilians of each kind: those who walk the waypoint network, and those who stay
+    /// at a still point (sitting, standing in pairs, lying, posing). The city as built has about a
+    /// third walking.
+    struct Civilians {
+        int walkers = 0;
+        int still = 0;
+    };
+    static Civilians CountCivilians() {
+        std::unordered_set<const engine::GameObject*> staying;
+        for (const game::StillNPCPoint* point : engine::FindObjectsOfType<game::StillNPCPoint>()) {
+            for (const auto& figure : point->npcs) {
+                staying.insert(figure.get());
+            }
+        }
+        Civilians civilians;
+        for (const game::CivilCtrl* civil : engine::FindObjectsOfType<game::CivilCtrl>()) {
+            if (civil->type == game::CivilCtrl::Type::Walker) {
+                ++(staying.count(&civil->gameObject()) ? civilians.still : civilians.walkers);
+            }
+        }
+        return civilians;
+    }
     /// Civilians made at the character waypoints in turn until the city holds `count` people.
-    static void GrowPeopleTo(int count) {
+    static void GrowPeopleTo(int count) { GrowWalkersBy(count - People()); }
+    /// `count` more civilians made at the character waypoints in turn.
+    static void GrowWalkersBy(int count) {
         const std::vector<game::WP_Chara*> waypoints = game::WP_Chara::All();
-        // One civilian per call: count them here instead of searching the scene each time.
-        int people = People();
-        for (std::size_t k = 0; people < count && !waypoints.empty(); ++k, ++people) {
+        for (std::size_t k = 0; static_cast<int>(k) < count && !waypoints.empty(); ++k) {
             if (!waypoints[k % waypoints.size()]->GenerateNPC(game::WP_Chara::NPCType::Civil)) {
                 return;
             }
         }
+    }
+    /// New still points beside the city's own, in turn, until they made `count` more people: each
+    /// takes its model's action, and makes nobody, one figure or a pair as the city's points do.
+    static void GrowStillBy(int count) {
+        const std::vector<game::StillNPCPoint*> points = engine::FindObjectsOfType<game::StillNPCPoint>();
+        int made = 0;
+        for (std::size_t k = 0; made < count && !points.empty() && k < 8 * points.size() + 8 * count; ++k) {
+            const game::StillNPCPoint& model = *points[k % points.size()];
+            // Round the model on a widening ring, a golden angle apart, so that no two points meet.
+            const float turn = engine::Mathf::Deg2Rad * 137.5f * static_cast<float>(k);
+            const float reach = 1.6f + 0.4f * static_cast<float>(k / points.size());
+            const engine::Vector3 offset(reach * std::cos(turn), 0.0f, reach * std::sin(turn));
+            engine::GameObject& go =
+                engine::GameObject::Create("GrownStillPoint", model.transform().parent());
+            go.SetActive(false);
+            go.transform().SetPositionAndRotation(model.transform().position() + offset,
+                                                  model.transform().rotation());
+            auto& point = go.AddComponent<game::StillNPCPoint>();
+            point.action = model.action;
+            point.assetContainer = model.assetContainer;
+            point.folder_stageNPC = model.folder_stageNPC;
+            go.SetActive(true);  // its set-up makes its people
+            if (!OnMesh(point)) {
+                for (const auto& figure : point.npcs) {
+                    engine::Destroy(*figure.get());
+                }
+                engine::Destroy(go);  // a place beside a wall or off the walkable ground
+                continue;
+            }
+            made += static_cast<int>(point.npcs.size());
+        }
+    }
+    static bool OnMesh(const game::StillNPCPoint& point) {
+        for (const auto& figure : point.npcs) {
+            const auto* agent = figure.get()->GetComponent<engine::NavMeshAgent>();
+            if (!agent || !agent->isOnNavMesh()) {
+                return false;
+            }
+        }
+        return true;
+    }
+    /// `times` the city's civilians of each kind (the clerks at their counters, the mission's
+    /// fighters and the traffic stay as they are).
+    static void GrowCiviliansTimes(int times) {
+        const Civilians base = CountCivilians();
+        GrowWalkersBy(base.walkers * (times - 1));
+        GrowStillBy(base.still * (times - 1));
     }
     void CountThings(benchmark::State& state) const {
         state.counters["people"] = People();
@@ -153,20 +228,25 @@ struct RunningCity {
             static_cast<double>(engine::FindObjectsOfType<game::NPCarController>().size());
         state.counters["items"] = static_cast<double>(engine::FindObjectsOfType<game::ItemHolder>().size());
         state.counters["mission"] = game::ActManager::IsOnAct() ? 1 : 0;
+        const Civilians civilians = CountCivilians();
+        state.counters["walkers"] = civilians.walkers;
+        state.counters["still"] = civilians.still;
     }
 };
 
-/// One frame of the running city (argument: times the scene's people).
-void BM_PlayFrameFull(benchmark::State& state) {
-    static double oneTimesMedian = 0.0;
-    static double oneTimesQuarter = 0.0;
+/// The 1× frame's median and 25th percentile, for the ratios of the bigger cities.
+double oneTimesMedian = 0.0;
+double oneTimesQuarter = 0.0;
+
+/// Frames of a running city grown by `grow`; reports the ratios to the 1× frame.
+template <class Grow>
+void RunGrownCity(benchmark::State& state, Grow&& grow) {
     RunningCity city(1000 + static_cast<int>(state.range(0)));
     if (!city.ok) {
         state.SkipWithError("the Play city did not start its mission");
         return;
     }
-    const int base = RunningCity::People();
-    RunningCity::GrowPeopleTo(base * static_cast<int>(state.range(0)));
+    grow(static_cast<int>(state.range(0)));
     city.fresh.runtime->Step(30);  // the new people find their feet
     std::vector<double> ms;
     for (auto _ : state) {
@@ -188,7 +268,19 @@ void BM_PlayFrameFull(benchmark::State& state) {
     state.counters["p25_ms"] = quarter;
     state.counters["ratio_p25"] = oneTimesQuarter > 0.0 ? quarter / oneTimesQuarter : 0.0;
 }
+
+/// One frame of the running city with `times` its civilians of each kind (argument: times).
+void BM_PlayFrameFull(benchmark::State& state) {
+    RunGrownCity(state, [](int times) { RunningCity::GrowCiviliansTimes(times); });
+}
 BENCHMARK(BM_PlayFrameFull)->Arg(1)->Arg(2)->Arg(5)->Arg(10)->Unit(benchmark::kMicrosecond)->Iterations(600);
+
+/// The same city grown to `times` its people with walkers only, a harsher mix than the city's (at
+/// 10×, some 30 times its walkers beside its own still people); ratios to BM_PlayFrameFull/1.
+void BM_PlayFrameWalkers(benchmark::State& state) {
+    RunGrownCity(state, [](int times) { RunningCity::GrowPeopleTo(RunningCity::People() * times); });
+}
+BENCHMARK(BM_PlayFrameWalkers)->Arg(10)->Unit(benchmark::kMicrosecond)->Iterations(600);
 
 /// The player camera's kind of ray (chest high, along the player's facing, 30 m) after a frame of
 /// the running city, against a raw Bullet ray on the same Bullet world.

@@ -791,7 +791,7 @@ void PhysicsWorldImpl::Wake(BodyProxy& bp) {
     }
     bp.idle = false;
     Watch(bp);
-    SyncBody(bp);
+    SyncBody(bp, true);  // unwatched while idle: its layer may have changed unseen
     btRigidBody& rb = *bp.rb;
     rb.setInterpolationWorldTransform(rb.getWorldTransform());
     bp.rest.valid = false;
@@ -992,6 +992,8 @@ void PhysicsWorldImpl::Unwatch(BodyProxy& bp) {
 
 void PhysicsWorldImpl::SyncTransforms() {
     FlushPending();
+    const bool layersMayDiffer = layerChangesSynced != GameObject::layerChanges();
+    layerChangesSynced = GameObject::layerChanges();
     std::vector<Transform*>& changed = changedScratch;
     Transform::TakeChangedWatched(changed);
     if (changed.empty()) {
@@ -1017,20 +1019,20 @@ void PhysicsWorldImpl::SyncTransforms() {
     std::sort(syncBodies.begin(), syncBodies.end(), bySerial);
     std::sort(syncColliders.begin(), syncColliders.end(), bySerial);
     for (BodyProxy* bp : syncBodies) {
-        SyncBody(*bp);
+        SyncBody(*bp, layersMayDiffer);
     }
     for (ColliderProxy* cp : syncColliders) {
-        SyncCollider(*cp);
+        SyncCollider(*cp, layersMayDiffer);
     }
     FlushPending();
 }
 
-void PhysicsWorldImpl::SyncBody(BodyProxy& bp) {
+void PhysicsWorldImpl::SyncBody(BodyProxy& bp, bool layerMayDiffer) {
     if (!bp.rb) {
         return;
     }
     const Transform& t = bp.body->transform();
-    if (const int layer = t.gameObject().layer(); layer != bp.layer) {
+    if (const int layer = layerMayDiffer ? t.gameObject().layer() : bp.layer; layer != bp.layer) {
         bp.layer = layer;
         if (bp.inWorld) {
             RemoveBodyFromWorld(bp);  // re-adding refilters its pairs
@@ -1048,13 +1050,13 @@ void PhysicsWorldImpl::SyncBody(BodyProxy& bp) {
     bp.chain.Capture(t);
 }
 
-void PhysicsWorldImpl::SyncCollider(ColliderProxy& cp) {
+void PhysicsWorldImpl::SyncCollider(ColliderProxy& cp, bool layerMayDiffer) {
     if (cp.pending) {
         return;
     }
     const Collider& c = *cp.collider;
     const Transform& t = c.transform();
-    if (t.gameObject().layer() != cp.layer || c.shapeRevision() != cp.shapeRevision ||
+    if ((layerMayDiffer && t.gameObject().layer() != cp.layer) || c.shapeRevision() != cp.shapeRevision ||
         cp.chain.Reparented(t)) {
         cp.pending = true;
         pendingWork = true;
@@ -1171,9 +1173,27 @@ AabbNote* DynamicsWorld::NoteOf(const btCollisionObject& object) {
     return nullptr;
 }
 
+DynamicsWorld::DynamicsWorld(PhysicsWorldImpl& owner, btDispatcher* dispatcher,
+                             btBroadphaseInterface* broadphase, btConstraintSolver* solver,
+                             btCollisionConfiguration* config)
+    : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, config), impl(owner) {
+    m_islandManager->~btSimulationIslandManager();
+    btAlignedFree(m_islandManager);
+    m_islandManager = &islands_;
+    m_ownsIslandManager = false;
+}
+
 void DynamicsWorld::addCollisionObject(btCollisionObject* object, int group, int mask) {
     btDiscreteDynamicsWorld::addCollisionObject(object, group, mask);
     moversValid_ = false;
+    if (!btRigidBody::upcast(object)) {
+        // What Bullet's island passes give a static or kinematic object at every step; nothing else
+        // sets these fields of an object that is not a body (see IslandManager).
+        assert(object->isStaticOrKinematicObject());
+        object->setIslandTag(-1);
+        object->setCompanionId(-2);
+        object->setHitFraction(1.0f);
+    }
 }
 
 void DynamicsWorld::removeCollisionObject(btCollisionObject* object) {
@@ -1196,27 +1216,72 @@ void DynamicsWorld::removeRigidBody(btRigidBody* body) {
     moversValid_ = false;
 }
 
-void DynamicsWorld::CollectMovers() {
+bool DynamicsWorld::IsStaticCollider(const btCollisionObject& object) {
+    return object.getUserIndex() == kUserCollider && object.isStaticObject();
+}
+
+const std::vector<DynamicsWorld::Mover>& DynamicsWorld::Movers() {
+    if (moversValid_) {
+        return movers_;
+    }
     movers_.clear();
+    bodies_.clear();
     for (int i = 0; i < m_collisionObjects.size(); ++i) {
         btCollisionObject* object = m_collisionObjects[i];
-        if (object->getUserIndex() == kUserCollider && object->isStaticObject()) {
+        if (IsStaticCollider(*object)) {
             assert(!object->isActive());
             continue;
         }
         movers_.push_back({object, NoteOf(*object)});
+        if (btRigidBody* body = btRigidBody::upcast(object)) {
+            bodies_.push_back(body);
+        }
     }
     moversValid_ = true;
+    return movers_;
+}
+
+const std::vector<btRigidBody*>& DynamicsWorld::Bodies() {
+    Movers();
+    return bodies_;
+}
+
+void IslandManager::updateActivationState(btCollisionWorld*, btDispatcher* dispatcher) {
+    // Bullet's pass, over the bodies: each dynamic one numbered in the world's order.
+    int index = 0;
+    for (btRigidBody* body : world.Bodies()) {
+        btCollisionObject& object = *body;
+        if (!object.isStaticOrKinematicObject()) {
+            object.setIslandTag(index++);
+        }
+        object.setCompanionId(-1);
+        object.setHitFraction(1.0f);
+    }
+    initUnionFind(index);
+    findUnions(dispatcher, &world);
+}
+
+void IslandManager::storeIslandActivationState(btCollisionWorld*) {
+    int index = 0;
+    for (btRigidBody* body : world.Bodies()) {
+        btCollisionObject& object = *body;
+        if (!object.isStaticOrKinematicObject()) {
+            object.setIslandTag(getUnionFind().find(index));
+            getUnionFind().getElement(index).m_sz = object.getWorldArrayIndex();
+            object.setCompanionId(-1);
+            ++index;
+        } else {
+            object.setIslandTag(-1);
+            object.setCompanionId(-2);
+        }
+    }
 }
 
 void DynamicsWorld::updateAabbs() {
     // The same boxes in the same order as Bullet's pass (the broadphase's state depends on both);
     // only the shapes' bounds of objects that did not move since their box was noted are not
     // worked out again.
-    if (!moversValid_) {
-        CollectMovers();
-    }
-    for (const Mover& mover : movers_) {
+    for (const Mover& mover : Movers()) {
         btCollisionObject& object = *mover.object;
         if (!m_forceUpdateAllAabbs && !object.isActive()) {
             continue;

@@ -12,6 +12,7 @@
 // Filtering of pairs is ours (layer matrix, body/static rules) through an overlap filter callback;
 // every object is added with all group and mask bits.
 
+#include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
 #include <btBulletCollisionCommon.h>
 #include <btBulletDynamicsCommon.h>
 
@@ -239,14 +240,38 @@ struct PairDispatcher final : btCollisionDispatcher {
                              const btDispatcherInfo& info);
 };
 
+struct DynamicsWorld;
+
+/// Bullet's island manager, walking the world's bodies instead of every object. Bullet's own passes
+/// write each object's island fields every step, though those of an object that is not a body (the
+/// static city, triggers and other parts that follow a body, controllers) always get the same
+/// values: they get them once, when added (see DynamicsWorld::addCollisionObject).
+struct IslandManager final : btSimulationIslandManager {
+    explicit IslandManager(DynamicsWorld& owner) : world(owner) {}
+    DynamicsWorld& world;
+    void updateActivationState(btCollisionWorld* colWorld, btDispatcher* dispatcher) override;
+    void storeIslandActivationState(btCollisionWorld* colWorld) override;
+};
+
 /// Bullet's dynamics world, noting the motion of only those kinematic bodies whose motion can have
-/// changed since their last note, and handing the broadphase the noted boxes of objects that did not
-/// move since (see AabbNote).
+/// changed since their last note, handing the broadphase the noted boxes of objects that did not
+/// move since (see AabbNote), and building islands of its bodies alone (see IslandManager).
 struct DynamicsWorld final : btDiscreteDynamicsWorld {
     DynamicsWorld(PhysicsWorldImpl& owner, btDispatcher* dispatcher, btBroadphaseInterface* broadphase,
-                  btConstraintSolver* solver, btCollisionConfiguration* config)
-        : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, config), impl(owner) {}
+                  btConstraintSolver* solver, btCollisionConfiguration* config);
     PhysicsWorldImpl& impl;
+
+    struct Mover {
+        btCollisionObject* object;
+        AabbNote* note;  // NoteOf(object), which holds while the object stays in the world
+    };
+    /// The world's objects that can be active, in the world's order: all but our static colliders,
+    /// which sleep for good (a city has thousands, and merely skipping them costs a cache miss each).
+    const std::vector<Mover>& Movers();
+    /// The movers that are bodies, in the world's order.
+    const std::vector<btRigidBody*>& Bodies();
+    /// Whether the object is one of our static colliders (see Movers).
+    static bool IsStaticCollider(const btCollisionObject& object);
 
     /// Bullet's box of a static or kinematic object (see AabbNote).
     static void TightAabb(const btCollisionObject& object, btVector3& min, btVector3& max);
@@ -265,14 +290,9 @@ struct DynamicsWorld final : btDiscreteDynamicsWorld {
     void updateAabbs() override;
 
   private:
-    /// The world's objects that can be active, in the world's order: all but our static colliders,
-    /// which sleep for good (a city has thousands, and merely skipping them costs a cache miss each).
-    void CollectMovers();
-    struct Mover {
-        btCollisionObject* object;
-        AabbNote* note;  // NoteOf(object), which holds while the object stays in the world
-    };
+    IslandManager islands_{*this};
     std::vector<Mover> movers_;
+    std::vector<btRigidBody*> bodies_;
     bool moversValid_ = false;
 };
 
@@ -328,6 +348,9 @@ struct PhysicsWorldImpl {
     std::vector<BodyProxy*> syncBodies;  // scratch of SyncTransforms and WriteBack
     std::vector<ColliderProxy*> syncColliders;
     std::vector<Transform*> changedScratch;
+    /// GameObject::layerChanges() at the last sync: while it holds, no synced object changed its layer
+    /// (a change queues the object's transform, so the sync after it reads the layers it takes).
+    std::uint64_t layerChangesSynced = ~0ull;
     std::vector<const Transform*> writtenScratch;
     /// This step's touching solid contact points (in Bullet's manifolds, valid until the next step's
     /// collision detection), in manifold order until a collision enter sorts them by key (stable) to
@@ -395,7 +418,9 @@ struct PhysicsWorldImpl {
     void Watch(BodyProxy& bp);
     void Unwatch(ColliderProxy& cp);
     void Unwatch(BodyProxy& bp);
-    void SyncBody(BodyProxy& bp);
+    /// `layerMayDiffer`: some object changed its layer since the body's pose was last synced (else its
+    /// object's layer is not read).
+    void SyncBody(BodyProxy& bp, bool layerMayDiffer);
     /// Tells the broadphase where a moved object now is. Objects moved by hand get room around them
     /// in the broadphase's tree, so it is rebuilt (and searched for new pairs) only when they leave it.
     /// `note` is the object's own (its proxy's, passed so that the object's user fields stay unread).
@@ -407,7 +432,7 @@ struct PhysicsWorldImpl {
     static constexpr float kMoverAabbLead = 1.0f;   // seconds of the body's speed, ahead of it
     /// The body an object moves with (its own or the one it follows); null for static objects.
     static const btRigidBody* MovingBodyOf(const btCollisionObject& object);
-    void SyncCollider(ColliderProxy& cp);
+    void SyncCollider(ColliderProxy& cp, bool layerMayDiffer);
     void ComputeWorld(ColliderProxy& cp);
 
     // --- step ---

@@ -47,9 +47,96 @@ void ForEachPart(const btCollisionObject& o, F&& f) {
     }
 }
 
-/// A sphere against a sphere or a box, worked out directly; false when the pair is of other shapes.
+/// The segment between a capsule's two cap centres (its core, which its radius rounds), in world space.
+void CapsuleCore(const btCapsuleShape& capsule, const btTransform& t, btVector3& from, btVector3& to) {
+    btVector3 half(0.0f, 0.0f, 0.0f);
+    half[capsule.getUpAxis()] = capsule.getHalfHeight();
+    from = t * half;
+    to = t * -half;
+}
+
+/// Squared distance from the point to the segment [from, to].
+btScalar PointSegmentDistance2(const btVector3& point, const btVector3& from, const btVector3& to) {
+    const btVector3 along = to - from;
+    const btScalar length2 = along.length2();
+    const btScalar t =
+        length2 > 0.0f ? btMax(btScalar(0), btMin(btScalar(1), (point - from).dot(along) / length2)) : 0.0f;
+    return (from + along * t - point).length2();
+}
+
+/// Squared distance from the point to the box |x_i| <= half_i.
+btScalar PointBoxDistance2(const btVector3& point, const btVector3& half) {
+    btScalar sum = 0.0f;
+    for (int i = 0; i < 3; ++i) {
+        const btScalar out = btFabs(point[i]) - half[i];
+        if (out > 0.0f) {
+            sum += out * out;
+        }
+    }
+    return sum;
+}
+
+/// Squared distance from the segment from + t * along (t in [0, 1]) to the box |x_i| <= half_i, both
+/// in the box's space. Along the segment the squared distance is convex, and between the points where
+/// the segment crosses a face's plane it is one quadratic: its least value lies at a crossing, at an
+/// end, or at the vertex of one of those quadratics.
+btScalar SegmentBoxDistance2(const btVector3& from, const btVector3& along, const btVector3& half) {
+    btScalar cuts[8] = {0.0f};  // both ends and up to six crossings, in order
+    int n = 1;
+    for (int i = 0; i < 3; ++i) {
+        if (along[i] == 0.0f) {
+            continue;
+        }
+        for (const btScalar plane : {-half[i], half[i]}) {
+            const btScalar t = (plane - from[i]) / along[i];
+            if (t > 0.0f && t < 1.0f) {
+                int at = n++;
+                for (; cuts[at - 1] > t; --at) {
+                    cuts[at] = cuts[at - 1];
+                }
+                cuts[at] = t;
+            }
+        }
+    }
+    cuts[n++] = 1.0f;
+    btScalar best = PointBoxDistance2(from, half);
+    for (int k = 1; k < n; ++k) {
+        best = btMin(best, PointBoxDistance2(from + along * cuts[k], half));
+        // The faces the segment is outside of between the two cuts, and the least of their quadratic.
+        const btVector3 middle = from + along * (0.5f * (cuts[k - 1] + cuts[k]));
+        btScalar slope = 0.0f;
+        btScalar curve = 0.0f;
+        for (int i = 0; i < 3; ++i) {
+            if (btFabs(middle[i]) > half[i]) {
+                const btScalar face = middle[i] > 0.0f ? half[i] : -half[i];
+                slope += along[i] * (from[i] - face);
+                curve += along[i] * along[i];
+            }
+        }
+        if (curve > 0.0f) {
+            const btScalar t = btMax(cuts[k - 1], btMin(cuts[k], -slope / curve));
+            best = btMin(best, PointBoxDistance2(from + along * t, half));
+        }
+    }
+    return best;
+}
+
+/// A sphere against a sphere, a box or a capsule, and a capsule against a box, worked out directly
+/// (a trigger meets a crowd's capsules and volumes every step); false when the pair is of other
+/// shapes. A capsule is its core segment rounded by its radius, a box its core rounded by its margin,
+/// as GJK sees them.
 bool SimpleOverlap(const btConvexShape& a, const btTransform& ta, const btConvexShape& b,
                    const btTransform& tb, bool& overlap) {
+    if (a.getShapeType() == CAPSULE_SHAPE_PROXYTYPE && b.getShapeType() == BOX_SHAPE_PROXYTYPE) {
+        const auto& box = static_cast<const btBoxShape&>(b);
+        btVector3 from, to;
+        CapsuleCore(static_cast<const btCapsuleShape&>(a), ta, from, to);
+        from = tb.invXform(from);
+        to = tb.invXform(to);
+        const btScalar reach = static_cast<const btCapsuleShape&>(a).getRadius() + box.getMargin();
+        overlap = SegmentBoxDistance2(from, to - from, box.getHalfExtentsWithoutMargin()) <= reach * reach;
+        return true;
+    }
     if (a.getShapeType() != SPHERE_SHAPE_PROXYTYPE) {
         return false;
     }
@@ -66,6 +153,14 @@ bool SimpleOverlap(const btConvexShape& a, const btTransform& ta, const btConvex
         nearest.setMax(-half);
         nearest.setMin(half);
         overlap = (centre - nearest).length2() <= radius * radius;
+        return true;
+    }
+    if (b.getShapeType() == CAPSULE_SHAPE_PROXYTYPE) {
+        const auto& capsule = static_cast<const btCapsuleShape&>(b);
+        btVector3 from, to;
+        CapsuleCore(capsule, tb, from, to);
+        const float reach = radius + capsule.getRadius();
+        overlap = PointSegmentDistance2(ta.getOrigin(), from, to) <= reach * reach;
         return true;
     }
     return false;

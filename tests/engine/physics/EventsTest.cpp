@@ -2,6 +2,7 @@
 // objects, who receives them, silence on deactivation and destruction, safety of callbacks that
 // change the world, and the swept test of fast triggers.
 
+#include <cmath>
 #include <functional>
 
 #include "PhysicsFixture.h"
@@ -189,6 +190,74 @@ TEST_F(PhysicsTest, TriggerMeetsEachShapeAtItsSurface) {
         rt.Frame(0.02f);
         for (const char* name : {"sphere", "capsule", "box"}) {
             EXPECT_EQ(log.Count(std::string("enter:") + name), c.touches ? 1 : 0) << name << ", " << c.what;
+        }
+    }
+}
+
+TEST_F(PhysicsTest, TriggerMeetsACapsuleAtItsRoundedSurfaceInAnyPose) {
+    // A capsule of radius 0.25 whose core (the segment between its cap centres) is 1.5 m long, placed
+    // so that its surface is 1 cm inside or outside a trigger's: a turned box's edge beside it upright
+    // and lying past it (nearest at the core's middle), a box's face under it lying across, a box's
+    // corner facing a cap, a ball under a capsule's side and at its cap.
+    const Vector3 diagonal = Vector3(1, 1, 1).normalized();
+    struct Case {
+        const char* what;
+        bool ball;           // the trigger is a ball of radius 0.5, else a box of half size 1
+        Vector3 zoneAngles;  // the trigger's turn
+        int direction;       // the capsule's axis
+        Quaternion turn;     // the capsule's turn
+        Vector3 at;          // the capsule's centre with no gap
+        Vector3 away;        // the way a gap moves it
+    };
+    const Case cases[] = {
+        {"upright by a box's edge",
+         false,
+         {0, 45, 0},
+         1,
+         Quaternion::identity,
+         {std::sqrt(2.0f) + 0.25f, 0, 0},
+         {1, 0, 0}},
+        {"lying past a box's edge",
+         false,
+         {0, 45, 0},
+         2,
+         Quaternion::identity,
+         {std::sqrt(2.0f) + 0.25f, 0, 0},
+         {1, 0, 0}},
+        {"lying across a face",
+         false,
+         {0, 0, 0},
+         0,
+         Quaternion::Euler(0, 30, 0),
+         {0.3f, 1.25f, 0.2f},
+         {0, 1, 0}},
+        {"cap facing a corner",
+         false,
+         {0, 0, 0},
+         1,
+         Quaternion::FromToRotation(Vector3::up, diagonal),
+         Vector3(1, 1, 1) + diagonal * 1.0f,
+         diagonal},
+        {"side over a ball", true, {0, 0, 0}, 0, Quaternion::identity, {0.4f, 0.75f, 0}, {0, 1, 0}},
+        {"cap at a ball", true, {0, 0, 0}, 0, Quaternion::identity, {1.5f, 0, 0}, {1, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        for (const float gap : {-0.01f, 0.01f}) {
+            Runtime rt;
+            GameObject& zone = GameObject::Create("zone");
+            zone.transform().SetLocalEulerAngles(c.zoneAngles);
+            if (c.ball) {
+                zone.AddComponent<SphereCollider>(Vector3::zero, 0.5f).SetIsTrigger(true);
+            } else {
+                zone.AddComponent<BoxCollider>(Vector3::zero, Vector3(2, 2, 2)).SetIsTrigger(true);
+            }
+            auto& log = zone.AddComponent<Recorder>();
+            GameObject& capsule = GameObject::Create("capsule");
+            capsule.transform().SetPositionAndRotation(c.at + c.away * gap, c.turn);
+            capsule.AddComponent<Rigidbody>().SetIsKinematic(true);
+            capsule.AddComponent<CapsuleCollider>(Vector3::zero, 0.25f, 2.0f, c.direction);
+            rt.Frame(0.02f);
+            EXPECT_EQ(log.Count("enter:capsule"), gap < 0.0f ? 1 : 0) << c.what << ", gap " << gap;
         }
     }
 }
