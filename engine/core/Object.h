@@ -12,7 +12,7 @@ namespace engine {
 
 class Object {
   public:
-    Object() : cell_(std::make_shared<Object*>(this)) {}
+    Object() : cell_(std::allocate_shared<Object*>(ObjectArenaAllocator<Object*>(), this)) {}
     virtual ~Object() {
         *cell_ = nullptr;
         ++deleted_;
