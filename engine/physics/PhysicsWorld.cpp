@@ -777,6 +777,7 @@ void PhysicsWorldImpl::Idle(BodyProxy& bp) {
         Unwatch(bp);
         bp.idle = true;
     }
+    world.MoversChanged();
     // Asleep, the step neither notes its motion nor hands the broadphase its box.
     btRigidBody& rb = *bp.rb;
     rb.setLinearVelocity(btVector3(0, 0, 0));
@@ -790,6 +791,7 @@ void PhysicsWorldImpl::Wake(BodyProxy& bp) {
         return;
     }
     bp.idle = false;
+    world.MoversChanged();
     Watch(bp);
     SyncBody(bp);
     btRigidBody& rb = *bp.rb;
@@ -1142,6 +1144,12 @@ bool AabbNote::Holds(const btCollisionObject& object) const {
     return valid && object.getCollisionShape() == shape && SameBits(object.getWorldTransform(), pose);
 }
 
+bool AabbNote::BoxHolds(const btCollisionObject& object) const {
+    btVector3 boxMin, boxMax;
+    DynamicsWorld::TightAabb(object, boxMin, boxMax);
+    return valid && SameBits(boxMin, min) && SameBits(boxMax, max);
+}
+
 void AabbNote::Take(const btCollisionObject& object, const btVector3& boxMin, const btVector3& boxMax) {
     valid = true;
     shape = object.getCollisionShape();
@@ -1230,7 +1238,16 @@ const std::vector<DynamicsWorld::Mover>& DynamicsWorld::Movers() {
             assert(!object->isActive());
             continue;
         }
-        movers_.push_back({object, NoteOf(*object)});
+        if (!m_forceUpdateAllAabbs && object->isKinematicObject() && !object->isActive()) {
+            // Left out of the islands too: what Bullet's island passes give it at every step.
+            object->setIslandTag(-1);
+            object->setCompanionId(-2);
+            object->setHitFraction(1.0f);
+            continue;
+        }
+        AabbNote* note = NoteOf(*object);
+        const bool awake = note && object->getActivationState() == DISABLE_DEACTIVATION;
+        movers_.push_back({object, note, object->getBroadphaseHandle(), awake});
         if (btRigidBody* body = btRigidBody::upcast(object)) {
             bodies_.push_back(body);
         }
@@ -1280,11 +1297,22 @@ void DynamicsWorld::updateAabbs() {
     // only the shapes' bounds of objects that did not move since their box was noted are not
     // worked out again.
     for (const Mover& mover : Movers()) {
+        AabbNote* note = mover.note;
+        if (mover.awake && note->valid) {
+            // Every change of such an object's pose or shape that can move its box takes its note
+            // again or drops it, so a valid note's box holds.
+            assert(note->BoxHolds(*mover.object));
+            if ((note->max - note->min).length2() >= btScalar(1e12)) {
+                updateSingleAabb(mover.object);
+                continue;
+            }
+            m_broadphasePairCache->setAabb(mover.handle, note->min, note->max, m_dispatcher1);
+            continue;
+        }
         btCollisionObject& object = *mover.object;
         if (!m_forceUpdateAllAabbs && !object.isActive()) {
             continue;
         }
-        AabbNote* note = mover.note;
         if (!note) {
             updateSingleAabb(&object);
             continue;

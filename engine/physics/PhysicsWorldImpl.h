@@ -91,12 +91,15 @@ class PoseChain {
 /// The box a moving object last handed the broadphase as Bullet works it out each step (the shape's
 /// bounds at the object's pose, widened by the contact threshold), with the pose and shape it is of:
 /// while both hold to the bit, the step hands the same box again without working it out.
+/// The box and its flag come first: a step hands most boxes without reading the rest.
 struct AabbNote {
+    btVector3 min, max;
     bool valid = false;
     const btCollisionShape* shape = nullptr;
     btTransform pose;
-    btVector3 min, max;
     bool Holds(const btCollisionObject& object) const;
+    /// The box is the object's as Bullet works it out now (a debugging check).
+    bool BoxHolds(const btCollisionObject& object) const;
     void Take(const btCollisionObject& object, const btVector3& boxMin, const btVector3& boxMax);
 };
 
@@ -264,10 +267,18 @@ struct DynamicsWorld final : btDiscreteDynamicsWorld {
     struct Mover {
         btCollisionObject* object;
         AabbNote* note;  // NoteOf(object), which holds while the object stays in the world
+        btBroadphaseProxy* handle;
+        /// Never sleeps (DISABLE_DEACTIVATION, which only our code changes) and has a note: its
+        /// box can be handed without reading the object (see updateAabbs).
+        bool awake;
     };
     /// The world's objects that can be active, in the world's order: all but our static colliders,
-    /// which sleep for good (a city has thousands, and merely skipping them costs a cache miss each).
+    /// which sleep for good (a city has thousands, and merely skipping them costs a cache miss each),
+    /// and kinematic bodies asleep (idle ones; see MoversChanged).
     const std::vector<Mover>& Movers();
+    /// Collects the movers again before the next use: an object left or joined the world, or a
+    /// kinematic body fell asleep or may have woken up (only our code changes either).
+    void MoversChanged() { moversValid_ = false; }
     /// The movers that are bodies, in the world's order.
     const std::vector<btRigidBody*>& Bodies();
     /// Whether the object is one of our static colliders (see Movers).
