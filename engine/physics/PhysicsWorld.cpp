@@ -109,6 +109,11 @@ PhysicsWorldImpl::PhysicsWorldImpl(Runtime& rt) : runtime(rt) {
 }
 
 PhysicsWorldImpl::~PhysicsWorldImpl() {
+    for (const WatchedTransform& w : watched) {
+        if (w.transform && !watchedUnslotted.contains(w.transform)) {
+            w.transform->SetMirrorSlot(0);
+        }
+    }
     for (auto& jp : joints) {
         DestroyJoint(*jp);
     }
@@ -952,41 +957,79 @@ void WatchedTransform::Remove(const ColliderProxy& cp) {
     }
 }
 
+WatchedTransform& PhysicsWorldImpl::RecordOf(Transform& t) {
+    if (WatchedTransform* w = FindRecord(t)) {
+        return *w;
+    }
+    std::uint32_t index = static_cast<std::uint32_t>(watched.size());
+    if (freeWatched.empty()) {
+        watched.emplace_back();
+    } else {
+        index = freeWatched.back();
+        freeWatched.pop_back();
+    }
+    if (t.mirrorSlot() == 0) {
+        t.SetMirrorSlot(index + 1);
+    } else {
+        watchedUnslotted[&t] = index;
+    }
+    watched[index].transform = &t;
+    return watched[index];
+}
+
+WatchedTransform* PhysicsWorldImpl::FindRecord(Transform& t) {
+    // The number may be another world's: the record at it is the transform's only if it names it.
+    if (const std::uint32_t slot = t.mirrorSlot(); slot != 0 && slot <= watched.size()) {
+        if (WatchedTransform& w = watched[slot - 1]; w.transform == &t) {
+            return &w;
+        }
+    }
+    if (watchedUnslotted.empty()) {
+        return nullptr;
+    }
+    auto it = watchedUnslotted.find(&t);
+    return it == watchedUnslotted.end() ? nullptr : &watched[it->second];
+}
+
+void PhysicsWorldImpl::DropRecord(Transform& t, WatchedTransform& w) {
+    if (watchedUnslotted.erase(&t) == 0) {
+        t.SetMirrorSlot(0);  // the slot is this world's (another's may hold the same number)
+    }
+    w = WatchedTransform{};
+    freeWatched.push_back(static_cast<std::uint32_t>(&w - watched.data()));
+}
+
 void PhysicsWorldImpl::Watch(ColliderProxy& cp) {
     Transform& t = cp.collider->transform();
     t.Watch();
-    watched[&t].Add(cp);
+    RecordOf(t).Add(cp);
 }
 
 void PhysicsWorldImpl::Watch(BodyProxy& bp) {
     Transform& t = bp.body->transform();
     t.Watch();
-    watched[&t].body = &bp;
+    RecordOf(t).body = &bp;
 }
 
 void PhysicsWorldImpl::Unwatch(ColliderProxy& cp) {
     Transform& t = cp.collider->transform();
     t.Unwatch();
-    auto it = watched.find(&t);
-    if (it == watched.end()) {
-        return;
-    }
-    it->second.Remove(cp);
-    if (it->second.Empty()) {
-        watched.erase(it);
+    if (WatchedTransform* w = FindRecord(t)) {
+        w->Remove(cp);
+        if (w->Empty()) {
+            DropRecord(t, *w);
+        }
     }
 }
 
 void PhysicsWorldImpl::Unwatch(BodyProxy& bp) {
     Transform& t = bp.body->transform();
     t.Unwatch();
-    auto it = watched.find(&t);
-    if (it == watched.end()) {
-        return;
-    }
-    it->second.body = nullptr;
-    if (it->second.Empty()) {
-        watched.erase(it);
+    if (WatchedTransform* w = FindRecord(t)) {
+        w->body = nullptr;
+        if (w->Empty()) {
+            DropRecord(t, *w);
+        }
     }
 }
 
@@ -1002,17 +1045,17 @@ void PhysicsWorldImpl::SyncTransforms() {
     syncBodies.clear();
     syncColliders.clear();
     for (Transform* t : changed) {
-        auto it = watched.find(t);
-        if (it == watched.end()) {
+        const WatchedTransform* w = FindRecord(*t);
+        if (!w) {
             t->NoteWatchedChange();  // another runtime's world mirrors it
             continue;
         }
-        if (it->second.body) {
-            syncBodies.push_back(it->second.body);
+        if (w->body) {
+            syncBodies.push_back(w->body);
         }
-        if (ColliderProxy* first = it->second.collider) {
+        if (ColliderProxy* first = w->collider) {
             syncColliders.push_back(first);
-            syncColliders.insert(syncColliders.end(), it->second.more.begin(), it->second.more.end());
+            syncColliders.insert(syncColliders.end(), w->more.begin(), w->more.end());
         }
     }
     auto bySerial = [](const auto* a, const auto* b) { return a->serial < b->serial; };

@@ -218,9 +218,10 @@ struct RawContact {
 };
 
 /// What the physics world mirrors of one watched transform. Nearly every one carries one collider
-/// at most, so the first is held here and a sync reads no list for it (a sync looks up every changed
-/// transform: thousands a frame).
+/// at most, so the first is held here and a sync reads no list for it (a sync reaches the record of
+/// every changed transform: thousands a frame).
 struct WatchedTransform {
+    Transform* transform = nullptr;  // null: a free record
     BodyProxy* body = nullptr;
     ColliderProxy* collider = nullptr;  // the first
     std::vector<ColliderProxy*> more;   // the others
@@ -344,7 +345,11 @@ struct PhysicsWorldImpl {
     std::vector<TouchPair> touchScratch, sweptScratch;  // this step's, while events are derived
     /// The transforms of every registered body and collider; the core queues those that change, so a
     /// sync visits only what moved.
-    std::unordered_map<const Transform*, WatchedTransform> watched;
+    /// A watched transform's slot (Transform::mirrorSlot) is its record's index + 1 here, unless
+    /// another world watched it first: then the index is in `watchedUnslotted`.
+    std::vector<WatchedTransform> watched;
+    std::vector<std::uint32_t> freeWatched;  // indices of free records
+    std::unordered_map<const Transform*, std::uint32_t> watchedUnslotted;
     std::vector<BodyProxy*> syncBodies;  // scratch of SyncTransforms and WriteBack
     std::vector<ColliderProxy*> syncColliders;
     std::vector<Transform*> changedScratch;
@@ -414,6 +419,12 @@ struct PhysicsWorldImpl {
     /// Pushes the transforms that changed since the last sync (poses, parents, layers) into Bullet,
     /// in registration order. Runs before each step and before each query.
     void SyncTransforms();
+    /// The transform's record, made if it has none (valid until the next record is made).
+    WatchedTransform& RecordOf(Transform& t);
+    /// The transform's record in this world; null when this world does not watch it.
+    WatchedTransform* FindRecord(Transform& t);
+    /// Drops the transform's record, which mirrors nothing any more.
+    void DropRecord(Transform& t, WatchedTransform& w);
     void Watch(ColliderProxy& cp);
     void Watch(BodyProxy& bp);
     void Unwatch(ColliderProxy& cp);
