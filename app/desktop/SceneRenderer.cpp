@@ -5,11 +5,11 @@
 #include <limits>
 #include <utility>
 
-#include "app/desktop/Frustum.h"
 #include "app/desktop/Shaders.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Frustum.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"

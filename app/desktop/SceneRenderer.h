@@ -30,13 +30,14 @@
 #include "engine/render/Mesh.h"
 
 namespace engine {
+class Frustum;
 class SkinnedMeshRenderer;
 class Transform;
 }  // namespace engine
 
 namespace desktop {
 
-class Frustum;
+using engine::Frustum;
 
 struct RendererSettings {
     bool shadows = true;

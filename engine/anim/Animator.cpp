@@ -154,6 +154,13 @@ std::string Animator::currentStateName(int layer) const {
     return c->layers[l].states[static_cast<size_t>(playback_[l].state)].name;
 }
 
+int Animator::currentStateIndex(int layer) const {
+    if (!Active() || layer < 0 || layer >= static_cast<int>(playback_.size())) {
+        return -1;
+    }
+    return playback_[static_cast<size_t>(layer)].state;
+}
+
 float Animator::normalizedTime(int layer) const {
     if (!Active() || layer < 0 || layer >= static_cast<int>(playback_.size())) {
         return 0.0f;
@@ -282,6 +289,7 @@ void Animator::Inspect(Inspector& out) const {
     out.Field("state", currentStateName());
     out.Field("normalizedTime", normalizedTime());
     out.Field("speed", speed);
+    out.Field("culls", cullingMode == AnimatorCullingMode::CullUpdateTransforms);
     if (hasController()) {
         out.Field("controller", synced_->name);
     }

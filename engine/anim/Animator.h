@@ -11,6 +11,9 @@
 //
 // Without a controller (or with an invalid one, which is logged) the animator ignores every call and
 // reads as having no state. A disabled animator neither advances nor fires nor takes triggers.
+//
+// Culling: an animator that culls (CullUpdateTransforms) advances exactly as one that does not; only
+// its body is not posed while no camera that draws the world sees it (BodyPoser).
 
 #include <functional>
 #include <memory>
@@ -24,6 +27,12 @@
 
 namespace engine {
 
+/// Whether the body of an animator is posed while it is out of view (BodyPoser).
+enum class AnimatorCullingMode {
+    AlwaysAnimate,         ///< posed every frame, seen or not
+    CullUpdateTransforms,  ///< posed only in the frames it is in view; its state machine runs all the same
+};
+
 class Animator : public Behaviour {
   public:
     Animator() = default;
@@ -34,6 +43,8 @@ class Animator : public Behaviour {
     std::shared_ptr<const AnimatorController> controller;
     /// Playback rate of the whole animator (>= 0).
     float speed = 1.0f;
+    /// Whether its body is posed out of view; the game chooses per figure.
+    AnimatorCullingMode cullingMode = AnimatorCullingMode::AlwaysAnimate;
 
     void SetTrigger(std::string_view trigger);
     void ResetTrigger(std::string_view trigger);
@@ -52,6 +63,8 @@ class Animator : public Behaviour {
     bool hasController() const;
     /// The state playing in `layer`; empty without a controller.
     std::string currentStateName(int layer = 0) const;
+    /// The index of that state in its layer (in the controller's order); -1 without a controller.
+    int currentStateIndex(int layer = 0) const;
     /// Phase of the state playing in `layer` within its current cycle, 0..1 (1 only at the end of a
     /// non-looping state); 0 without a controller.
     float normalizedTime(int layer = 0) const;

@@ -34,6 +34,27 @@ void BodyPoser::OnFrameLate(float /*deltaTime*/) {
     PoseAll();
 }
 
+void BodyPoser::OnBeforeRender() {
+    if (waiting_ == 0) {
+        return;
+    }
+    const PoseView view = PoseView::Now();
+    if (view == posedIn_ || !Refresh()) {
+        waiting_ = 0;  // the bodies are where the posing saw them (LateUpdate moves the cameras)
+        return;
+    }
+    toPose_.clear();
+    for (size_t i = 0; i < figures_.size(); ++i) {
+        Figure& figure = figures_[i];
+        if (figure.waiting && figure.complete && view.Sees(*figure.root)) {
+            toPose_.push_back(i);
+        }
+        figure.waiting = false;
+    }
+    waiting_ = 0;
+    PoseListed();
+}
+
 void BodyPoser::Check(const std::vector<SkinnedMeshRenderer*>& bodies) {
     std::unordered_map<const SkinnedMeshRenderer*, Figure> kept;
     for (size_t i = 0; i < figures_.size(); ++i) {
@@ -61,6 +82,7 @@ bool BodyPoser::Reread(Figure& figure, const SkinnedMeshRenderer& body) {
     figure.animator = held->animator.get();
     figure.speed = figure.animator ? figure.animator->FindFloat(kSpeed) : nullptr;
     figure.ik = held->ik.get();
+    figure.root = figure.animator ? &figure.animator->transform() : &body.transform();
     return true;
 }
 
@@ -99,28 +121,65 @@ bool BodyPoser::Pose(Figure& figure) {
     if (const FullBodyIK* ik = figure.ik) {
         ApplyIK(*ik, &figure.held->leftHand, &figure.held->rightHand);
     }
+    figure.posed = true;
+    figure.posedState = animator ? animator->currentStateIndex() : -1;
     return true;
 }
 
-int BodyPoser::PoseAll() {
+bool BodyPoser::Culls(const Figure& figure) {
+    const Animator* animator = figure.animator;
+    return figure.posed && animator && animator->cullingMode == AnimatorCullingMode::CullUpdateTransforms &&
+           animator->currentStateIndex() == figure.posedState;
+}
+
+bool BodyPoser::Refresh() {
     RenderWorld* world = RenderWorld::Find();
     if (!world) {
-        return 0;
+        return false;
     }
     const std::vector<SkinnedMeshRenderer*>& bodies = world->skinnedRenderers();
     if (checkedAt_ != Object::deletedCount() || listed_ != bodies) {
         Check(bodies);
     }
-    int posed = 0;
+    return true;
+}
+
+int BodyPoser::PoseAll() {
+    waiting_ = 0;
+    if (!Refresh()) {
+        return 0;
+    }
+    // Which bodies to pose is settled first, so that only their bones are fetched ahead.
+    posedIn_ = PoseView::Now();
+    const PoseView& view = posedIn_;
+    toPose_.clear();
     for (size_t i = 0; i < figures_.size(); ++i) {
         if (i + 1 < figures_.size() && figures_[i + 1].complete) {
-            Prefetch(figures_[i + 1].bones, figures_[i + 1].animator, figures_[i + 1].speed);
+            __builtin_prefetch(figures_[i + 1].animator);
+            PrefetchLines(figures_[i + 1].root);
         }
         Figure& figure = figures_[i];
         if (!figure.complete) {  // a skeleton still being built is looked for again
             Find(figure, *listed_[i]);
         }
-        if (figure.complete && Pose(figure)) {
+        figure.waiting = figure.complete && Culls(figure) && !view.Sees(*figure.root);
+        if (figure.waiting) {
+            ++waiting_;
+        } else if (figure.complete) {
+            toPose_.push_back(i);
+        }
+    }
+    return PoseListed();
+}
+
+int BodyPoser::PoseListed() {
+    int posed = 0;
+    for (size_t k = 0; k < toPose_.size(); ++k) {
+        if (k + 1 < toPose_.size()) {
+            const Figure& next = figures_[toPose_[k + 1]];
+            Prefetch(next.bones, next.animator, next.speed);
+        }
+        if (Pose(figures_[toPose_[k]])) {
             ++posed;
         }
     }

@@ -18,13 +18,25 @@
 // each body lies in one array in the order of the render world's list, walked front to back, with
 // plain pointers to the bones, the animator and the IK. Their refs are read again only when the list
 // changed or some object was deleted since the last frame (Object::deletedCount), not once a frame.
+//
+// Culling: a body whose animator culls (AnimatorCullingMode::CullUpdateTransforms) and that the view
+// does not see (PoseView) keeps its bones as they are, local to its root, so it moves as a whole with
+// its root; its animator advances all the same. A body is posed when it is first found and when its
+// animator enters another state, seen or not, so that it never stays in the rest pose it was built in
+// and stands, sits or lies as its state has it (its head volume with it). The camera moves in
+// LateUpdate, after the posing: when the view has changed by then, the bodies left out are looked at
+// again from where the camera then stands, just before the front end draws (OnBeforeRender), and those
+// now in view are posed then, from the same animator state. A body in view is thus posed in the frame
+// it is drawn, as one that never culls.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "engine/anim/HumanoidSkeleton.h"
 #include "engine/anim/PoseMemo.h"
+#include "engine/anim/PoseView.h"
 #include "engine/anim/ReachMemo.h"
 #include "engine/core/Ref.h"
 #include "engine/core/RuntimeService.h"
@@ -40,8 +52,10 @@ class BodyPoser : public RuntimeService {
     /// After the animators (AnimationSystem, order 100) within the late stage.
     int Order() const override { return 150; }
     void OnFrameLate(float deltaTime) override;
+    /// Poses the bodies left out by the frame's posing that the view now sees.
+    void OnBeforeRender() override;
 
-    /// Poses the current runtime's bodies; returns how many were posed.
+    /// Poses the current runtime's bodies but those culled out of view; returns how many were posed.
     int PoseAll();
 
   private:
@@ -60,9 +74,13 @@ class BodyPoser : public RuntimeService {
         Animator* animator = nullptr;
         const float* speed = nullptr;  // the animator's "Speed" (Animator::FindFloat); null until set
         FullBodyIK* ik = nullptr;
-        bool complete = false;     // every bone was found
-        bool hasAnimator = false;  // tells an animator that was destroyed from none at all
-        PoseMemo pose;             // the bones' last rotations from their angles
+        const Transform* root = nullptr;  // what the view test stands the body on: the animator's object
+        bool complete = false;            // every bone was found
+        bool hasAnimator = false;         // tells an animator that was destroyed from none at all
+        bool posed = false;               // posed since it was found
+        int posedState = -1;              // the animator's state at the last posing
+        bool waiting = false;             // left out of this frame's posing, out of view
+        PoseMemo pose;                    // the bones' last rotations from their angles
         std::unique_ptr<Held> held;
     };
     /// Lines the records up with `bodies` again, each checked against its refs.
@@ -73,10 +91,19 @@ class BodyPoser : public RuntimeService {
     static void Find(Figure& figure, SkinnedMeshRenderer& body);
     /// Poses one body; false when it is left as it is.
     static bool Pose(Figure& figure);
+    /// Whether the body may wait: its animator culls and it has been posed in the animator's state.
+    static bool Culls(const Figure& figure);
+    /// Lines the records up with the render world's bodies when they changed; false without a world.
+    bool Refresh();
+    /// Poses the figures of toPose_; returns how many were posed.
+    int PoseListed();
 
     std::vector<Figure> figures_;                  // one for each of listed_, in its order
     std::vector<SkinnedMeshRenderer*> listed_;     // the render world's bodies at the last check
     std::uint64_t checkedAt_ = ~std::uint64_t{0};  // Object::deletedCount() at the last check
+    std::vector<std::size_t> toPose_;              // the frame's figures to pose, in order
+    int waiting_ = 0;                              // figures left out of the frame's posing
+    PoseView posedIn_;                             // the view the frame's posing took
 };
 
 }  // namespace engine

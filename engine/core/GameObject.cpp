@@ -56,6 +56,7 @@ void GameObject::SetLayer(int layer) {
         return;
     }
     layer_ = layer;
+    ++layerChanges_;
     transform().NoteWatchedChange();  // the physics world refilters the object's pairs
 }
 

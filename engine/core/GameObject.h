@@ -40,6 +40,9 @@ class GameObject final : public Object {
     /// Layer 0..31 (see Layers for names).
     int layer() const { return layer_; }
     void SetLayer(int layer);
+    /// Counts the layer changes of every object: a mirror that reads the same count as before knows
+    /// that no object changed its layer in between, without reading one.
+    static std::uint64_t layerChanges() { return layerChanges_; }
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }
@@ -123,6 +126,7 @@ class GameObject final : public Object {
 
     std::string tag_ = "Untagged";
     int layer_ = 0;
+    static inline std::uint64_t layerChanges_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool keepOnLoad_ = false;

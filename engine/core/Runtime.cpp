@@ -121,6 +121,9 @@ void Runtime::Frame(float realDelta) {
     }
     ForEachHooked(kLateUpdate, Behaviour::kLateUpdateHook,
                   [](Behaviour& b) { Guarded(b, "LateUpdate", [&] { b.LateUpdate(); }); });
+    for (size_t i = 0; i < serviceOrder_.size(); ++i) {
+        serviceOrder_[i]->OnBeforeRender();
+    }
     if (onRender) {
         onRender();
     }

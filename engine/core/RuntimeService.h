@@ -16,6 +16,8 @@ class RuntimeService {
     virtual void OnFixedStep(float /*dt*/) {}
     /// After Update and the due delayed calls, before LateUpdate (navigation, animators).
     virtual void OnFrameLate(float /*dt*/) {}
+    /// After LateUpdate, just before the front end draws: the cameras stand where they are drawn from.
+    virtual void OnBeforeRender() {}
     /// After the objects of the old scene are destroyed and before the new scene is built.
     virtual void OnSceneUnloaded() {}
 };

@@ -109,6 +109,11 @@ PhysicsWorldImpl::PhysicsWorldImpl(Runtime& rt) : runtime(rt) {
 }
 
 PhysicsWorldImpl::~PhysicsWorldImpl() {
+    for (const WatchedTransform& w : watched) {
+        if (w.transform && !watchedUnslotted.contains(w.transform)) {
+            w.transform->SetMirrorSlot(0);
+        }
+    }
     for (auto& jp : joints) {
         DestroyJoint(*jp);
     }
@@ -793,7 +798,7 @@ void PhysicsWorldImpl::Wake(BodyProxy& bp) {
     bp.idle = false;
     world.MoversChanged();
     Watch(bp);
-    SyncBody(bp);
+    SyncBody(bp, true);  // unwatched while idle: its layer may have changed unseen
     btRigidBody& rb = *bp.rb;
     rb.setInterpolationWorldTransform(rb.getWorldTransform());
     bp.rest.valid = false;
@@ -954,46 +959,86 @@ void WatchedTransform::Remove(const ColliderProxy& cp) {
     }
 }
 
+WatchedTransform& PhysicsWorldImpl::RecordOf(Transform& t) {
+    if (WatchedTransform* w = FindRecord(t)) {
+        return *w;
+    }
+    std::uint32_t index = static_cast<std::uint32_t>(watched.size());
+    if (freeWatched.empty()) {
+        watched.emplace_back();
+    } else {
+        index = freeWatched.back();
+        freeWatched.pop_back();
+    }
+    if (t.mirrorSlot() == 0) {
+        t.SetMirrorSlot(index + 1);
+    } else {
+        watchedUnslotted[&t] = index;
+    }
+    watched[index].transform = &t;
+    return watched[index];
+}
+
+WatchedTransform* PhysicsWorldImpl::FindRecord(Transform& t) {
+    // The number may be another world's: the record at it is the transform's only if it names it.
+    if (const std::uint32_t slot = t.mirrorSlot(); slot != 0 && slot <= watched.size()) {
+        if (WatchedTransform& w = watched[slot - 1]; w.transform == &t) {
+            return &w;
+        }
+    }
+    if (watchedUnslotted.empty()) {
+        return nullptr;
+    }
+    auto it = watchedUnslotted.find(&t);
+    return it == watchedUnslotted.end() ? nullptr : &watched[it->second];
+}
+
+void PhysicsWorldImpl::DropRecord(Transform& t, WatchedTransform& w) {
+    if (watchedUnslotted.erase(&t) == 0) {
+        t.SetMirrorSlot(0);  // the slot is this world's (another's may hold the same number)
+    }
+    w = WatchedTransform{};
+    freeWatched.push_back(static_cast<std::uint32_t>(&w - watched.data()));
+}
+
 void PhysicsWorldImpl::Watch(ColliderProxy& cp) {
     Transform& t = cp.collider->transform();
     t.Watch();
-    watched[&t].Add(cp);
+    RecordOf(t).Add(cp);
 }
 
 void PhysicsWorldImpl::Watch(BodyProxy& bp) {
     Transform& t = bp.body->transform();
     t.Watch();
-    watched[&t].body = &bp;
+    RecordOf(t).body = &bp;
 }
 
 void PhysicsWorldImpl::Unwatch(ColliderProxy& cp) {
     Transform& t = cp.collider->transform();
     t.Unwatch();
-    auto it = watched.find(&t);
-    if (it == watched.end()) {
-        return;
-    }
-    it->second.Remove(cp);
-    if (it->second.Empty()) {
-        watched.erase(it);
+    if (WatchedTransform* w = FindRecord(t)) {
+        w->Remove(cp);
+        if (w->Empty()) {
+            DropRecord(t, *w);
+        }
     }
 }
 
 void PhysicsWorldImpl::Unwatch(BodyProxy& bp) {
     Transform& t = bp.body->transform();
     t.Unwatch();
-    auto it = watched.find(&t);
-    if (it == watched.end()) {
-        return;
-    }
-    it->second.body = nullptr;
-    if (it->second.Empty()) {
-        watched.erase(it);
+    if (WatchedTransform* w = FindRecord(t)) {
+        w->body = nullptr;
+        if (w->Empty()) {
+            DropRecord(t, *w);
+        }
     }
 }
 
 void PhysicsWorldImpl::SyncTransforms() {
     FlushPending();
+    const bool layersMayDiffer = layerChangesSynced != GameObject::layerChanges();
+    layerChangesSynced = GameObject::layerChanges();
     std::vector<Transform*>& changed = changedScratch;
     Transform::TakeChangedWatched(changed);
     if (changed.empty()) {
@@ -1002,37 +1047,37 @@ void PhysicsWorldImpl::SyncTransforms() {
     syncBodies.clear();
     syncColliders.clear();
     for (Transform* t : changed) {
-        auto it = watched.find(t);
-        if (it == watched.end()) {
+        const WatchedTransform* w = FindRecord(*t);
+        if (!w) {
             t->NoteWatchedChange();  // another runtime's world mirrors it
             continue;
         }
-        if (it->second.body) {
-            syncBodies.push_back(it->second.body);
+        if (w->body) {
+            syncBodies.push_back(w->body);
         }
-        if (ColliderProxy* first = it->second.collider) {
+        if (ColliderProxy* first = w->collider) {
             syncColliders.push_back(first);
-            syncColliders.insert(syncColliders.end(), it->second.more.begin(), it->second.more.end());
+            syncColliders.insert(syncColliders.end(), w->more.begin(), w->more.end());
         }
     }
     auto bySerial = [](const auto* a, const auto* b) { return a->serial < b->serial; };
     std::sort(syncBodies.begin(), syncBodies.end(), bySerial);
     std::sort(syncColliders.begin(), syncColliders.end(), bySerial);
     for (BodyProxy* bp : syncBodies) {
-        SyncBody(*bp);
+        SyncBody(*bp, layersMayDiffer);
     }
     for (ColliderProxy* cp : syncColliders) {
-        SyncCollider(*cp);
+        SyncCollider(*cp, layersMayDiffer);
     }
     FlushPending();
 }
 
-void PhysicsWorldImpl::SyncBody(BodyProxy& bp) {
+void PhysicsWorldImpl::SyncBody(BodyProxy& bp, bool layerMayDiffer) {
     if (!bp.rb) {
         return;
     }
     const Transform& t = bp.body->transform();
-    if (const int layer = t.gameObject().layer(); layer != bp.layer) {
+    if (const int layer = layerMayDiffer ? t.gameObject().layer() : bp.layer; layer != bp.layer) {
         bp.layer = layer;
         if (bp.inWorld) {
             RemoveBodyFromWorld(bp);  // re-adding refilters its pairs
@@ -1050,13 +1095,13 @@ void PhysicsWorldImpl::SyncBody(BodyProxy& bp) {
     bp.chain.Capture(t);
 }
 
-void PhysicsWorldImpl::SyncCollider(ColliderProxy& cp) {
+void PhysicsWorldImpl::SyncCollider(ColliderProxy& cp, bool layerMayDiffer) {
     if (cp.pending) {
         return;
     }
     const Collider& c = *cp.collider;
     const Transform& t = c.transform();
-    if (t.gameObject().layer() != cp.layer || c.shapeRevision() != cp.shapeRevision ||
+    if ((layerMayDiffer && t.gameObject().layer() != cp.layer) || c.shapeRevision() != cp.shapeRevision ||
         cp.chain.Reparented(t)) {
         cp.pending = true;
         pendingWork = true;

@@ -221,9 +221,10 @@ struct RawContact {
 };
 
 /// What the physics world mirrors of one watched transform. Nearly every one carries one collider
-/// at most, so the first is held here and a sync reads no list for it (a sync looks up every changed
-/// transform: thousands a frame).
+/// at most, so the first is held here and a sync reads no list for it (a sync reaches the record of
+/// every changed transform: thousands a frame).
 struct WatchedTransform {
+    Transform* transform = nullptr;  // null: a free record
     BodyProxy* body = nullptr;
     ColliderProxy* collider = nullptr;  // the first
     std::vector<ColliderProxy*> more;   // the others
@@ -355,10 +356,17 @@ struct PhysicsWorldImpl {
     std::vector<TouchPair> touchScratch, sweptScratch;  // this step's, while events are derived
     /// The transforms of every registered body and collider; the core queues those that change, so a
     /// sync visits only what moved.
-    std::unordered_map<const Transform*, WatchedTransform> watched;
+    /// A watched transform's slot (Transform::mirrorSlot) is its record's index + 1 here, unless
+    /// another world watched it first: then the index is in `watchedUnslotted`.
+    std::vector<WatchedTransform> watched;
+    std::vector<std::uint32_t> freeWatched;  // indices of free records
+    std::unordered_map<const Transform*, std::uint32_t> watchedUnslotted;
     std::vector<BodyProxy*> syncBodies;  // scratch of SyncTransforms and WriteBack
     std::vector<ColliderProxy*> syncColliders;
     std::vector<Transform*> changedScratch;
+    /// GameObject::layerChanges() at the last sync: while it holds, no synced object changed its layer
+    /// (a change queues the object's transform, so the sync after it reads the layers it takes).
+    std::uint64_t layerChangesSynced = ~0ull;
     std::vector<const Transform*> writtenScratch;
     /// This step's touching solid contact points (in Bullet's manifolds, valid until the next step's
     /// collision detection), in manifold order until a collision enter sorts them by key (stable) to
@@ -422,11 +430,19 @@ struct PhysicsWorldImpl {
     /// Pushes the transforms that changed since the last sync (poses, parents, layers) into Bullet,
     /// in registration order. Runs before each step and before each query.
     void SyncTransforms();
+    /// The transform's record, made if it has none (valid until the next record is made).
+    WatchedTransform& RecordOf(Transform& t);
+    /// The transform's record in this world; null when this world does not watch it.
+    WatchedTransform* FindRecord(Transform& t);
+    /// Drops the transform's record, which mirrors nothing any more.
+    void DropRecord(Transform& t, WatchedTransform& w);
     void Watch(ColliderProxy& cp);
     void Watch(BodyProxy& bp);
     void Unwatch(ColliderProxy& cp);
     void Unwatch(BodyProxy& bp);
-    void SyncBody(BodyProxy& bp);
+    /// `layerMayDiffer`: some object changed its layer since the body's pose was last synced (else its
+    /// object's layer is not read).
+    void SyncBody(BodyProxy& bp, bool layerMayDiffer);
     /// Tells the broadphase where a moved object now is. Objects moved by hand get room around them
     /// in the broadphase's tree, so it is rebuilt (and searched for new pairs) only when they leave it.
     /// `note` is the object's own (its proxy's, passed so that the object's user fields stay unread).
@@ -438,7 +454,7 @@ struct PhysicsWorldImpl {
     static constexpr float kMoverAabbLead = 1.0f;   // seconds of the body's speed, ahead of it
     /// The body an object moves with (its own or the one it follows); null for static objects.
     static const btRigidBody* MovingBodyOf(const btCollisionObject& object);
-    void SyncCollider(ColliderProxy& cp);
+    void SyncCollider(ColliderProxy& cp, bool layerMayDiffer);
     void ComputeWorld(ColliderProxy& cp);
 
     // --- step ---

@@ -11,6 +11,7 @@
 #include "game/foundation/TransMethod.h"
 #include "game/mission/ActManager.h"
 #include "game/npc/NPCItem.h"
+#include "game/npc/NamedCtrl.h"
 #include "game/ui/UIinChara.h"
 #include "game/wanted/StarManager.h"
 #include "game/world/StageManager.h"
@@ -25,6 +26,8 @@ void CivilCtrl::Start() {
     NPCCtrl::Start();
     if (type == Type::Walker) {
         ChangeState(State::PatrolWP);
+    } else {
+        ApplyCulling();
     }
 }
 
@@ -67,8 +70,25 @@ void CivilCtrl::EndEscape() {
 
 // [SECTION] states
 
+engine::AnimatorCullingMode CivilCtrl::CullingFor(Type kind, State state, bool shown) {
+    const bool calm = state == State::Idle || state == State::PatrolWP || state == State::Still;
+    return kind == Type::Walker && calm && !shown ? engine::AnimatorCullingMode::CullUpdateTransforms
+                                                  : engine::AnimatorCullingMode::AlwaysAnimate;
+}
+
+void CivilCtrl::ApplyCulling() {
+    engine::Animator* animator = charaAnim->anim.get();
+    if (!animator) {
+        return;  // a body template that failed (and said so) has none
+    }
+    const auto* named = GetComponent<NamedCtrl>();
+    const bool shown = (named && named->namedParam) || objStatus->IsActObj();
+    animator->cullingMode = CullingFor(type, state, shown);
+}
+
 void CivilCtrl::ChangeState(State nextState) {
     NPCCtrl::ChangeState(nextState);
+    ApplyCulling();
     switch (nextState) {
         case State::Idle:
         case State::Still:

@@ -5,9 +5,15 @@
 // freezes it with the surprise mark for noticeDur (1 to 2 s); then it runs away from the player for
 // ESCAPE_TIME seconds, idles IDLE_TIME seconds and walks back to the network (a Walker) or to its
 // counter (a Clerk).
+//
+// Posing out of view: the body of a walker or still figure that nothing has alarmed is not posed while
+// no camera sees it (its animator culls): nothing of the game reads its bones then, and it moves as a
+// whole with its root. A clerk, a named figure, a mission figure and an alarmed civilian (surprised,
+// with the mark over its head, or fleeing with its hands raised) are always posed.
 
 #include <cstdint>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "game/npc/NPCCtrl.h"
@@ -54,6 +60,10 @@ class CivilCtrl : public NPCCtrl {
     /// Puts the civilian at initPos with initRot at once.
     void ReturnToInitPos_Start();
 
+    /// Whether the body of a civilian of `kind` in `state` is posed out of view; `shown` tells a named
+    /// or mission figure.
+    static engine::AnimatorCullingMode CullingFor(Type kind, State state, bool shown);
+
     void ChangeState(State nextState) override;
     /// A Walker that is not escaping.
     bool CanCollideStageWP() override;
@@ -72,6 +82,8 @@ class CivilCtrl : public NPCCtrl {
 
   private:
     void EndEscape();
+    /// Gives the body's animator the culling of the civilian's kind and state.
+    void ApplyCulling();
 };
 
 }  // namespace game

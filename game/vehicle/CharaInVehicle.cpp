@@ -37,6 +37,11 @@ void CharaInVehicle::SitDown() {
     }
     if (auto* animator = body.GetComponent<engine::Animator>()) {
         animator->SetTrigger(kSitTrigger);
+        // A traffic driver's bones carry nothing of the game (its volumes are off): out of view it
+        // waits, seated with its hands on the wheel. The player's driver is always posed.
+        animator->cullingMode = vehicleBody->state == VehicleBody::State::Player
+                                    ? engine::AnimatorCullingMode::AlwaysAnimate
+                                    : engine::AnimatorCullingMode::CullUpdateTransforms;
     }
 }
 

@@ -27,7 +27,7 @@
 
 namespace {
 
-constexpr std::uint64_t kRecordedHash = 0x95C2915EE6B36E49ULL;
+constexpr std::uint64_t kRecordedHash = 0x09A2D16745F543AFULL;
 constexpr std::uint32_t kSeed = 20240611u;
 
 struct Fnv1a {

@@ -1,6 +1,7 @@
 #pragma once
 // Frustum: the six planes of a view-projection matrix (perspective or orthographic, OpenGL clip
-// space), for culling bounding spheres on the CPU before anything reaches the driver.
+// space), for culling bounding spheres on the CPU: what the front end draws, and which bodies the
+// runtime poses (BodyPoser).
 
 #include <array>
 #include <cmath>
@@ -8,11 +9,11 @@
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Vector3.h"
 
-namespace desktop {
+namespace engine {
 
 class Frustum {
   public:
-    explicit Frustum(const engine::Matrix4x4& viewProj) {
+    explicit Frustum(const Matrix4x4& viewProj) {
         // A point p is inside when every row combination row3 +- rowK, applied to (p, 1), is >= 0.
         auto row = [&](int r) {
             return Plane{{viewProj(r, 0), viewProj(r, 1), viewProj(r, 2)}, viewProj(r, 3)};
@@ -27,9 +28,9 @@ class Frustum {
     }
 
     /// False only when the sphere lies wholly outside one of the planes.
-    bool Overlaps(const engine::Vector3& centre, float radius) const {
+    bool Overlaps(const Vector3& centre, float radius) const {
         for (const Plane& p : planes_) {
-            if (engine::Vector3::Dot(p.normal, centre) + p.d < -radius) {
+            if (Vector3::Dot(p.normal, centre) + p.d < -radius) {
                 return false;
             }
         }
@@ -38,10 +39,10 @@ class Frustum {
 
     /// False only when the sphere moved from `centre` along `sweep` stays wholly outside one of the
     /// planes: what a caster's shadow can reach, for the sun travelling along `sweep`.
-    bool OverlapsSwept(const engine::Vector3& centre, float radius, const engine::Vector3& sweep) const {
+    bool OverlapsSwept(const Vector3& centre, float radius, const Vector3& sweep) const {
         for (const Plane& p : planes_) {
-            const float from = engine::Vector3::Dot(p.normal, centre) + p.d;
-            const float to = from + engine::Vector3::Dot(p.normal, sweep);
+            const float from = Vector3::Dot(p.normal, centre) + p.d;
+            const float to = from + Vector3::Dot(p.normal, sweep);
             if (from < -radius && to < -radius) {
                 return false;
             }
@@ -51,7 +52,7 @@ class Frustum {
 
   private:
     struct Plane {
-        engine::Vector3 normal;
+        Vector3 normal;
         float d;
     };
     static Plane Normalised(const Plane& p) {
@@ -61,4 +62,4 @@ class Frustum {
     std::array<Plane, 6> planes_{};
 };
 
-}  // namespace desktop
+}  // namespace engine
