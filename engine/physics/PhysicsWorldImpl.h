@@ -140,6 +140,10 @@ struct ColliderProxy {
     // rebuilt when either object's components change.
     std::vector<Ref<Behaviour>> receivers;
     std::uint64_t receiversOf[2] = {0, 0};  // componentsRevision of both objects when built
+    // GameObject::LatestRevision() and the body when last found current: while neither changed,
+    // neither object's components did.
+    std::uint64_t receiversChecked = 0;
+    const BodyProxy* receiversBody = nullptr;
 };
 
 struct JointProxy;
@@ -330,6 +334,7 @@ struct PhysicsWorldImpl {
     /// The live trigger pairs' algorithms (they leave the list when Bullet frees them, so it outlives
     /// the world).
     std::vector<TriggerPairAlgorithm*> triggerPairs;
+    std::vector<TriggerPairAlgorithm*> touchingTriggerPairs;  // those whose last test found touches
     btDefaultCollisionConfiguration config;
     PairDispatcher dispatcher{&config, *this};
     btDbvtBroadphase broadphase;
@@ -479,6 +484,10 @@ struct PhysicsWorldImpl {
     /// Hands each event to both sides' receivers, skipping colliders a callback switched off.
     void DeliverEvents(const std::vector<PendingEvent>& events);
     void CollectTouches(std::vector<TouchPair>& current);
+    /// The touching pair of colliders that two overlapping parts of a trigger pair's sides make, if
+    /// they make one (child index -1: the object's own shape).
+    bool TriggerTouch(const btCollisionObject& o0, int index0, const btCollisionObject& o1, int index1,
+                      TouchPair& out) const;
     void AddSweptTouches(std::vector<TouchPair>& current, std::vector<TouchPair>& swept);
     const std::vector<Ref<Behaviour>>& Receivers(ColliderProxy& cp);
     bool WantsTriggerStay(ColliderProxy& cp);
