@@ -108,14 +108,14 @@ struct AabbNote {
 /// handed the broadphase, the world pose, the chain and the shape; what builds and events read last.
 struct ColliderProxy {
     Collider* collider = nullptr;
+    Transform* transform = nullptr;             // the collider's, read without reading the collider
     BodyProxy* body = nullptr;                  // attached body, if any
     std::unique_ptr<btCollisionObject> object;  // standalone object (not in a compound)
     CharacterController* controller = nullptr;  // set when the collider is one
     std::uint32_t serial = 0;                   // registration order: deterministic event order
     int layer = 0;
-    std::uint32_t shapeRevision = 0;
     int childIndex = -1;
-    bool pending = true;  // needs (re)building before the next use
+    bool pending = true;  // needs (re)building before the next use (set by every change of the shape)
     bool inCompound = false;
     bool trigger = false;
     // `world` was set from elsewhere than the transform (a body's write-back, a controller's move) and
@@ -160,6 +160,7 @@ struct NoPartsShape final : btEmptyShape {
 /// A body's mirror, laid out as ColliderProxy is: what a sync and each step read first.
 struct BodyProxy {
     Rigidbody* body = nullptr;
+    Transform* transform = nullptr;     // the body's, read without reading the body
     PhysicsWorldImpl* world = nullptr;  // the world it is registered in
     std::unique_ptr<btRigidBody> rb;
     std::unique_ptr<btDefaultMotionState> motion;
@@ -174,9 +175,8 @@ struct BodyProxy {
     /// attaches to it, which poses it first (see Wake).
     bool idle = false;
     bool compoundDirty = true;
-    bool moveQueued = false;                // in the world's list of move targets
-    bool idleCheckQueued = false;           // in the world's list of bodies to check at the end of a flush
-    float drag = 0.0f, angularDrag = 0.0f;  // the body's, as last applied
+    bool moveQueued = false;       // in the world's list of move targets
+    bool idleCheckQueued = false;  // in the world's list of bodies to check at the end of a flush
     /// What Bullet noted of a kinematic body's motion at a step where it stood still since the step
     /// before (its velocities worked out from a pose to the same pose). Until the body is placed
     /// again, noting its motion gives these same values, so the note is skipped.
@@ -191,6 +191,7 @@ struct BodyProxy {
     std::vector<ColliderProxy*> children;   // compound children, in child-index order
     std::vector<ColliderProxy*> followers;  // standalone colliders that move with this body
     Vector3 preStepVelocity;                // linear velocity before the last step (contact reports)
+    float drag = 0.0f, angularDrag = 0.0f;  // the body's, as last applied (read with the velocity)
     std::uint32_t partsRevision = 0;        // counts moves of its parts within it
     int depth = 0;
     std::vector<JointProxy*> joints;
