@@ -224,6 +224,7 @@ void PhysicsWorld::Add(Collider& collider) {
     }
     auto cp = std::make_unique<ColliderProxy>();
     cp->collider = &collider;
+    cp->transform = &collider.transform();
     cp->controller = dynamic_cast<CharacterController*>(&collider);
     cp->serial = impl_->nextSerial++;
     // A fast trigger's first sweep starts where it was switched on, even if it moves before the step.
@@ -249,6 +250,7 @@ void PhysicsWorld::Add(Rigidbody& body) {
     }
     auto bp = std::make_unique<BodyProxy>();
     bp->body = &body;
+    bp->transform = &body.transform();
     bp->world = impl_.get();
     bp->serial = impl_->nextSerial++;
     body.proxy_ = bp.get();
@@ -439,10 +441,11 @@ void PhysicsWorldImpl::FlushPending() {
 }
 
 void PhysicsWorldImpl::ComputeWorld(ColliderProxy& cp) {
-    // From the shape as built (its revision is checked before every sync) rather than the collider's
-    // virtual shape(): the same values as Collider::WorldCenter and WorldRotation.
+    // From the shape as built (a change of the shape has the collider built again before the next
+    // sync) rather than the collider's virtual shape(): the same values as Collider::WorldCenter and
+    // WorldRotation.
     const ColliderShape& s = cp.scaled;
-    const Transform& t = cp.collider->transform();
+    const Transform& t = *cp.transform;
     cp.scale = t.lossyScale();
     const bool upright = s.upright || cp.controller;
     const Vector3 center =
@@ -464,7 +467,6 @@ void PhysicsWorldImpl::Resolve(ColliderProxy& cp) {
     cp.trigger = c.isTrigger() && !cp.controller;
     ListSwept(cp, cp.trigger && c.sweptTrigger());
     cp.layer = c.gameObject().layer();
-    cp.shapeRevision = c.shapeRevision();
     cp.chain.CaptureParents(c.transform());
     BuildShape(cp);
     ComputeWorld(cp);
@@ -738,7 +740,7 @@ void PhysicsWorldImpl::RemoveBodyFromWorld(BodyProxy& bp) {
 
 void PhysicsWorldImpl::TeleportBody(BodyProxy& bp) {
     bp.rest.valid = false;
-    const Transform& t = bp.body->transform();
+    const Transform& t = *bp.transform;
     const btTransform pose = ToBt(t.position(), t.rotation().normalized());
     bp.motion->setWorldTransform(pose);
     bp.rb->setWorldTransform(pose);
@@ -1002,19 +1004,19 @@ void PhysicsWorldImpl::DropRecord(Transform& t, WatchedTransform& w) {
 }
 
 void PhysicsWorldImpl::Watch(ColliderProxy& cp) {
-    Transform& t = cp.collider->transform();
+    Transform& t = *cp.transform;
     t.Watch();
     RecordOf(t).Add(cp);
 }
 
 void PhysicsWorldImpl::Watch(BodyProxy& bp) {
-    Transform& t = bp.body->transform();
+    Transform& t = *bp.transform;
     t.Watch();
     RecordOf(t).body = &bp;
 }
 
 void PhysicsWorldImpl::Unwatch(ColliderProxy& cp) {
-    Transform& t = cp.collider->transform();
+    Transform& t = *cp.transform;
     t.Unwatch();
     if (WatchedTransform* w = FindRecord(t)) {
         w->Remove(cp);
@@ -1025,7 +1027,7 @@ void PhysicsWorldImpl::Unwatch(ColliderProxy& cp) {
 }
 
 void PhysicsWorldImpl::Unwatch(BodyProxy& bp) {
-    Transform& t = bp.body->transform();
+    Transform& t = *bp.transform;
     t.Unwatch();
     if (WatchedTransform* w = FindRecord(t)) {
         w->body = nullptr;
@@ -1076,7 +1078,7 @@ void PhysicsWorldImpl::SyncBody(BodyProxy& bp, bool layerMayDiffer) {
     if (!bp.rb) {
         return;
     }
-    const Transform& t = bp.body->transform();
+    const Transform& t = *bp.transform;
     if (const int layer = layerMayDiffer ? t.gameObject().layer() : bp.layer; layer != bp.layer) {
         bp.layer = layer;
         if (bp.inWorld) {
@@ -1099,10 +1101,8 @@ void PhysicsWorldImpl::SyncCollider(ColliderProxy& cp, bool layerMayDiffer) {
     if (cp.pending) {
         return;
     }
-    const Collider& c = *cp.collider;
-    const Transform& t = c.transform();
-    if ((layerMayDiffer && t.gameObject().layer() != cp.layer) || c.shapeRevision() != cp.shapeRevision ||
-        cp.chain.Reparented(t)) {
+    const Transform& t = *cp.transform;
+    if ((layerMayDiffer && t.gameObject().layer() != cp.layer) || cp.chain.Reparented(t)) {
         cp.pending = true;
         pendingWork = true;
         return;

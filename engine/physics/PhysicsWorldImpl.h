@@ -108,14 +108,14 @@ struct AabbNote {
 /// handed the broadphase, the world pose, the chain and the shape; what builds and events read last.
 struct ColliderProxy {
     Collider* collider = nullptr;
+    Transform* transform = nullptr;             // the collider's, read without reading the collider
     BodyProxy* body = nullptr;                  // attached body, if any
     std::unique_ptr<btCollisionObject> object;  // standalone object (not in a compound)
     CharacterController* controller = nullptr;  // set when the collider is one
     std::uint32_t serial = 0;                   // registration order: deterministic event order
     int layer = 0;
-    std::uint32_t shapeRevision = 0;
     int childIndex = -1;
-    bool pending = true;  // needs (re)building before the next use
+    bool pending = true;  // needs (re)building before the next use (set by every change of the shape)
     bool inCompound = false;
     bool trigger = false;
     // `world` was set from elsewhere than the transform (a body's write-back, a controller's move) and
@@ -140,6 +140,10 @@ struct ColliderProxy {
     // rebuilt when either object's components change.
     std::vector<Ref<Behaviour>> receivers;
     std::uint64_t receiversOf[2] = {0, 0};  // componentsRevision of both objects when built
+    // GameObject::LatestRevision() and the body when last found current: while neither changed,
+    // neither object's components did.
+    std::uint64_t receiversChecked = 0;
+    const BodyProxy* receiversBody = nullptr;
 };
 
 struct JointProxy;
@@ -156,6 +160,7 @@ struct NoPartsShape final : btEmptyShape {
 /// A body's mirror, laid out as ColliderProxy is: what a sync and each step read first.
 struct BodyProxy {
     Rigidbody* body = nullptr;
+    Transform* transform = nullptr;     // the body's, read without reading the body
     PhysicsWorldImpl* world = nullptr;  // the world it is registered in
     std::unique_ptr<btRigidBody> rb;
     std::unique_ptr<btDefaultMotionState> motion;
@@ -170,9 +175,8 @@ struct BodyProxy {
     /// attaches to it, which poses it first (see Wake).
     bool idle = false;
     bool compoundDirty = true;
-    bool moveQueued = false;                // in the world's list of move targets
-    bool idleCheckQueued = false;           // in the world's list of bodies to check at the end of a flush
-    float drag = 0.0f, angularDrag = 0.0f;  // the body's, as last applied
+    bool moveQueued = false;       // in the world's list of move targets
+    bool idleCheckQueued = false;  // in the world's list of bodies to check at the end of a flush
     /// What Bullet noted of a kinematic body's motion at a step where it stood still since the step
     /// before (its velocities worked out from a pose to the same pose). Until the body is placed
     /// again, noting its motion gives these same values, so the note is skipped.
@@ -187,6 +191,7 @@ struct BodyProxy {
     std::vector<ColliderProxy*> children;   // compound children, in child-index order
     std::vector<ColliderProxy*> followers;  // standalone colliders that move with this body
     Vector3 preStepVelocity;                // linear velocity before the last step (contact reports)
+    float drag = 0.0f, angularDrag = 0.0f;  // the body's, as last applied (read with the velocity)
     std::uint32_t partsRevision = 0;        // counts moves of its parts within it
     int depth = 0;
     std::vector<JointProxy*> joints;
@@ -330,6 +335,7 @@ struct PhysicsWorldImpl {
     /// The live trigger pairs' algorithms (they leave the list when Bullet frees them, so it outlives
     /// the world).
     std::vector<TriggerPairAlgorithm*> triggerPairs;
+    std::vector<TriggerPairAlgorithm*> touchingTriggerPairs;  // those whose last test found touches
     btDefaultCollisionConfiguration config;
     PairDispatcher dispatcher{&config, *this};
     btDbvtBroadphase broadphase;
@@ -479,6 +485,10 @@ struct PhysicsWorldImpl {
     /// Hands each event to both sides' receivers, skipping colliders a callback switched off.
     void DeliverEvents(const std::vector<PendingEvent>& events);
     void CollectTouches(std::vector<TouchPair>& current);
+    /// The touching pair of colliders that two overlapping parts of a trigger pair's sides make, if
+    /// they make one (child index -1: the object's own shape).
+    bool TriggerTouch(const btCollisionObject& o0, int index0, const btCollisionObject& o1, int index1,
+                      TouchPair& out) const;
     void AddSweptTouches(std::vector<TouchPair>& current, std::vector<TouchPair>& swept);
     const std::vector<Ref<Behaviour>>& Receivers(ColliderProxy& cp);
     bool WantsTriggerStay(ColliderProxy& cp);
