@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/anim/AnimationSystem.h"
 #include "engine/core/GameObject.h"
@@ -87,6 +88,10 @@ const float* Animator::FindFloat(std::string_view parameter) const {
     // The map's entries are never erased, and a node keeps its place when the map grows.
     auto it = floats_.find(parameter);
     return it == floats_.end() ? nullptr : &it->second;
+}
+
+float* Animator::FindFloat(std::string_view parameter) {
+    return const_cast<float*>(std::as_const(*this).FindFloat(parameter));
 }
 
 void Animator::SetBool(std::string_view parameter, bool value) {

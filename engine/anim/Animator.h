@@ -54,6 +54,9 @@ class Animator : public Behaviour {
     /// lookup by name; it stays put while the animator lives. Null while the parameter was never set.
     /// Read it only while hasController() (GetFloat reads 0 otherwise).
     const float* FindFloat(std::string_view parameter) const;
+    /// The same place, for a writer that sets the parameter every frame (writing through it skips
+    /// SetFloat's checks: only while hasController(), with finite values).
+    float* FindFloat(std::string_view parameter);
     void SetBool(std::string_view parameter, bool value);
     bool GetBool(std::string_view parameter) const;
     /// Enters `stateName` at its start in the first layer that has it; unknown names are logged.
