@@ -926,6 +926,7 @@ void PhysicsWorldImpl::DestroyJoint(JointProxy& jp) {
 
 void PhysicsWorldImpl::SortBodies() {
     bodyOrderDirty = false;
+    writeBackOf = 0;
     bodiesByDepth.clear();
     for (auto& bp : bodies) {
         int depth = 0;
@@ -1158,15 +1159,15 @@ void DynamicsWorld::saveKinematicState(btScalar timeStep) {
     // writes nothing but its pose (read from its motion state, which only TeleportBody sets), its
     // velocities and their copies for interpolation, so one whose values are all those of its last
     // note at rest needs none.
-    for (const auto& bp : impl.bodies) {
-        if (!bp->inWorld || bp->idle) {
+    for (const Body& body : Bodies()) {
+        if (body.proxy->idle) {
             continue;
         }
-        btRigidBody& rb = *bp->rb;
+        btRigidBody& rb = *body.rb;
         if (rb.getActivationState() == ISLAND_SLEEPING || !rb.isKinematicObject()) {
             continue;
         }
-        BodyProxy::KinematicRest& rest = bp->rest;
+        BodyProxy::KinematicRest& rest = body.proxy->rest;
         if (rest.valid && rest.dt == timeStep && SameBits(rb.getWorldTransform(), rest.pose) &&
             SameBits(rb.getInterpolationWorldTransform(), rest.pose) &&
             SameBits(rb.getLinearVelocity(), rest.linear) &&
@@ -1294,14 +1295,16 @@ const std::vector<DynamicsWorld::Mover>& DynamicsWorld::Movers() {
         const bool awake = note && object->getActivationState() == DISABLE_DEACTIVATION;
         movers_.push_back({object, note, object->getBroadphaseHandle(), awake});
         if (btRigidBody* body = btRigidBody::upcast(object)) {
-            bodies_.push_back(body);
+            assert(body->getUserIndex() == kUserBody);
+            bodies_.push_back({body, static_cast<BodyProxy*>(body->getUserPointer())});
         }
     }
     moversValid_ = true;
+    ++collections_;
     return movers_;
 }
 
-const std::vector<btRigidBody*>& DynamicsWorld::Bodies() {
+const std::vector<DynamicsWorld::Body>& DynamicsWorld::Bodies() {
     Movers();
     return bodies_;
 }
@@ -1309,8 +1312,8 @@ const std::vector<btRigidBody*>& DynamicsWorld::Bodies() {
 void IslandManager::updateActivationState(btCollisionWorld*, btDispatcher* dispatcher) {
     // Bullet's pass, over the bodies: each dynamic one numbered in the world's order.
     int index = 0;
-    for (btRigidBody* body : world.Bodies()) {
-        btCollisionObject& object = *body;
+    for (const DynamicsWorld::Body& body : world.Bodies()) {
+        btCollisionObject& object = *body.rb;
         if (!object.isStaticOrKinematicObject()) {
             object.setIslandTag(index++);
         }
@@ -1323,8 +1326,8 @@ void IslandManager::updateActivationState(btCollisionWorld*, btDispatcher* dispa
 
 void IslandManager::storeIslandActivationState(btCollisionWorld*) {
     int index = 0;
-    for (btRigidBody* body : world.Bodies()) {
-        btCollisionObject& object = *body;
+    for (const DynamicsWorld::Body& body : world.Bodies()) {
+        btCollisionObject& object = *body.rb;
         if (!object.isStaticOrKinematicObject()) {
             object.setIslandTag(getUnionFind().find(index));
             getUnionFind().getElement(index).m_sz = object.getWorldArrayIndex();
@@ -1403,28 +1406,31 @@ void PhysicsWorldImpl::ApplyMoveTargets() {
 }
 
 void PhysicsWorldImpl::ApplyDrag(float dt) {
-    for (auto& bp : bodies) {
-        if (!bp->rb || bp->idle) {
-            continue;  // an idle body stands still and touches nothing
+    // The bodies in the world (one out of it meets nothing, so its velocity makes no event until it
+    // comes back, before a step), but idle ones, which stand still and touch nothing.
+    for (const DynamicsWorld::Body& body : world.Bodies()) {
+        BodyProxy& bp = *body.proxy;
+        if (bp.idle) {
+            continue;
         }
-        btRigidBody& rb = *bp->rb;
-        if (bp->inWorld && !bp->kinematic && rb.isActive()) {
-            if (bp->drag > 0.0f) {
-                rb.setLinearVelocity(rb.getLinearVelocity() / (1.0f + bp->drag * dt));
+        btRigidBody& rb = *body.rb;
+        if (!bp.kinematic && rb.isActive()) {
+            if (bp.drag > 0.0f) {
+                rb.setLinearVelocity(rb.getLinearVelocity() / (1.0f + bp.drag * dt));
             }
-            if (bp->angularDrag > 0.0f) {
-                rb.setAngularVelocity(rb.getAngularVelocity() / (1.0f + bp->angularDrag * dt));
+            if (bp.angularDrag > 0.0f) {
+                rb.setAngularVelocity(rb.getAngularVelocity() / (1.0f + bp.angularDrag * dt));
             }
         }
-        bp->preStepVelocity = FromBt(rb.getLinearVelocity());
+        bp.preStepVelocity = FromBt(rb.getLinearVelocity());
     }
 }
 
 void PhysicsWorldImpl::WriteBack() {
     std::vector<BodyProxy*>& written = syncBodies;
     written.clear();
-    for (BodyProxy* bp : bodiesByDepth) {
-        if (!bp->inWorld || bp->kinematic || !bp->rb->isActive()) {
+    for (BodyProxy* bp : WriteBackBodies()) {
+        if (!bp->rb->isActive()) {
             continue;
         }
         const btTransform& pose = bp->rb->getWorldTransform();
@@ -1460,6 +1466,23 @@ void PhysicsWorldImpl::WriteBack() {
         }
     }
     KeepUnmirroredChanges(mirrored);
+}
+
+const std::vector<BodyProxy*>& PhysicsWorldImpl::WriteBackBodies() {
+    // A body joins or leaves the world, or turns kinematic or dynamic (which takes it out of the
+    // world and back), only with a new collection of the movers.
+    const std::uint64_t collection = world.moverCollections();
+    if (writeBackOf == collection) {
+        return writeBackBodies;
+    }
+    writeBackOf = collection;
+    writeBackBodies.clear();
+    for (BodyProxy* bp : bodiesByDepth) {
+        if (bp->inWorld && !bp->kinematic) {
+            writeBackBodies.push_back(bp);
+        }
+    }
+    return writeBackBodies;
 }
 
 void PhysicsWorldImpl::KeepUnmirroredChanges(std::vector<const Transform*>& mirrored) {

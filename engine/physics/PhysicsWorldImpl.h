@@ -285,8 +285,17 @@ struct DynamicsWorld final : btDiscreteDynamicsWorld {
     /// Collects the movers again before the next use: an object left or joined the world, or a
     /// kinematic body fell asleep or may have woken up (only our code changes either).
     void MoversChanged() { moversValid_ = false; }
+    struct Body {
+        btRigidBody* rb;
+        BodyProxy* proxy;
+    };
     /// The movers that are bodies, in the world's order.
-    const std::vector<btRigidBody*>& Bodies();
+    const std::vector<Body>& Bodies();
+    /// Counts the collections of movers: lists made of them hold while it stays.
+    std::uint64_t moverCollections() {
+        Movers();
+        return collections_;
+    }
     /// Whether the object is one of our static colliders (see Movers).
     static bool IsStaticCollider(const btCollisionObject& object);
 
@@ -309,8 +318,9 @@ struct DynamicsWorld final : btDiscreteDynamicsWorld {
   private:
     IslandManager islands_{*this};
     std::vector<Mover> movers_;
-    std::vector<btRigidBody*> bodies_;
+    std::vector<Body> bodies_;
     bool moversValid_ = false;
+    std::uint64_t collections_ = 0;
 };
 
 /// Lets Bullet's broadphase ask us which pairs may exist.
@@ -347,8 +357,12 @@ struct PhysicsWorldImpl {
     std::vector<ColliderProxy*> sweptTriggers;              // the swept triggers, in registration order
     std::vector<std::unique_ptr<BodyProxy>> bodies;
     std::vector<BodyProxy*> bodiesByDepth;  // parents before children (write-back)
-    std::vector<BodyProxy*> moveTargets;    // bodies with a MovePosition or MoveRotation to apply
-    std::vector<BodyProxy*> idleChecks;     // bodies that may have become idle or stopped being idle
+    /// The dynamic bodies in the world, parents before children, as of the movers' collection
+    /// numbered `writeBackOf` (0: to be made again).
+    std::vector<BodyProxy*> writeBackBodies;
+    std::uint64_t writeBackOf = 0;
+    std::vector<BodyProxy*> moveTargets;  // bodies with a MovePosition or MoveRotation to apply
+    std::vector<BodyProxy*> idleChecks;   // bodies that may have become idle or stopped being idle
     std::vector<std::unique_ptr<JointProxy>> joints;
     std::vector<std::unique_ptr<btCollisionShape>> shapeGraveyard;  // freed after a flush
     std::vector<std::unique_ptr<btCompoundShape>> compoundGraveyard;
@@ -472,6 +486,7 @@ struct PhysicsWorldImpl {
     /// Writes the awake dynamic bodies' poses to their transforms and mirrors what that moved of
     /// their parts, so that the next sync skips them.
     void WriteBack();
+    const std::vector<BodyProxy*>& WriteBackBodies();
     /// Takes the queued transform changes and queues again those not in `mirrored` (sorted here):
     /// the write-back's own changes need no sync.
     void KeepUnmirroredChanges(std::vector<const Transform*>& mirrored);
