@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/anim/PrefetchLines.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -324,16 +325,40 @@ void NavigationWorld::OnFrameLate(float dt) {
     if (!crowd_ || dt <= 0.0f) {
         return;
     }
-    for (NavMeshAgent* agent : agents_) {
-        if (agent->crowdIndex_ >= 0) {
-            PushParameters(*agent);
+    // Hundreds of agents, their crowd slots and their transforms lie far apart: each pass asks for
+    // the memory of the agents ahead while it works on the current one, so the walk does not wait on
+    // each load in turn.
+    const std::size_t count = agents_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        FetchAhead(i, false);
+        if (agents_[i]->crowdIndex_ >= 0) {
+            PushParameters(*agents_[i]);
         }
     }
     crowd_->steering.Update(*crowd_->crowd, dt);
-    for (NavMeshAgent* agent : agents_) {
-        if (agent->crowdIndex_ >= 0) {
-            ReadBack(*agent, dt);
+    for (std::size_t i = 0; i < count; ++i) {
+        FetchAhead(i, true);
+        if (agents_[i]->crowdIndex_ >= 0) {
+            ReadBack(*agents_[i], dt);
         }
+    }
+}
+
+// The agent two ahead of `i`, and the crowd slot (and, for the read-back, the transform) of the next.
+void NavigationWorld::FetchAhead(std::size_t i, bool readBack) const {
+    if (i + 2 < agents_.size()) {
+        PrefetchLines(agents_[i + 2]);
+    }
+    if (i + 1 >= agents_.size()) {
+        return;
+    }
+    const NavMeshAgent& next = *agents_[i + 1];
+    if (next.crowdIndex_ < 0) {
+        return;
+    }
+    PrefetchLines(crowd_->crowd->getAgent(next.crowdIndex_));
+    if (readBack) {
+        PrefetchLines(&next.transform());
     }
 }
 

@@ -7,6 +7,7 @@
 // drops the mesh and takes every remaining agent (kept objects) out of the crowd until a new mesh is
 // built. Main thread only.
 
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -81,6 +82,7 @@ class NavigationWorld : public RuntimeService {
     void UpdatePathState(NavMeshAgent& agent, const dtCrowdAgent& ag);
     void WriteTransform(NavMeshAgent& agent, float dt);
     void RequestMove(NavMeshAgent& agent);
+    void FetchAhead(std::size_t i, bool readBack) const;
 
     NavMesh mesh_;
     std::unique_ptr<Crowd> crowd_;
