@@ -1158,7 +1158,8 @@ void DynamicsWorld::saveKinematicState(btScalar timeStep) {
     // kinematic body's velocities from its last and current pose, moved or not. The note of a body
     // writes nothing but its pose (read from its motion state, which only TeleportBody sets), its
     // velocities and their copies for interpolation, so one whose values are all those of its last
-    // note at rest needs none.
+    // note at rest needs none. Of those values, only its velocities change without our code placing
+    // the body again, which drops the rest note (the solver writes them back after each contact).
     for (const Body& body : Bodies()) {
         if (body.proxy->idle) {
             continue;
@@ -1168,12 +1169,12 @@ void DynamicsWorld::saveKinematicState(btScalar timeStep) {
             continue;
         }
         BodyProxy::KinematicRest& rest = body.proxy->rest;
-        if (rest.valid && rest.dt == timeStep && SameBits(rb.getWorldTransform(), rest.pose) &&
-            SameBits(rb.getInterpolationWorldTransform(), rest.pose) &&
-            SameBits(rb.getLinearVelocity(), rest.linear) &&
-            SameBits(rb.getAngularVelocity(), rest.angular) &&
-            SameBits(rb.getInterpolationLinearVelocity(), rest.linear) &&
-            SameBits(rb.getInterpolationAngularVelocity(), rest.angular)) {
+        if (rest.valid && rest.dt == timeStep && SameBits(rb.getLinearVelocity(), rest.linear) &&
+            SameBits(rb.getAngularVelocity(), rest.angular)) {
+            assert(SameBits(rb.getWorldTransform(), rest.pose) &&
+                   SameBits(rb.getInterpolationWorldTransform(), rest.pose) &&
+                   SameBits(rb.getInterpolationLinearVelocity(), rest.linear) &&
+                   SameBits(rb.getInterpolationAngularVelocity(), rest.angular));
             continue;
         }
         const btTransform before = rb.getInterpolationWorldTransform();

@@ -183,8 +183,8 @@ struct BodyProxy {
     struct KinematicRest {
         bool valid = false;
         btScalar dt = 0.0f;
+        btVector3 linear, angular;  // what a step compares, first
         btTransform pose;
-        btVector3 linear, angular;
     } rest;
     AabbNote aabb;  // of `rb` while kinematic
     PoseChain chain;
