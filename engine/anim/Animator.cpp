@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/anim/AnimationSystem.h"
 #include "engine/core/GameObject.h"
@@ -87,6 +88,10 @@ const float* Animator::FindFloat(std::string_view parameter) const {
     // The map's entries are never erased, and a node keeps its place when the map grows.
     auto it = floats_.find(parameter);
     return it == floats_.end() ? nullptr : &it->second;
+}
+
+float* Animator::FindFloat(std::string_view parameter) {
+    return const_cast<float*>(std::as_const(*this).FindFloat(parameter));
 }
 
 void Animator::SetBool(std::string_view parameter, bool value) {
@@ -192,12 +197,14 @@ void Animator::Advance(float deltaTime) {
     Dispatch(fired);
 }
 
-float Animator::CycleLength(const AnimatorState& state) const {
-    if (!state.isBlend()) {
-        return state.length;
+// Every figure's animator blends its locomotion each frame: the parameter is looked up by name only
+// until it has been set (its place then stays put), and the weights serve the cycle and the events.
+float Animator::BlendCycle(Playback& p, const AnimatorState& state) const {
+    if (!p.blendValue) {
+        p.blendValue = FindFloat(state.blendParameter);
     }
     std::vector<float>& w = weights_;
-    BlendWeights(state.motions, GetFloat(state.blendParameter), w);
+    BlendWeights(state.motions, p.blendValue ? *p.blendValue : 0.0f, w);
     float length = 0.0f;
     for (size_t i = 0; i < w.size(); ++i) {
         length += w[i] * state.motions[i].length;
@@ -209,7 +216,8 @@ void Animator::AdvanceLayer(size_t layer, float deltaTime, std::vector<FiredEven
     const AnimatorLayer& l = synced_->layers[layer];
     Playback& p = playback_[layer];
     const AnimatorState& state = l.states[static_cast<size_t>(p.state)];
-    float to = p.phase + deltaTime * state.speed / CycleLength(state);
+    const float length = state.isBlend() ? BlendCycle(p, state) : state.length;
+    float to = p.phase + deltaTime * state.speed / length;
     if (!state.loop) {
         const bool ended = to >= 1.0f;
         CollectEvents(state, p.phase, std::min(to, 1.0f), ended, fired);
@@ -249,8 +257,7 @@ void Animator::CollectEvents(const AnimatorState& state, float from, float to, b
         collect(state.events, state.length);
         return;
     }
-    std::vector<float>& w = weights_;
-    BlendWeights(state.motions, GetFloat(state.blendParameter), w);
+    const std::vector<float>& w = weights_;
     for (size_t i = 0; i < w.size(); ++i) {
         if (w[i] > 0.0f) {
             collect(state.motions[i].events, state.motions[i].length);

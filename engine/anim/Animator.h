@@ -54,6 +54,9 @@ class Animator : public Behaviour {
     /// lookup by name; it stays put while the animator lives. Null while the parameter was never set.
     /// Read it only while hasController() (GetFloat reads 0 otherwise).
     const float* FindFloat(std::string_view parameter) const;
+    /// The same place, for a writer that sets the parameter every frame (writing through it skips
+    /// SetFloat's checks: only while hasController(), with finite values).
+    float* FindFloat(std::string_view parameter);
     void SetBool(std::string_view parameter, bool value);
     bool GetBool(std::string_view parameter) const;
     /// Enters `stateName` at its start in the first layer that has it; unknown names are logged.
@@ -88,6 +91,7 @@ class Animator : public Behaviour {
         int state = -1;
         float phase = 0.0f;  // 0..1 of the current cycle
         int loops = 0;
+        const float* blendValue = nullptr;  // the state's blend parameter, once it has been set
     };
     struct FiredEvent {
         const AnimationEvent* event;
@@ -104,7 +108,9 @@ class Animator : public Behaviour {
     void Enter(size_t layer, int state);
     void ApplyTriggers();
     void AdvanceLayer(size_t layer, float deltaTime, std::vector<FiredEvent>& fired);
-    float CycleLength(const AnimatorState& state) const;
+    /// Puts the blend weights of `p`'s state (a blend) in weights_ and answers its cycle length.
+    float BlendCycle(Playback& p, const AnimatorState& state) const;
+    /// Collects the events of `state` crossed from `from` to `to` (a blend's by the weights_ in place).
     void CollectEvents(const AnimatorState& state, float from, float to, bool endInclusive,
                        std::vector<FiredEvent>& fired) const;
     void Dispatch(const std::vector<FiredEvent>& fired);

@@ -95,6 +95,9 @@ class GameObject final : public Object {
     /// Changes whenever a component is added or removed; unique across all objects of the program, so
     /// a cache keyed by it never mistakes a new object for an old one at the same address.
     std::uint64_t componentsRevision() const { return componentsRevision_; }
+    /// The last revision given out to any object: no object's components changed since a moment
+    /// this was the same.
+    static std::uint64_t LatestRevision() { return lastRevision_; }
 
     /// Calls the named message handler on each behaviour of this object.
     /// Returns the number of handlers called.
@@ -135,10 +138,8 @@ class GameObject final : public Object {
     Transform* transform_ = nullptr;  // also components_[0]
     std::vector<std::unique_ptr<Component>> components_;
     std::uint64_t componentsRevision_ = NextRevision();
-    static std::uint64_t NextRevision() {
-        static std::uint64_t next = 0;
-        return ++next;
-    }
+    static inline std::uint64_t lastRevision_ = 0;
+    static std::uint64_t NextRevision() { return ++lastRevision_; }
 };
 
 template <class T>

@@ -103,6 +103,10 @@ class Transform final : public Component {
     static void TakeChangedWatched(std::vector<Transform*>& taken);
     /// Queues a watched transform for a change that is not of its pose (its object's layer).
     void NoteWatchedChange();
+    /// A number the first mirror that watches this transform keeps here (0: none), so that it reaches
+    /// its record of a queued change without a lookup; other mirrors of it look theirs up.
+    std::uint32_t mirrorSlot() const { return mirrorSlot_; }
+    void SetMirrorSlot(std::uint32_t slot) { mirrorSlot_ = slot; }
     /// Counts the parent changes of every transform: a mirror that reads the same count as before
     /// knows that no chain of parents changed in between, without walking one.
     static std::uint64_t parentChanges() { return parentChanges_; }
@@ -184,6 +188,7 @@ class Transform final : public Component {
     mutable std::uint64_t stamp_ = 0;
     std::uint64_t moves_ = 0;  // when stamped: a fresh value of stampClock_ at every change
     std::uint32_t subtreeSize_ = 1;
+    std::uint32_t mirrorSlot_ = 0;
 
     static inline std::vector<Transform*> changedWatched_;
     static inline std::uint64_t parentChanges_ = 0;

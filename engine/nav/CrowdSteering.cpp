@@ -36,11 +36,15 @@ unsigned char CrowdSteering::UpdateFlags(const dtCrowdAgent& agent, float maxSpe
 // and an agent given a destination has a move target, so it walks in the next update.
 void CrowdSteering::Update(dtCrowd& crowd, float dt) {
     standing_.clear();
+    // The tests run in the order of the agent's fields (the slot's first line, its target state,
+    // only then its velocity), so a free slot or a walker costs the lines it needs and no more.
     for (int i = 0; i < crowd.getAgentCount(); ++i) {
         dtCrowdAgent& ag = *crowd.getEditableAgent(i);
-        const bool still = ag.vel[0] == 0.0f && ag.vel[1] == 0.0f && ag.vel[2] == 0.0f;
-        if (ag.active && ag.state == DT_CROWDAGENT_STATE_WALKING &&
-            ag.targetState == DT_CROWDAGENT_TARGET_NONE && still) {
+        if (!ag.active || ag.state != DT_CROWDAGENT_STATE_WALKING ||
+            ag.targetState != DT_CROWDAGENT_TARGET_NONE) {
+            continue;
+        }
+        if (ag.vel[0] == 0.0f && ag.vel[1] == 0.0f && ag.vel[2] == 0.0f) {
             ag.state = DT_CROWDAGENT_STATE_INVALID;
             standing_.push_back(i);
         }

@@ -70,7 +70,6 @@ void Collider::OnDisable() {
 }
 
 void Collider::MarkShapeChanged() {
-    ++shapeRevision_;
     if (!proxy_) {
         return;
     }

@@ -79,9 +79,6 @@ class Collider : public Component {
     /// The shape with the object's lossy scale applied to its dimensions (centre unchanged).
     ColliderShape ScaledShape() const;
 
-    /// Bumped by every change of the shape or trigger flag, so the world rebuilds the shape.
-    std::uint32_t shapeRevision() const { return shapeRevision_; }
-
     void Inspect(Inspector& out) const override;
 
   protected:
@@ -97,7 +94,6 @@ class Collider : public Component {
     ColliderProxy* proxy_ = nullptr;  // owned by the world while registered
     bool isTrigger_ = false;
     bool sweptTrigger_ = false;
-    std::uint32_t shapeRevision_ = 0;
 };
 
 }  // namespace engine

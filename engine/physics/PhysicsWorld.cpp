@@ -109,6 +109,11 @@ PhysicsWorldImpl::PhysicsWorldImpl(Runtime& rt) : runtime(rt) {
 }
 
 PhysicsWorldImpl::~PhysicsWorldImpl() {
+    for (const WatchedTransform& w : watched) {
+        if (w.transform && !watchedUnslotted.contains(w.transform)) {
+            w.transform->SetMirrorSlot(0);
+        }
+    }
     for (auto& jp : joints) {
         DestroyJoint(*jp);
     }
@@ -219,6 +224,7 @@ void PhysicsWorld::Add(Collider& collider) {
     }
     auto cp = std::make_unique<ColliderProxy>();
     cp->collider = &collider;
+    cp->transform = &collider.transform();
     cp->controller = dynamic_cast<CharacterController*>(&collider);
     cp->serial = impl_->nextSerial++;
     // A fast trigger's first sweep starts where it was switched on, even if it moves before the step.
@@ -244,6 +250,7 @@ void PhysicsWorld::Add(Rigidbody& body) {
     }
     auto bp = std::make_unique<BodyProxy>();
     bp->body = &body;
+    bp->transform = &body.transform();
     bp->world = impl_.get();
     bp->serial = impl_->nextSerial++;
     body.proxy_ = bp.get();
@@ -434,10 +441,11 @@ void PhysicsWorldImpl::FlushPending() {
 }
 
 void PhysicsWorldImpl::ComputeWorld(ColliderProxy& cp) {
-    // From the shape as built (its revision is checked before every sync) rather than the collider's
-    // virtual shape(): the same values as Collider::WorldCenter and WorldRotation.
+    // From the shape as built (a change of the shape has the collider built again before the next
+    // sync) rather than the collider's virtual shape(): the same values as Collider::WorldCenter and
+    // WorldRotation.
     const ColliderShape& s = cp.scaled;
-    const Transform& t = cp.collider->transform();
+    const Transform& t = *cp.transform;
     cp.scale = t.lossyScale();
     const bool upright = s.upright || cp.controller;
     const Vector3 center =
@@ -459,7 +467,6 @@ void PhysicsWorldImpl::Resolve(ColliderProxy& cp) {
     cp.trigger = c.isTrigger() && !cp.controller;
     ListSwept(cp, cp.trigger && c.sweptTrigger());
     cp.layer = c.gameObject().layer();
-    cp.shapeRevision = c.shapeRevision();
     cp.chain.CaptureParents(c.transform());
     BuildShape(cp);
     ComputeWorld(cp);
@@ -733,7 +740,7 @@ void PhysicsWorldImpl::RemoveBodyFromWorld(BodyProxy& bp) {
 
 void PhysicsWorldImpl::TeleportBody(BodyProxy& bp) {
     bp.rest.valid = false;
-    const Transform& t = bp.body->transform();
+    const Transform& t = *bp.transform;
     const btTransform pose = ToBt(t.position(), t.rotation().normalized());
     bp.motion->setWorldTransform(pose);
     bp.rb->setWorldTransform(pose);
@@ -777,6 +784,7 @@ void PhysicsWorldImpl::Idle(BodyProxy& bp) {
         Unwatch(bp);
         bp.idle = true;
     }
+    world.MoversChanged();
     // Asleep, the step neither notes its motion nor hands the broadphase its box.
     btRigidBody& rb = *bp.rb;
     rb.setLinearVelocity(btVector3(0, 0, 0));
@@ -790,6 +798,7 @@ void PhysicsWorldImpl::Wake(BodyProxy& bp) {
         return;
     }
     bp.idle = false;
+    world.MoversChanged();
     Watch(bp);
     SyncBody(bp, true);  // unwatched while idle: its layer may have changed unseen
     btRigidBody& rb = *bp.rb;
@@ -917,6 +926,7 @@ void PhysicsWorldImpl::DestroyJoint(JointProxy& jp) {
 
 void PhysicsWorldImpl::SortBodies() {
     bodyOrderDirty = false;
+    writeBackOf = 0;
     bodiesByDepth.clear();
     for (auto& bp : bodies) {
         int depth = 0;
@@ -952,41 +962,79 @@ void WatchedTransform::Remove(const ColliderProxy& cp) {
     }
 }
 
+WatchedTransform& PhysicsWorldImpl::RecordOf(Transform& t) {
+    if (WatchedTransform* w = FindRecord(t)) {
+        return *w;
+    }
+    std::uint32_t index = static_cast<std::uint32_t>(watched.size());
+    if (freeWatched.empty()) {
+        watched.emplace_back();
+    } else {
+        index = freeWatched.back();
+        freeWatched.pop_back();
+    }
+    if (t.mirrorSlot() == 0) {
+        t.SetMirrorSlot(index + 1);
+    } else {
+        watchedUnslotted[&t] = index;
+    }
+    watched[index].transform = &t;
+    return watched[index];
+}
+
+WatchedTransform* PhysicsWorldImpl::FindRecord(Transform& t) {
+    // The number may be another world's: the record at it is the transform's only if it names it.
+    if (const std::uint32_t slot = t.mirrorSlot(); slot != 0 && slot <= watched.size()) {
+        if (WatchedTransform& w = watched[slot - 1]; w.transform == &t) {
+            return &w;
+        }
+    }
+    if (watchedUnslotted.empty()) {
+        return nullptr;
+    }
+    auto it = watchedUnslotted.find(&t);
+    return it == watchedUnslotted.end() ? nullptr : &watched[it->second];
+}
+
+void PhysicsWorldImpl::DropRecord(Transform& t, WatchedTransform& w) {
+    if (watchedUnslotted.erase(&t) == 0) {
+        t.SetMirrorSlot(0);  // the slot is this world's (another's may hold the same number)
+    }
+    w = WatchedTransform{};
+    freeWatched.push_back(static_cast<std::uint32_t>(&w - watched.data()));
+}
+
 void PhysicsWorldImpl::Watch(ColliderProxy& cp) {
-    Transform& t = cp.collider->transform();
+    Transform& t = *cp.transform;
     t.Watch();
-    watched[&t].Add(cp);
+    RecordOf(t).Add(cp);
 }
 
 void PhysicsWorldImpl::Watch(BodyProxy& bp) {
-    Transform& t = bp.body->transform();
+    Transform& t = *bp.transform;
     t.Watch();
-    watched[&t].body = &bp;
+    RecordOf(t).body = &bp;
 }
 
 void PhysicsWorldImpl::Unwatch(ColliderProxy& cp) {
-    Transform& t = cp.collider->transform();
+    Transform& t = *cp.transform;
     t.Unwatch();
-    auto it = watched.find(&t);
-    if (it == watched.end()) {
-        return;
-    }
-    it->second.Remove(cp);
-    if (it->second.Empty()) {
-        watched.erase(it);
+    if (WatchedTransform* w = FindRecord(t)) {
+        w->Remove(cp);
+        if (w->Empty()) {
+            DropRecord(t, *w);
+        }
     }
 }
 
 void PhysicsWorldImpl::Unwatch(BodyProxy& bp) {
-    Transform& t = bp.body->transform();
+    Transform& t = *bp.transform;
     t.Unwatch();
-    auto it = watched.find(&t);
-    if (it == watched.end()) {
-        return;
-    }
-    it->second.body = nullptr;
-    if (it->second.Empty()) {
-        watched.erase(it);
+    if (WatchedTransform* w = FindRecord(t)) {
+        w->body = nullptr;
+        if (w->Empty()) {
+            DropRecord(t, *w);
+        }
     }
 }
 
@@ -1002,17 +1050,17 @@ void PhysicsWorldImpl::SyncTransforms() {
     syncBodies.clear();
     syncColliders.clear();
     for (Transform* t : changed) {
-        auto it = watched.find(t);
-        if (it == watched.end()) {
+        const WatchedTransform* w = FindRecord(*t);
+        if (!w) {
             t->NoteWatchedChange();  // another runtime's world mirrors it
             continue;
         }
-        if (it->second.body) {
-            syncBodies.push_back(it->second.body);
+        if (w->body) {
+            syncBodies.push_back(w->body);
         }
-        if (ColliderProxy* first = it->second.collider) {
+        if (ColliderProxy* first = w->collider) {
             syncColliders.push_back(first);
-            syncColliders.insert(syncColliders.end(), it->second.more.begin(), it->second.more.end());
+            syncColliders.insert(syncColliders.end(), w->more.begin(), w->more.end());
         }
     }
     auto bySerial = [](const auto* a, const auto* b) { return a->serial < b->serial; };
@@ -1031,7 +1079,7 @@ void PhysicsWorldImpl::SyncBody(BodyProxy& bp, bool layerMayDiffer) {
     if (!bp.rb) {
         return;
     }
-    const Transform& t = bp.body->transform();
+    const Transform& t = *bp.transform;
     if (const int layer = layerMayDiffer ? t.gameObject().layer() : bp.layer; layer != bp.layer) {
         bp.layer = layer;
         if (bp.inWorld) {
@@ -1054,10 +1102,8 @@ void PhysicsWorldImpl::SyncCollider(ColliderProxy& cp, bool layerMayDiffer) {
     if (cp.pending) {
         return;
     }
-    const Collider& c = *cp.collider;
-    const Transform& t = c.transform();
-    if ((layerMayDiffer && t.gameObject().layer() != cp.layer) || c.shapeRevision() != cp.shapeRevision ||
-        cp.chain.Reparented(t)) {
+    const Transform& t = *cp.transform;
+    if ((layerMayDiffer && t.gameObject().layer() != cp.layer) || cp.chain.Reparented(t)) {
         cp.pending = true;
         pendingWork = true;
         return;
@@ -1112,22 +1158,23 @@ void DynamicsWorld::saveKinematicState(btScalar timeStep) {
     // kinematic body's velocities from its last and current pose, moved or not. The note of a body
     // writes nothing but its pose (read from its motion state, which only TeleportBody sets), its
     // velocities and their copies for interpolation, so one whose values are all those of its last
-    // note at rest needs none.
-    for (const auto& bp : impl.bodies) {
-        if (!bp->inWorld || bp->idle) {
+    // note at rest needs none. Of those values, only its velocities change without our code placing
+    // the body again, which drops the rest note (the solver writes them back after each contact).
+    for (const Body& body : Bodies()) {
+        if (body.proxy->idle) {
             continue;
         }
-        btRigidBody& rb = *bp->rb;
+        btRigidBody& rb = *body.rb;
         if (rb.getActivationState() == ISLAND_SLEEPING || !rb.isKinematicObject()) {
             continue;
         }
-        BodyProxy::KinematicRest& rest = bp->rest;
-        if (rest.valid && rest.dt == timeStep && SameBits(rb.getWorldTransform(), rest.pose) &&
-            SameBits(rb.getInterpolationWorldTransform(), rest.pose) &&
-            SameBits(rb.getLinearVelocity(), rest.linear) &&
-            SameBits(rb.getAngularVelocity(), rest.angular) &&
-            SameBits(rb.getInterpolationLinearVelocity(), rest.linear) &&
-            SameBits(rb.getInterpolationAngularVelocity(), rest.angular)) {
+        BodyProxy::KinematicRest& rest = body.proxy->rest;
+        if (rest.valid && rest.dt == timeStep && SameBits(rb.getLinearVelocity(), rest.linear) &&
+            SameBits(rb.getAngularVelocity(), rest.angular)) {
+            assert(SameBits(rb.getWorldTransform(), rest.pose) &&
+                   SameBits(rb.getInterpolationWorldTransform(), rest.pose) &&
+                   SameBits(rb.getInterpolationLinearVelocity(), rest.linear) &&
+                   SameBits(rb.getInterpolationAngularVelocity(), rest.angular));
             continue;
         }
         const btTransform before = rb.getInterpolationWorldTransform();
@@ -1142,6 +1189,12 @@ void DynamicsWorld::saveKinematicState(btScalar timeStep) {
 
 bool AabbNote::Holds(const btCollisionObject& object) const {
     return valid && object.getCollisionShape() == shape && SameBits(object.getWorldTransform(), pose);
+}
+
+bool AabbNote::BoxHolds(const btCollisionObject& object) const {
+    btVector3 boxMin, boxMax;
+    DynamicsWorld::TightAabb(object, boxMin, boxMax);
+    return valid && SameBits(boxMin, min) && SameBits(boxMax, max);
 }
 
 void AabbNote::Take(const btCollisionObject& object, const btVector3& boxMin, const btVector3& boxMax) {
@@ -1232,16 +1285,27 @@ const std::vector<DynamicsWorld::Mover>& DynamicsWorld::Movers() {
             assert(!object->isActive());
             continue;
         }
-        movers_.push_back({object, NoteOf(*object)});
+        if (!m_forceUpdateAllAabbs && object->isKinematicObject() && !object->isActive()) {
+            // Left out of the islands too: what Bullet's island passes give it at every step.
+            object->setIslandTag(-1);
+            object->setCompanionId(-2);
+            object->setHitFraction(1.0f);
+            continue;
+        }
+        AabbNote* note = NoteOf(*object);
+        const bool awake = note && object->getActivationState() == DISABLE_DEACTIVATION;
+        movers_.push_back({object, note, object->getBroadphaseHandle(), awake});
         if (btRigidBody* body = btRigidBody::upcast(object)) {
-            bodies_.push_back(body);
+            assert(body->getUserIndex() == kUserBody);
+            bodies_.push_back({body, static_cast<BodyProxy*>(body->getUserPointer())});
         }
     }
     moversValid_ = true;
+    ++collections_;
     return movers_;
 }
 
-const std::vector<btRigidBody*>& DynamicsWorld::Bodies() {
+const std::vector<DynamicsWorld::Body>& DynamicsWorld::Bodies() {
     Movers();
     return bodies_;
 }
@@ -1249,8 +1313,8 @@ const std::vector<btRigidBody*>& DynamicsWorld::Bodies() {
 void IslandManager::updateActivationState(btCollisionWorld*, btDispatcher* dispatcher) {
     // Bullet's pass, over the bodies: each dynamic one numbered in the world's order.
     int index = 0;
-    for (btRigidBody* body : world.Bodies()) {
-        btCollisionObject& object = *body;
+    for (const DynamicsWorld::Body& body : world.Bodies()) {
+        btCollisionObject& object = *body.rb;
         if (!object.isStaticOrKinematicObject()) {
             object.setIslandTag(index++);
         }
@@ -1263,8 +1327,8 @@ void IslandManager::updateActivationState(btCollisionWorld*, btDispatcher* dispa
 
 void IslandManager::storeIslandActivationState(btCollisionWorld*) {
     int index = 0;
-    for (btRigidBody* body : world.Bodies()) {
-        btCollisionObject& object = *body;
+    for (const DynamicsWorld::Body& body : world.Bodies()) {
+        btCollisionObject& object = *body.rb;
         if (!object.isStaticOrKinematicObject()) {
             object.setIslandTag(getUnionFind().find(index));
             getUnionFind().getElement(index).m_sz = object.getWorldArrayIndex();
@@ -1282,11 +1346,22 @@ void DynamicsWorld::updateAabbs() {
     // only the shapes' bounds of objects that did not move since their box was noted are not
     // worked out again.
     for (const Mover& mover : Movers()) {
+        AabbNote* note = mover.note;
+        if (mover.awake && note->valid) {
+            // Every change of such an object's pose or shape that can move its box takes its note
+            // again or drops it, so a valid note's box holds.
+            assert(note->BoxHolds(*mover.object));
+            if ((note->max - note->min).length2() >= btScalar(1e12)) {
+                updateSingleAabb(mover.object);
+                continue;
+            }
+            m_broadphasePairCache->setAabb(mover.handle, note->min, note->max, m_dispatcher1);
+            continue;
+        }
         btCollisionObject& object = *mover.object;
         if (!m_forceUpdateAllAabbs && !object.isActive()) {
             continue;
         }
-        AabbNote* note = mover.note;
         if (!note) {
             updateSingleAabb(&object);
             continue;
@@ -1332,28 +1407,31 @@ void PhysicsWorldImpl::ApplyMoveTargets() {
 }
 
 void PhysicsWorldImpl::ApplyDrag(float dt) {
-    for (auto& bp : bodies) {
-        if (!bp->rb || bp->idle) {
-            continue;  // an idle body stands still and touches nothing
+    // The bodies in the world (one out of it meets nothing, so its velocity makes no event until it
+    // comes back, before a step), but idle ones, which stand still and touch nothing.
+    for (const DynamicsWorld::Body& body : world.Bodies()) {
+        BodyProxy& bp = *body.proxy;
+        if (bp.idle) {
+            continue;
         }
-        btRigidBody& rb = *bp->rb;
-        if (bp->inWorld && !bp->kinematic && rb.isActive()) {
-            if (bp->drag > 0.0f) {
-                rb.setLinearVelocity(rb.getLinearVelocity() / (1.0f + bp->drag * dt));
+        btRigidBody& rb = *body.rb;
+        if (!bp.kinematic && rb.isActive()) {
+            if (bp.drag > 0.0f) {
+                rb.setLinearVelocity(rb.getLinearVelocity() / (1.0f + bp.drag * dt));
             }
-            if (bp->angularDrag > 0.0f) {
-                rb.setAngularVelocity(rb.getAngularVelocity() / (1.0f + bp->angularDrag * dt));
+            if (bp.angularDrag > 0.0f) {
+                rb.setAngularVelocity(rb.getAngularVelocity() / (1.0f + bp.angularDrag * dt));
             }
         }
-        bp->preStepVelocity = FromBt(rb.getLinearVelocity());
+        bp.preStepVelocity = FromBt(rb.getLinearVelocity());
     }
 }
 
 void PhysicsWorldImpl::WriteBack() {
     std::vector<BodyProxy*>& written = syncBodies;
     written.clear();
-    for (BodyProxy* bp : bodiesByDepth) {
-        if (!bp->inWorld || bp->kinematic || !bp->rb->isActive()) {
+    for (BodyProxy* bp : WriteBackBodies()) {
+        if (!bp->rb->isActive()) {
             continue;
         }
         const btTransform& pose = bp->rb->getWorldTransform();
@@ -1389,6 +1467,23 @@ void PhysicsWorldImpl::WriteBack() {
         }
     }
     KeepUnmirroredChanges(mirrored);
+}
+
+const std::vector<BodyProxy*>& PhysicsWorldImpl::WriteBackBodies() {
+    // A body joins or leaves the world, or turns kinematic or dynamic (which takes it out of the
+    // world and back), only with a new collection of the movers.
+    const std::uint64_t collection = world.moverCollections();
+    if (writeBackOf == collection) {
+        return writeBackBodies;
+    }
+    writeBackOf = collection;
+    writeBackBodies.clear();
+    for (BodyProxy* bp : bodiesByDepth) {
+        if (bp->inWorld && !bp->kinematic) {
+            writeBackBodies.push_back(bp);
+        }
+    }
+    return writeBackBodies;
 }
 
 void PhysicsWorldImpl::KeepUnmirroredChanges(std::vector<const Transform*>& mirrored) {

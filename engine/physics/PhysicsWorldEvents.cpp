@@ -117,6 +117,14 @@ void Deliver(ColliderProxy& self, std::uint32_t selfSerial, std::uint32_t otherS
 }  // namespace
 
 const std::vector<Ref<Behaviour>>& PhysicsWorldImpl::Receivers(ColliderProxy& cp) {
+    // Asked for every touching pair at every step: a world whose components changed nowhere since
+    // the last check answers without reading the objects.
+    const std::uint64_t latest = GameObject::LatestRevision();
+    if (cp.receiversChecked == latest && cp.receiversBody == cp.body) {
+        return cp.receivers;
+    }
+    cp.receiversChecked = latest;
+    cp.receiversBody = cp.body;
     GameObject* objects[2] = {&cp.collider->gameObject(), nullptr};
     if (cp.body && &cp.body->body->gameObject() != objects[0]) {
         objects[1] = &cp.body->body->gameObject();
@@ -236,17 +244,24 @@ void PhysicsWorldImpl::CollectTouches(std::vector<TouchPair>& current) {
             }
         }
     }
-    for (const TriggerPairAlgorithm* trigger : triggerPairs) {
-        for (const auto& [index0, index1] : trigger->overlaps()) {
-            ColliderProxy* c0 = ProxyOf(trigger->object0(), index0);
-            ColliderProxy* c1 = ProxyOf(trigger->object1(), index1);
-            if (c0 && c1 && c0 != c1 && PairKind(*c0, *c1) == 1) {
-                current.push_back(MakePair(*c0, *c1, true));
-            }
-        }
+    for (const TriggerPairAlgorithm* trigger : touchingTriggerPairs) {
+        trigger->AppendTouches(current);
     }
     std::sort(current.begin(), current.end(), ByKey);
     current.erase(std::unique(current.begin(), current.end(), SameKey), current.end());
+}
+
+bool PhysicsWorldImpl::TriggerTouch(const btCollisionObject& o0, int index0, const btCollisionObject& o1,
+                                    int index1, TouchPair& out) const {
+    // The parts' colliders stay what they are while the pair lives: a change of either leaves the
+    // world with the object, or rebuilds the body (which leaves the world and comes back).
+    ColliderProxy* c0 = ProxyOf(&o0, index0);
+    ColliderProxy* c1 = ProxyOf(&o1, index1);
+    if (!c0 || !c1 || c0 == c1 || PairKind(*c0, *c1) != 1) {
+        return false;
+    }
+    out = MakePair(*c0, *c1, true);
+    return true;
 }
 
 namespace {

@@ -91,12 +91,15 @@ class PoseChain {
 /// The box a moving object last handed the broadphase as Bullet works it out each step (the shape's
 /// bounds at the object's pose, widened by the contact threshold), with the pose and shape it is of:
 /// while both hold to the bit, the step hands the same box again without working it out.
+/// The box and its flag come first: a step hands most boxes without reading the rest.
 struct AabbNote {
+    btVector3 min, max;
     bool valid = false;
     const btCollisionShape* shape = nullptr;
     btTransform pose;
-    btVector3 min, max;
     bool Holds(const btCollisionObject& object) const;
+    /// The box is the object's as Bullet works it out now (a debugging check).
+    bool BoxHolds(const btCollisionObject& object) const;
     void Take(const btCollisionObject& object, const btVector3& boxMin, const btVector3& boxMax);
 };
 
@@ -105,14 +108,14 @@ struct AabbNote {
 /// handed the broadphase, the world pose, the chain and the shape; what builds and events read last.
 struct ColliderProxy {
     Collider* collider = nullptr;
+    Transform* transform = nullptr;             // the collider's, read without reading the collider
     BodyProxy* body = nullptr;                  // attached body, if any
     std::unique_ptr<btCollisionObject> object;  // standalone object (not in a compound)
     CharacterController* controller = nullptr;  // set when the collider is one
     std::uint32_t serial = 0;                   // registration order: deterministic event order
     int layer = 0;
-    std::uint32_t shapeRevision = 0;
     int childIndex = -1;
-    bool pending = true;  // needs (re)building before the next use
+    bool pending = true;  // needs (re)building before the next use (set by every change of the shape)
     bool inCompound = false;
     bool trigger = false;
     // `world` was set from elsewhere than the transform (a body's write-back, a controller's move) and
@@ -137,6 +140,10 @@ struct ColliderProxy {
     // rebuilt when either object's components change.
     std::vector<Ref<Behaviour>> receivers;
     std::uint64_t receiversOf[2] = {0, 0};  // componentsRevision of both objects when built
+    // GameObject::LatestRevision() and the body when last found current: while neither changed,
+    // neither object's components did.
+    std::uint64_t receiversChecked = 0;
+    const BodyProxy* receiversBody = nullptr;
 };
 
 struct JointProxy;
@@ -153,6 +160,7 @@ struct NoPartsShape final : btEmptyShape {
 /// A body's mirror, laid out as ColliderProxy is: what a sync and each step read first.
 struct BodyProxy {
     Rigidbody* body = nullptr;
+    Transform* transform = nullptr;     // the body's, read without reading the body
     PhysicsWorldImpl* world = nullptr;  // the world it is registered in
     std::unique_ptr<btRigidBody> rb;
     std::unique_ptr<btDefaultMotionState> motion;
@@ -167,23 +175,23 @@ struct BodyProxy {
     /// attaches to it, which poses it first (see Wake).
     bool idle = false;
     bool compoundDirty = true;
-    bool moveQueued = false;                // in the world's list of move targets
-    bool idleCheckQueued = false;           // in the world's list of bodies to check at the end of a flush
-    float drag = 0.0f, angularDrag = 0.0f;  // the body's, as last applied
+    bool moveQueued = false;       // in the world's list of move targets
+    bool idleCheckQueued = false;  // in the world's list of bodies to check at the end of a flush
     /// What Bullet noted of a kinematic body's motion at a step where it stood still since the step
     /// before (its velocities worked out from a pose to the same pose). Until the body is placed
     /// again, noting its motion gives these same values, so the note is skipped.
     struct KinematicRest {
         bool valid = false;
         btScalar dt = 0.0f;
+        btVector3 linear, angular;  // what a step compares, first
         btTransform pose;
-        btVector3 linear, angular;
     } rest;
     AabbNote aabb;  // of `rb` while kinematic
     PoseChain chain;
     std::vector<ColliderProxy*> children;   // compound children, in child-index order
     std::vector<ColliderProxy*> followers;  // standalone colliders that move with this body
     Vector3 preStepVelocity;                // linear velocity before the last step (contact reports)
+    float drag = 0.0f, angularDrag = 0.0f;  // the body's, as last applied (read with the velocity)
     std::uint32_t partsRevision = 0;        // counts moves of its parts within it
     int depth = 0;
     std::vector<JointProxy*> joints;
@@ -218,9 +226,10 @@ struct RawContact {
 };
 
 /// What the physics world mirrors of one watched transform. Nearly every one carries one collider
-/// at most, so the first is held here and a sync reads no list for it (a sync looks up every changed
-/// transform: thousands a frame).
+/// at most, so the first is held here and a sync reads no list for it (a sync reaches the record of
+/// every changed transform: thousands a frame).
 struct WatchedTransform {
+    Transform* transform = nullptr;  // null: a free record
     BodyProxy* body = nullptr;
     ColliderProxy* collider = nullptr;  // the first
     std::vector<ColliderProxy*> more;   // the others
@@ -264,12 +273,29 @@ struct DynamicsWorld final : btDiscreteDynamicsWorld {
     struct Mover {
         btCollisionObject* object;
         AabbNote* note;  // NoteOf(object), which holds while the object stays in the world
+        btBroadphaseProxy* handle;
+        /// Never sleeps (DISABLE_DEACTIVATION, which only our code changes) and has a note: its
+        /// box can be handed without reading the object (see updateAabbs).
+        bool awake;
     };
     /// The world's objects that can be active, in the world's order: all but our static colliders,
-    /// which sleep for good (a city has thousands, and merely skipping them costs a cache miss each).
+    /// which sleep for good (a city has thousands, and merely skipping them costs a cache miss each),
+    /// and kinematic bodies asleep (idle ones; see MoversChanged).
     const std::vector<Mover>& Movers();
+    /// Collects the movers again before the next use: an object left or joined the world, or a
+    /// kinematic body fell asleep or may have woken up (only our code changes either).
+    void MoversChanged() { moversValid_ = false; }
+    struct Body {
+        btRigidBody* rb;
+        BodyProxy* proxy;
+    };
     /// The movers that are bodies, in the world's order.
-    const std::vector<btRigidBody*>& Bodies();
+    const std::vector<Body>& Bodies();
+    /// Counts the collections of movers: lists made of them hold while it stays.
+    std::uint64_t moverCollections() {
+        Movers();
+        return collections_;
+    }
     /// Whether the object is one of our static colliders (see Movers).
     static bool IsStaticCollider(const btCollisionObject& object);
 
@@ -292,8 +318,9 @@ struct DynamicsWorld final : btDiscreteDynamicsWorld {
   private:
     IslandManager islands_{*this};
     std::vector<Mover> movers_;
-    std::vector<btRigidBody*> bodies_;
+    std::vector<Body> bodies_;
     bool moversValid_ = false;
+    std::uint64_t collections_ = 0;
 };
 
 /// Lets Bullet's broadphase ask us which pairs may exist.
@@ -318,6 +345,7 @@ struct PhysicsWorldImpl {
     /// The live trigger pairs' algorithms (they leave the list when Bullet frees them, so it outlives
     /// the world).
     std::vector<TriggerPairAlgorithm*> triggerPairs;
+    std::vector<TriggerPairAlgorithm*> touchingTriggerPairs;  // those whose last test found touches
     btDefaultCollisionConfiguration config;
     PairDispatcher dispatcher{&config, *this};
     btDbvtBroadphase broadphase;
@@ -329,8 +357,12 @@ struct PhysicsWorldImpl {
     std::vector<ColliderProxy*> sweptTriggers;              // the swept triggers, in registration order
     std::vector<std::unique_ptr<BodyProxy>> bodies;
     std::vector<BodyProxy*> bodiesByDepth;  // parents before children (write-back)
-    std::vector<BodyProxy*> moveTargets;    // bodies with a MovePosition or MoveRotation to apply
-    std::vector<BodyProxy*> idleChecks;     // bodies that may have become idle or stopped being idle
+    /// The dynamic bodies in the world, parents before children, as of the movers' collection
+    /// numbered `writeBackOf` (0: to be made again).
+    std::vector<BodyProxy*> writeBackBodies;
+    std::uint64_t writeBackOf = 0;
+    std::vector<BodyProxy*> moveTargets;  // bodies with a MovePosition or MoveRotation to apply
+    std::vector<BodyProxy*> idleChecks;   // bodies that may have become idle or stopped being idle
     std::vector<std::unique_ptr<JointProxy>> joints;
     std::vector<std::unique_ptr<btCollisionShape>> shapeGraveyard;  // freed after a flush
     std::vector<std::unique_ptr<btCompoundShape>> compoundGraveyard;
@@ -344,7 +376,11 @@ struct PhysicsWorldImpl {
     std::vector<TouchPair> touchScratch, sweptScratch;  // this step's, while events are derived
     /// The transforms of every registered body and collider; the core queues those that change, so a
     /// sync visits only what moved.
-    std::unordered_map<const Transform*, WatchedTransform> watched;
+    /// A watched transform's slot (Transform::mirrorSlot) is its record's index + 1 here, unless
+    /// another world watched it first: then the index is in `watchedUnslotted`.
+    std::vector<WatchedTransform> watched;
+    std::vector<std::uint32_t> freeWatched;  // indices of free records
+    std::unordered_map<const Transform*, std::uint32_t> watchedUnslotted;
     std::vector<BodyProxy*> syncBodies;  // scratch of SyncTransforms and WriteBack
     std::vector<ColliderProxy*> syncColliders;
     std::vector<Transform*> changedScratch;
@@ -414,6 +450,12 @@ struct PhysicsWorldImpl {
     /// Pushes the transforms that changed since the last sync (poses, parents, layers) into Bullet,
     /// in registration order. Runs before each step and before each query.
     void SyncTransforms();
+    /// The transform's record, made if it has none (valid until the next record is made).
+    WatchedTransform& RecordOf(Transform& t);
+    /// The transform's record in this world; null when this world does not watch it.
+    WatchedTransform* FindRecord(Transform& t);
+    /// Drops the transform's record, which mirrors nothing any more.
+    void DropRecord(Transform& t, WatchedTransform& w);
     void Watch(ColliderProxy& cp);
     void Watch(BodyProxy& bp);
     void Unwatch(ColliderProxy& cp);
@@ -444,6 +486,7 @@ struct PhysicsWorldImpl {
     /// Writes the awake dynamic bodies' poses to their transforms and mirrors what that moved of
     /// their parts, so that the next sync skips them.
     void WriteBack();
+    const std::vector<BodyProxy*>& WriteBackBodies();
     /// Takes the queued transform changes and queues again those not in `mirrored` (sorted here):
     /// the write-back's own changes need no sync.
     void KeepUnmirroredChanges(std::vector<const Transform*>& mirrored);
@@ -457,6 +500,10 @@ struct PhysicsWorldImpl {
     /// Hands each event to both sides' receivers, skipping colliders a callback switched off.
     void DeliverEvents(const std::vector<PendingEvent>& events);
     void CollectTouches(std::vector<TouchPair>& current);
+    /// The touching pair of colliders that two overlapping parts of a trigger pair's sides make, if
+    /// they make one (child index -1: the object's own shape).
+    bool TriggerTouch(const btCollisionObject& o0, int index0, const btCollisionObject& o1, int index1,
+                      TouchPair& out) const;
     void AddSweptTouches(std::vector<TouchPair>& current, std::vector<TouchPair>& swept);
     const std::vector<Ref<Behaviour>>& Receivers(ColliderProxy& cp);
     bool WantsTriggerStay(ColliderProxy& cp);

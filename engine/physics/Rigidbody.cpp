@@ -283,6 +283,9 @@ void Rigidbody::Sleep() {
 
 void Rigidbody::WakeUp() {
     if (btRigidBody* rb = Live(proxy_)) {
+        if (!rb->isActive() && rb->isKinematicObject()) {
+            proxy_->world->world.MoversChanged();  // an idle body joins the step's movers
+        }
         rb->activate(true);
     }
 }

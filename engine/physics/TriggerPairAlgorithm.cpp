@@ -200,7 +200,8 @@ void TriggerPairAlgorithm::AttachTo(btBroadphasePair& pair, btCollisionDispatche
     btCollisionAlgorithmConstructionInfo info(&dispatcher, 0);
     // Allocated apart from the dispatcher's pool (its slots may be smaller); Bullet's free of a
     // pair's algorithm hands memory it did not pool back to the aligned allocator.
-    void* memory = btAlignedAlloc(sizeof(TriggerPairAlgorithm), 16);
+    // On a cache line of its own: a step reads its first line for every pair.
+    void* memory = btAlignedAlloc(sizeof(TriggerPairAlgorithm), 64);
     pair.m_algorithm = new (memory) TriggerPairAlgorithm(
         info, impl, static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject),
         static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject));
@@ -209,15 +210,29 @@ void TriggerPairAlgorithm::AttachTo(btBroadphasePair& pair, btCollisionDispatche
 TriggerPairAlgorithm::TriggerPairAlgorithm(const btCollisionAlgorithmConstructionInfo& info,
                                            PhysicsWorldImpl& impl, const btCollisionObject* a,
                                            const btCollisionObject* b)
-    : btCollisionAlgorithm(info), impl_(impl), slot_(impl.triggerPairs.size()), objects_{a, b} {
+    : btCollisionAlgorithm(info), objects_{a, b}, impl_(impl), slot_(impl.triggerPairs.size()) {
     impl.triggerPairs.push_back(this);
 }
 
 TriggerPairAlgorithm::~TriggerPairAlgorithm() {
+    ListTouching(false);
     std::vector<TriggerPairAlgorithm*>& list = impl_.triggerPairs;
     list[slot_] = list.back();
     list[slot_]->slot_ = slot_;
     list.pop_back();
+}
+
+void TriggerPairAlgorithm::ListTouching(bool touching) {
+    std::vector<TriggerPairAlgorithm*>& list = impl_.touchingTriggerPairs;
+    if (touching && touchingSlot_ == kNotTouching) {
+        touchingSlot_ = list.size();
+        list.push_back(this);
+    } else if (!touching && touchingSlot_ != kNotTouching) {
+        list[touchingSlot_] = list.back();
+        list[touchingSlot_]->touchingSlot_ = touchingSlot_;
+        list.pop_back();
+        touchingSlot_ = kNotTouching;
+    }
 }
 
 void TriggerPairAlgorithm::processCollision(const btCollisionObjectWrapper* body0,
@@ -255,14 +270,23 @@ std::uint32_t TriggerPairAlgorithm::PartsRevision(const btCollisionObject& o) {
 }
 
 void TriggerPairAlgorithm::Test(const btCollisionObject& a, const btCollisionObject& b) {
-    overlaps_.clear();
+    bool touching = false;
+    moreTouches_.clear();
     ForEachPart(a, [&](int ia, const btConvexShape& sa, const btTransform& ta) {
         ForEachPart(b, [&](int ib, const btConvexShape& sb, const btTransform& tb) {
-            if (Overlap(sa, ta, sb, tb)) {
-                overlaps_.emplace_back(ia, ib);
+            TouchPair pair;
+            if (!Overlap(sa, ta, sb, tb) || !impl_.TriggerTouch(a, ia, b, ib, pair)) {
+                return;
+            }
+            if (touching) {
+                moreTouches_.push_back(pair);
+            } else {
+                touch_ = pair;
+                touching = true;
             }
         });
     });
+    ListTouching(touching);
 }
 
 }  // namespace engine

@@ -4,17 +4,17 @@
 // (GJK plus EPA's penetration depth, and persistent manifolds) this asks GJK whether the two shapes,
 // margins included, meet; against a body it asks per child of the body's compound, so the events
 // name the child collider. While neither side moves (nor a body's parts within it) the last answer
-// stands.
+// stands, with the touching pairs of colliders it gives.
 
 #include <btBulletCollisionCommon.h>
 
 #include <cstdint>
-#include <utility>
+#include <limits>
 #include <vector>
 
-namespace engine {
+#include "engine/physics/PhysicsWorldImpl.h"
 
-struct PhysicsWorldImpl;
+namespace engine {
 
 class TriggerPairAlgorithm final : public btCollisionAlgorithm {
   public:
@@ -33,12 +33,15 @@ class TriggerPairAlgorithm final : public btCollisionAlgorithm {
     }
     void getAllContactManifolds(btManifoldArray&) override {}
 
-    const btCollisionObject* object0() const { return objects_[0]; }
-    const btCollisionObject* object1() const { return objects_[1]; }
-    /// The overlapping parts found by the last test: child index on each side (-1: not a compound).
-    const std::vector<std::pair<int, int>>& overlaps() const { return overlaps_; }
+    /// Adds the touching pairs of colliders the last test found. Only those in the world's list of
+    /// touching trigger pairs have any.
+    void AppendTouches(std::vector<TouchPair>& out) const {
+        out.push_back(touch_);
+        out.insert(out.end(), moreTouches_.begin(), moreTouches_.end());
+    }
 
   private:
+    static constexpr std::size_t kNotTouching = std::numeric_limits<std::size_t>::max();
     TriggerPairAlgorithm(const btCollisionAlgorithmConstructionInfo& info, PhysicsWorldImpl& impl,
                          const btCollisionObject* a, const btCollisionObject* b);
     /// Whether either side moved or changed shape since the last test.
@@ -48,13 +51,20 @@ class TriggerPairAlgorithm final : public btCollisionAlgorithm {
     static std::uint32_t PartsRevision(const btCollisionObject& o);
     void Test(const btCollisionObject& a, const btCollisionObject& b);
 
-    PhysicsWorldImpl& impl_;
-    std::size_t slot_;  // place in the world's list of trigger pairs
+    /// Puts the pair into the world's list of touching trigger pairs or takes it out.
+    void ListTouching(bool touching);
+
+    // What a step reads of a pair that stays as it was, in as few cache lines as it fits: the
+    // touches, then what tells whether a side moved.
+    TouchPair touch_;                          // the first touching pair, if any
+    std::vector<TouchPair> moreTouches_;       // the others
+    std::size_t touchingSlot_ = kNotTouching;  // place in the world's list of touching trigger pairs
     const btCollisionObject* objects_[2];
     bool tested_ = false;
-    btTransform poses_[2];
     std::uint32_t partsRevisions_[2] = {0, 0};
-    std::vector<std::pair<int, int>> overlaps_;
+    PhysicsWorldImpl& impl_;
+    std::size_t slot_;  // place in the world's list of trigger pairs
+    btTransform poses_[2];
 };
 
 }  // namespace engine

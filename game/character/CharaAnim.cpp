@@ -1,5 +1,7 @@
 #include "game/character/CharaAnim.h"
 
+#include <cmath>
+
 #include "engine/anim/Animator.h"
 #include "game/combat/WeaponId.h"
 
@@ -28,9 +30,19 @@ void CharaAnim::SetAnim(std::string_view motion) const {
 }
 
 void CharaAnim::SetSpeed(float speed) const {
-    if (anim) {
-        anim->SetFloat(SPEED, speed);
+    engine::Animator* animator = anim.get();
+    if (!animator) {
+        return;
     }
+    // The kept place is the animator's own (its float entries stay put while it lives); a destroyed
+    // owner reads null, so a new animator at the same address is never written through an old place.
+    if (speedSlot_ && speedOwner_.get() == animator && std::isfinite(speed) && animator->hasController()) {
+        *speedSlot_ = speed;
+        return;
+    }
+    animator->SetFloat(SPEED, speed);
+    speedOwner_ = animator;
+    speedSlot_ = animator->FindFloat(SPEED);
 }
 
 void CharaAnim::AimMotion(int id) const {

@@ -46,13 +46,19 @@ class CharaAnim : public engine::Component {
 
     /// Fires the trigger named `motion`.
     void SetAnim(std::string_view motion) const;
-    /// Sets "Speed" (only when there is an animator).
+    /// Sets "Speed" (only when there is an animator). Called every frame by every moving figure, so
+    /// after the first call it writes the parameter where the animator keeps it, without a lookup.
     void SetSpeed(float speed) const;
     /// Fires the aiming motion of weapon `id`: "AimPistol" for the pistol, "AimRPG" for the rocket
     /// launcher, "AimGrenade" for the grenade, "AimShotgun" for any other weapon.
     void AimMotion(int id) const;
     /// Fires "UnAim".
     void UnAimMotion() const;
+
+  private:
+    // Where `speedOwner_` keeps "Speed"; taken again whenever `anim` is another animator.
+    mutable engine::Ref<engine::Animator> speedOwner_;
+    mutable float* speedSlot_ = nullptr;
 };
 
 }  // namespace game

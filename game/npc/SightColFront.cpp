@@ -20,7 +20,7 @@ void SightColFront::Update() {
 void SightColFront::Sight() {
     seeingPlayer = false;
     PruneInside();
-    if (TransData::isGameOver || !npcCtrl || !isPlayerColliding) {
+    if (!isPlayerColliding || TransData::isGameOver || !npcCtrl) {  // mostly nobody is inside
         return;
     }
     const NPCCtrl::State s = npcCtrl->state;

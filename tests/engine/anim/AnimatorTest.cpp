@@ -163,6 +163,35 @@ TEST_F(AnimatorTest, SpeedBlendEmitsTheFootfallsOfEveryWeightedClip) {
     }
 }
 
+// The blend keeps reading its parameter while the state plays on: set for the first time after the
+// state started, changed later, and after the controller was replaced.
+TEST_F(AnimatorTest, APlayingBlendFollowsItsParameterFromTheFirstSetOn) {
+    struct Step {
+        bool newController;
+        float speed;  // negative: left as it is
+        bool walk;    // footfalls heard in the next 2 s
+        bool run;
+    };
+    const Step steps[] = {{false, -1.0f, false, false}, {false, 0.3f, true, false},
+                          {false, 1.0f, false, true},   {false, 0.3f, true, false},
+                          {true, -1.0f, true, false},   {false, 1.0f, false, true}};
+    int n = 0;
+    for (const Step& s : steps) {
+        if (s.newController) {
+            animator.controller = TestController();
+        }
+        if (s.speed >= 0.0f) {
+            animator.SetFloat("Speed", s.speed);
+        }
+        recorder.heard.clear();
+        runtime.Advance(2.0f);
+        EXPECT_EQ(animator.currentStateName(), "Locomotion") << "step " << n;
+        EXPECT_EQ(recorder.Count("Step", "walk") > 0, s.walk) << "step " << n;
+        EXPECT_EQ(recorder.Count("Step", "run") > 0, s.run) << "step " << n;
+        ++n;
+    }
+}
+
 TEST_F(AnimatorTest, AFloatFoundOnceReadsEveryLaterSetWhileTheParametersGrow) {
     EXPECT_EQ(animator.FindFloat("Speed"), nullptr) << "never set";
     animator.SetFloat("Speed", 0.3f);

@@ -95,6 +95,50 @@ TEST_F(PhysicsTest, EventsReachBothCollidersAndTheirBodiesObjects) {
     EXPECT_EQ(sensor.GetComponent<Collider>()->attachedRigidbody(), holder.GetComponent<Rigidbody>());
 }
 
+struct StayCounter : Behaviour {
+    int* stays = nullptr;
+    void OnTriggerStay(Collider&) override { ++*stays; }
+};
+
+TEST_F(PhysicsTest, BehavioursAddedOrRemovedWhileAPairTouchesHearItsStaysOnlyWhileThere) {
+    // A kinematic body's part rests inside a trigger zone; a behaviour that handles stays comes to
+    // one of the objects whose behaviours receive the pair's events, then goes.
+    struct Case {
+        const char* where;
+        std::function<GameObject&(GameObject& zone, GameObject& part, GameObject& body)> target;
+    };
+    const Case cases[] = {
+        {"the part's object", [](GameObject&, GameObject& part, GameObject&) -> GameObject& { return part; }},
+        {"its body's object", [](GameObject&, GameObject&, GameObject& body) -> GameObject& { return body; }},
+        {"the zone's object", [](GameObject& zone, GameObject&, GameObject&) -> GameObject& { return zone; }},
+    };
+    for (const Case& c : cases) {
+        Runtime rt;
+        GameObject& zone = StaticBox("zone", {0, 0, 0}, {2, 2, 2}, true);
+        GameObject& body = GameObject::Create("body");
+        body.AddComponent<Rigidbody>().SetIsKinematic(true);
+        GameObject& part = GameObject::Create("part", &body.transform());
+        part.AddComponent<SphereCollider>(Vector3::zero, 0.3f);
+        for (int i = 0; i < 3; ++i) {
+            rt.Frame(0.02f);
+        }
+        int stays = 0;
+        auto& counter = c.target(zone, part, body).AddComponent<StayCounter>();
+        counter.stays = &stays;
+        for (int i = 0; i < 3; ++i) {
+            rt.Frame(0.02f);
+        }
+        EXPECT_EQ(stays, 3) << c.where;
+        rt.Destroy(counter);
+        rt.Frame(0.02f);  // the last frame it is there
+        const int before = stays;
+        for (int i = 0; i < 3; ++i) {
+            rt.Frame(0.02f);
+        }
+        EXPECT_EQ(stays, before) << c.where << ": heard after it went";
+    }
+}
+
 struct DeactivateOnEnter : Behaviour {
     Ref<GameObject> target;
     bool destroy = false;

@@ -64,6 +64,42 @@ TEST_F(AnimationIKTest, SpeedReachesTheAnimatorAndIsIgnoredWithoutOne) {
     EXPECT_FALSE(lone.anim);
 }
 
+// Every later SetSpeed writes where the first one left the parameter: the writes must keep going
+// to the animator the figure has now, and keep the animator's own refusals.
+TEST_F(AnimationIKTest, RepeatedSpeedsFollowTheAnimatorTheFigureHasNow) {
+    GameObject& figure = Fighter();
+    auto& charaAnim = *figure.GetComponent<game::CharaAnim>();
+    engine::Animator& first = *charaAnim.anim;
+    charaAnim.SetSpeed(0.2f);
+    charaAnim.SetSpeed(0.4f);
+    EXPECT_FLOAT_EQ(first.GetFloat("Speed"), 0.4f);
+    charaAnim.SetSpeed(std::nanf(""));
+    EXPECT_FLOAT_EQ(first.GetFloat("Speed"), 0.4f) << "a non-finite speed is ignored";
+
+    GameObject& other = GameObject::Create("OtherBody");
+    auto& second = other.AddComponent<engine::Animator>(first.controller);
+    charaAnim.anim = &second;
+    charaAnim.SetSpeed(0.6f);
+    charaAnim.SetSpeed(0.8f);
+    EXPECT_FLOAT_EQ(second.GetFloat("Speed"), 0.8f);
+    EXPECT_FLOAT_EQ(first.GetFloat("Speed"), 0.4f) << "the animator left behind is not written";
+
+    const auto controller = second.controller;
+    second.controller = nullptr;
+    charaAnim.SetSpeed(0.1f);
+    second.controller = controller;
+    EXPECT_FLOAT_EQ(second.GetFloat("Speed"), 0.8f) << "without a controller the speed is ignored";
+
+    engine::Destroy(other);
+    runtime().Step(1);
+    EXPECT_FALSE(charaAnim.anim);
+    charaAnim.SetSpeed(0.5f);  // its animator is gone: nothing happens
+
+    charaAnim.anim = &first;
+    charaAnim.SetSpeed(0.3f);
+    EXPECT_FLOAT_EQ(first.GetFloat("Speed"), 0.3f);
+}
+
 TEST_F(AnimationIKTest, IKPresetsSetHandWeightsAndTargets) {
     struct Case {
         IKState state;
