@@ -253,38 +253,20 @@ TEST_F(PhysicsTest, TriggerMeetsACapsuleAtItsRoundedSurfaceInAnyPose) {
         Vector3 at;          // the capsule's centre with no gap
         Vector3 away;        // the way a gap moves it
     };
+    const float edge = std::sqrt(2.0f) + 0.25f;  // a turned box's edge, and the radius
+    const Quaternion none = Quaternion::identity;
+    // clang-format off
     const Case cases[] = {
-        {"upright by a box's edge",
-         false,
-         {0, 45, 0},
-         1,
-         Quaternion::identity,
-         {std::sqrt(2.0f) + 0.25f, 0, 0},
-         {1, 0, 0}},
-        {"lying past a box's edge",
-         false,
-         {0, 45, 0},
-         2,
-         Quaternion::identity,
-         {std::sqrt(2.0f) + 0.25f, 0, 0},
-         {1, 0, 0}},
-        {"lying across a face",
-         false,
-         {0, 0, 0},
-         0,
-         Quaternion::Euler(0, 30, 0),
-         {0.3f, 1.25f, 0.2f},
+        {"upright by a box's edge", false, {0, 45, 0}, 1, none, {edge, 0, 0}, {1, 0, 0}},
+        {"lying past a box's edge", false, {0, 45, 0}, 2, none, {edge, 0, 0}, {1, 0, 0}},
+        {"lying across a face", false, {0, 0, 0}, 0, Quaternion::Euler(0, 30, 0), {0.3f, 1.25f, 0.2f},
          {0, 1, 0}},
-        {"cap facing a corner",
-         false,
-         {0, 0, 0},
-         1,
-         Quaternion::FromToRotation(Vector3::up, diagonal),
-         Vector3(1, 1, 1) + diagonal * 1.0f,
-         diagonal},
-        {"side over a ball", true, {0, 0, 0}, 0, Quaternion::identity, {0.4f, 0.75f, 0}, {0, 1, 0}},
-        {"cap at a ball", true, {0, 0, 0}, 0, Quaternion::identity, {1.5f, 0, 0}, {1, 0, 0}},
+        {"cap facing a corner", false, {0, 0, 0}, 1, Quaternion::FromToRotation(Vector3::up, diagonal),
+         Vector3(1, 1, 1) + diagonal, diagonal},
+        {"side over a ball", true, {0, 0, 0}, 0, none, {0.4f, 0.75f, 0}, {0, 1, 0}},
+        {"cap at a ball", true, {0, 0, 0}, 0, none, {1.5f, 0, 0}, {1, 0, 0}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         for (const float gap : {-0.01f, 0.01f}) {
             Runtime rt;
