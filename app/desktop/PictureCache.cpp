@@ -9,6 +9,11 @@
 
 namespace desktop {
 
+namespace {
+// The UI's pictures are icons and cards no bigger than a screen: a side over this is no UI picture.
+constexpr png_uint_32 kLargestSide = 4096;
+}  // namespace
+
 PictureCache::~PictureCache() {
     for (const auto& [name, texture] : textures_) {
         if (texture != 0) {
@@ -42,6 +47,13 @@ GLuint PictureCache::Load(const std::filesystem::path& file) {
     image.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_file(&image, file.c_str())) {
         engine::Log::Warning("picture '", file.string(), "': ", image.message);
+        return 0;
+    }
+    // The size comes from the file's header: a few bytes can declare a picture of gigabytes.
+    if (image.width > kLargestSide || image.height > kLargestSide) {
+        engine::Log::Warning("picture '", file.string(), "': ", image.width, " x ", image.height,
+                             " pixels, more than ", kLargestSide, " a side");
+        png_image_free(&image);
         return 0;
     }
     image.format = PNG_FORMAT_RGBA;

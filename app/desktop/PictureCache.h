@@ -1,9 +1,9 @@
 #pragma once
 // PictureCache: the UI's pictures as OpenGL textures. A sprite name "Icons/Weapon_Pistol" is the
 // file assets/Icons/Weapon_Pistol.png (read with libpng); each file is read once, on its first use,
-// and a name without a readable file is remembered as having none (the drawer then draws the
-// sprite's colour). The cache owns its textures and deletes them when it is destroyed, which happens
-// with the UI drawer, before the window's GL context goes.
+// and a name without a readable file, or whose picture is over 4096 pixels a side, is remembered as
+// having none (the drawer then draws the sprite's colour). The cache owns its textures and deletes
+// them when it is destroyed, which happens with the UI drawer, before the window's GL context goes.
 
 #include <filesystem>
 #include <string>
