@@ -181,10 +181,7 @@ void Transform::SetParent(Transform* newParent, bool keepWorld) {
         }
         NoteHooksChanged();
         if (watchedBelow_ > 0) {
-            // The new ancestors' subtrees no longer count as wholly queued: the mark below must queue.
-            for (Transform* t = parent_; t; t = t->parent_) {
-                t->markedIn_ = 0;
-            }
+            parent_->UnmarkUpward();  // the mark below must queue what it carries
         }
     }
     if (keepWorld) {
@@ -345,7 +342,10 @@ void Transform::Watch() {
     ++watchedBelow_;
     CountAbove(1, 0);
     NoteHooksChanged();
-    // This subtree and those above it no longer count as wholly queued: the next mark must reach here.
+    UnmarkUpward();  // the next mark must reach here
+}
+
+void Transform::UnmarkUpward() {
     for (Transform* t = this; t; t = t->parent_) {
         t->markedIn_ = 0;
     }

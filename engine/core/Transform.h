@@ -149,6 +149,9 @@ class Transform final : public Component {
     /// The watched and the stamped transforms below this one, in depth-first order.
     const std::vector<Transform*>& Hooks();
     void CollectHooks(std::vector<Transform*>& out) const;
+    /// This subtree and those above it no longer count as wholly queued since the last take: it holds
+    /// a watched transform that no mark queued yet.
+    void UnmarkUpward();
     /// The hooks of every stamped ancestor are to be collected again.
     void NoteHooksChanged() const {
         for (Transform* t = stamper_; t; t = t->stamper_) {

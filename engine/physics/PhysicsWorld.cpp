@@ -1240,12 +1240,9 @@ void DynamicsWorld::addCollisionObject(btCollisionObject* object, int group, int
     btDiscreteDynamicsWorld::addCollisionObject(object, group, mask);
     moversValid_ = false;
     if (!btRigidBody::upcast(object)) {
-        // What Bullet's island passes give a static or kinematic object at every step; nothing else
-        // sets these fields of an object that is not a body (see IslandManager).
+        // Nothing else sets these fields of an object that is not a body (see IslandManager).
         assert(object->isStaticOrKinematicObject());
-        object->setIslandTag(-1);
-        object->setCompanionId(-2);
-        object->setHitFraction(1.0f);
+        IslandManager::LeaveOut(*object);
     }
 }
 
@@ -1286,10 +1283,7 @@ const std::vector<DynamicsWorld::Mover>& DynamicsWorld::Movers() {
             continue;
         }
         if (!m_forceUpdateAllAabbs && object->isKinematicObject() && !object->isActive()) {
-            // Left out of the islands too: what Bullet's island passes give it at every step.
-            object->setIslandTag(-1);
-            object->setCompanionId(-2);
-            object->setHitFraction(1.0f);
+            IslandManager::LeaveOut(*object);  // left out of the islands too
             continue;
         }
         AabbNote* note = NoteOf(*object);
@@ -1308,6 +1302,12 @@ const std::vector<DynamicsWorld::Mover>& DynamicsWorld::Movers() {
 const std::vector<DynamicsWorld::Body>& DynamicsWorld::Bodies() {
     Movers();
     return bodies_;
+}
+
+void IslandManager::LeaveOut(btCollisionObject& object) {
+    object.setIslandTag(-1);
+    object.setCompanionId(-2);
+    object.setHitFraction(1.0f);
 }
 
 void IslandManager::updateActivationState(btCollisionWorld*, btDispatcher* dispatcher) {

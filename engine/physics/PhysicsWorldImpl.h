@@ -258,6 +258,9 @@ struct DynamicsWorld;
 struct IslandManager final : btSimulationIslandManager {
     explicit IslandManager(DynamicsWorld& owner) : world(owner) {}
     DynamicsWorld& world;
+    /// Gives an object the island fields that Bullet's island passes give a static or kinematic
+    /// object at every step.
+    static void LeaveOut(btCollisionObject& object);
     void updateActivationState(btCollisionWorld* colWorld, btDispatcher* dispatcher) override;
     void storeIslandActivationState(btCollisionWorld* colWorld) override;
 };

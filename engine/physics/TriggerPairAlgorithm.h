@@ -1,10 +1,11 @@
 #pragma once
 // Internal to engine/physics: Bullet's narrowphase for a pair where one side is one of our triggers.
 // A trigger only needs to know whether it overlaps the other side, so instead of contact points
-// (GJK plus EPA's penetration depth, and persistent manifolds) this asks GJK whether the two shapes,
-// margins included, meet; against a body it asks per child of the body's compound, so the events
-// name the child collider. While neither side moves (nor a body's parts within it) the last answer
-// stands, with the touching pairs of colliders it gives.
+// (GJK plus EPA's penetration depth, and persistent manifolds) this asks whether the two shapes,
+// margins included, meet (worked out directly for a ball against a ball, a box or a capsule and for a
+// capsule against a box, else by GJK); against a body it asks per child of the body's compound, so the
+// events name the child collider. While neither side moves (nor a body's parts within it) the last
+// answer stands, with the touching pairs of colliders it gives.
 
 #include <btBulletCollisionCommon.h>
 

@@ -29,12 +29,7 @@ class Frustum {
 
     /// False only when the sphere lies wholly outside one of the planes.
     bool Overlaps(const Vector3& centre, float radius) const {
-        for (const Plane& p : planes_) {
-            if (Vector3::Dot(p.normal, centre) + p.d < -radius) {
-                return false;
-            }
-        }
-        return true;
+        return OverlapsSwept(centre, radius, Vector3::zero);
     }
 
     /// False only when the sphere moved from `centre` along `sweep` stays wholly outside one of the
